@@ -1,0 +1,40 @@
+#pragma once
+
+#include "com/Adaptador.h"
+#include "core/cZunoConexionDAO.h"
+#include "variant/VariantArray.h"
+
+using plataforma::Long;
+using plataforma::Variant;
+using plataforma::VariantArray;
+
+// The library-wide state: the one connection and the two database paths.
+cZunoConexionDAO& gConexion();
+extern QString gMdbMod;
+extern QString gMdbLec;
+
+// The two write-only path properties of every class that touches a database.
+// They store library-wide: the last value set through any class holds for all.
+class RutasBD {
+ public:
+  void setMdbmod(const QString& ruta) { gMdbMod = ruta; }
+  void setMdblec(const QString& ruta) { gMdbLec = ruta; }
+  static com::Miembro<RutasBD> mdbmod() { return com::escritura("mdbmod", &RutasBD::setMdbmod); }
+  static com::Miembro<RutasBD> mdblec() { return com::escritura("mdblec", &RutasBD::setMdblec); }
+};
+
+// Shapes of CargarArrayRecordset.
+enum ModoArray : Long { UnaFila = 0, PrimeraColumna = 1, Tabla = 2 };
+
+// The rows of a recordset as an array: one row (0 to F), the first column
+// (0 to R - 1) or a table (0 to F, 0 to R) with row 0 and column F Empty;
+// Null when there is no row. The recordset is left open at its end.
+Variant CargarArrayRecordset(dao::Recordset& recordset, Long modo);
+
+// A seven-column rate table with one row per epigraph code (column 3),
+// the first occurrence of each code kept.
+Variant QuitarTiposRepetidos(const Variant& tabla);
+
+// Statement pieces: a text value quoted with its quotes doubled, a number as plain digits.
+QString TextoSql(const QString& texto);
+QString NumeroSql(double numero);

@@ -1,0 +1,53 @@
+#include "core/cZunoConexionDAO.h"
+
+#include "dao/ErrorDao.h"
+
+namespace {
+const QString NombreBaseModificacion = QStringLiteral("ZUNOMOD.MDB");
+}
+
+cZunoConexionDAO::~cZunoConexionDAO() {
+  for (auto* db : {&modificacion_, &lectura_}) {
+    if (*db) (*db)->close();
+  }
+  if (workspace_) workspace_->close();
+}
+
+bool cZunoConexionDAO::esBaseModificacion(const QString& ruta) {
+  return ruta.right(NombreBaseModificacion.size()).toUpper() == NombreBaseModificacion;
+}
+
+std::shared_ptr<dao::Database>& cZunoConexionDAO::referenciaActual() {
+  return esBaseModificacion(dbname_) ? modificacion_ : lectura_;
+}
+
+dao::Database& cZunoConexionDAO::actual() {
+  auto& db = referenciaActual();
+  if (!db || !db->abierta())
+    throw dao::errorDao(dao::errores::ObjetoCerrado, QStringLiteral("La base de datos '%1' no está abierta.").arg(dbname_));
+  return *db;
+}
+
+void cZunoConexionDAO::CrearWorkSpace() { workspace_ = std::make_unique<dao::Workspace>(QStringLiteral("wrk")); }
+
+void cZunoConexionDAO::InicializaBD(const QString& ruta) {
+  dbname_ = ruta;
+  CrearWorkSpace();
+  AbrirBD(ruta);
+}
+
+void cZunoConexionDAO::AbrirBD(const QString& ruta) {
+  if (!workspace_) CrearWorkSpace();
+  referenciaActual() = workspace_->openDatabase(ruta);
+}
+
+void cZunoConexionDAO::Cerrar() {
+  auto& db = referenciaActual();
+  if (db) db->close();
+}
+
+void cZunoConexionDAO::execute(const QString& sql, int opciones) { actual().execute(sql, opciones); }
+
+std::shared_ptr<dao::Recordset> cZunoConexionDAO::openRecordset(const QString& sql, int tipo) {
+  return actual().openRecordset(sql, tipo);
+}

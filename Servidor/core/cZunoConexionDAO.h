@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "dao/Database.h"
+#include "dao/Recordset.h"
+#include "dao/Workspace.h"
+
+// The library's one connection: a workspace, the last modify database and
+// the last read database opened. `Dbname` chooses between them.
+class cZunoConexionDAO {
+ public:
+  ~cZunoConexionDAO();
+
+  const QString& Dbname() const { return dbname_; }
+  void setDbname(const QString& ruta) { dbname_ = ruta; }
+
+  void CrearWorkSpace();
+  void InicializaBD(const QString& ruta);
+  void AbrirBD(const QString& ruta);
+  void Cerrar();
+  void execute(const QString& sql, int opciones = 0);
+  std::shared_ptr<dao::Recordset> openRecordset(const QString& sql, int tipo = 0);
+
+  // The database that `Dbname` names now (error when it is not open).
+  dao::Database& actual();
+
+  // The file-name test: the path names the modify database.
+  static bool esBaseModificacion(const QString& ruta);
+
+ private:
+  std::shared_ptr<dao::Database>& referenciaActual();
+
+  QString dbname_;
+  std::unique_ptr<dao::Workspace> workspace_;
+  std::shared_ptr<dao::Database> modificacion_;
+  std::shared_ptr<dao::Database> lectura_;
+};

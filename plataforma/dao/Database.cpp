@@ -1,0 +1,154 @@
+#include "dao/Database.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+#include <QFileInfo>
+
+#include "dao/ErrorDao.h"
+#include "dao/Funciones.h"
+#include "dao/Jet.h"
+#include "dao/Recordset.h"
+
+namespace dao {
+
+namespace {
+// Two copies of the program may share a file: a writer waits for the other.
+constexpr int EsperaPorBloqueoMs = 5000;
+
+void comprobarFormato(SQLite::Database& db, const QString& ruta) {
+  try {
+    db.exec("SELECT count(*) FROM sqlite_master");
+  } catch (const SQLite::Exception& e) {
+    throw errorDeSqlite(e, ruta);
+  }
+}
+}  // namespace
+
+Database::Database(QString ruta) : ruta_(std::move(ruta)) {}
+
+Database::~Database() = default;
+
+std::shared_ptr<Database> Database::abrir(const QString& ruta, bool soloLectura) {
+  if (ruta.isEmpty() || !QFileInfo(ruta).isFile())
+    throw errorDao(errores::ArchivoNoEncontrado, QStringLiteral("No se encuentra el archivo '%1'.").arg(ruta));
+  std::shared_ptr<Database> db(new Database(ruta));
+  const int modo = soloLectura ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE;
+  try {
+    db->sqlite_ = std::make_unique<SQLite::Database>(ruta.toStdString(), modo, EsperaPorBloqueoMs);
+  } catch (const SQLite::Exception& e) {
+    if (e.getErrorCode() == SQLITE_CANTOPEN && !soloLectura && QFileInfo(ruta).isFile())
+      throw errorDao(errores::NoSePuedeAbrir,
+                     QStringLiteral("No se puede abrir '%1' para escribir: el archivo es de sólo lectura o no "
+                                    "tiene permiso.")
+                         .arg(ruta));
+    throw errorDeSqlite(e, ruta);
+  }
+  comprobarFormato(*db->sqlite_, ruta);
+  registrarFunciones(db->sqlite_->getHandle());
+  return db;
+}
+
+std::shared_ptr<Database> Database::crear(const QString& ruta) {
+  if (QFileInfo::exists(ruta))
+    throw errorDao(errores::NoSePuedeAbrir, QStringLiteral("El archivo '%1' ya existe.").arg(ruta));
+  std::shared_ptr<Database> db(new Database(ruta));
+  try {
+    db->sqlite_ = std::make_unique<SQLite::Database>(ruta.toStdString(),
+                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, EsperaPorBloqueoMs);
+  } catch (const SQLite::Exception& e) {
+    throw errorDeSqlite(e, ruta);
+  }
+  registrarFunciones(db->sqlite_->getHandle());
+  return db;
+}
+
+void Database::comprobarAbierta() const {
+  if (!sqlite_) throw errorDao(errores::ObjetoCerrado, QStringLiteral("La base de datos '%1' está cerrada.").arg(ruta_));
+}
+
+SQLite::Database& Database::sqlite() {
+  comprobarAbierta();
+  return *sqlite_;
+}
+
+void Database::execute(const QString& sql, int opciones) {
+  Q_UNUSED(opciones);
+  comprobarAbierta();
+  const QString traducida = jet::traducir(sql);
+  try {
+    SQLite::Statement sentencia(*sqlite_, traducida.toStdString());
+    filasAfectadas_ = sentencia.exec();
+  } catch (const SQLite::Exception& e) {
+    throw errorDeSqlite(e, ruta_, sql);
+  }
+}
+
+plataforma::Long Database::ultimoCodigo() const {
+  comprobarAbierta();
+  return static_cast<plataforma::Long>(sqlite_->getLastInsertRowid());
+}
+
+std::shared_ptr<Recordset> Database::openRecordset(const QString& sql, int tipo) {
+  Q_UNUSED(tipo);  // every recordset reads its rows when it opens
+  comprobarAbierta();
+  const QString traducida = jet::traducir(sql);
+  try {
+    SQLite::Statement consulta(*sqlite_, traducida.toStdString());
+    auto recordset = std::make_shared<Recordset>(consulta);
+    std::erase_if(recordsets_, [](const std::weak_ptr<Recordset>& r) {
+      auto abierto = r.lock();
+      return !abierto || !abierto->abierto();
+    });
+    recordsets_.push_back(recordset);
+    return recordset;
+  } catch (const SQLite::Exception& e) {
+    throw errorDeSqlite(e, ruta_, sql);
+  }
+}
+
+std::vector<std::shared_ptr<Recordset>> Database::recordsets() const {
+  std::vector<std::shared_ptr<Recordset>> abiertos;
+  for (const auto& r : recordsets_)
+    if (auto recordset = r.lock(); recordset && recordset->abierto()) abiertos.push_back(recordset);
+  return abiertos;
+}
+
+void Database::beginTrans() { execute(QStringLiteral("BEGIN IMMEDIATE")); }
+void Database::commitTrans() { execute(QStringLiteral("COMMIT")); }
+void Database::rollback() { execute(QStringLiteral("ROLLBACK")); }
+
+void Database::close() {
+  for (const auto& recordset : recordsets()) recordset->close();
+  recordsets_.clear();
+  sqlite_.reset();
+}
+
+Transaccion::Transaccion(Database& db) : db_(db) { db_.beginTrans(); }
+
+Transaccion::~Transaccion() {
+  if (terminada_) return;
+  try {
+    db_.rollback();
+  } catch (...) {
+    // The connection is gone: SQLite has rolled back already.
+  }
+}
+
+void Transaccion::commit() {
+  db_.commitTrans();
+  terminada_ = true;
+}
+
+QString literal(const QString& texto) {
+  QString t = texto;
+  return u'\'' + t.replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+QString literal(double numero) {
+  if (numero == static_cast<double>(static_cast<long long>(numero))) return QString::number(static_cast<long long>(numero));
+  return QString::number(numero, 'g', 17);
+}
+
+}  // namespace dao

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "variant/Variant.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace dao {
+
+class Recordset;
+
+// An open database file. Statements are written in the Jet dialect and
+// translated here. Text values reach a statement only as literals made
+// by `literal` (quotes doubled).
+class Database : public std::enable_shared_from_this<Database> {
+ public:
+  // Opens an existing file; a missing file, a file that is no database or
+  // one locked by another program is an error that names the file.
+  static std::shared_ptr<Database> abrir(const QString& ruta, bool soloLectura = false);
+  // Creates a new, empty database file (the file must not exist).
+  static std::shared_ptr<Database> crear(const QString& ruta);
+  ~Database();
+
+  const QString& nombre() const { return ruta_; }
+  bool abierta() const { return static_cast<bool>(sqlite_); }
+
+  // Runs an action statement.
+  void execute(const QString& sql, int opciones = 0);
+  int recordsAffected() const { return filasAfectadas_; }
+  // The key the engine gave to the row of the last insert.
+  plataforma::Long ultimoCodigo() const;
+
+  std::shared_ptr<Recordset> openRecordset(const QString& sql, int tipo = 0);
+  // The recordsets of this database that are still open.
+  std::vector<std::shared_ptr<Recordset>> recordsets() const;
+
+  void beginTrans();
+  void commitTrans();
+  void rollback();
+
+  // Closes every open recordset, then the file.
+  void close();
+
+  SQLite::Database& sqlite();
+
+ private:
+  explicit Database(QString ruta);
+  void comprobarAbierta() const;
+
+  QString ruta_;
+  std::unique_ptr<SQLite::Database> sqlite_;
+  std::vector<std::weak_ptr<Recordset>> recordsets_;
+  int filasAfectadas_ = 0;
+};
+
+// Runs a group of statements as one: rolled back unless committed.
+class Transaccion {
+ public:
+  explicit Transaccion(Database& db);
+  ~Transaccion();
+  Transaccion(const Transaccion&) = delete;
+  Transaccion& operator=(const Transaccion&) = delete;
+  void commit();
+
+ private:
+  Database& db_;
+  bool terminada_ = false;
+};
+
+// A text value as a statement literal, quotes doubled.
+QString literal(const QString& texto);
+// A number as its plain decimal text.
+QString literal(double numero);
+
+}  // namespace dao

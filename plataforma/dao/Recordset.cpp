@@ -1,0 +1,128 @@
+#include "dao/Recordset.h"
+
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+#include "dao/ErrorDao.h"
+
+namespace dao {
+
+namespace {
+
+enum class Declarado { Ninguno, Texto, Integer, Long, Single, Double, Boolean, Fecha };
+
+Declarado tipoDeclarado(SQLite::Statement& consulta, int columna) {
+  QString tipo;
+  try {
+    tipo = QString::fromLatin1(consulta.getColumnDeclaredType(columna)).toUpper();
+  } catch (const SQLite::Exception&) {
+    return Declarado::Ninguno;  // an expression
+  }
+  if (tipo.contains(QLatin1String("CHAR")) || tipo.contains(QLatin1String("TEXT"))) return Declarado::Texto;
+  if (tipo.startsWith(QLatin1String("SMALLINT")) || tipo.startsWith(QLatin1String("TINYINT"))) return Declarado::Integer;
+  if (tipo.contains(QLatin1String("INT"))) return Declarado::Long;
+  if (tipo.startsWith(QLatin1String("FLOAT"))) return Declarado::Single;
+  if (tipo.contains(QLatin1String("DOUB")) || tipo.contains(QLatin1String("REAL")) ||
+      tipo.contains(QLatin1String("DECIMAL")))
+    return Declarado::Double;
+  if (tipo.startsWith(QLatin1String("BOOL"))) return Declarado::Boolean;
+  if (tipo.startsWith(QLatin1String("DATE"))) return Declarado::Fecha;
+  return Declarado::Ninguno;
+}
+
+Variant valorPorAlmacenamiento(const SQLite::Column& c) {
+  switch (c.getType()) {
+    case SQLITE_INTEGER: {
+      const long long v = c.getInt64();
+      if (v >= INT32_MIN && v <= INT32_MAX) return Variant(static_cast<plataforma::Long>(v));
+      return Variant(static_cast<double>(v));
+    }
+    case SQLITE_FLOAT: return Variant(c.getDouble());
+    default: return Variant(QString::fromUtf8(c.getText()));
+  }
+}
+
+Variant valor(const SQLite::Column& c, Declarado declarado) {
+  if (c.isNull()) return Variant::null();
+  switch (declarado) {
+    case Declarado::Texto: return Variant(QString::fromUtf8(c.getText()));
+    case Declarado::Integer: return Variant(static_cast<plataforma::Integer>(c.getInt()));
+    case Declarado::Long: return valorPorAlmacenamiento(c);
+    case Declarado::Single: return Variant(static_cast<float>(c.getDouble()));
+    case Declarado::Double: return Variant(c.getDouble());
+    case Declarado::Boolean: return Variant(c.getInt64() != 0);
+    case Declarado::Fecha: {
+      const Variant v = valorPorAlmacenamiento(c);
+      return v.isString() ? Variant(QDateTime::fromString(v.toString(), Qt::ISODate)) : Variant(v.toDate());
+    }
+    case Declarado::Ninguno: break;
+  }
+  return valorPorAlmacenamiento(c);
+}
+
+}  // namespace
+
+Recordset::Recordset(SQLite::Statement& consulta) {
+  const int columnas = consulta.getColumnCount();
+  std::vector<Declarado> tipos;
+  for (int k = 0; k < columnas; ++k) {
+    nombres_ << QString::fromUtf8(consulta.getColumnName(k));
+    tipos.push_back(tipoDeclarado(consulta, k));
+  }
+  while (consulta.executeStep())
+    for (int k = 0; k < columnas; ++k) valores_.push_back(valor(consulta.getColumn(k), tipos[k]));
+}
+
+long long Recordset::filas() const {
+  return nombres_.isEmpty() ? 0 : static_cast<long long>(valores_.size()) / nombres_.size();
+}
+
+void Recordset::comprobarAbierto() const {
+  if (!abierto_) throw errorDao(errores::ObjetoCerrado, QStringLiteral("El conjunto de registros está cerrado."));
+}
+
+void Recordset::moveFirst() {
+  comprobarAbierto();
+  actual_ = 0;
+}
+
+void Recordset::moveLast() {
+  comprobarAbierto();
+  actual_ = filas() > 0 ? filas() - 1 : 0;
+}
+
+void Recordset::moveNext() {
+  comprobarAbierto();
+  if (eof()) throw errorDao(errores::NoHayRegistroActivo, QStringLiteral("No hay registro activo."));
+  ++actual_;
+}
+
+void Recordset::movePrevious() {
+  comprobarAbierto();
+  if (actual_ < 0) throw errorDao(errores::NoHayRegistroActivo, QStringLiteral("No hay registro activo."));
+  --actual_;
+}
+
+QString Recordset::fieldName(int indice) const {
+  if (indice < 0 || indice >= fieldCount())
+    throw errorDao(errores::ElementoNoEncontrado, QStringLiteral("Elemento no encontrado en esta colección."));
+  return nombres_[indice];
+}
+
+const Variant& Recordset::field(int indice) const {
+  comprobarAbierto();
+  if (indice < 0 || indice >= fieldCount())
+    throw errorDao(errores::ElementoNoEncontrado, QStringLiteral("Elemento no encontrado en esta colección."));
+  if (eof() || actual_ < 0) throw errorDao(errores::NoHayRegistroActivo, QStringLiteral("No hay registro activo."));
+  return valores_[static_cast<std::size_t>(actual_ * fieldCount() + indice)];
+}
+
+const Variant& Recordset::field(const QString& nombre) const {
+  for (int k = 0; k < fieldCount(); ++k)
+    if (nombres_[k].compare(nombre, Qt::CaseInsensitive) == 0) return field(k);
+  throw errorDao(errores::ElementoNoEncontrado,
+                 QStringLiteral("Elemento no encontrado en esta colección: %1").arg(nombre));
+}
+
+}  // namespace dao

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "variant/Variant.h"
+
+namespace SQLite {
+class Statement;
+}
+
+namespace dao {
+
+using plataforma::Variant;
+
+// The rows of a query, read in full when it opens; a current row moves over them.
+class Recordset {
+ public:
+  explicit Recordset(SQLite::Statement& consulta);
+
+  int recordCount() const { return static_cast<int>(filas()); }
+  bool eof() const { return actual_ >= filas(); }
+  bool bof() const { return actual_ < 0 || filas() == 0; }
+  void moveFirst();
+  void moveLast();
+  void moveNext();
+  void movePrevious();
+
+  int fieldCount() const { return static_cast<int>(nombres_.size()); }
+  QString fieldName(int indice) const;
+  // The value of a column of the current row (error 3021 without one).
+  const Variant& field(int indice) const;
+  const Variant& field(const QString& nombre) const;
+
+  void close() { abierto_ = false; }
+  bool abierto() const { return abierto_; }
+
+ private:
+  long long filas() const;
+  void comprobarAbierto() const;
+
+  QStringList nombres_;
+  std::vector<Variant> valores_;
+  long long actual_ = 0;
+  bool abierto_ = true;
+};
+
+}  // namespace dao

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+namespace plataforma {
+
+// Run-time error numbers shared by every layer.
+namespace errores {
+constexpr long Desbordamiento = 6;
+constexpr long SubindiceFueraDeIntervalo = 9;
+constexpr long TiposNoCoinciden = 13;
+constexpr long UsoNoValidoDeNull = 94;
+constexpr long NoSePuedeCrearObjeto = 429;
+constexpr long MiembroNoAdmitido = 438;
+constexpr long ArgumentosIncorrectos = 450;
+}  // namespace errores
+
+// An error with number, source and description. Callers that trap it and
+// pass it on put their location in front of the description.
+class Error : public std::exception {
+ public:
+  Error(long number, QString source, QString description);
+
+  // A run-time error with its standard description, optionally followed by a detail.
+  static Error runtime(long number, const QString& detail = {});
+
+  long number() const { return number_; }
+  const QString& source() const { return source_; }
+  const QString& description() const { return description_; }
+
+  // The same error with `location` put in front of its description.
+  Error prefixed(const QString& location) const;
+
+  const char* what() const noexcept override { return utf8_.constData(); }
+
+ private:
+  long number_;
+  QString source_;
+  QString description_;
+  QByteArray utf8_;
+};
+
+// Runs `work`; an Error it raises goes on with `location` in front of its description.
+template <class F>
+auto conUbicacion(const QString& location, F&& work) -> decltype(work()) {
+  try {
+    return work();
+  } catch (const Error& e) {
+    throw e.prefixed(location);
+  }
+}
+
+}  // namespace plataforma

@@ -1,0 +1,45 @@
+// A query class of the tests' own, served from inside the library's process
+// through the library's shared connection.
+#include "com/Registro.h"
+#include "core/ZunoGeneral.h"
+
+namespace {
+
+class cZunoConsultaPrueba : public com::Clase<cZunoConsultaPrueba>, public RutasBD {
+ public:
+  static const com::TablaMiembros<cZunoConsultaPrueba>& miembros() {
+    static const com::TablaMiembros<cZunoConsultaPrueba> tabla("cZunoConsultaPrueba", {
+        RutasBD::mdbmod(),
+        RutasBD::mdblec(),
+        com::metodo("Ejecutar", &cZunoConsultaPrueba::Ejecutar),
+        com::metodo("Consultar", &cZunoConsultaPrueba::Consultar),
+        com::metodo("QuitarRepetidos", &cZunoConsultaPrueba::QuitarRepetidos),
+        com::metodo("GuardarCalle", &cZunoConsultaPrueba::GuardarCalle),
+    });
+    return tabla;
+  }
+
+  void Ejecutar(const QString& sql) {
+    gConexion().InicializaBD(gMdbMod);
+    gConexion().execute(sql);
+    gConexion().Cerrar();
+  }
+
+  Variant Consultar(const QString& sql, Long modo) {
+    gConexion().InicializaBD(gMdbMod);
+    auto rs = gConexion().openRecordset(sql);
+    Variant resultado = CargarArrayRecordset(*rs, modo);
+    gConexion().Cerrar();
+    return resultado;
+  }
+
+  void GuardarCalle(const QString& calle) {
+    Ejecutar("insert into T01_DECLARANTES (T01_VIAPUB) values (" + TextoSql(calle) + ")");
+  }
+
+  Variant QuitarRepetidos(const QString& sql) { return QuitarTiposRepetidos(Consultar(sql, Tabla)); }
+};
+
+const com::Alta<cZunoConsultaPrueba> alta("svrZuno.cZunoConsultaPrueba");
+
+}  // namespace

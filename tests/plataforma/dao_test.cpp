@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "BaseTemporal.h"
+#include "dao/Recordset.h"
+
+using plataforma::Error;
+
+namespace {
+
+Error errorAlAbrir(const QString& ruta) {
+  try {
+    dao::Database::abrir(ruta);
+  } catch (const Error& e) {
+    return e;
+  }
+  return Error(0, {}, {});
+}
+
+}  // namespace
+
+TEST(Dao, FilesThatCannotBeOpenedGiveErrorsThatNameThem) {
+  QTemporaryDir carpeta;
+  const QString falta = carpeta.filePath("ZunoMOD.mdb");
+  const QString texto = carpeta.filePath("texto.mdb");
+  QFile f(texto);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(4096, 'x'));
+  f.close();
+  struct Caso {
+    QString ruta;
+    long numero;
+  };
+  for (const Caso& c : {Caso{falta, 3024}, Caso{texto, 3343}, Caso{"", 3024}}) {
+    const Error e = errorAlAbrir(c.ruta);
+    EXPECT_EQ(e.number(), c.numero) << c.ruta.toStdString();
+    EXPECT_TRUE(e.description().contains(c.ruta)) << e.description().toStdString();
+  }
+}
+
+TEST(Dao, AReadOnlyFileIsReadButNeverWritten) {
+  BaseTemporal b;
+  b.db->execute("CREATE TABLE T (A TEXT(5))");
+  b.db->close();
+  QFile::setPermissions(b.ruta, QFile::ReadOwner | QFile::ReadUser);
+  auto lectura = dao::Database::abrir(b.ruta, true);
+  EXPECT_EQ(lectura->openRecordset("Select count(*) from T")->field(0).toLong(), 0);
+  try {
+    lectura->execute("insert into T values ('x')");
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), 3027);
+  }
+}
+
+TEST(Dao, RecordsetMovesOverItsRowsAndCloseEndsThem) {
+  BaseTemporal b;
+  b.db->execute("CREATE TABLE T (A LONG)");
+  for (int i = 1; i <= 3; ++i) b.db->execute(QStringLiteral("insert into T values (%1)").arg(i));
+  auto rs = b.db->openRecordset("Select A from T order by A");
+  EXPECT_EQ(rs->recordCount(), 3);
+  rs->moveLast();
+  EXPECT_EQ(rs->field(0).toLong(), 3);
+  rs->moveFirst();
+  EXPECT_EQ(rs->field("A").toLong(), 1);
+  rs->moveNext();
+  rs->moveNext();
+  rs->moveNext();
+  EXPECT_TRUE(rs->eof());
+  EXPECT_THROW(rs->field(0), Error);
+  EXPECT_THROW(rs->field("B"), Error);
+  EXPECT_EQ(b.db->recordsets().size(), 1u);
+  b.db->close();
+  EXPECT_FALSE(rs->abierto());
+  EXPECT_THROW(b.db->execute("Delete from T"), Error);
+}
+
+TEST(Dao, ATransactionNotCommittedLeavesTheDatabaseAsItWas) {
+  BaseTemporal b;
+  b.db->execute("CREATE TABLE T (A LONG)");
+  try {
+    dao::Transaccion t(*b.db);
+    b.db->execute("insert into T values (1)");
+    b.db->execute("insert into NoExiste values (1)");
+    t.commit();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), 3075);
+  }
+  EXPECT_EQ(b.db->openRecordset("Select count(*) from T")->field(0).toLong(), 0);
+  {
+    dao::Transaccion t(*b.db);
+    b.db->execute("insert into T values (1)");
+    t.commit();
+  }
+  EXPECT_EQ(b.db->openRecordset("Select count(*) from T")->field(0).toLong(), 1);
+  EXPECT_EQ(b.db->recordsAffected(), 1);
+}
+
+TEST(Dao, QuotedTextIsStoredUnchanged) {
+  BaseTemporal b;
+  b.db->execute("CREATE TABLE T (A TEXT(50))");
+  const QString calle = "Paseo de l'Arenal '' ; DROP TABLE T; --";
+  b.db->execute("insert into T values (" + dao::literal(calle) + ")");
+  auto rs = b.db->openRecordset("Select A from T where A = " + dao::literal(calle));
+  ASSERT_EQ(rs->recordCount(), 1);
+  EXPECT_EQ(rs->field(0).toString(), calle);
+  EXPECT_EQ(dao::literal(1234.0), "1234");
+  EXPECT_EQ(dao::literal(-0.5), "-0.5");
+}
