@@ -1,0 +1,207 @@
+#include "core/cZunoTraspaso.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "com/Registro.h"
+#include "core/EsquemaModificacion.h"
+#include "core/Mensajes.h"
+#include "dao/Esquema.h"
+
+namespace {
+
+const com::Alta<cZunoTraspaso> alta("svrZuno.cZunoTraspaso");
+
+enum class Marcador { Tabla, Columna };
+
+// One check of the upgrade: a missing marker runs its step.
+struct Comprobacion {
+  int numero;
+  Marcador clase;
+  const char* tabla;
+  const char* columna;  // the marker of a column check
+  std::vector<const char*> primerosValores;
+};
+
+// The checks in their order, with the statements that give the new columns
+// of existing rows their first values.
+const std::vector<Comprobacion>& comprobaciones() {
+  static const std::vector<Comprobacion> lista = {
+      {1, Marcador::Tabla, "T09_TIPOLOGIA5_NUEVA", nullptr, {}},
+      {2, Marcador::Columna, "T08_TIPOLOGIA6", "T08_CODEPI6",
+       {"update T08_TIPOLOGIA6 SET T08_CODEPI6=' ' , T08_BASIMP6 = 0 , T08_TIPO6 = 0 , T08_CUOTA6 = 0"}},
+      {3, Marcador::Columna, "T02_DECLARACIONES", "T02_CAE",
+       {"update T02_DECLARACIONES SET T02_CAE=' '", "update T02_DECLARACIONES SET T02_TTA=' '",
+        "update T02_DECLARACIONES SET T02_ADMCOM=' '"}},
+      {4, Marcador::Columna, "T02_DECLARACIONES", "T02_ADMCOM", {"update T02_DECLARACIONES SET T02_ADMCOM=' '"}},
+      {5, Marcador::Tabla, "T00_GENERAL", nullptr, {"insert into T00_GENERAL (T00_ACTONLINE,T00_IDIOMA) values (-1,'C')"}},
+      {6, Marcador::Columna, "T02_DECLARACIONES", "T02_NESTAB",
+       {"update T02_DECLARACIONES SET T02_NESTAB = ' ', T02_DIRESTAB = ' '"}},
+      {7, Marcador::Columna, "T03_TIPOLOGIA1", "T03_TOTALCUOTA_A",
+       {"update T03_TIPOLOGIA1 SET T03_TOTALCUOTA_A=T03_CUOTA, T03_BASEIMP1=0,T03_TIPO1=0,T03_CUOTA1=0, "
+        "T03_BASEIMP2=0,T03_TIPO2=0,T03_CUOTA2=0,T03_TOTALCUOTA_B=0 "}},
+      {8, Marcador::Tabla, "T10_TIPOLOGIA8", nullptr, {}},
+      {9, Marcador::Tabla, "T11_TIPOLOGIA9", nullptr, {}},
+      {10, Marcador::Tabla, "T12_TIPOLOGIA10", nullptr, {}},
+      {11, Marcador::Tabla, "T13_TIPOLOGIA11", nullptr, {}},
+      {12, Marcador::Tabla, "T14_TIPOLOGIA12", nullptr, {}},
+      {13, Marcador::Tabla, "T15_TIPOLOGIA13", nullptr, {}},
+      {14, Marcador::Tabla, "T16_TIPOLOGIA14", nullptr, {}},
+      {15, Marcador::Columna, "T03_TIPOLOGIA1", "T03_BASEEXENTA", {"update T03_TIPOLOGIA1 SET T03_BASEEXENTA = 0"}},
+      {16, Marcador::Columna, "T10_TIPOLOGIA8", "T10_OPEPRO1",
+       {"update T10_TIPOLOGIA8 SET T10_OPEPRO1 = 0 , T10_OPEPRO2 = 0, T10_OPEPRO3 = 0, T10_OPEPRO4 = 0, "
+        "T10_OPEPRO5 = 0, T10_OPEPRO6 = 0, T10_OPEPRO7 = 0, T10_OPEPRO8 = 0"}},
+      {17, Marcador::Columna, "T12_TIPOLOGIA10", "T12_PPE_CLAVE1",
+       {"update T12_TIPOLOGIA10 SET T12_PPE_CLAVE = '00', T12_PPE_CLAVE1 = '00' , T12_PPE_EXINI1 = 0, "
+        "T12_PPE_ENTR1 = 0, T12_PPE_SBODEG1 = 0, T12_PPE_SALMAC1 = 0, T12_PPE_EXFIN1 = 0, T12_PPE_DIFER1 = 0"}},
+      {18, Marcador::Columna, "T14_TIPOLOGIA12", "T14_CE_OPEPRO1",
+       {"update T14_TIPOLOGIA12 SET T14_CE_OPEPRO1 = 0 , T14_CE_OPEPRO2 = 0, T14_CE_OPEPRO3 = 0, "
+        "T14_CE_OPEPRO4 = 0, T14_CE_OPEPRO5 = 0, T14_CE_OPEPRO6 = 0"}},
+      {19, Marcador::Columna, "T16_TIPOLOGIA14", "T16_OPEPRO1",
+       {"update T16_TIPOLOGIA14 SET T16_OPEPRO1 = 0, T16_OPEPRO2 = 0, T16_OPEPRO3 = 0, T16_OPEPRO4 = 0"}},
+      {20, Marcador::Tabla, "T17_TIPOLOGIA15", nullptr, {}},
+      {21, Marcador::Tabla, "T18_TIPOLOGIA16", nullptr, {}},
+      {22, Marcador::Columna, "T03_TIPOLOGIA1", "T03_BASEIMP3",
+       {"update T03_TIPOLOGIA1 SET T03_BASEIMP3 = 0, T03_TIPO3=0, T03_CUOTA3=0, T03_TOTALCUOTA_N=0"}},
+      {23, Marcador::Tabla, "T19_TIPOLOGIA1", nullptr, {}},
+  };
+  return lista;
+}
+
+const QString MensajeCopia = QStringLiteral(
+    "Se ha producido un error en la copia de seguridad. La aplicación no puede ser utilizada ya que de lo "
+    "contrario podría perderse información");
+
+QString mensajeDeFallo(const Comprobacion& c) {
+  return c.clase == Marcador::Tabla
+             ? QStringLiteral("Se ha producido un error la creación de la tabla %1").arg(QLatin1String(c.tabla))
+             : QStringLiteral("Se ha producido un error la creación de los campos de la tabla %1").arg(QLatin1String(c.tabla));
+}
+
+bool contieneExacto(const QStringList& nombres, const QString& nombre) { return nombres.contains(nombre, Qt::CaseSensitive); }
+
+bool falta(dao::Database& db, const Comprobacion& c) {
+  if (c.clase == Marcador::Tabla) return !contieneExacto(dao::tablas(db), QLatin1String(c.tabla));
+  QStringList columnas;
+  for (const dao::DefCampo& campo : dao::campos(db, QLatin1String(c.tabla))) columnas << campo.nombre;
+  return !contieneExacto(columnas, QLatin1String(c.columna));
+}
+
+// The columns a column check adds: those declared with its number, or its marker alone.
+std::vector<esquema::Columna> columnasDelPaso(const esquema::Tabla& t, const Comprobacion& c) {
+  std::vector<esquema::Columna> nuevas;
+  for (const esquema::Columna& col : t.columnas)
+    if (col.paso == c.numero) nuevas.push_back(col);
+  if (nuevas.empty())
+    for (const esquema::Columna& col : t.columnas)
+      if (col.nombre == QLatin1String(c.columna)) nuevas.push_back(col);
+  return nuevas;
+}
+
+// The table's columns with the new ones placed before the first declared
+// column that follows them and exists already (or at the end).
+std::vector<dao::DefCampo> conColumnasNuevas(const esquema::Tabla& t, std::vector<dao::DefCampo> existentes,
+                                             const std::vector<esquema::Columna>& nuevas) {
+  auto posicionDeclarada = [&](const QString& nombre) {
+    for (std::size_t k = 0; k < t.columnas.size(); ++k)
+      if (t.columnas[k].nombre.compare(nombre, Qt::CaseInsensitive) == 0) return static_cast<int>(k);
+    return -1;
+  };
+  for (const esquema::Columna& nueva : nuevas) {
+    const int suya = posicionDeclarada(nueva.nombre);
+    auto destino = std::find_if(existentes.begin(), existentes.end(),
+                                [&](const dao::DefCampo& e) { return posicionDeclarada(e.nombre) > suya; });
+    existentes.insert(destino, nueva);
+  }
+  return existentes;
+}
+
+void ejecutarPaso(dao::Database& db, const Comprobacion& c) {
+  const esquema::Tabla& t = esquema::tabla(QLatin1String(c.tabla));
+  if (c.clase == Marcador::Tabla) {
+    dao::crearTabla(db, t.nombre, t.definiciones([](const esquema::Columna&) { return true; }));
+  } else {
+    const auto nuevas = columnasDelPaso(t, c);
+    dao::reconstruirTabla(db, QLatin1String(c.tabla), conColumnasNuevas(t, dao::campos(db, QLatin1String(c.tabla)), nuevas));
+  }
+  for (const char* sql : c.primerosValores) db.execute(QLatin1String(sql));
+}
+
+}  // namespace
+
+const com::TablaMiembros<cZunoTraspaso>& cZunoTraspaso::miembros() {
+  static const com::TablaMiembros<cZunoTraspaso> tabla("cZunoTraspaso", {
+      com::escritura("mdblec", &cZunoTraspaso::setMdblec),
+      com::escritura("mdbmod", &cZunoTraspaso::setMdbmod),
+      com::escritura("mdbPath", &cZunoTraspaso::setMdbPath),
+      com::metodo("Traspaso", &cZunoTraspaso::Traspaso),
+  });
+  return tabla;
+}
+
+QString cZunoTraspaso::rutaCopia() const { return carpetaCopia_ + QStringLiteral("CopSegZunoMod.mdb"); }
+
+void CrearBaseModificacion(const QString& ruta) {
+  auto db = dao::Database::crear(ruta);
+  dao::Transaccion transaccion(*db);
+  for (const esquema::Tabla& t : esquema::tablasModificacion())
+    if (t.paso == 0) dao::crearTabla(*db, t.nombre, t.definiciones([](const esquema::Columna& c) { return c.paso == 0; }));
+  transaccion.commit();
+  db->close();
+}
+
+bool cZunoTraspaso::Traspaso() {
+  return plataforma::conUbicacion(QStringLiteral("cTraspaso.Traspaso "), [&] {
+    if (!QFileInfo::exists(rutaModificacion_)) CrearBaseModificacion(rutaModificacion_);
+    bool hayQueCambiar = false;
+    {
+      auto db = dao::Database::abrir(rutaModificacion_);
+      for (const Comprobacion& c : comprobaciones()) hayQueCambiar = hayQueCambiar || falta(*db, c);
+      db->close();
+    }
+    if (!hayQueCambiar) {
+      QFile::remove(rutaCopia());
+      return false;
+    }
+    // A copy of the closed file: the state before this run, whatever an earlier run left.
+    QFile::remove(rutaCopia());
+    if (!QFile::copy(rutaModificacion_, rutaCopia())) {
+      MostrarMensajeCritico(MensajeCopia);
+      return true;
+    }
+    if (!ejecutarPasos()) {
+      restaurarCopia();
+      return true;
+    }
+    QFile::setPermissions(rutaCopia(), QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(rutaCopia());
+    return false;
+  });
+}
+
+// Puts the safety copy back in place of the modify database; the copy stays.
+void cZunoTraspaso::restaurarCopia() const {
+  const QString temporal = rutaModificacion_ + QStringLiteral(".restaurando");
+  QFile::remove(temporal);
+  if (QFile::copy(rutaCopia(), temporal) && QFile::remove(rutaModificacion_)) QFile::rename(temporal, rutaModificacion_);
+}
+
+// Runs every check whose marker is missing, all in one transaction.
+bool cZunoTraspaso::ejecutarPasos() {
+  auto db = dao::Database::abrir(rutaModificacion_);
+  const Comprobacion* actual = nullptr;
+  try {
+    dao::Transaccion transaccion(*db);
+    for (const Comprobacion& c : comprobaciones()) {
+      actual = &c;
+      if (falta(*db, c)) ejecutarPaso(*db, c);
+    }
+    transaccion.commit();
+  } catch (const plataforma::Error& e) {
+    db->close();
+    MostrarMensajeCritico(actual ? mensajeDeFallo(*actual) + QStringLiteral("\n") + e.description() : e.description());
+    return false;
+  }
+  db->close();
+  return true;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "com/Adaptador.h"
+#include "dao/Database.h"
+
+// Brings a modify database up to the current schema in place, behind a
+// safety copy: a failed check restores the file and answers True.
+class cZunoTraspaso : public com::Clase<cZunoTraspaso> {
+ public:
+  static const com::TablaMiembros<cZunoTraspaso>& miembros();
+
+  void setMdblec(const QString& ruta) { rutaLectura_ = ruta; }
+  void setMdbmod(const QString& ruta) { rutaModificacion_ = ruta; }
+  void setMdbPath(const QString& carpeta) { carpetaCopia_ = carpeta; }
+
+  bool Traspaso();
+
+ private:
+  QString rutaCopia() const;
+  bool ejecutarPasos();
+  void restaurarCopia() const;
+
+  QString rutaLectura_;
+  QString rutaModificacion_;
+  QString carpetaCopia_;
+};
+
+// Creates a new modify database with the baseline schema (the tables and
+// columns that the upgrade never makes).
+void CrearBaseModificacion(const QString& ruta);

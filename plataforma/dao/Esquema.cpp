@@ -1,0 +1,145 @@
+#include "dao/Esquema.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QRegularExpression>
+
+#include "dao/ErrorDao.h"
+#include "dao/Recordset.h"
+
+namespace dao {
+
+namespace {
+
+QString sinLongitudCero(const QString& nombre) { return QStringLiteral("CHECK (%1 <> '')").arg(nombre); }
+
+QString definicion(const DefCampo& c) {
+  QString tipo;
+  switch (c.tipo) {
+    case TipoCampo::Contador: tipo = QStringLiteral("COUNTER"); break;
+    case TipoCampo::Long: tipo = QStringLiteral("LONG"); break;
+    case TipoCampo::Integer: tipo = QStringLiteral("SHORT"); break;
+    case TipoCampo::Double: tipo = QStringLiteral("DOUBLE"); break;
+    case TipoCampo::Texto: tipo = QStringLiteral("TEXT(%1)").arg(c.tamano); break;
+  }
+  QString d = c.nombre + u' ' + tipo;
+  if (c.requerido && c.tipo != TipoCampo::Contador) d += QStringLiteral(" NOT NULL");
+  if (!c.porDefecto.isEmpty()) d += QStringLiteral(" DEFAULT ") + c.porDefecto;
+  if (c.tipo == TipoCampo::Texto && !c.longitudCero) d += u' ' + sinLongitudCero(c.nombre);
+  return d;
+}
+
+QString crearSql(const QString& tabla, const std::vector<DefCampo>& columnas) {
+  QStringList definiciones;
+  for (const DefCampo& c : columnas) definiciones << definicion(c);
+  return QStringLiteral("CREATE TABLE %1 (%2)").arg(tabla, definiciones.join(QStringLiteral(", ")));
+}
+
+TipoCampo tipoDeDeclarado(const QString& declarado, bool clave, int& tamano) {
+  const QString t = declarado.toUpper();
+  static const QRegularExpression conTamano(QStringLiteral("^VARCHAR\\((\\d+)\\)"));
+  if (const auto m = conTamano.match(t); m.hasMatch()) {
+    tamano = m.captured(1).toInt();
+    return TipoCampo::Texto;
+  }
+  if (t == QLatin1String("INTEGER")) return clave ? TipoCampo::Contador : TipoCampo::Long;
+  if (t == QLatin1String("SMALLINT")) return TipoCampo::Integer;
+  return TipoCampo::Double;
+}
+
+QString sqlDeTabla(Database& db, const QString& tabla) {
+  auto rs = db.openRecordset(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = %1").arg(literal(tabla)));
+  return rs->eof() ? QString() : rs->field(0).toString();
+}
+
+}  // namespace
+
+DefCampo campoDeTipo(const QString& nombre, const QString& tipo) {
+  DefCampo c;
+  c.nombre = nombre;
+  const QString t = tipo.trimmed().toUpper();
+  static const QRegularExpression texto(QStringLiteral("^TEXT\\((\\d+)\\)$"));
+  if (const auto m = texto.match(t); m.hasMatch()) {
+    c.tipo = TipoCampo::Texto;
+    c.tamano = m.captured(1).toInt();
+  } else if (t == QLatin1String("COUNTER")) {
+    c.tipo = TipoCampo::Contador;
+    c.requerido = true;
+  } else if (t == QLatin1String("LONG")) {
+    c.tipo = TipoCampo::Long;
+  } else if (t == QLatin1String("INTEGER")) {
+    c.tipo = TipoCampo::Integer;
+  } else if (t == QLatin1String("DOUBLE")) {
+    c.tipo = TipoCampo::Double;
+  } else {
+    throw errorDao(3290, QStringLiteral("Tipo de datos no válido: %1 (%2)").arg(tipo, nombre));
+  }
+  return c;
+}
+
+QStringList tablas(Database& db) {
+  QStringList nombres;
+  auto rs = db.openRecordset(
+      QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY rowid"));
+  for (; !rs->eof(); rs->moveNext()) nombres << rs->field(0).toString();
+  rs->close();
+  return nombres;
+}
+
+std::vector<DefCampo> campos(Database& db, const QString& tabla) {
+  std::vector<DefCampo> columnas;
+  const QString sql = sqlDeTabla(db, tabla);
+  if (sql.isEmpty()) return columnas;
+  try {
+    SQLite::Statement info(db.sqlite(), QStringLiteral("PRAGMA table_info(%1)").arg(literal(tabla)).toStdString());
+    while (info.executeStep()) {
+      DefCampo c;
+      c.nombre = QString::fromUtf8(info.getColumn(1).getText());
+      const bool clave = info.getColumn(5).getInt() != 0;
+      c.tipo = tipoDeDeclarado(QString::fromUtf8(info.getColumn(2).getText()), clave, c.tamano);
+      c.requerido = info.getColumn(3).getInt() != 0 || c.tipo == TipoCampo::Contador;
+      if (!info.getColumn(4).isNull()) c.porDefecto = QString::fromUtf8(info.getColumn(4).getText());
+      c.longitudCero = !sql.contains(sinLongitudCero(c.nombre));
+      columnas.push_back(c);
+    }
+  } catch (const SQLite::Exception& e) {
+    throw errorDeSqlite(e, db.nombre());
+  }
+  return columnas;
+}
+
+void crearTabla(Database& db, const QString& tabla, const std::vector<DefCampo>& columnas) {
+  db.execute(crearSql(tabla, columnas));
+}
+
+void reconstruirTabla(Database& db, const QString& tabla, const std::vector<DefCampo>& columnas) {
+  QStringList comunes;
+  for (const DefCampo& existente : campos(db, tabla))
+    for (const DefCampo& c : columnas)
+      if (c.nombre.compare(existente.nombre, Qt::CaseInsensitive) == 0) comunes << c.nombre;
+
+  // The counter of a table keeps its last value, so no code is given twice.
+  QString ultimo;
+  if (!sqlDeTabla(db, QStringLiteral("sqlite_sequence")).isEmpty()) {
+    auto secuencia = db.openRecordset(
+        QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = %1").arg(literal(tabla)));
+    if (!secuencia->eof()) ultimo = secuencia->field(0).toString();
+    secuencia->close();
+  }
+
+  const QString temporal = tabla + QStringLiteral("_nueva");
+  db.execute(crearSql(temporal, columnas));
+  if (!comunes.isEmpty()) {
+    const QString lista = comunes.join(QStringLiteral(", "));
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(temporal, lista, tabla));
+  }
+  db.execute(QStringLiteral("DROP TABLE %1").arg(tabla));
+  db.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temporal, tabla));
+  if (!ultimo.isEmpty()) {
+    db.execute(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = %1").arg(literal(tabla)));
+    db.execute(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (%1, %2)").arg(literal(tabla), ultimo));
+  }
+}
+
+}  // namespace dao

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/cZunoTraspaso.h"
+#include "dao/Esquema.h"
+#include "dao/Recordset.h"
+
+namespace {
+
+// A modify database as an older release left it.
+void crearBaseAntigua(const QString& ruta) {
+  auto db = dao::Database::crear(ruta);
+  db->execute(
+      "CREATE TABLE T01_DECLARANTES (T01_CSDE COUNTER, T01_NIF TEXT(9), T01_NOMB TEXT(40), T01_SIGLDOM TEXT(2), "
+      "T01_NOMDOM TEXT(30), T01_NUMDOM LONG, T01_LETDOM TEXT(5), T01_ESCDOM TEXT(2), T01_PISDOM TEXT(2), "
+      "T01_MANDOM TEXT(3), T01_PRODOM SHORT, T01_CPODOM LONG, T01_MUNDOM SHORT, T01_NMUDOM TEXT(25), "
+      "T01_PRETEL SHORT, T01_NUMTEL LONG)");
+  db->execute(
+      "CREATE TABLE T02_DECLARACIONES (T02_SECDEC COUNTER, T02_CSDE LONG, T02_EJER LONG, T02_PERDAD TEXT(1), "
+      "T02_PERNUM TEXT(2), T02_MODELO TEXT(3), T02_TIPOL SHORT, T02_IMPFIN DOUBLE)");
+  db->execute("insert into T02_DECLARACIONES (T02_CSDE, T02_EJER, T02_PERDAD, T02_PERNUM, T02_MODELO, T02_TIPOL, "
+              "T02_IMPFIN) values (1, 2004, '1', '03', '560', 1, 500)");
+  db->execute("CREATE TABLE T03_TIPOLOGIA1 (T03_SECDEC LONG NOT NULL, T03_BASEIMP DOUBLE, T03_TIPO DOUBLE, T03_CUOTA DOUBLE)");
+  db->execute("insert into T03_TIPOLOGIA1 values (1, 10000, 5, 500)");
+  QString lineas = "T08_SECDEC LONG NOT NULL";
+  for (int k = 1; k <= 5; ++k)
+    lineas += QStringLiteral(", T08_CODEPI%1 TEXT(6), T08_BASIMP%1 DOUBLE, T08_TIPO%1 DOUBLE, T08_CUOTA%1 DOUBLE").arg(k);
+  db->execute("CREATE TABLE T08_TIPOLOGIA6 (" + lineas + ", T08_CUOTAINTEGRA DOUBLE, T08_DEDUCCUOTA DOUBLE, T08_CUOTA DOUBLE)");
+  db->close();
+}
+
+QByteArray huella(const QString& ruta) {
+  QFile f(ruta);
+  f.open(QIODevice::ReadOnly);
+  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+class Traspaso : public ::testing::Test {
+ protected:
+  bool traspasar() {
+    cZunoTraspaso t;
+    t.setMdbmod(ruta);
+    t.setMdbPath(carpeta.path() + u'/');
+    return t.Traspaso();
+  }
+  QStringList columnas(const QString& tabla) {
+    auto db = dao::Database::abrir(ruta);
+    QStringList nombres;
+    for (const auto& c : dao::campos(*db, tabla)) nombres << c.nombre;
+    return nombres;
+  }
+  plataforma::Variant valor(const QString& sql) {
+    auto db = dao::Database::abrir(ruta);
+    return db->openRecordset(sql)->field(0);
+  }
+  QString copia() const { return carpeta.filePath("CopSegZunoMod.mdb"); }
+
+  QTemporaryDir carpeta;
+  QString ruta = carpeta.filePath("ZunoMOD.mdb");
+};
+
+}  // namespace
+
+TEST_F(Traspaso, AnOldDatabaseReachesTheCurrentSchemaKeepingItsRows) {
+  crearBaseAntigua(ruta);
+  EXPECT_FALSE(traspasar());
+  struct Caso {
+    const char* tabla;
+    int columnas;
+  };
+  for (const Caso& c : {Caso{"T03_TIPOLOGIA1", 17}, Caso{"T09_TIPOLOGIA5_NUEVA", 76}, Caso{"T17_TIPOLOGIA15", 95},
+                        Caso{"T18_TIPOLOGIA16", 61}, Caso{"T19_TIPOLOGIA1", 141}, Caso{"T10_TIPOLOGIA8", 113},
+                        Caso{"T11_TIPOLOGIA9", 157}, Caso{"T12_TIPOLOGIA10", 185}, Caso{"T13_TIPOLOGIA11", 163},
+                        Caso{"T14_TIPOLOGIA12", 127}, Caso{"T15_TIPOLOGIA13", 97}, Caso{"T16_TIPOLOGIA14", 77},
+                        Caso{"T08_TIPOLOGIA6", 28}, Caso{"T02_DECLARACIONES", 13}, Caso{"T00_GENERAL", 2}})
+    EXPECT_EQ(columnas(c.tabla).size(), c.columnas) << c.tabla;
+
+  EXPECT_EQ(valor("Select T03_TOTALCUOTA_A from T03_TIPOLOGIA1").toDouble(), 500);
+  EXPECT_EQ(valor("Select T03_BASEIMP1 + T03_TOTALCUOTA_B + T03_BASEEXENTA + T03_TOTALCUOTA_N from T03_TIPOLOGIA1").toDouble(), 0);
+  EXPECT_EQ(valor("Select count(*) from T00_GENERAL").toLong(), 1);
+  EXPECT_EQ(valor("Select T00_ACTONLINE from T00_GENERAL").toLong(), -1);
+  EXPECT_EQ(valor("Select T00_IDIOMA from T00_GENERAL").toString(), "C");
+  EXPECT_EQ(valor("Select T02_CAE & T02_TTA & T02_ADMCOM & T02_NESTAB & T02_DIRESTAB from T02_DECLARACIONES").toString(), "     ");
+  EXPECT_EQ(valor("Select T02_IMPFIN from T02_DECLARACIONES").toDouble(), 500);
+
+  const QStringList t08 = columnas("T08_TIPOLOGIA6");
+  EXPECT_EQ(t08.mid(21, 4), QStringList({"T08_CODEPI6", "T08_BASIMP6", "T08_TIPO6", "T08_CUOTA6"}));
+  EXPECT_EQ(t08.mid(25), QStringList({"T08_CUOTAINTEGRA", "T08_DEDUCCUOTA", "T08_CUOTA"}));
+  EXPECT_FALSE(QFile::exists(copia()));
+
+  const QByteArray antes = huella(ruta);
+  EXPECT_FALSE(traspasar());
+  EXPECT_EQ(huella(ruta), antes);
+}
+
+TEST_F(Traspaso, NewCodesAfterTheUpgradeStayAboveEveryEarlierOne) {
+  crearBaseAntigua(ruta);
+  {
+    auto db = dao::Database::abrir(ruta);
+    db->execute("insert into T02_DECLARACIONES (T02_CSDE) values (1)");
+    db->execute("Delete from T02_DECLARACIONES WHERE T02_SECDEC = 2");
+  }
+  ASSERT_FALSE(traspasar());
+  auto db = dao::Database::abrir(ruta);
+  db->execute("insert into T02_DECLARACIONES (T02_CSDE) values (1)");
+  EXPECT_EQ(db->ultimoCodigo(), 3);
+}
+
+TEST_F(Traspaso, AFailedStepLeavesTheFileExactlyAsItWas) {
+  crearBaseAntigua(ruta);
+  {
+    auto db = dao::Database::abrir(ruta);
+    db->execute("CREATE VIEW T19_TIPOLOGIA1 AS SELECT 1");  // the last step cannot create its table
+  }
+  const QByteArray antes = huella(ruta);
+  EXPECT_TRUE(traspasar());
+  EXPECT_EQ(huella(ruta), antes);
+}
+
+TEST_F(Traspaso, WithoutADatabaseTheBaselineIsCreatedAndCompleted) {
+  EXPECT_FALSE(traspasar());
+  EXPECT_EQ(columnas("T01_DECLARANTES").size(), 16);
+  EXPECT_EQ(columnas("T04_TIPOLOGIA2").size(), 34);
+  EXPECT_EQ(columnas("T03_TIPOLOGIA1").size(), 17);
+  EXPECT_EQ(valor("Select count(*) from T00_GENERAL").toLong(), 1);
+}
+
+TEST_F(Traspaso, ACopyThatCannotBeMadeChangesNothing) {
+  crearBaseAntigua(ruta);
+  const QByteArray antes = huella(ruta);
+  cZunoTraspaso t;
+  t.setMdbmod(ruta);
+  t.setMdbPath(carpeta.filePath("no/existe/"));
+  EXPECT_TRUE(t.Traspaso());
+  EXPECT_EQ(huella(ruta), antes);
+}
+
+TEST_F(Traspaso, ACurrentDatabaseIsLeftAloneAndAStaleCopyRemoved) {
+  ASSERT_FALSE(traspasar());
+  QFile stale(copia());
+  ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+  stale.write("old");
+  stale.close();
+  const QByteArray antes = huella(ruta);
+  EXPECT_FALSE(traspasar());
+  EXPECT_EQ(huella(ruta), antes);
+  EXPECT_FALSE(QFile::exists(copia()));
+}
+
+TEST_F(Traspaso, AFileThatIsNoDatabaseGivesAnErrorNamingIt) {
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(2048, 'z'));
+  f.close();
+  try {
+    traspasar();
+    FAIL();
+  } catch (const plataforma::Error& e) {
+    EXPECT_TRUE(e.description().startsWith("cTraspaso.Traspaso "));
+    EXPECT_TRUE(e.description().contains(ruta));
+  }
+}
