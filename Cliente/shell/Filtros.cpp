@@ -1,0 +1,64 @@
+#include "shell/Filtros.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "cajanum/CajaNum.h"
+
+using plataforma::Integer;
+
+namespace {
+
+const QString& aceptados() {
+  static const QString texto = QStringLiteral("0123456789") + QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ") +
+                               QStringLiteral(" !$%&()*+,-./:;<=>?\\_ºª¿¡çÇ");
+  return texto;
+}
+
+// Passes each typed character through the filter; a changed code is typed instead.
+class FiltroTeclas : public QObject {
+ public:
+  FiltroTeclas(QLineEdit* caja, Filtro filtro) : QObject(caja), filtro_(filtro) {}
+
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() != QEvent::KeyPress) return false;
+    const QString texto = static_cast<QKeyEvent*>(evento)->text();
+    if (texto.size() != 1 || !texto[0].isPrint()) return false;
+    const char16_t original = texto[0].unicode();
+    Integer codigo = original <= 255 ? static_cast<Integer>(original) : Integer{0};
+    if (filtro_ == Filtro::Aceptable) codigo = CaracterAceptable(codigo);
+    else Keypress_Naturales(codigo);
+    if (codigo == original) return false;
+    if (codigo != 0) static_cast<QLineEdit*>(objeto)->insert(QString(QChar(codigo)));
+    return true;
+  }
+
+ private:
+  Filtro filtro_;
+};
+
+}  // namespace
+
+Integer CaracterAceptable(Integer codigo) {
+  if (codigo > 0 && codigo <= 255) {
+    const QString c = QString(QChar(codigo)).toUpper();
+    if (c.size() == 1 && c[0].unicode() <= 255 && aceptados().contains(c[0])) return static_cast<Integer>(c[0].unicode());
+  }
+  return codigo == 8 ? Integer{8} : Integer{0};
+}
+
+void Keypress_Naturales(Integer& codigo) {
+  if ((codigo < '0' || codigo > '9') && codigo != 8) codigo = 0;
+}
+
+void FiltrarTeclas(QLineEdit* caja, Filtro filtro) { caja->installEventFilter(new FiltroTeclas(caja, filtro)); }
+
+void SeleccionarTexto(QWidget* control) {
+  auto* caja = qobject_cast<QLineEdit*>(control);
+  if (!caja) throw plataforma::Error::runtime(plataforma::errores::MiembroNoAdmitido, QStringLiteral("SelStart"));
+  caja->setSelection(0, static_cast<int>(caja->text().size()));
+  if (!caja->objectName().startsWith(QLatin1String("cnu"), Qt::CaseInsensitive)) return;
+  auto* numerica = qobject_cast<cajanum::CajaNum*>(caja);
+  if (!numerica) throw plataforma::Error::runtime(plataforma::errores::MiembroNoAdmitido, QStringLiteral("OldValue"));
+  numerica->setOldValue(caja->text());
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "variant/Variant.h"
+
+class QLineEdit;
+class QWidget;
+
+// Key filter of the text fields: the key code (ANSI) of the upper-cased
+// character when it is a digit, a capital A to Z, Ñ or one of
+// " !$%&()*+,-./:;<=>?\_ºª¿¡çÇ"; 8 for Backspace; 0 (the key is dropped) for
+// any other key.
+plataforma::Integer CaracterAceptable(plataforma::Integer codigo);
+
+// Key filter of the digit fields: the code becomes 0 unless it is a digit or Backspace.
+void Keypress_Naturales(plataforma::Integer& codigo);
+
+// A text box's typed characters pass through one of the two filters above.
+enum class Filtro { Aceptable, Naturales };
+void FiltrarTeclas(QLineEdit* caja, Filtro filtro);
+
+// On entering a box: its whole text is selected; a numeric box (name
+// beginning "cnu" in any case) also keeps its text as its OldValue.
+// A control without a text selection is error 438.
+void SeleccionarTexto(QWidget* control);

@@ -1,0 +1,81 @@
+#include "shell/Ventanas.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QScreen>
+#include <cmath>
+
+#include "shell/Cadenas.h"
+#include "shell/Formulario.h"
+
+using plataforma::Integer;
+using plataforma::Long;
+
+bool ComprobarMargen(double tecleado, double calculado, Integer, Integer, Long modo) {
+  if (modo == 0 && tecleado <= calculado) return true;
+  if (modo == 1 && tecleado >= calculado) return true;
+  if (modo != 0 && modo != 1 && modo != 2) return true;
+  const double distancia = std::fabs(calculado - tecleado);
+  return distancia < 15 || distancia < std::fabs(calculado * MargenRelativo);
+}
+
+bool ValidarDigitosCuota(QWidget* control, QWidget* foco) {
+  QString texto;
+  if (control->objectName().startsWith(QLatin1String("cnu"), Qt::CaseInsensitive))
+    texto = control->property("Text").toString();
+  else if (auto* etiqueta = qobject_cast<QLabel*>(control))
+    texto = etiqueta->text();
+  texto.remove(u'.').remove(u',');
+  if (texto.size() > 13) {
+    QMessageBox caja(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), CadenaIdioma(224),
+                     QMessageBox::Ok, control->window());
+    caja.exec();
+    foco->setFocus();
+  }
+  return false;
+}
+
+namespace {
+// The window of the program that holds the child windows.
+QMainWindow* ventanaPrincipal() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* principal = qobject_cast<QMainWindow*>(w)) return principal;
+  return nullptr;
+}
+}  // namespace
+
+void PosicionaFormulario(QWidget* formulario, Long ancho, Long alto) {
+  auto* hija = qobject_cast<QMdiSubWindow*>(formulario->parentWidget());
+  QWidget* marco = hija ? static_cast<QWidget*>(hija) : formulario;
+  marco->resize(ancho ? Pixeles(ancho) : marco->width(), alto ? Pixeles(alto) : marco->height());
+  QRect zona;
+  if (hija && hija->mdiArea()) {
+    zona = hija->mdiArea()->viewport()->rect();
+  } else if (QMainWindow* principal = ventanaPrincipal(); principal && principal != formulario) {
+    zona = principal->geometry();
+    if (auto* area = qobject_cast<QMdiArea*>(principal->centralWidget()))
+      zona = QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+  } else {
+    zona = formulario->screen()->availableGeometry();
+  }
+  // A window larger than the area keeps its top left corner in sight.
+  const int left = std::max(zona.left(), zona.left() + (zona.width() - marco->width()) / 2);
+  const int top = std::max(zona.top(), zona.top() + (zona.height() - marco->height()) / 2);
+  marco->move(left, top);
+}
+
+void HabilitarBoton(QWidget* caja, QLabel* imagen, const QPixmap& dibujo, QWidget* etiqueta, bool habilitar) {
+  if (caja) {
+    QPalette paleta = caja->palette();
+    paleta.setColor(QPalette::Window, habilitar ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0));
+    caja->setPalette(paleta);
+    caja->setAutoFillBackground(true);
+    caja->setEnabled(habilitar);
+  }
+  if (imagen) imagen->setPixmap(dibujo);
+  if (etiqueta) etiqueta->setEnabled(habilitar);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "variant/Variant.h"
+
+class QLabel;
+class QPixmap;
+class QWidget;
+
+// The relative margin of a hand-typed amount: 0,05 % of the computed one.
+constexpr double MargenRelativo = 0.0005;
+
+// Whether a typed amount may stand against the computed one. Mode 0 accepts
+// typed <= computed, mode 1 typed >= computed, any mode but 0, 1 and 2 accepts
+// at once; otherwise the distance must be below 15 or below MargenRelativo
+// times the computed amount. The third and fourth arguments are not read.
+bool ComprobarMargen(double tecleado, double calculado, plataforma::Integer, plataforma::Integer,
+                     plataforma::Long modo);
+
+// The 13-digit check of a quota: when the text of `control` (Text of a numeric
+// box, else the caption) has more than 13 characters without its "." and ",",
+// the message of string 224 and the focus to `foco`. Always false.
+bool ValidarDigitosCuota(QWidget* control, QWidget* foco);
+
+// Gives a window the width and height (twips) that are not 0 and centres it
+// in the main window's area for child windows, below the toolbar.
+void PosicionaFormulario(QWidget* formulario, plataforma::Long ancho, plataforma::Long alto);
+
+// The look of a picture button: enabled, a white box with the caption enabled;
+// disabled, a grey box (&HC0C0C0) and caption, the box taking no input.
+// The image gets the picture given (the caller's normal or greyed one).
+// An absent part is skipped.
+void HabilitarBoton(QWidget* caja, QLabel* imagen, const QPixmap& dibujo, QWidget* etiqueta, bool habilitar);
