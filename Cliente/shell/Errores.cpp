@@ -1,0 +1,119 @@
+#include "shell/Errores.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStringEncoder>
+#include <QSysInfo>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "shell/Puntero.h"
+
+namespace {
+
+// Client heights of the report: compact (up to "Mas") and with the description.
+constexpr int AltoCompacto = 1635;
+constexpr int AltoCompleto = 4560;
+constexpr int Ancho = 6045;
+
+const Control diseno[] = {
+    {tipo::Imagen, "Image1", "", 30, 105, 480, 480},
+    {tipo::Marco, "Frame1(0)", "", 570, 0, 5445, 1230},
+    {tipo::Etiqueta, "lblFormulario", "", 60, 180, 1050, 285, "Formulario:", "Frame1(0)"},
+    {tipo::CajaTexto, "txtError(0)", "", 1110, 150, 4275, 285, {}, "Frame1(0)"},
+    {tipo::Etiqueta, "lblEvento", "", 60, 510, 1050, 285, "Evento:", "Frame1(0)"},
+    {tipo::CajaTexto, "txtError(1)", "", 1110, 480, 4275, 285, {}, "Frame1(0)"},
+    {tipo::Etiqueta, "lblFichero", "", 60, 840, 1050, 285, "Fichero:", "Frame1(0)"},
+    {tipo::CajaTexto, "txtError(2)", "", 1110, 810, 4275, 285, {}, "Frame1(0)"},
+    {tipo::Boton, "cmdMas", "", 4950, 1275, 960, 300, "Mas"},
+    {tipo::Marco, "Frame1(1)", "", 30, 1620, 5985, 2430},
+    {tipo::Etiqueta, "lblDescripcion", "", 645, 30, 3000, 225, "Descripción del Error", "Frame1(1)"},
+    {tipo::Marco, "Frame2", "", 645, 225, 5280, 2160, {}, "Frame1(1)"},
+    {tipo::TextoMultilinea, "txtError(3)", "", 45, 45, 5190, 2070, {}, "Frame2"},
+    {tipo::Boton, "cmdAceptar", "", 4410, 4140, 1530, 285, "&Aceptar"},
+};
+
+QString lineaBaja() { return QString(58, u'_'); }
+
+}  // namespace
+
+void ShowError(const QString& formulario, const QString& Evento, const QString& DescError) {
+  PunteroNormal();
+  frmZunoGestErrores ventana;
+  ventana.Mostrar(formulario, Evento, DescError);
+}
+
+frmZunoGestErrores::frmZunoGestErrores() : f_(this, diseno) {
+  setWindowTitle(QStringLiteral("Error..."));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(Pixeles(Ancho), Pixeles(AltoCompacto));
+  QFont verdana(QStringLiteral("Verdana"));
+  for (QWidget* w : f_.controles())
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w)) w->setFont(verdana);
+  const QPixmap icono(QStringLiteral(":/recursos/imagenes/error.png"));
+  setWindowIcon(icono);
+  f_.control<QLabel>(u"Image1")->setPixmap(icono);
+  f_.control(u"Frame1(1)")->setEnabled(false);
+  connect(f_.control<QPushButton>(u"cmdMas"), &QPushButton::clicked, this, [this] {
+    ManejarEvento(objectName(), QStringLiteral("frmPQGestErrores.cmdMas_Click"), [this] { cmdMas_Click(); });
+  });
+  connect(f_.control<QPushButton>(u"cmdAceptar"), &QPushButton::clicked, this, [this] {
+    PunteroReloj();
+    accept();
+    PunteroNormal();
+  });
+  setObjectName(QStringLiteral("frmZunoGestErrores"));
+}
+
+void frmZunoGestErrores::cmdMas_Click() {
+  PunteroReloj();
+  setFixedSize(Pixeles(Ancho), Pixeles(AltoCompleto));
+  f_.control(u"cmdMas")->setEnabled(false);
+  f_.control(u"Frame1(1)")->setEnabled(true);
+  PunteroNormal();
+}
+
+void frmZunoGestErrores::Mostrar(const QString& formulario, const QString& Evento, const QString& DescError) {
+  plataforma::conUbicacion(QStringLiteral("frmPQGestErrores.Mostrar\r\n"), [&] {
+    f_.control<QLineEdit>(u"txtError(0)")->setText(formulario);
+    f_.control<QLineEdit>(u"txtError(1)")->setText(Evento);
+    f_.control<QLineEdit>(u"txtError(2)")->setText(ErrorADisco(formulario, Evento, DescError));
+    f_.control<QPlainTextEdit>(u"txtError(3)")->setPlainText(DescError);
+  });
+  exec();
+  PunteroNormal();
+}
+
+QString frmZunoGestErrores::ErrorADisco(const QString& formulario, const QString& Evento, const QString& DescError,
+                                        const QDateTime& momento) {
+  const QString ruta = QDir::tempPath() + u'/' + QStringLiteral("Error") +
+                       momento.toString(QStringLiteral("yy-MM-dd hh-mm-ss")) + QStringLiteral(".log");
+  const QString lineas[] = {
+      QStringLiteral("Error generado el ") + momento.toString(QStringLiteral("dd/MM/yy hh:mm:ss")) +
+          QStringLiteral(" por el"),
+      QStringLiteral("ejecutable ") + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
+      QStringLiteral("en la máquina ") + QSysInfo::machineHostName(),
+      lineaBaja(),
+      QString(),
+      QStringLiteral("  Formulario           ") + formulario,
+      QStringLiteral("  Evento                  ") + Evento,
+      QStringLiteral("  Descripción       "),
+      QString(),
+      DescError,
+      lineaBaja(),
+      QString(),
+      QString(),
+  };
+  QString texto;
+  for (const QString& l : lineas) texto += l + QStringLiteral("\r\n");
+  QFile fichero(ruta);
+  if (fichero.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QStringEncoder codigo(QStringEncoder::System);
+    fichero.write(codigo.encode(texto));
+  }
+  return ruta;
+}

@@ -1,0 +1,11 @@
+#include "shell/Puntero.h"
+
+#include <QApplication>
+
+void PunteroReloj() {
+  if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void PunteroNormal() {
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,92 @@
+#include "shell/frmZunoMsgBox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "shell/CajaImagen.h"
+#include "shell/Puntero.h"
+
+namespace {
+
+constexpr int ImagenInformacion = 2;
+constexpr int ImagenPregunta = 3;
+
+const Control diseno[] = {
+    {tipo::Etiqueta, "lblTitulo", "", 180, 240, 3435, 735},
+    {tipo::Imagen, "imgMsgBox", "", 450, 1050, 480, 480},
+    {tipo::TextoMultilinea, "txtMensaje", "", 1455, 885, 4815, 1050},
+    {tipo::CajaImagen, "picAceptar", "", 1410, 2175, 1575, 285},
+    {tipo::Imagen, "imgAceptar", "", 60, 30, 240, 240, {}, "picAceptar"},
+    {tipo::Etiqueta, "lblAceptar", "", 390, 30, 1140, 225, 28, "picAceptar"},
+    {tipo::Forma, "shpAceptar", "", 0, 0, 1575, 285, {}, "picAceptar"},
+    {tipo::CajaImagen, "picCancelar", "", 3450, 2175, 1575, 285},
+    {tipo::Imagen, "imgCancelar", "", 60, 30, 240, 240, {}, "picCancelar"},
+    {tipo::Etiqueta, "lblCancelar", "", 390, 30, 1140, 225, 29, "picCancelar"},
+    {tipo::Forma, "shpCancelar", "", 0, 0, 1575, 285, {}, "picCancelar"},
+};
+
+}  // namespace
+
+QPixmap ImagenMDI32(int indice) {
+  return QPixmap(QStringLiteral(":/recursos/imagenes/ilsMDI32/%1.png").arg(indice, 2, 10, QChar(u'0')));
+}
+
+frmZunoMsgBox::frmZunoMsgBox() : f_(this, diseno) {
+  setObjectName(QStringLiteral("frmZunoMsgBox"));
+  setWindowTitle(QStringLiteral("MsgBox"));
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setFixedSize(Pixeles(6465), Pixeles(2685));
+  setStyleSheet(QStringLiteral("frmZunoMsgBox { background-color: #808080; }"));
+  setAttribute(Qt::WA_StyledBackground);
+  f_.control(u"lblTitulo")->setFont(QFont(QStringLiteral("Verdana")));
+  f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
+  f_.control<QLabel>(u"imgCancelar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
+  connect(f_.control<CajaImagen>(u"picAceptar"), &CajaImagen::pulsado, this, &frmZunoMsgBox::Aceptar);
+  connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this, &frmZunoMsgBox::Cancelar);
+}
+
+void frmZunoMsgBox::Aceptar() {
+  PunteroReloj();
+  contexto().RespuestaMensaje = 1;
+  respondido_ = true;
+  accept();
+  PunteroNormal();
+  QApplication::processEvents();
+}
+
+void frmZunoMsgBox::Cancelar() {
+  PunteroReloj();
+  contexto().RespuestaMensaje = 2;
+  respondido_ = true;
+  reject();
+  PunteroNormal();
+}
+
+// No key but Enter on a button answers: Escape does not close the window.
+void frmZunoMsgBox::keyPressEvent(QKeyEvent* e) {
+  if (e->key() != Qt::Key_Escape) QDialog::keyPressEvent(e);
+}
+
+void frmZunoMsgBox::closeEvent(QCloseEvent* e) {
+  if (!respondido_) e->ignore();
+}
+
+Integer Mensaje(const QString& texto, const QString& titulo, bool soloAceptar) {
+  return plataforma::conUbicacion(QStringLiteral("General.Mensaje\r\n"), [&] {
+    PunteroNormal();
+    frmZunoMsgBox ventana;
+    const Formulario& f = ventana.f_;
+    f.control<QPlainTextEdit>(u"txtMensaje")->setPlainText(texto);
+    f.control<QLabel>(u"lblTitulo")->setText(titulo);
+    if (soloAceptar) {
+      f.control(u"picAceptar")->move(Pixeles(1410 + 1575 / 2.0), Pixeles(2175));
+      f.control(u"picCancelar")->hide();
+    }
+    f.control<QLabel>(u"imgMsgBox")->setPixmap(ImagenMDI32(soloAceptar ? ImagenInformacion : ImagenPregunta));
+    ventana.exec();
+    return contexto().RespuestaMensaje;
+  });
+}

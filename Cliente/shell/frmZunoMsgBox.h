@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+#include "shell/Contexto.h"
+#include "shell/Formulario.h"
+
+// The program's own message box: shows texto under titulo with Aceptar alone
+// (information icon) or Aceptar and Cancelar (question icon); answers 1 for
+// Aceptar and 2 for Cancelar, also left in RespuestaMensaje.
+Integer Mensaje(const QString& texto, const QString& titulo, bool soloAceptar);
+
+// The message box's window; it closes only through its two buttons.
+class frmZunoMsgBox : public QDialog {
+  Q_OBJECT
+ public:
+  frmZunoMsgBox();
+
+  void Aceptar();
+  void Cancelar();
+
+  const Formulario& formulario() const { return f_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  friend Integer Mensaje(const QString&, const QString&, bool);
+  Formulario f_;
+  bool respondido_ = false;
+};
+
+// The pictures of the main window's 32-pixel image list (1-based index).
+QPixmap ImagenMDI32(int indice);

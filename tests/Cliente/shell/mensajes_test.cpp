@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "Modal.h"
+#include "shell/Cadenas.h"
+#include "shell/Errores.h"
+#include "shell/frmZunoListaErrores.h"
+#include "shell/frmZunoMsgBox.h"
+#include "variant/VariantArray.h"
+
+using plataforma::VariantArray;
+
+namespace {
+
+TEST(Mensaje, OneOrTwoButtonsTheirIconAndTheAnswer) {
+  struct Caso {
+    bool soloAceptar;
+    const char* pulsar;  // the control clicked, or the picture box given Enter
+    bool conEnter;
+    Integer respuesta;
+    int icono;
+  } casos[] = {
+      {true, "lblAceptar", false, 1, 2},
+      {false, "picCancelar", true, 2, 3},
+      {false, "imgAceptar", false, 1, 3},
+  };
+  for (const Caso& c : casos) {
+    AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* w) {
+      const Formulario& f = w->formulario();
+      EXPECT_EQ(f.control<QLabel>(u"lblTitulo")->text(), "Zuno");
+      EXPECT_EQ(f.control<QPlainTextEdit>(u"txtMensaje")->toPlainText(), "¿Borrar?");
+      EXPECT_EQ(f.control(u"picCancelar")->isVisible(), !c.soloAceptar);
+      EXPECT_EQ(f.control(u"picAceptar")->x(), c.soloAceptar ? Pixeles(2197.5) : Pixeles(1410));
+      EXPECT_EQ(f.control<QLabel>(u"lblCancelar")->text(), "&Cancelar");
+      EXPECT_EQ(f.control<QLabel>(u"imgMsgBox")->pixmap().toImage(), ImagenMDI32(c.icono).toImage());
+      QTest::keyClick(w, Qt::Key_Escape);
+      EXPECT_TRUE(w->isVisible());
+      QWidget* control = f.control(QString::fromUtf8(c.pulsar));
+      if (c.conEnter) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+      } else {
+        QTest::mouseClick(control, Qt::LeftButton);
+      }
+    });
+    EXPECT_EQ(Mensaje("¿Borrar?", "Zuno", c.soloAceptar), c.respuesta) << c.pulsar;
+    EXPECT_EQ(contexto().RespuestaMensaje, c.respuesta);
+  }
+}
+
+Variant errores(std::initializer_list<std::pair<int, int>> claveYCodigo) {
+  VariantArray a(0, 1, 0, int(claveYCodigo.size()) - 1);
+  int j = 0;
+  for (auto [clave, codigo] : claveYCodigo) {
+    a(0, j) = Long(clave);
+    a(1, j++) = Long(codigo);
+  }
+  return Variant(a);
+}
+
+TEST(ListaErrores, LongMessagesWrapAtTheBlanksFromCharacters50And100) {
+  const QString sinBlancoHasta100 = QString(40, u'a') + u' ' + QString(70, u'b') + u' ' + QStringLiteral("fin");
+  struct Caso {
+    QString mensaje;
+    QStringList lineas;
+  } casos[] = {
+      {QString(40, u'x'), {"1- " + QString(40, u'x')}},
+      {frmZunoListaErrores::ObtenerMensajeError(29),
+       {"1- El impreso de este modelo solamente permite la inclusión", "de 7 epígrafes diferentes entre devengos y",
+        "deducciones."}},
+      {frmZunoListaErrores::ObtenerMensajeError(13),
+       {"1- Ya existe una declaración con el mismo ejercicio,",
+        "periodo y número de permiso para el declarante seleccionado"}},
+      {sinBlancoHasta100, {"1- " + QString(40, u'a') + u' ' + QString(70, u'b'), "", "fin"}},
+      {frmZunoListaErrores::ObtenerMensajeError(37), {"1-"}},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(frmZunoListaErrores::LineasDeError(1, c.mensaje), c.lineas) << c.mensaje.toStdString();
+}
+
+TEST(ListaErrores, ShowsTheMessagesNumberedByOrderKeyAndClosesOnAceptar) {
+  bool vista = false;
+  AlAbrirse<frmZunoListaErrores>([&](frmZunoListaErrores* w) {
+    vista = true;
+    auto* lista = w->formulario().control<QTreeWidget>(u"lstListaErrores");
+    QStringList lineas;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) lineas << lista->topLevelItem(i)->text(0);
+    EXPECT_EQ(lineas, (QStringList{"1- " + Cadena(44), "2- " + Cadena(45), "3- " + Cadena(48)}));
+    EXPECT_TRUE(lista->selectedItems().isEmpty());
+    EXPECT_EQ(w->formulario().control<QLabel>(u"lblListaErrores")->text(), "Lista de errores");
+    QTest::keyClick(w->formulario().control(u"picAceptar"), Qt::Key_Return);
+  });
+  MostrarListaErrores(errores({{3, 5}, {1, 0}, {-1, 7}, {1, 1}}));
+  EXPECT_TRUE(vista);
+}
+
+QStringList lineasDe(const QString& ruta) {
+  QFile f(ruta);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
+  QString texto = QString::fromUtf8(f.readAll());
+  EXPECT_TRUE(texto.endsWith("\r\n"));
+  texto.chop(2);
+  return texto.split("\r\n");
+}
+
+TEST(InformeErrores, TheLogIsNamedByTheTimeAndLaidOutLineByLine) {
+  const QDateTime momento(QDate(2007, 3, 15), QTime(14, 22, 5));
+  const QString desc = "General.MostrarDatosLista\r\nNo coinciden los tipos";
+  frmZunoGestErrores::ErrorADisco("primero", "x", "y", momento);
+  const QString ruta = frmZunoGestErrores::ErrorADisco("MDIZuno", "MDIZuno.mnuAbrDec_Click", desc, momento);
+  EXPECT_EQ(ruta, QDir::tempPath() + "/Error07-03-15 14-22-05.log");
+  const QStringList lineas = lineasDe(ruta);
+  const QString raya(58, u'_');
+  const QStringList esperadas = {
+      "Error generado el 15/03/07 14:22:05 por el",
+      "ejecutable test_shell",
+      "en la máquina " + QSysInfo::machineHostName(),
+      raya,
+      "",
+      "  Formulario           MDIZuno",
+      "  Evento                  MDIZuno.mnuAbrDec_Click",
+      "  Descripción       ",
+      "",
+      "General.MostrarDatosLista",
+      "No coinciden los tipos",
+      raya,
+      "",
+      "",
+  };
+  EXPECT_EQ(lineas, esperadas);
+  QFile::remove(ruta);
+}
+
+TEST(InformeErrores, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
+  QString ruta;
+  AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* w) {
+    const Formulario& f = w->formulario();
+    EXPECT_EQ(f.control<QLineEdit>(u"txtError(0)")->text(), "MDIZuno");
+    EXPECT_EQ(f.control<QLineEdit>(u"txtError(1)")->text(), "MDIZuno.mnuAbrDec_Click");
+    ruta = f.control<QLineEdit>(u"txtError(2)")->text();
+    EXPECT_FALSE(f.control(u"Frame1(1)")->isEnabled());
+    const int compacto = w->height();
+    QTest::mouseClick(f.control(u"cmdMas"), Qt::LeftButton);
+    EXPECT_GT(w->height(), compacto);
+    EXPECT_FALSE(f.control(u"cmdMas")->isEnabled());
+    EXPECT_TRUE(f.control(u"Frame1(1)")->isEnabled());
+    EXPECT_EQ(f.control<QPlainTextEdit>(u"txtError(3)")->toPlainText(), "General.Mensaje\nfallo");
+    QTest::mouseClick(f.control(u"cmdAceptar"), Qt::LeftButton);
+  });
+  ManejarEvento("MDIZuno", "MDIZuno.mnuAbrDec_Click",
+                [] { throw plataforma::Error(5, "Zuno", "fallo").prefixed("General.Mensaje\r\n"); });
+  ASSERT_FALSE(ruta.isEmpty());
+  EXPECT_TRUE(QFile::exists(ruta));
+  EXPECT_EQ(lineasDe(ruta).value(9), "General.Mensaje");
+  QFile::remove(ruta);
+}
+
+}  // namespace
