@@ -50,3 +50,10 @@ Variant QuitarTiposRepetidos(const Variant& tabla) {
 
 QString TextoSql(const QString& texto) { return dao::literal(texto); }
 QString NumeroSql(double numero) { return dao::literal(numero); }
+
+Variant Consultar(const QString& sql, Long modo) {
+  auto recordset = gConexion().openRecordset(sql);
+  Variant resultado = CargarArrayRecordset(*recordset, modo);
+  recordset->close();
+  return resultado;
+}

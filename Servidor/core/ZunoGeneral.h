@@ -38,3 +38,20 @@ Variant QuitarTiposRepetidos(const Variant& tabla);
 // Statement pieces: a text value quoted with its quotes doubled, a number as plain digits.
 QString TextoSql(const QString& texto);
 QString NumeroSql(double numero);
+
+// Runs `trabajo` on the database at `ruta`, opened through the shared connection and closed afterwards.
+template <class F>
+auto EnBase(const QString& ruta, F&& trabajo) -> decltype(trabajo()) {
+  gConexion().InicializaBD(ruta);
+  if constexpr (std::is_void_v<decltype(trabajo())>) {
+    trabajo();
+    gConexion().Cerrar();
+  } else {
+    auto resultado = trabajo();
+    gConexion().Cerrar();
+    return resultado;
+  }
+}
+
+// A query on the database the connection has open, as an array of the given shape.
+Variant Consultar(const QString& sql, Long modo);

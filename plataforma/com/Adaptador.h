@@ -22,6 +22,7 @@ V convertir(const Variant& v) {
   if constexpr (std::is_same_v<V, Variant>) return v;
   else if constexpr (std::is_same_v<V, QString>) return v.toString();
   else if constexpr (std::is_same_v<V, bool>) return v.toBool();
+  else if constexpr (std::is_same_v<V, std::uint8_t>) return v.toByte();
   else if constexpr (std::is_same_v<V, Integer>) return v.toInteger();
   else if constexpr (std::is_same_v<V, Long>) return v.toLong();
   else if constexpr (std::is_same_v<V, float>) return v.toSingle();

@@ -20,6 +20,7 @@ Variant::Variant(VariantArray array) : valor_(std::make_shared<VariantArray>(std
 
 bool Variant::isNumber() const {
   switch (tipo()) {
+    case TipoVariant::Byte:
     case TipoVariant::Integer:
     case TipoVariant::Long:
     case TipoVariant::Single:
@@ -39,6 +40,7 @@ double Variant::toDouble() const {
   switch (tipo()) {
     case TipoVariant::Empty: return 0;
     case TipoVariant::Null: throw Error::runtime(errores::UsoNoValidoDeNull);
+    case TipoVariant::Byte: return std::get<std::uint8_t>(valor_);
     case TipoVariant::Integer: return std::get<Integer>(valor_);
     case TipoVariant::Long: return std::get<Long>(valor_);
     case TipoVariant::Single: return std::get<float>(valor_);
@@ -53,6 +55,10 @@ double Variant::toDouble() const {
     case TipoVariant::Array: break;
   }
   throw Error::runtime(errores::TiposNoCoinciden);
+}
+
+std::uint8_t Variant::toByte() const {
+  return static_cast<std::uint8_t>(numeros::redondearPar(toDouble(), 0, 255));
 }
 
 Integer Variant::toInteger() const {
@@ -83,6 +89,7 @@ QString Variant::toString() const {
     case TipoVariant::Null: throw Error::runtime(errores::UsoNoValidoDeNull);
     case TipoVariant::String: return std::get<QString>(valor_);
     case TipoVariant::Boolean: return std::get<bool>(valor_) ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
+    case TipoVariant::Byte: return QString::number(std::get<std::uint8_t>(valor_));
     case TipoVariant::Integer: return QString::number(std::get<Integer>(valor_));
     case TipoVariant::Long: return QString::number(std::get<Long>(valor_));
     case TipoVariant::Single: return numeros::texto(std::get<float>(valor_));

@@ -16,7 +16,7 @@ using Long = std::int32_t;
 
 class VariantArray;
 
-enum class TipoVariant { Empty, Null, Integer, Long, Single, Double, String, Boolean, Date, Array };
+enum class TipoVariant { Empty, Null, Integer, Long, Single, Double, String, Boolean, Date, Array, Byte };
 
 // A value of any of the kinds the program and the library exchange.
 // Conversions follow the rules of the original platform: integer conversions
@@ -26,6 +26,7 @@ class Variant {
  public:
   Variant() = default;  // Empty
   Variant(bool v) : valor_(v) {}
+  Variant(std::uint8_t v) : valor_(v) {}
   Variant(Integer v) : valor_(v) {}
   Variant(Long v) : valor_(v) {}
   Variant(float v) : valor_(v) {}
@@ -46,9 +47,10 @@ class Variant {
   bool isNull() const { return tipo() == TipoVariant::Null; }
   bool isArray() const { return tipo() == TipoVariant::Array; }
   bool isString() const { return tipo() == TipoVariant::String; }
-  bool isNumber() const;     // Integer, Long, Single, Double or Boolean
+  bool isNumber() const;     // Byte, Integer, Long, Single, Double or Boolean
   bool isNumeric() const;    // a number, Empty, or text that converts to one
 
+  std::uint8_t toByte() const;  // 0 to 255, halves to even
   Integer toInteger() const;  // 16 bits, halves to even
   Long toLong() const;        // 32 bits, halves to even
   float toSingle() const;
@@ -68,7 +70,7 @@ class Variant {
  private:
   struct NullTag {};
   std::variant<std::monostate, NullTag, Integer, Long, float, double, QString, bool, QDateTime,
-               std::shared_ptr<VariantArray>>
+               std::shared_ptr<VariantArray>, std::uint8_t>
       valor_;
 };
 

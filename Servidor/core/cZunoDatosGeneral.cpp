@@ -1,0 +1,150 @@
+#include "core/cZunoDatosGeneral.h"
+
+#include "com/Registro.h"
+#include "core/cZunoT00.h"
+
+namespace {
+const com::Alta<cZunoDatosGeneral> alta("svrZuno.cZunoDatosGeneral");
+
+// The first column of the first row, as upper-cased text; empty when there is no row.
+QString nombreEnMayusculas(const QString& sql) {
+  return EnBase(gMdbLec, [&] {
+    auto rs = gConexion().openRecordset(sql);
+    const QString nombre = rs->eof() ? QString() : rs->field(0).toString().toUpper();
+    rs->close();
+    return nombre;
+  });
+}
+}  // namespace
+
+const com::TablaMiembros<cZunoDatosGeneral>& cZunoDatosGeneral::miembros() {
+  static const com::TablaMiembros<cZunoDatosGeneral> tabla("cZunoDatosGeneral", {
+      RutasBD::mdbmod(),
+      RutasBD::mdblec(),
+      com::metodo("CargarResultado", &cZunoDatosGeneral::CargarResultado),
+      com::metodo("ObtenerNombreProvincia", &cZunoDatosGeneral::ObtenerNombreProvincia),
+      com::metodo("ObtenerNombreMunicipio", &cZunoDatosGeneral::ObtenerNombreMunicipio),
+      com::metodo("ObtenerNombreCalle", &cZunoDatosGeneral::ObtenerNombreCalle),
+      com::metodo("CargarDatosGenerales", &cZunoDatosGeneral::CargarDatosGenerales),
+      com::metodo("CargarTipImp", &cZunoDatosGeneral::CargarTipImp),
+      com::metodo("ObtenerIdioma", &cZunoDatosGeneral::ObtenerIdioma),
+      com::metodo("ObtenerActOnline", &cZunoDatosGeneral::ObtenerActOnline),
+      com::metodo("CambiarIdioma", &cZunoDatosGeneral::CambiarIdioma),
+      com::metodo("GuardarActOnline", &cZunoDatosGeneral::GuardarActOnline),
+      com::metodo("ObtenerURLAct", &cZunoDatosGeneral::ObtenerURLAct),
+      com::metodo("CargarListasProd", &cZunoDatosGeneral::CargarListasProd),
+      com::metodo("RellenarBancos", &cZunoDatosGeneral::RellenarBancos),
+  });
+  return tabla;
+}
+
+void cZunoDatosGeneral::CargarResultado(const QString& strCadena, Variant& vBufferResultado) {
+  VariantArray lista(0, 1, 0, 0);
+  EnBase(gMdbLec, [&] {
+    auto rs = gConexion().openRecordset(strCadena);
+    for (int n = 0; !rs->eof(); rs->moveNext(), ++n) {
+      if (n > 0) lista.redimPreserve(n);
+      lista(0, n) = rs->field(0);
+      lista(1, n) = rs->field(1);
+    }
+    rs->close();
+  });
+  vBufferResultado = lista;
+}
+
+QString cZunoDatosGeneral::ObtenerNombreProvincia(plataforma::Integer intCod, plataforma::Integer lngIdioma) {
+  const char* columna = lngIdioma == 0 ? "TPRO_NCAS" : "TPRO_NEUS";
+  return nombreEnMayusculas(QStringLiteral("SELECT %1 FROM T01_PROVINCIAS WHERE TPRO_CODI = %2")
+                                .arg(QLatin1String(columna), NumeroSql(intCod)));
+}
+
+QString cZunoDatosGeneral::ObtenerNombreMunicipio(plataforma::Integer intCod, plataforma::Integer) {
+  return nombreEnMayusculas(QStringLiteral("SELECT TMUN_NOMB FROM T02_MUNICIPIOS WHERE TMUN_CODI = ") + NumeroSql(intCod));
+}
+
+QString cZunoDatosGeneral::ObtenerNombreCalle(const QString& strCodVia, plataforma::Integer lngIdioma) {
+  const char* columna = lngIdioma == 0 ? "TSIG_NCAS" : "TSIG_NEUS";
+  return nombreEnMayusculas(QStringLiteral("SELECT %1 FROM T03_SIGLASVIA WHERE TSIG_CODI = %2")
+                                .arg(QLatin1String(columna), TextoSql(strCodVia)));
+}
+
+void cZunoDatosGeneral::CargarDatosGenerales(Variant& vBufferResultado) {
+  Variant datos = VariantArray(0, 3);
+  EnBase(gMdbLec, [&] {
+    auto rs = gConexion().openRecordset(QStringLiteral("Select T00_EJEPERMIN,T00_EJEPERMAX from T00_GENERAL"));
+    for (; !rs->eof(); rs->moveNext()) {
+      VariantArray fila(0, 1);
+      fila(0) = rs->field(0);
+      fila(1) = rs->field(1);
+      datos = fila;
+    }
+    rs->close();
+  });
+  vBufferResultado = datos;
+}
+
+Variant cZunoDatosGeneral::CargarTipImp(plataforma::Integer intEjercicio, plataforma::Integer intPeriodo) {
+  return EnBase(gMdbLec, [&] {
+    const QString periodo = QStringLiteral("%1%2").arg(intEjercicio).arg(intPeriodo, 2, 10, QChar(u'0'));
+    auto vigente = gConexion().openRecordset(
+        QStringLiteral("Select top 1 T01_EJERCICIO, T01_PERIODO from T01_TIPOS where T01_EJERCICIO & "
+                       "format(T01_PERIODO,'00') <= %1 ORDER BY T01_EJERCICIO desc, T01_PERIODO desc")
+            .arg(periodo));
+    if (vigente->eof()) return Variant::null();
+    const QString sql = QStringLiteral("Select T01_TIPIMP from T01_TIPOS where T01_EJERCICIO = %1 and T01_PERIODO = %2 "
+                                       "order by T01_CODPROD")
+                            .arg(NumeroSql(vigente->field(0).toDouble()), NumeroSql(vigente->field(1).toDouble()));
+    vigente->close();
+    return Consultar(sql, PrimeraColumna);
+  });
+}
+
+QString cZunoDatosGeneral::ObtenerIdioma() {
+  return EnBase(gMdbMod, [] { return cZunoT00().ObtenerIdioma(); });
+}
+
+plataforma::Integer cZunoDatosGeneral::ObtenerActOnline() {
+  return EnBase(gMdbMod, [] { return cZunoT00().ObtenerActOnline(); });
+}
+
+void cZunoDatosGeneral::CambiarIdioma(const QString& sidioma) {
+  EnBase(gMdbMod, [&] {
+    cZunoT00 ajustes;
+    ajustes.setIdioma(sidioma);
+    ajustes.GuardarIdioma();
+  });
+}
+
+Variant cZunoDatosGeneral::GuardarActOnline(plataforma::Integer intActOnline) {
+  EnBase(gMdbMod, [&] {
+    cZunoT00 ajustes;
+    ajustes.setActOnline(intActOnline);
+    ajustes.GuardarActOnline();
+  });
+  return Variant();
+}
+
+QString cZunoDatosGeneral::ObtenerURLAct() {
+  return EnBase(gMdbLec, [] {
+    auto rs = gConexion().openRecordset(QStringLiteral("SELECT T00_URLACT FROM T00_GENERAL "));
+    const QString direccion = rs->field(0).toString().toUpper();
+    rs->close();
+    return direccion;
+  });
+}
+
+Variant cZunoDatosGeneral::CargarListasProd(const QString& strModelo, const QString& strTipo) {
+  return EnBase(gMdbLec, [&] {
+    return Consultar(QStringLiteral("Select * from T06_TIPOS3 where T06_MOD = %1 and (%2) order by T06_CODI")
+                         .arg(TextoSql(strModelo.toUpper()), strTipo),
+                     Tabla);
+  });
+}
+
+Variant cZunoDatosGeneral::RellenarBancos() {
+  return plataforma::conUbicacion(QStringLiteral("cZunoDatosGenerales.RellenarBancos "), [] {
+    return EnBase(gMdbLec, [] {
+      return Consultar(QStringLiteral("Select TBAN_CODI, TBAN_COLA From TBANCOS order by TBAN_CODI asc"), Tabla);
+    });
+  });
+}

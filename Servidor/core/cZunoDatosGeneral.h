@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/ZunoGeneral.h"
+
+// Reference data of the read database and the settings of the modify database.
+class cZunoDatosGeneral : public com::Clase<cZunoDatosGeneral>, public RutasBD {
+ public:
+  static const com::TablaMiembros<cZunoDatosGeneral>& miembros();
+
+  void CargarResultado(const QString& strCadena, Variant& vBufferResultado);
+  QString ObtenerNombreProvincia(plataforma::Integer intCod, plataforma::Integer lngIdioma);
+  QString ObtenerNombreMunicipio(plataforma::Integer intCod, plataforma::Integer lngIdioma);
+  QString ObtenerNombreCalle(const QString& strCodVia, plataforma::Integer lngIdioma);
+  void CargarDatosGenerales(Variant& vBufferResultado);
+  Variant CargarTipImp(plataforma::Integer intEjercicio, plataforma::Integer intPeriodo);
+  QString ObtenerIdioma();
+  plataforma::Integer ObtenerActOnline();
+  void CambiarIdioma(const QString& sidioma);
+  Variant GuardarActOnline(plataforma::Integer intActOnline);
+  QString ObtenerURLAct();
+  Variant CargarListasProd(const QString& strModelo, const QString& strTipo);
+  Variant RellenarBancos();
+};

@@ -1,0 +1,94 @@
+#include "core/cZunoDeclaraciones.h"
+
+#include "com/Registro.h"
+#include "core/TablasModelo.h"
+#include "core/cZunoT02.h"
+
+namespace {
+const com::Alta<cZunoDeclaraciones> alta("svrZuno.cZunoDeclaraciones");
+
+cZunoT02 deDeclarante(Long declarante) {
+  cZunoT02 registro;
+  registro.setDatT02_CSDE(declarante);
+  return registro;
+}
+}  // namespace
+
+const com::TablaMiembros<cZunoDeclaraciones>& cZunoDeclaraciones::miembros() {
+  static const com::TablaMiembros<cZunoDeclaraciones> tabla("cZunoDeclaraciones", {
+      RutasBD::mdbmod(),
+      RutasBD::mdblec(),
+      com::metodo("NumeroDeclaraciones", &cZunoDeclaraciones::NumeroDeclaraciones),
+      com::metodo("EliminarDeclaraciones", &cZunoDeclaraciones::EliminarDeclaraciones),
+      com::metodo("TieneDeclaraciones", &cZunoDeclaraciones::TieneDeclaraciones),
+      com::metodo("ObtenerDeclaraciones", &cZunoDeclaraciones::ObtenerDeclaraciones),
+      com::metodo("ObtenerDeclaracion", &cZunoDeclaraciones::ObtenerDeclaracion),
+      com::metodo("GuardarDeclaracion", &cZunoDeclaraciones::GuardarDeclaracion),
+      com::metodo("DecDuplicadas", &cZunoDeclaraciones::DecDuplicadas),
+  });
+  return tabla;
+}
+
+Long cZunoDeclaraciones::NumeroDeclaraciones(Long NumSec) {
+  return plataforma::conUbicacion(QStringLiteral("cZunoDeclaraciones.NumeroDeclaraciones "), [&] {
+    return EnBase(gMdbMod, [&] { return deDeclarante(NumSec).NumeroDeclaraciones(); });
+  });
+}
+
+bool cZunoDeclaraciones::TieneDeclaraciones(Long SecDte) {
+  return plataforma::conUbicacion(QStringLiteral("cZunoDeclaraciones.TieneDeclaraciones "), [&] {
+    return EnBase(gMdbMod, [&] { return deDeclarante(SecDte).TieneDeclaraciones(); });
+  });
+}
+
+Variant cZunoDeclaraciones::ObtenerDeclaraciones(Long lngNumSec) {
+  return plataforma::conUbicacion(QStringLiteral("cZunoDeclaraciones.ObtenerDeclaraciones "), [&] {
+    return EnBase(gMdbMod, [&] { return deDeclarante(lngNumSec).ObtenerDeclaraciones(); });
+  });
+}
+
+Variant cZunoDeclaraciones::ObtenerDeclaracion(Long lngNumSec) {
+  return plataforma::conUbicacion(QStringLiteral("cZunoDeclaraciones.ObtenerDeclaraciones "), [&] {
+    cZunoT02 registro;
+    registro.setDatT02_SECDEC(lngNumSec);
+    return EnBase(gMdbMod, [&] { return registro.ObtenerDeclaracion(); });
+  });
+}
+
+Long cZunoDeclaraciones::GuardarDeclaracion(const Variant& vBuffer) {
+  return plataforma::conUbicacion(QStringLiteral("cZunoDeclaraciones.GuardarDeclaracion"), [&] {
+    cZunoT02 registro;
+    for (int k = 0; k < cZunoT02::Campos; ++k) registro.asignar(k, vBuffer.array()(k));
+    return EnBase(gMdbMod, [&] { return registro.datT02_SECDEC() != 0 ? registro.Modificar() : registro.Insertar(); });
+  });
+}
+
+// The model row and the header go together: the typology stored in the header
+// decides the model table, the one given serves only when there is no header.
+bool cZunoDeclaraciones::EliminarDeclaraciones(Long lngNumCSDC, std::uint8_t btTipologia) {
+  return plataforma::conUbicacion(QStringLiteral("cZunoDeclaraciones.EliminarDeclaraciones"), [&] {
+    return EnBase(gMdbMod, [&] {
+      cZunoT02 cabecera;
+      cabecera.setDatT02_SECDEC(lngNumCSDC);
+      dao::Transaccion transaccion(gConexion().actual());
+      const Long tipologia = cabecera.TipologiaGuardada().value_or(btTipologia);
+      for (const TablaModelo* tabla : tablasDeTipologia(tipologia)) BorrarDeclaracionModelo(*tabla, lngNumCSDC);
+      cabecera.BorrarDeclaraciones();
+      transaccion.commit();
+      return true;
+    });
+  });
+}
+
+bool cZunoDeclaraciones::DecDuplicadas(Long lngCSDE, Long lngEjercicio, plataforma::Integer intPeriodo,
+                                       std::uint8_t bitPeriodicidad, const QString& strModelo) {
+  return plataforma::conUbicacion(QStringLiteral("cZunoDeclaraciones.DecDuplicadas"), [&] {
+    cZunoT02 registro;
+    registro.asignar(1, lngCSDE);
+    registro.asignar(2, lngEjercicio);
+    registro.asignar(4, intPeriodo);
+    registro.asignar(3, bitPeriodicidad);
+    registro.asignar(5, strModelo);
+    return EnBase(gMdbMod, [&] { return registro.DecDuplicadas(); });
+  });
+}

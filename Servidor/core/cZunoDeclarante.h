@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/ZunoGeneral.h"
+
+// The declarants of the modify database.
+class cZunoDeclarante : public com::Clase<cZunoDeclarante>, public RutasBD {
+ public:
+  static const com::TablaMiembros<cZunoDeclarante>& miembros();
+
+  void CargarDeclarante(Long lngCSDE, Variant& vBufferResultado);
+  Long GuardarDeclarante(const Variant& vBufferResultado);
+  Long ImportarDte(const Variant& vBufferResultado);
+  void EliminarDeclarante(Long SecDte);
+  Long NifRepetido(const QString& strNif);
+  Variant ObtenerDeclarantes();
+  Long NumeroDeclarantes();
+};

@@ -1,0 +1,25 @@
+#include "core/cZunoT00.h"
+
+#include "core/ZunoGeneral.h"
+
+void cZunoT00::GuardarActOnline() {
+  gConexion().execute(QStringLiteral("Update T00_GENERAL Set T00_ActOnline =") + NumeroSql(actOnline_));
+}
+
+plataforma::Integer cZunoT00::ObtenerActOnline() {
+  auto rs = gConexion().openRecordset(QStringLiteral("select T00_ActOnline from T00_GENERAL"));
+  actOnline_ = rs->eof() ? 0 : Variant(rs->field(0).toString().trimmed()).toInteger();
+  rs->close();
+  return actOnline_;
+}
+
+QString cZunoT00::ObtenerIdioma() {
+  auto rs = gConexion().openRecordset(QStringLiteral("select T00_Idioma from T00_GENERAL"));
+  idioma_ = rs->eof() ? QStringLiteral("C") : rs->field(0).toString().trimmed();
+  rs->close();
+  return idioma_;
+}
+
+void cZunoT00::GuardarIdioma() {
+  gConexion().execute(QStringLiteral("Update T00_GENERAL Set T00_IDIOMA = ") + TextoSql(idioma_));
+}
