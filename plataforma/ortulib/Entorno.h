@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QWidget;
+
+namespace ortulib {
+
+// A file the user is asked to choose.
+struct PeticionArchivo {
+  enum Tipo { Guardar, Abrir };
+  Tipo tipo;
+  QWidget* padre;
+  QString titulo;
+  QString inicial;  // path the dialog starts at
+  QString filtro;   // Qt name filter
+};
+
+// What the component asks of the desktop; tests replace these.
+struct Entorno {
+  // The chosen path, or the empty text when the user cancels (QFileDialog).
+  std::function<QString(const PeticionArchivo&)> elegirArchivo;
+  // Opens a page in the desktop's browser; false when it cannot (QDesktopServices).
+  std::function<bool(const QUrl&)> abrirPagina;
+  // The INI file of the component's settings: the department's names and the
+  // addresses of the online-assistance pages. Empty: "SvrOrtuLib.ini" beside the program.
+  QString ajustes;
+};
+
+Entorno& entorno();
+
+// The settings file in use.
+QString archivoAjustes();
+
+}  // namespace ortulib
