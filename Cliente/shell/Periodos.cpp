@@ -1,0 +1,191 @@
+#include "shell/Periodos.h"
+
+#include <limits>
+
+#include "shell/Cadenas.h"
+#include "shell/Contexto.h"
+#include "variant/VariantArray.h"
+
+using plataforma::Integer;
+using plataforma::Long;
+using plataforma::Variant;
+
+namespace {
+
+template <class F>
+auto enGeneral(const char* rutina, F&& trabajo) {
+  return plataforma::conUbicacion(QStringLiteral("General.%1\r\n").arg(QLatin1String(rutina)), trabajo);
+}
+
+// The captions of the periods, in the order in which a caption is looked up.
+// The annual caption stands for any period.
+struct Periodo {
+  Integer periodicidad;
+  Integer periodo;
+  int cadena;
+};
+constexpr Periodo periodos[] = {
+    {2, 3, 39},   {2, 6, 40},   {2, 9, 41},   {2, 12, 42},  {1, 1, 180},  {1, 2, 181},  {1, 3, 182},
+    {1, 4, 183},  {1, 5, 184},  {1, 6, 185},  {1, 7, 186},  {1, 8, 187},  {1, 9, 188},  {1, 10, 189},
+    {1, 11, 190}, {1, 12, 191}, {4, 12, 416},
+};
+
+const Periodo* periodoDeCaption(const QString& caption) {
+  for (const Periodo& p : periodos)
+    if (CadenaIdioma(p.cadena) == caption) return &p;
+  return nullptr;
+}
+
+// The models: typology and allowed periodicities, from a fiscal year on.
+struct Modelo {
+  const char* modelo;
+  Long desde;
+  const char* tipologia;
+  const char* periodicidades;
+  bool produccion;
+};
+constexpr Long siempre = std::numeric_limits<Long>::min();
+constexpr Modelo modelos[] = {
+    {"553", siempre, "8", "2,1", true},   {"554", siempre, "9", "2,1", true},
+    {"555", siempre, "10", "2,1", true},  {"557", siempre, "11", "2,1", true},
+    {"558", siempre, "12", "2,1", true},  {"560", siempre, "1", "2,1", false},
+    {"560", 2015, "17", "2,1,4", false},  {"561", siempre, "2", "2,1", false},
+    {"562", siempre, "3", "2,1", false},  {"563", siempre, "4", "2,1", false},
+    {"564", siempre, "5", "1", false},    {"566", siempre, "6", "1", false},
+    {"570", siempre, "13", "1", true},    {"580", siempre, "14", "1", true},
+    {"581", siempre, "15", "1", false},   {"582", siempre, "16", "2", false},
+};
+
+// The entry of the model in force in that fiscal year; nullptr for no model.
+const Modelo* buscarModelo(const QString& modelo, Long ejercicio) {
+  const Modelo* encontrado = nullptr;
+  for (const Modelo& m : modelos)
+    if (modelo == QLatin1String(m.modelo) && ejercicio >= m.desde) encontrado = &m;
+  return encontrado;
+}
+
+// Deduction captions: on the windows, printed on model 581, printed on the others.
+struct Deduccion {
+  const char* codigo;
+  int ventana;
+  int impreso581;
+  int impreso;
+};
+constexpr Deduccion deducciones[] = {
+    {"A", 216, 216, 216}, {"B", 217, 217, 217}, {"1", 355, 380, 368},
+    {"2", 356, 381, 369}, {"3", 357, 382, 370}, {"4", 358, 383, 371},
+};
+constexpr int articulo51Anterior = 218;  // the older wording of article 51.3, also "A"
+
+bool esEpigrafe(const Deduccion& d) { return d.codigo[0] != 'A' && d.codigo[0] != 'B'; }
+
+// The text of a deduction caption: the headings in capitals, the grounds as they are.
+QString textoDeduccion(const Deduccion& d, int cadena) {
+  const QString texto = CadenaIdioma(cadena);
+  return esEpigrafe(d) ? texto.toUpper() : texto;
+}
+
+const Deduccion* buscarDeduccion(const QString& codigo) {
+  for (const Deduccion& d : deducciones)
+    if (codigo == QLatin1String(d.codigo)) return &d;
+  return nullptr;
+}
+
+bool mismaCaption(const QString& normalizada, int cadena) {
+  return CadenaIdioma(cadena).toUpper().trimmed() == normalizada;
+}
+
+}  // namespace
+
+LimitesEjercicio& Limites() { return contexto().global<LimitesEjercicio>(); }
+
+void InicializarDatosGenerales() {
+  enGeneral("InicializarDatosGenerales", [] {
+    std::vector<Variant> argumentos{Variant()};
+    ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"), BaseDatos::Lectura)
+        .llamarRef(QStringLiteral("CargarDatosGenerales"), argumentos);
+    const Variant& limites = argumentos[0];
+    const QString minimo = limites.array()(0).toString();
+    const QString maximo = limites.array()(1).toString();
+    LimitesEjercicio& l = Limites();
+    l.PeriodoMaximo = Variant(maximo.right(2)).toInteger();
+    l.EjercicioMaximo = Variant(maximo.left(4)).toInteger();
+    l.EjercicioMinimo = Variant(minimo.left(4)).toInteger();
+  });
+}
+
+QString DameStringPeriodo(Integer periodo, Integer periodicidad) {
+  return enGeneral("DameStringPeriodo", [&] {
+    for (const Periodo& p : periodos)
+      if (p.periodicidad == periodicidad && (periodicidad == 4 || p.periodo == periodo)) return CadenaIdioma(p.cadena);
+    return QString();
+  });
+}
+
+QString ObtenerPeriodo(const QString& caption) {
+  return enGeneral("ObtenerPeriodo", [&] {
+    const Periodo* p = periodoDeCaption(caption);
+    return p ? QString::number(p->periodo) : QStringLiteral("Error");
+  });
+}
+
+QString DameStringPeriodicidad(Integer periodicidad) {
+  return enGeneral("DameStringPeriodicidad", [&] {
+    if (periodicidad == 1) return CadenaIdioma(32);
+    if (periodicidad == 2) return CadenaIdioma(43);
+    return QString();
+  });
+}
+
+QString ObtenerPediodicidad(const QString& caption) {
+  return enGeneral("ObtenerPediodicidad", [&] {
+    const Periodo* p = periodoDeCaption(caption);
+    return QString::number(p ? p->periodicidad : 1);
+  });
+}
+
+QString ObtenerTipologia(const QString& modelo, Long ejercicio) {
+  const Modelo* m = buscarModelo(modelo, ejercicio);
+  return m ? QString::fromLatin1(m->tipologia) : QString();
+}
+
+QString ObtenerPeriodicidades(const QString& modelo, Long ejercicio) {
+  const Modelo* m = buscarModelo(modelo, ejercicio);
+  return m ? QString::fromLatin1(m->periodicidades) : QString();
+}
+
+Integer EsModeloProduccion(const QString& modelo) {
+  const Modelo* m = buscarModelo(modelo, siempre);
+  return m && m->produccion ? 1 : 0;
+}
+
+QString DameStringDeduccion(const QString& codigo) {
+  const Deduccion* d = buscarDeduccion(codigo);
+  return d ? textoDeduccion(*d, d->ventana) : QString();
+}
+
+QString DameStringDeduccionImpreso(const QString& codigo, const QString& modelo) {
+  const Deduccion* d = buscarDeduccion(codigo);
+  if (!d) return {};
+  return textoDeduccion(*d, modelo == QLatin1String("581") ? d->impreso581 : d->impreso);
+}
+
+QString ObtenerDeduccion(const QString& caption) {
+  const QString t = caption.toUpper().trimmed();
+  if (mismaCaption(t, articulo51Anterior)) return QStringLiteral("A");
+  for (const Deduccion& d : deducciones)
+    if (mismaCaption(t, d.ventana)) return QString::fromLatin1(d.codigo);
+  return {};
+}
+
+QString DameStringEpigrafeDeduccion(const QString& codigo) {
+  const Deduccion* d = buscarDeduccion(codigo);
+  return d && esEpigrafe(*d) ? textoDeduccion(*d, d->ventana) : QString();
+}
+
+QString ObtenerEpigrafeDeduccion(const QString& caption) {
+  const QString t = caption.toUpper().trimmed();
+  for (const Deduccion& d : deducciones)
+    if (esEpigrafe(d) && mismaCaption(t, d.ventana)) return QString::fromLatin1(d.codigo);
+  return {};
+}

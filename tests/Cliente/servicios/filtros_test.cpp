@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "AplicacionQt.h"
+#include "cajanum/CajaNum.h"
+#include "shell/Filtros.h"
+
+using plataforma::Error;
+using plataforma::Integer;
+
+namespace {
+
+// Types each character as a key whose text it is (also letters no key code names).
+void teclear(QWidget* w, const QString& texto) {
+  for (QChar c : texto) {
+    QKeyEvent pulsar(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &pulsar);
+    QKeyEvent soltar(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &soltar);
+  }
+}
+
+TEST(Filtros, CaracterAceptable) {
+  const std::pair<int, int> casos[] = {
+      {'a', 'A'}, {'Z', 'Z'}, {'5', '5'}, {241, 209} /* ñ */, {209, 209}, {231, 199} /* ç */,
+      {225, 0} /* á */, {252, 0} /* ü */, {13, 0}, {8, 8}, {9, 0}, {27, 0}, {'@', 0}, {'"', 0},
+      {'\'', 0}, {'#', 0}, {'[', 0}, {'{', 0}, {'|', 0}, {'~', 0}, {'^', 0}, {'`', 0},
+      {186, 186} /* º */, {170, 170} /* ª */, {191, 191} /* ¿ */, {161, 161} /* ¡ */,
+      {' ', ' '}, {'\\', '\\'}, {'_', '_'}, {'?', '?'}, {'/', '/'}, {255, 0}, {0, 0}, {300, 0}, {-1, 0},
+  };
+  for (auto [codigo, resultado] : casos)
+    EXPECT_EQ(CaracterAceptable(static_cast<Integer>(codigo)), resultado) << codigo;
+}
+
+TEST(Filtros, KeypressNaturalesKeepsDigitsAndBackspace) {
+  for (int codigo = -1; codigo <= 300; ++codigo) {
+    Integer c = static_cast<Integer>(codigo);
+    Keypress_Naturales(c);
+    const bool pasa = (codigo >= '0' && codigo <= '9') || codigo == 8;
+    EXPECT_EQ(c, pasa ? codigo : 0) << codigo;
+  }
+}
+
+TEST(Filtros, TypedCharactersPassThroughTheFilter) {
+  QLineEdit texto;
+  QLineEdit digitos;
+  FiltrarTeclas(&texto, Filtro::Aceptable);
+  FiltrarTeclas(&digitos, Filtro::Naturales);
+  teclear(&texto, QString::fromUtf8("calle ñandú, 3º @#"));
+  EXPECT_EQ(texto.text(), QString::fromUtf8("CALLE ÑAND, 3º "));
+  QTest::keyClick(&texto, Qt::Key_Backspace);
+  EXPECT_EQ(texto.text(), QString::fromUtf8("CALLE ÑAND, 3º"));
+  teclear(&digitos, "12-a 3,4");
+  EXPECT_EQ(digitos.text(), "1234");
+}
+
+TEST(Filtros, SeleccionarTextoSelectsAllAndKeepsANumericBoxsValue) {
+  QLineEdit texto("ABC");
+  texto.setObjectName("txtNombre");
+  texto.setCursorPosition(1);
+  SeleccionarTexto(&texto);
+  EXPECT_EQ(texto.selectedText(), "ABC");
+
+  cajanum::CajaNum caja;
+  caja.setObjectName("CnuBase");
+  caja.setText("1.234,50");
+  SeleccionarTexto(&caja);
+  EXPECT_EQ(caja.selStart(), 0);
+  EXPECT_EQ(caja.selLength(), 8);
+  EXPECT_EQ(caja.oldValue(), "1.234,50");
+
+  cajanum::CajaNum otra;
+  otra.setObjectName("txtImporte");
+  otra.setText("5");
+  SeleccionarTexto(&otra);
+  EXPECT_EQ(otra.oldValue(), "");
+
+  QLabel etiqueta("x");
+  QLineEdit falsa("1");
+  falsa.setObjectName("cnuFalsa");
+  for (QWidget* w : {static_cast<QWidget*>(&etiqueta), static_cast<QWidget*>(&falsa)}) {
+    try {
+      SeleccionarTexto(w);
+      FAIL();
+    } catch (const Error& e) {
+      EXPECT_EQ(e.number(), 438);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTest>
+
+#include "AplicacionQt.h"
+#include "Modales.h"
+#include "cajanum/CajaNum.h"
+#include "shell/CajaImagen.h"
+#include "shell/Cadenas.h"
+#include "shell/Contexto.h"
+#include "shell/Ventanas.h"
+
+namespace {
+
+TEST(Ventanas, ComprobarMargen) {
+  struct Caso {
+    double tecleado, calculado;
+    int modo;
+    bool acepta;
+  };
+  const Caso casos[] = {
+      {100, 90, 1, true},  {90, 100, 0, true},  {100, 100, 0, true},  {100, 100, 1, true},
+      {100, 114, 2, true}, {100, 120, 1, false}, {120, 100, 0, false}, {120, 100, 7, true},
+      {-5, 100, 3, true},
+      {1014.99, 1000, 2, true},      {1015, 1000, 2, false},         {985, 1000, 2, false},
+      {100049.99, 100000, 2, true},  {100050, 100000, 2, false},     {99950.01, 100000, 2, true},
+      {30014.99, 30000, 2, true},    {30015, 30000, 2, false},
+      {14.99, 0, 2, true},           {-14.99, 0, 2, true},           {15, 0, 2, false},
+      {-100049.99, -100000, 2, true}, {-100050, -100000, 2, false},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(ComprobarMargen(c.tecleado, c.calculado, 0, 0, c.modo), c.acepta)
+        << c.tecleado << " " << c.calculado << " modo " << c.modo;
+}
+
+TEST(Ventanas, ValidarDigitosCuotaWarnsAboveThirteenDigits) {
+  QWidget ventana;
+  auto* cuota = new cajanum::CajaNum(&ventana);
+  cuota->setObjectName("cnuCuota582_1");
+  auto* base = new cajanum::CajaNum(&ventana);
+  base->setObjectName("cnuBL582_1");
+  auto* etiqueta = new QLabel(&ventana);
+  etiqueta->setObjectName("lblCuota");
+  ventana.show();
+  ventana.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+
+  struct Caso {
+    QWidget* control;
+    const char* texto;
+    bool avisa;
+  };
+  const Caso casos[] = {
+      {cuota, "1.234.567.890.123,45", true},
+      {cuota, "12.345.678.901,23", false},
+      {cuota, "99.999.999.999,99", false},
+      {cuota, "100.000.000.000,00", true},
+      {cuota, "-10.000.000.000,00", true},  // the minus counts
+      {etiqueta, "100.000.000.000,00", true},
+      {etiqueta, "5,00", false},
+  };
+  for (Integer idioma : {Integer{0}, Integer{1000}}) {
+    contexto().BaseIdioma = idioma;
+    for (const Caso& c : casos) {
+      c.control->setProperty("text", c.texto);
+      cuota->setFocus();
+      QString mensaje;
+      if (c.avisa)
+        alAparecerModal([&](QWidget* m) {
+          mensaje = static_cast<QMessageBox*>(m)->text();
+          m->close();
+        });
+      EXPECT_FALSE(ValidarDigitosCuota(c.control, base));
+      EXPECT_EQ(mensaje, c.avisa ? Cadena(224 + idioma) : QString()) << c.texto;
+      EXPECT_EQ(ventana.focusWidget(), c.avisa ? static_cast<QWidget*>(base) : cuota) << c.texto;
+    }
+  }
+  contexto().BaseIdioma = 0;
+}
+
+TEST(Ventanas, PosicionaFormularioCentresInTheChildWindowArea) {
+  QMainWindow principal;
+  auto* area = new QMdiArea;
+  principal.setCentralWidget(area);
+  principal.resize(1000, 700);
+  principal.show();
+  auto* formulario = new QWidget;
+  QMdiSubWindow* hija = area->addSubWindow(formulario);
+  hija->show();
+
+  PosicionaFormulario(formulario, 6000, 4500);  // 400 x 300 pixels
+  const QRect zona = area->viewport()->rect();
+  EXPECT_EQ(hija->size(), QSize(400, 300));
+  EXPECT_EQ(hija->pos(), QPoint((zona.width() - 400) / 2, (zona.height() - 300) / 2));
+
+  PosicionaFormulario(formulario, 0, 30000);  // taller than the area: keeps its top in sight
+  EXPECT_EQ(hija->width(), 400);
+  EXPECT_EQ(hija->y(), 0);
+
+  QWidget dialogo;
+  PosicionaFormulario(&dialogo, 3000, 1500);
+  EXPECT_EQ(dialogo.size(), QSize(200, 100));
+  const QRect global(area->mapToGlobal(QPoint(0, 0)), area->size());
+  EXPECT_EQ(dialogo.pos(), QPoint(global.left() + (global.width() - 200) / 2, global.top() + (global.height() - 100) / 2));
+}
+
+TEST(Ventanas, HabilitarBotonGivesTheLook) {
+  CajaImagen caja(nullptr);
+  auto* imagen = new QLabel(&caja);
+  auto* etiqueta = new QLabel(&caja);
+  QPixmap normal(8, 8);
+  normal.fill(Qt::blue);
+  QPixmap gris(8, 8);
+  gris.fill(Qt::gray);
+
+  HabilitarBoton(&caja, imagen, gris, etiqueta, false);
+  EXPECT_FALSE(caja.isEnabled());
+  EXPECT_FALSE(etiqueta->isEnabled());
+  EXPECT_EQ(caja.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(imagen->pixmap().toImage(), gris.toImage());
+
+  HabilitarBoton(&caja, imagen, normal, etiqueta, true);
+  EXPECT_TRUE(caja.isEnabled());
+  EXPECT_TRUE(etiqueta->isEnabled());
+  EXPECT_EQ(caja.palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFF));
+  EXPECT_EQ(imagen->pixmap().toImage(), normal.toImage());
+
+  HabilitarBoton(&caja, imagen, gris, nullptr, false);  // a button without a caption
+  EXPECT_FALSE(caja.isEnabled());
+}
+
+}  // namespace
