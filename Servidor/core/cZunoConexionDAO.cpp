@@ -38,7 +38,8 @@ void cZunoConexionDAO::InicializaBD(const QString& ruta) {
 
 void cZunoConexionDAO::AbrirBD(const QString& ruta) {
   if (!workspace_) CrearWorkSpace();
-  referenciaActual() = workspace_->openDatabase(ruta);
+  // The read database ships with the program and is never written.
+  referenciaActual() = workspace_->openDatabase(ruta, false, !esBaseModificacion(ruta));
 }
 
 void cZunoConexionDAO::Cerrar() {
