@@ -4,5 +4,6 @@ set(ZUNO_SERVICIOS_FUENTES
   ${CMAKE_CURRENT_LIST_DIR}/Filtros.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Ventanas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Periodos.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Listas.cpp
 )
 target_link_libraries(zuno_shell PUBLIC zuno_cajanum)

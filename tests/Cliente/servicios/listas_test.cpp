@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "AplicacionQt.h"
+#include "BasesServicios.h"
+#include "shell/CajaImagen.h"
+#include "shell/Contexto.h"
+#include "shell/Listas.h"
+#include "shell/Periodos.h"
+#include "variant/VariantArray.h"
+
+using plataforma::Error;
+using plataforma::Variant;
+using plataforma::VariantArray;
+
+namespace {
+
+QStringList claves(const QTreeWidget& lista) {
+  QStringList c;
+  for (int i = 0; i < lista.topLevelItemCount(); ++i) c << Clave(lista.topLevelItem(i));
+  return c;
+}
+
+QStringList textos(const QTreeWidget& lista, int columna = 0) {
+  QStringList t;
+  for (int i = 0; i < lista.topLevelItemCount(); ++i) t << lista.topLevelItem(i)->text(columna);
+  return t;
+}
+
+// A result array as the library gives it: (column, row), rows from 0.
+Variant resultado(std::initializer_list<std::pair<Variant, Variant>> filas) {
+  VariantArray a(0, 1, 0, static_cast<int>(filas.size()) - 1);
+  int r = 0;
+  for (const auto& [codigo, nombre] : filas) {
+    a(0, r) = codigo;
+    a(1, r++) = nombre;
+  }
+  return Variant(a);
+}
+
+TEST(Listas, NumericCodesAreKeyedWithC) {
+  QTreeWidget lista;
+  MostrarDatosLista(&lista, resultado({{Long{20}, "LORVENA"}, {"CL", "CALLE"}, {"07", "SIETE"}, {Integer{0}, "CERO"}}));
+  EXPECT_EQ(claves(lista), (QStringList{"c20", "CL", "c07", "c0"}));
+  EXPECT_EQ(textos(lista), (QStringList{"LORVENA", "CALLE", "SIETE", "CERO"}));
+  MostrarDatosLista(&lista, resultado({{Variant(), Variant()}}));  // a query without rows
+  EXPECT_EQ(lista.topLevelItemCount(), 4);
+  try {
+    MostrarDatosLista(&lista, Variant::null());
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_TRUE(e.description().startsWith("General.MostrarDatosLista\r\n"));
+  }
+}
+
+class ListasDeLaLibreria : public ::testing::Test {
+ protected:
+  BasesServicios bases;
+};
+
+TEST_F(ListasDeLaLibreria, ReferenceListsInTheCurrentLanguage) {
+  QTreeWidget calles, provincias, municipios;
+  InicializarListas(&calles, &provincias, &municipios);
+  EXPECT_EQ(claves(calles), (QStringList{"AV", "CL"}));
+  EXPECT_EQ(textos(provincias), (QStringList{"Araba/Álava", "Bizkaia/Vizcaya", "Lorvena"}));
+  EXPECT_EQ(claves(provincias), (QStringList{"c1", "c48", "c20"}));
+  EXPECT_EQ(claves(municipios), (QStringList{"c1", "c7"}));
+
+  contexto().BaseIdioma = 1000;
+  QTreeWidget callesEu, provinciasEu;
+  InicializarListas(&callesEu, &provinciasEu, nullptr);
+  EXPECT_EQ(textos(callesEu), (QStringList{"ETORBIDEA", "KALEA"}));
+  EXPECT_EQ(textos(provinciasEu), (QStringList{"Araba", "Bizkaia", "Lorvena"}));
+  EXPECT_EQ(ObtenerNombreProvincia(48), "BIZKAIA");
+  EXPECT_EQ(ObtenerNombreCalle("CL"), "KALEA");
+  contexto().BaseIdioma = 0;
+  EXPECT_EQ(ObtenerNombreProvincia(1), "ARABA/ÁLAVA");
+  EXPECT_EQ(ObtenerNombreProvincia(99), "");
+  EXPECT_EQ(ObtenerNombreMunicipio(7), "ZUNBABAL");
+  EXPECT_EQ(ObtenerNombreCalle("AV"), "AVENIDA");
+}
+
+TEST_F(ListasDeLaLibreria, QueriesAndFailures) {
+  const Variant vacio = CargarResultado("Select TSIG_CODI, TSIG_NCAS From T03_SIGLASVIA where TSIG_CODI = 'XX'");
+  EXPECT_EQ(plataforma::UBound(vacio, 2), 0);
+  QTreeWidget lista;
+  MostrarDatosLista(&lista, vacio);
+  EXPECT_EQ(lista.topLevelItemCount(), 0);
+  try {
+    InicializarListas(nullptr, nullptr, &lista);
+    bases.ejecutar(bases.lec, {"DROP TABLE T02_MUNICIPIOS"});
+    InicializarListas(nullptr, nullptr, &lista);
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_TRUE(e.description().startsWith("General.InicializarListas\r\nGeneral.CargarResultado\r\n"))
+        << e.description().toStdString();
+  }
+}
+
+TEST_F(ListasDeLaLibreria, FiscalYearBounds) {
+  InicializarDatosGenerales();
+  EXPECT_EQ(Limites().EjercicioMinimo, 2003);
+  EXPECT_EQ(Limites().EjercicioMaximo, 2018);
+  EXPECT_EQ(Limites().PeriodoMaximo, 12);
+  bases.ejecutar(bases.lec, {"delete from T00_GENERAL"});
+  try {
+    InicializarDatosGenerales();
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), 13);
+    EXPECT_TRUE(e.description().startsWith("General.InicializarDatosGenerales\r\n"));
+  }
+  EXPECT_EQ(Limites().EjercicioMaximo, 2018);
+}
+
+// A pick list of three items in a window, and the window's heading labels.
+class ListaVisible : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ventana.resize(3000, 800);
+    lista = new QTreeWidget(&ventana);
+    lista->setColumnCount(2);
+    lista->setGeometry(100, 50, 300, 200);
+    for (auto [clave, texto, segunda] : {std::tuple{"c7", "SIETE", "b"}, {"c20", "VEINTE", "c"}, {"CL", "CALLE", "a"}})
+      AnadirElemento(lista, clave, texto)->setText(1, segunda);
+    lista->hide();
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+  }
+
+  QString elegido() const { return lista->currentItem() ? Clave(lista->currentItem()) : QString(); }
+
+  QWidget ventana;
+  QTreeWidget* lista = nullptr;
+};
+
+TEST_F(ListaVisible, ActivarListaPlacesAndShows) {
+  lista->resize(3000, 200);
+  ActivarLista(lista, 6500, 40, 0);
+  EXPECT_EQ(lista->pos(), QPoint(6500, 40));
+  EXPECT_TRUE(lista->isVisible());
+  ActivarLista(lista, 6500, 40, 9000);
+  EXPECT_EQ(lista->pos(), QPoint(3500, 40));
+  ActivarLista(lista, 5000, 40, 9000);
+  EXPECT_EQ(lista->x(), 5000);
+  ActivarLista(lista, 6000, 40, 9000);  // reaching the limit exactly opens to the left
+  EXPECT_EQ(lista->x(), 3000);
+}
+
+TEST_F(ListaVisible, MostrarListaSelectsTheCurrentValue) {
+  struct Caso {
+    Variant valor;
+    const char* clave;
+  };
+  const Caso casos[] = {
+      {QString(""), "c7"}, {QString("020"), "c20"}, {QString("20"), "c20"}, {QString(" 2 0"), "c20"},
+      {QString("CL"), "c7"}, {QString("7abc"), "c7"}, {QString("99"), "c7"}, {Integer{20}, "c20"},
+  };
+  for (const Caso& c : casos) {
+    lista->hide();
+    EXPECT_TRUE(MostrarLista(lista, 10, 20, c.valor, 0));
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->pos(), QPoint(10, 20));
+    EXPECT_EQ(elegido(), c.clave) << c.valor.toString().toStdString();
+    EXPECT_TRUE(lista->currentItem()->isSelected());
+    EXPECT_EQ(ventana.focusWidget(), lista);
+  }
+  QTreeWidget vacia(&ventana);
+  vacia.hide();
+  EXPECT_TRUE(MostrarLista(&vacia, 5, 5, QString("20"), 0));
+  EXPECT_TRUE(vacia.isVisible());
+  EXPECT_EQ(vacia.currentItem(), nullptr);
+}
+
+TEST_F(ListaVisible, ExisteValorListaComparesKeysExactly) {
+  EXPECT_EQ(ExisteValorLista(lista, "c7"), "SIETE");
+  EXPECT_EQ(ExisteValorLista(lista, "C7"), "");
+  EXPECT_EQ(ExisteValorLista(lista, "CL"), "CALLE");
+  EXPECT_EQ(ExisteValorLista(lista, "c"), "");
+}
+
+TEST_F(ListaVisible, OrdenarListaSortsAndMovesTheMarker) {
+  auto* col1 = new QLabel(&ventana);
+  col1->setObjectName("lblCol1");
+  col1->resize(1000, 20);
+  auto* col2 = new QLabel(&ventana);
+  col2->setObjectName("LBLCOL2");
+  col2->resize(1500, 20);
+  auto* otra = new QLabel(&ventana);
+  otra->setObjectName("lblNombre");
+  otra->resize(700, 20);
+  auto* marcador = new QLabel(&ventana);
+  marcador->setGeometry(0, 30, 200, 10);
+  marcador->hide();
+  lista->show();
+  const QList<QWidget*> controles{otra, col2, col1, marcador};
+
+  OrdenarLista(lista, 2, controles, marcador);
+  EXPECT_EQ(marcador->x(), 2400);
+  EXPECT_TRUE(marcador->isVisible());
+  OrdenarLista(lista, 1, controles, marcador);
+  EXPECT_EQ(marcador->x(), 900);
+  EXPECT_EQ(textos(*lista, 1), (QStringList{"a", "b", "c"}));
+  EXPECT_EQ(ventana.focusWidget(), lista);
+  OrdenarLista(lista, 0, controles, marcador);
+  EXPECT_FALSE(marcador->isVisible());
+  OrdenarLista(lista, 0, {}, nullptr);  // the export lists have neither labels nor marker
+  OrdenarLista(lista, 1, {}, nullptr);
+  EXPECT_EQ(textos(*lista, 1), (QStringList{"a", "b", "c"}));
+}
+
+TEST_F(ListaVisible, SelectionRoutines) {
+  SeleccionarUltimo(lista);
+  EXPECT_EQ(elegido(), "CL");
+  SeleccionarPrimero(lista);
+  EXPECT_EQ(elegido(), "c7");
+  SeleccionarElemento(lista, 2);
+  EXPECT_EQ(elegido(), "c20");
+  EXPECT_THROW(SeleccionarElemento(lista, 4), Error);
+  QTreeWidget vacia;
+  SeleccionarPrimero(&vacia);
+  SeleccionarUltimo(&vacia);
+  EXPECT_EQ(vacia.currentItem(), nullptr);
+}
+
+TEST(Listas, HabilitarMunicipioByProvince) {
+  QWidget ventana;
+  auto caja = [&](const char* nombre) {
+    auto* c = new QLineEdit(&ventana);
+    c->setObjectName(nombre);
+    return c;
+  };
+  QLineEdit* provincia = caja("txtProvin");
+  QLineEdit* nombre = caja("txtNombreMunicipio");
+  QLineEdit* codigo = caja("txtMuni");
+  auto* boton = new CajaImagen(&ventana);
+  boton->setObjectName("picMuni");
+  const QColor blanco(0xFF, 0xFF, 0xFF), amarillo(0xFF, 0xFF, 0xC0);
+
+  provincia->setText("20");
+  codigo->setText("07");
+  nombre->setText("ZUNBABAL");
+  EXPECT_TRUE(HabilitarMunicipio(&ventana));
+  EXPECT_EQ(nombre->text(), "ZUNBABAL");  // kept while a code is there
+  EXPECT_FALSE(nombre->isEnabled());
+  EXPECT_TRUE(codigo->isEnabled());
+  EXPECT_TRUE(boton->isEnabled());
+  EXPECT_EQ(nombre->palette().color(QPalette::Base), amarillo);
+  EXPECT_EQ(codigo->palette().color(QPalette::Base), blanco);
+
+  codigo->clear();
+  provincia->setText("020");
+  EXPECT_TRUE(HabilitarMunicipio(&ventana));
+  EXPECT_EQ(nombre->text(), "");
+
+  for (const char* otra : {"48", "", "2"}) {
+    provincia->setText(otra);
+    codigo->setText("07");
+    nombre->setText("BILBAO");
+    EXPECT_FALSE(HabilitarMunicipio(&ventana)) << otra;
+    EXPECT_EQ(codigo->text(), "");
+    EXPECT_EQ(nombre->text(), "BILBAO");
+    EXPECT_TRUE(nombre->isEnabled());
+    EXPECT_FALSE(codigo->isEnabled());
+    EXPECT_FALSE(boton->isEnabled());
+    EXPECT_EQ(nombre->palette().color(QPalette::Base), blanco);
+    EXPECT_EQ(codigo->palette().color(QPalette::Base), amarillo);
+  }
+}
+
+}  // namespace
