@@ -141,6 +141,12 @@ const com::TablaMiembros<cZunoTraspaso>& cZunoTraspaso::miembros() {
 
 QString cZunoTraspaso::rutaCopia() const { return carpetaCopia_ + QStringLiteral("CopSegZunoMod.mdb"); }
 
+// Deletes the safety copy, also when it is read-only.
+void cZunoTraspaso::borrarCopia() const {
+  QFile::setPermissions(rutaCopia(), QFile::ReadOwner | QFile::WriteOwner);
+  QFile::remove(rutaCopia());
+}
+
 void CrearBaseModificacion(const QString& ruta) {
   auto db = dao::Database::crear(ruta);
   dao::Transaccion transaccion(*db);
@@ -160,48 +166,69 @@ bool cZunoTraspaso::Traspaso() {
       db->close();
     }
     if (!hayQueCambiar) {
-      QFile::remove(rutaCopia());
+      borrarCopia();
       return false;
     }
-    // A copy of the closed file: the state before this run, whatever an earlier run left.
-    QFile::remove(rutaCopia());
-    if (!QFile::copy(rutaModificacion_, rutaCopia())) {
+    if (!hacerCopia()) {
       MostrarMensajeCritico(MensajeCopia);
       return true;
     }
-    if (!ejecutarPasos()) {
-      restaurarCopia();
-      return true;
-    }
-    QFile::setPermissions(rutaCopia(), QFile::ReadOwner | QFile::WriteOwner);
-    QFile::remove(rutaCopia());
+    if (!ejecutarPasos()) return true;
+    borrarCopia();
     return false;
   });
 }
 
-// Puts the safety copy back in place of the modify database; the copy stays.
-void cZunoTraspaso::restaurarCopia() const {
-  const QString temporal = rutaModificacion_ + QStringLiteral(".restaurando");
-  QFile::remove(temporal);
-  if (QFile::copy(rutaCopia(), temporal) && QFile::remove(rutaModificacion_)) QFile::rename(temporal, rutaModificacion_);
+// A consistent copy of the database as it is before this run, whatever an earlier run left.
+bool cZunoTraspaso::hacerCopia() const {
+  borrarCopia();
+  try {
+    auto copia = dao::Database::crear(rutaCopia());
+    auto base = dao::Database::abrir(rutaModificacion_, true);
+    dao::copiarContenido(*base, *copia);
+    return true;
+  } catch (const plataforma::Error&) {
+    borrarCopia();
+    return false;
+  }
 }
 
-// Runs every check whose marker is missing, all in one transaction.
+// Puts the safety copy's content back into the modify database; the copy stays.
+void cZunoTraspaso::restaurarCopia() const {
+  try {
+    auto copia = dao::Database::abrir(rutaCopia(), true);
+    auto base = dao::Database::abrir(rutaModificacion_);
+    dao::copiarContenido(*copia, *base);
+  } catch (const plataforma::Error& e) {
+    MostrarMensajeCritico(e.description());
+  }
+}
+
+// Runs every check whose marker is missing, all in one transaction. A failed
+// step is rolled back; only when the engine cannot roll back is the file
+// restored from the safety copy.
 bool cZunoTraspaso::ejecutarPasos() {
   auto db = dao::Database::abrir(rutaModificacion_);
   const Comprobacion* actual = nullptr;
+  db->beginTrans();
   try {
-    dao::Transaccion transaccion(*db);
     for (const Comprobacion& c : comprobaciones()) {
       actual = &c;
       if (falta(*db, c)) ejecutarPaso(*db, c);
     }
-    transaccion.commit();
-  } catch (const plataforma::Error& e) {
+    db->commitTrans();
     db->close();
+    return true;
+  } catch (const plataforma::Error& e) {
     MostrarMensajeCritico(actual ? mensajeDeFallo(*actual) + QStringLiteral("\n") + e.description() : e.description());
-    return false;
+  }
+  bool deshecho = true;
+  try {
+    db->rollback();
+  } catch (const plataforma::Error&) {
+    deshecho = false;
   }
   db->close();
-  return true;
+  if (!deshecho) restaurarCopia();
+  return false;
 }

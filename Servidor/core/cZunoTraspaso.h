@@ -18,6 +18,8 @@ class cZunoTraspaso : public com::Clase<cZunoTraspaso> {
  private:
   QString rutaCopia() const;
   bool ejecutarPasos();
+  bool hacerCopia() const;
+  void borrarCopia() const;
   void restaurarCopia() const;
 
   QString rutaLectura_;

@@ -1,5 +1,6 @@
 #include "dao/Database.h"
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
@@ -139,6 +140,18 @@ Transaccion::~Transaccion() {
 void Transaccion::commit() {
   db_.commitTrans();
   terminada_ = true;
+}
+
+void copiarContenido(Database& origen, Database& destino) {
+  try {
+    SQLite::Backup copia(destino.sqlite(), origen.sqlite());
+    const int resultado = copia.executeStep(-1);
+    if (resultado == SQLITE_BUSY || resultado == SQLITE_LOCKED)
+      throw errorDao(errores::ArchivoEnUso,
+                     QStringLiteral("No se pudo usar '%1'; el archivo ya está en uso.").arg(destino.nombre()));
+  } catch (const SQLite::Exception& e) {
+    throw errorDeSqlite(e, destino.nombre());
+  }
 }
 
 QString literal(const QString& texto) {

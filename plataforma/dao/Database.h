@@ -72,6 +72,11 @@ class Transaccion {
   bool terminada_ = false;
 };
 
+// Puts every page of `origen` into `destino` in one write transaction of
+// `destino`: until it commits, `destino` keeps what it held, and the other
+// connections to it stay valid. A lock held too long is error 3045.
+void copiarContenido(Database& origen, Database& destino);
+
 // A text value as a statement literal, quotes doubled.
 QString literal(const QString& texto);
 // A number as its plain decimal text.

@@ -1,6 +1,5 @@
 #include "ortulib/cSaveAsRestore.h"
 
-#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
 
@@ -12,6 +11,7 @@
 
 #include "com/Registro.h"
 #include "dao/Database.h"
+#include "dao/ErrorDao.h"
 #include "dao/Recordset.h"
 #include "ortulib/Entorno.h"
 #include "ortulib/Textos.h"
@@ -62,12 +62,10 @@ bool mismoArchivo(const QString& a, const QString& b) {
 // file named when another connection holds it locked too long.
 void copiar(dao::Database& origen, dao::Database& destino, const QString& enUso, plataforma::Integer idioma) {
   try {
-    SQLite::Backup copia(destino.sqlite(), origen.sqlite());
-    const int resultado = copia.executeStep(-1);
-    if (resultado == SQLITE_BUSY || resultado == SQLITE_LOCKED)
-      throw error(texto(Texto::ArchivoOcupado, idioma).arg(enUso));
-  } catch (const SQLite::Exception& e) {
-    throw error(texto(Texto::CopiaFallida, idioma).arg(origen.nombre(), destino.nombre(), QString::fromUtf8(e.what())));
+    dao::copiarContenido(origen, destino);
+  } catch (const plataforma::Error& e) {
+    if (e.number() == dao::errores::ArchivoEnUso) throw error(texto(Texto::ArchivoOcupado, idioma).arg(enUso));
+    throw error(texto(Texto::CopiaFallida, idioma).arg(origen.nombre(), destino.nombre(), e.description()));
   }
 }
 
