@@ -2,6 +2,7 @@
 
 #include "com/Adaptador.h"
 #include "com/Biblioteca.h"
+#include "NumeroDeError.h"
 #include "com/Registro.h"
 
 using namespace plataforma;
@@ -45,15 +46,6 @@ com::Objeto* crearPrueba(const char* nombre) {
 }
 
 const com::Alta<cZunoContador> alta("pruebaCom.cZunoContador");
-
-long numeroDeError(const std::function<void()>& accion) {
-  try {
-    accion();
-  } catch (const Error& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 }  // namespace
 

@@ -1,23 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
+#include "NumeroDeError.h"
 #include "variant/VariantArray.h"
 
 using namespace plataforma;
-
-namespace {
-
-long numeroDeError(const std::function<void()>& accion) {
-  try {
-    accion();
-  } catch (const Error& e) {
-    return e.number();
-  }
-  return 0;
-}
-
-}  // namespace
 
 TEST(Variant, IntegerConversionRoundsHalvesToEvenAndOverflows) {
   struct Caso {
