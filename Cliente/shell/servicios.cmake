@@ -5,5 +5,6 @@ set(ZUNO_SERVICIOS_FUENTES
   ${CMAKE_CURRENT_LIST_DIR}/Ventanas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Periodos.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Listas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ActOnline.cpp
 )
-target_link_libraries(zuno_shell PUBLIC zuno_cajanum)
+target_link_libraries(zuno_shell PUBLIC zuno_cajanum Qt6::Network)

@@ -4,17 +4,25 @@
 #include <QTimer>
 #include <functional>
 
-// Runs `accion` on the next modal window once it shows: the tests answer the
-// windows that the routines under test show and wait for.
-inline void alAparecerModal(std::function<void(QWidget*)> accion) {
-  auto* reloj = new QTimer;
-  reloj->setInterval(10);
-  QObject::connect(reloj, &QTimer::timeout, [reloj, accion] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) return;
-    reloj->stop();
-    reloj->deleteLater();
-    accion(modal);
-  });
-  reloj->start();
-}
+// Answers the next modal window of a class once it shows: the tests answer
+// the windows that the routines under test show and wait for.
+class RespuestaModal {
+ public:
+  RespuestaModal(const char* clase, std::function<void(QWidget*)> accion) {
+    reloj_.setInterval(10);
+    QObject::connect(&reloj_, &QTimer::timeout, [this, clase, accion] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible() || !modal->inherits(clase)) return;
+      reloj_.stop();
+      vista_ = true;
+      accion(modal);
+    });
+    reloj_.start();
+  }
+
+  bool vista() const { return vista_; }
+
+ private:
+  QTimer reloj_;
+  bool vista_ = false;
+};

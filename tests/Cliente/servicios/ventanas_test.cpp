@@ -70,12 +70,12 @@ TEST(Ventanas, ValidarDigitosCuotaWarnsAboveThirteenDigits) {
       c.control->setProperty("text", c.texto);
       cuota->setFocus();
       QString mensaje;
-      if (c.avisa)
-        alAparecerModal([&](QWidget* m) {
-          mensaje = static_cast<QMessageBox*>(m)->text();
-          m->close();
-        });
+      RespuestaModal respuesta("QMessageBox", [&](QWidget* m) {
+        mensaje = static_cast<QMessageBox*>(m)->text();
+        m->close();
+      });
       EXPECT_FALSE(ValidarDigitosCuota(c.control, base));
+      EXPECT_EQ(respuesta.vista(), c.avisa) << c.texto;
       EXPECT_EQ(mensaje, c.avisa ? Cadena(224 + idioma) : QString()) << c.texto;
       EXPECT_EQ(ventana.focusWidget(), c.avisa ? static_cast<QWidget*>(base) : cuota) << c.texto;
     }
