@@ -1,0 +1,131 @@
+#include "shell/GeneralZuno.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "com/Biblioteca.h"
+#include "ortulib/Ortulib.h"
+#include "shell/Cadenas.h"
+#include "shell/Errores.h"
+#include "shell/MDIZuno.h"
+#include "shell/Puntero.h"
+#include "shell/cZunoGeneral.h"
+#include "shell/frmZunoInicio.h"
+#include "shell/frmZunoMsgBox.h"
+
+namespace {
+
+// The program's lock "Zuno", taken at start and held for the run; nothing
+// reads it, and a second copy of the program runs as well.
+struct CandadoZuno {
+  QLockFile fichero{QDir::tempPath() + QStringLiteral("/Zuno.lock")};
+  CandadoZuno() { fichero.tryLock(0); }
+};
+
+}  // namespace
+
+QString CarpetaBase(const QString& carpetaPrograma) {
+  QStringList partes = QDir::fromNativeSeparators(carpetaPrograma).split(u'/');
+  for (qsizetype i = 0; i < partes.size(); ++i)
+    if (partes[i].compare(QStringLiteral("cliente"), Qt::CaseInsensitive) == 0) {
+      partes.resize(i);
+      return partes.join(u'/');
+    }
+  return QDir::fromNativeSeparators(carpetaPrograma);
+}
+
+void InicializarTodo(const QString& carpetaPrograma) {
+  plataforma::conUbicacion(QStringLiteral("General.InicializarTodo\r\n"), [&] {
+    Contexto& c = contexto();
+    c.CarpetaPrograma = QDir::fromNativeSeparators(carpetaPrograma);
+    const QString base = CarpetaBase(carpetaPrograma);
+    c.RutaTablas = base + QStringLiteral("/Tablas/");
+    c.RutaPdfs = base + QStringLiteral("/pdfs/");
+    c.RutaMdbMod = c.RutaTablas + QStringLiteral("ZunoMOD.mdb");
+    c.RutaMdbLec = c.RutaTablas + QStringLiteral("ZunoLEC.mdb");
+  });
+}
+
+void ObtenerVersionPrograma(const QString& versionFichero) {
+  const QStringList partes = versionFichero.split(u'.');
+  bool numeros = partes.size() == 4;
+  QStringList v;
+  for (const QString& p : partes) {
+    bool ok = false;
+    v << QString::number(p.toUInt(&ok));
+    numeros = numeros && ok;
+  }
+  if (!numeros) {
+    QMessageBox::information(nullptr, TituloAplicacion, Cadena(242 + contexto().BaseIdioma));
+    return;
+  }
+  contexto().VersionPrograma = v[0] + u'.' + v[1] + u'.' + v[3];
+}
+
+bool Traspaso() {
+  PunteroReloj();
+  bool fallo = true;
+  ManejarEvento(QStringLiteral("MDIZuno"), QStringLiteral("MDIZuno.Traspaso"), [&] {
+    com::Referencia traspaso = com::Biblioteca::crearObjeto(QStringLiteral("svrZuno.cZunoTraspaso"));
+    traspaso.asignar(QStringLiteral("mdbmod"), contexto().RutaMdbMod);
+    traspaso.asignar(QStringLiteral("mdbPath"), contexto().RutaTablas);
+    fallo = traspaso.llamar(QStringLiteral("Traspaso")).toBool();
+    if (fallo)
+      ShowError(QStringLiteral("MDIZuno"), QStringLiteral("MDIZuno.Traspaso"),
+                QStringLiteral("No se ha podido actualizar la base de datos %1; queda como estaba. "
+                               "El programa se cerrará.")
+                    .arg(QDir::toNativeSeparators(contexto().RutaMdbMod)));
+  });
+  PunteroNormal();
+  return !fallo;
+}
+
+void LeerPreferencias() { gGeneral().LeerIdioma(); }
+
+bool Arrancar(const QString& carpetaPrograma) {
+  contexto().global<CandadoZuno>();
+  ObtenerVersionPrograma(QCoreApplication::applicationVersion());
+  InicializarTodo(carpetaPrograma);
+  try {
+    com::Biblioteca::cargar(contexto().CarpetaPrograma + QStringLiteral("/libsvrZuno.so"));
+    ortulib::registrar();
+  } catch (const plataforma::Error& e) {
+    ShowError(QStringLiteral("General"), QStringLiteral("General.Main"), e.description());
+    return false;
+  }
+  if (!Traspaso()) return false;
+  ManejarEvento(QStringLiteral("General"), QStringLiteral("General.LeerPreferencias"), [] { LeerPreferencias(); });
+  frmZunoInicio inicio;
+  inicio.Cargar();
+  return true;
+}
+
+QString IDI(const QString& castellano, const QString& euskera) {
+  return contexto().BaseIdioma == 0 ? castellano : euskera;
+}
+
+void EjecutarAyuda(const QString& tema, QWidget*) {
+  plataforma::conUbicacion(QStringLiteral("General.EjecutarAyuda\r\n"), [&] {
+    const QString pagina = contexto().CarpetaPrograma + QStringLiteral("/Ayuda/") + tema;
+    if (!QFileInfo::exists(pagina) || !QDesktopServices::openUrl(QUrl::fromLocalFile(pagina)))
+      Mensaje(CadenaIdioma(139) + QStringLiteral("\n") + QDir::toNativeSeparators(pagina),
+              TituloAplicacion, true);
+  });
+}
+
+void Deshabilitar_menu() {
+  plataforma::conUbicacion(QStringLiteral("General.Deshabilitar_menu\r\n"), [] {
+    if (MDIZuno* mdi = MDIZuno::principal()) mdi->Deshabilitar();
+  });
+}
+
+void Habilitar_menu() {
+  plataforma::conUbicacion(QStringLiteral("General.Habilitar_menu\r\n"), [] {
+    if (MDIZuno* mdi = MDIZuno::principal()) mdi->Habilitar();
+  });
+}

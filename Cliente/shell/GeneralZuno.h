@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include "shell/Contexto.h"
+
+class QWidget;
+
+// The application title shown in captions.
+inline const QString TituloAplicacion = QStringLiteral("Zuno");
+
+// Start-up, in order: the lock, the version, the paths, the library and the
+// schema upgrade, the settings, the splash; answers false when the program
+// must end (a report has said why). The main window comes after it.
+bool Arrancar(const QString& carpetaPrograma);
+
+// The folder the databases and templates live under: the program folder, or
+// the part of it in front of a folder named "cliente" (any case).
+QString CarpetaBase(const QString& carpetaPrograma);
+// Sets CarpetaPrograma, RutaTablas, RutaPdfs, RutaMdbMod and RutaMdbLec.
+void InicializarTodo(const QString& carpetaPrograma);
+// VersionPrograma from the program file's version "major.minor.build.revision":
+// major.minor.revision; without a version, a message and an empty version.
+void ObtenerVersionPrograma(const QString& versionFichero);
+// Brings the modify database up to the current schema; false when the
+// upgrade failed (reported, naming the file): the program must end.
+bool Traspaso();
+// Reads the language and the update settings through the library.
+void LeerPreferencias();
+
+// The first text for Spanish, the second for Basque.
+QString IDI(const QString& castellano, const QString& euskera);
+
+// Opens the help page `tema` ("cap.htm", "kap.htm") of the current language;
+// a missing page is reported naming the file.
+void EjecutarAyuda(const QString& tema, QWidget* propietario);
+
+// The main window's declarant and utilities menus, off while a declarant
+// window is open, and on again with the recent declarants rebuilt.
+void Deshabilitar_menu();
+void Habilitar_menu();

@@ -1,0 +1,303 @@
+#include "shell/MDIZuno.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "com/Biblioteca.h"
+#include "shell/Cadenas.h"
+#include "shell/Errores.h"
+#include "shell/GeneralZuno.h"
+#include "shell/Periodos.h"
+#include "shell/Puntero.h"
+#include "shell/frmZunoAbout.h"
+#include "variant/VariantArray.h"
+
+namespace {
+
+MDIZuno* unica = nullptr;
+
+// The menus in their order: name (none for a separator), the menu that holds
+// it (none: the menu bar) and its caption's string id.
+struct ElementoMenu {
+  const char* nombre;
+  const char* padre;
+  int cadena;
+};
+const ElementoMenu menus[] = {
+    {"mnuDeclarante", nullptr, 2},
+    {"mnuNuedec", "mnuDeclarante", 5},
+    {"mnuAbrDec", "mnuDeclarante", 6},
+    {"mnuEliDec", "mnuDeclarante", 7},
+    {nullptr, "mnuDeclarante", 0},
+    {"d1", "mnuDeclarante", 0},
+    {"d2", "mnuDeclarante", 0},
+    {"d3", "mnuDeclarante", 0},
+    {"d4", "mnuDeclarante", 0},
+    {nullptr, "mnuDeclarante", 0},
+    {"mnuSalir", "mnuDeclarante", 20},
+    {"mnuUtil", nullptr, 3},
+    {"mnuExport", "mnuUtil", 15},
+    {"mnuImportDec", "mnuUtil", 16},
+    {nullptr, "mnuUtil", 0},
+    {"mnuBackup", "mnuUtil", 346},
+    {"mnuRestore", "mnuUtil", 347},
+    {nullptr, "mnuUtil", 0},
+    {"mnuPreferencias", "mnuUtil", 232},
+    {"mnuAsistenciaOnline", nullptr, 348},
+    {"mnuDescripAsisOnline", "mnuAsistenciaOnline", 349},
+    {"mnuAsisOnline", "mnuAsistenciaOnline", 348},
+    {"mnuayu", nullptr, 4},
+    {"mnucontind", "mnuayu", 21},
+    {"mnuacerca", "mnuayu", 22},
+};
+
+// The toolbar's buttons: key, tooltip's string id and the menu item whose command it runs.
+struct BotonBarra {
+  const char* clave;
+  int cadena;
+  const char* menu;
+};
+const BotonBarra botones[] = {
+    {"Nueva", 5, "mnuNuedec"},
+    {"Abrir", 6, "mnuAbrDec"},
+    {"Eliminar", 7, "mnuEliDec"},
+    {"Ayuda", 4, "mnucontind"},
+    {"Salir", 20, "mnuSalir"},
+};
+
+const char* const recientes[] = {"d1", "d2", "d3", "d4"};
+
+// Whether the window a command opens exists in this program.
+bool disponible(const QString& nombre) {
+  const VentanasDeclarantes& v = ventanasDeclarantes();
+  if (nombre == u"mnuNuedec" || nombre == u"Nueva") return bool(v.NuevoDeclarante);
+  if (nombre == u"mnuAbrDec" || nombre == u"Abrir" || nombre == u"mnuEliDec" || nombre == u"Eliminar")
+    return bool(v.ListaDeclarantes) && bool(v.ObtDecl);
+  if (nombre.size() == 2 && nombre.startsWith(u'd')) return bool(v.ListaDeclaraciones);
+  if (nombre == u"mnuExport") return bool(v.Exportar);
+  if (nombre == u"mnuImportDec") return bool(v.Importar);
+  return true;
+}
+
+// A command that shows a window: hourglass, the window, pending events, default pointer.
+void conReloj(const std::function<void()>& orden) {
+  PunteroReloj();
+  orden();
+  QApplication::processEvents();
+  PunteroNormal();
+}
+
+}  // namespace
+
+VentanasDeclarantes& ventanasDeclarantes() { return contexto().global<VentanasDeclarantes>(); }
+
+MDIZuno* MDIZuno::principal() { return unica; }
+
+MDIZuno::MDIZuno() : area_(new QMdiArea(this)) {
+  setObjectName(QStringLiteral("MDIZuno"));
+  setWindowIcon(QPixmap(QStringLiteral(":/recursos/imagenes/zuno.png")));
+  setCentralWidget(area_);
+  area_->setBackground(QColor(0x80, 0x80, 0x80));
+  resize(Pixeles(12000), Pixeles(9000));
+  crearMenus();
+  crearBarra();
+  Anadir_captions();
+  unica = this;
+  ManejarEvento(objectName(), QStringLiteral("MDIZuno.MDIForm_Load"), [] { InicializarDatosGenerales(); });
+}
+
+MDIZuno::~MDIZuno() {
+  if (unica == this) unica = nullptr;
+}
+
+QAction* MDIZuno::accion(const QString& nombre) const { return findChild<QAction*>(nombre); }
+QMenu* MDIZuno::menu(const QString& nombre) const { return findChild<QMenu*>(nombre); }
+
+void MDIZuno::crearMenus() {
+  for (const ElementoMenu& m : menus) {
+    if (!m.padre) {
+      QMenu* nuevo = menuBar()->addMenu(QString());
+      nuevo->setObjectName(QString::fromUtf8(m.nombre));
+      nuevo->menuAction()->setObjectName(QString::fromUtf8(m.nombre));
+      continue;
+    }
+    QMenu* padre = menu(QString::fromUtf8(m.padre));
+    if (!m.nombre) {
+      padre->addSeparator();
+      continue;
+    }
+    QAction* a = padre->addAction(QString());
+    a->setObjectName(QString::fromUtf8(m.nombre));
+  }
+  for (const char* d : recientes) {
+    QAction* a = accion(QString::fromUtf8(d));
+    a->setVisible(false);
+    ordenar(a, QStringLiteral("MDIZuno.%1_Click").arg(QString::fromUtf8(d)), [a] {
+      ventanasDeclarantes().ListaDeclaraciones(a->property("Tag").toInt());
+      QApplication::processEvents();
+    });
+  }
+  ordenar(accion(QStringLiteral("mnuNuedec")), QStringLiteral("MDIZuno.mnuNuedec_Click"),
+          [] { conReloj(ventanasDeclarantes().NuevoDeclarante); });
+  ordenar(accion(QStringLiteral("mnuAbrDec")), QStringLiteral("MDIZuno.mnuAbrDec_Click"),
+          [] { conReloj([] { ventanasDeclarantes().ListaDeclarantes(0); }); });
+  ordenar(accion(QStringLiteral("mnuEliDec")), QStringLiteral("MDIZuno.mnuEliminarD_Click"),
+          [] { conReloj([] { ventanasDeclarantes().ListaDeclarantes(1); }); });
+  ordenar(accion(QStringLiteral("mnuSalir")), QStringLiteral("MDIZuno.mnuSalir_Click"), [this] { close(); });
+  ordenar(accion(QStringLiteral("mnuExport")), QStringLiteral("MDIZuno.mnuExport_Click"),
+          [] { ventanasDeclarantes().Exportar(); });
+  ordenar(accion(QStringLiteral("mnuImportDec")), QStringLiteral("MDIZuno.mnuImportDec_Click"),
+          [] { conReloj(ventanasDeclarantes().Importar); });
+  ordenar(accion(QStringLiteral("mnuBackup")), QStringLiteral("MDIZuno.mnuBackup_Click"), [this] { Backup(); });
+  ordenar(accion(QStringLiteral("mnuRestore")), QStringLiteral("MDIZuno.mnuRestore_Click"), [this] { Restore(); });
+  ordenar(accion(QStringLiteral("mnuAsisOnline")), QStringLiteral("MDIZuno.mnuAsisOnline_Click"),
+          [this] { Miscelaneos(QStringLiteral("AccesoAyuOnline"), false); });
+  ordenar(accion(QStringLiteral("mnuDescripAsisOnline")), QStringLiteral("MDIZuno.mnuDescripAsisOnline_Click"),
+          [this] { Miscelaneos(QStringLiteral("MostrarOnlineInfo"), true); });
+  ordenar(accion(QStringLiteral("mnucontind")), QStringLiteral("MDIZuno.mnucontind_Click"),
+          [this] { EjecutarAyuda(IDI(QStringLiteral("cap.htm"), QStringLiteral("kap.htm")), this); });
+  ordenar(accion(QStringLiteral("mnuacerca")), QStringLiteral("MDIZuno.mnuacerca_Click"), [this] {
+    frmZunoAbout acerca(this);
+    acerca.exec();
+  });
+  for (const ElementoMenu& m : menus)
+    if (m.nombre) ponerDisponible(accion(QString::fromUtf8(m.nombre)), true);
+}
+
+void MDIZuno::crearBarra() {
+  barra_ = addToolBar(QStringLiteral("tlbMdi"));
+  barra_->setObjectName(QStringLiteral("tlbMdi"));
+  barra_->setMovable(false);
+  for (const BotonBarra& b : botones) {
+    const QString clave = QString::fromUtf8(b.clave);
+    QAction* a = barra_->addAction(QPixmap(QStringLiteral(":/recursos/imagenes/tlbMdi/%1.png").arg(clave)), QString());
+    a->setObjectName(clave);
+    QAction* delMenu = accion(QString::fromUtf8(b.menu));
+    connect(a, &QAction::triggered, delMenu, &QAction::trigger);
+    ponerDisponible(a, true);
+  }
+}
+
+void MDIZuno::ordenar(QAction* a, const QString& ubicacion, std::function<void()> orden) {
+  connect(a, &QAction::triggered, this, [this, ubicacion, orden] { ManejarEvento(objectName(), ubicacion, orden); });
+}
+
+void MDIZuno::ponerDisponible(QAction* a, bool habilitado) { a->setEnabled(habilitado && disponible(a->objectName())); }
+
+void MDIZuno::Anadir_captions() {
+  setWindowTitle(CadenaIdioma(96));
+  for (const ElementoMenu& m : menus)
+    if (m.nombre && m.cadena) {
+      QAction* a = accion(QString::fromUtf8(m.nombre));
+      a->setText(CadenaIdioma(m.cadena));
+      if (QMenu* submenu = menu(a->objectName())) submenu->setTitle(a->text());
+    }
+  for (const BotonBarra& b : botones) accion(QString::fromUtf8(b.clave))->setToolTip(CadenaIdioma(b.cadena));
+}
+
+void MDIZuno::Deshabilitar() {
+  menu(QStringLiteral("mnuDeclarante"))->menuAction()->setEnabled(false);
+  menu(QStringLiteral("mnuUtil"))->menuAction()->setEnabled(false);
+  for (const char* clave : {"Nueva", "Abrir", "Eliminar", "Salir"}) accion(QString::fromUtf8(clave))->setEnabled(false);
+  for (const char* d : recientes) accion(QString::fromUtf8(d))->setVisible(false);
+}
+
+void MDIZuno::Habilitar() {
+  menu(QStringLiteral("mnuDeclarante"))->menuAction()->setEnabled(true);
+  menu(QStringLiteral("mnuUtil"))->menuAction()->setEnabled(true);
+  ponerDisponible(accion(QStringLiteral("Salir")), true);
+  const VentanasDeclarantes& v = ventanasDeclarantes();
+  const Variant lista = v.ObtDecl ? v.ObtDecl() : Variant::null();
+  const bool hay = !lista.isNull();
+  for (const char* nombre : {"mnuExport", "mnuAbrDec", "mnuEliDec", "Abrir", "Eliminar"})
+    ponerDisponible(accion(QString::fromUtf8(nombre)), hay);
+  if (hay) {
+    const plataforma::VariantArray& a = lista.array();
+    for (int i = 1; i <= std::min(4, a.ubound(2)); ++i) {
+      QAction* d = accion(QString::fromUtf8(recientes[i - 1]));
+      d->setText(a(1, i).toString() + QStringLiteral(" - ") + a(2, i).toString());
+      d->setProperty("Tag", a(0, i).toLong());
+      d->setVisible(true);
+      ponerDisponible(d, true);
+    }
+  }
+  ponerDisponible(accion(QStringLiteral("Nueva")), true);
+}
+
+bool MDIZuno::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && primeraActivacion_) {
+    primeraActivacion_ = false;
+    QTimer::singleShot(0, this, [this] {
+      ManejarEvento(objectName(), QStringLiteral("MDIZuno.MDIForm_Activate"), [this] { PrimeraActivacion(); });
+    });
+  }
+  return QMainWindow::event(e);
+}
+
+void MDIZuno::PrimeraActivacion() { Habilitar_menu(); }
+
+// Every window is asked to close first, so that none loses unsaved changes;
+// the program ends only when all have closed.
+void MDIZuno::closeEvent(QCloseEvent* e) {
+  area_->closeAllSubWindows();
+  bool cerradas = area_->subWindowList().isEmpty();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (cerradas && w != this && w->isVisible()) cerradas = w->close();
+  if (!cerradas) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+  QCoreApplication::quit();
+}
+
+void MDIZuno::Backup() {
+  com::Referencia copia = com::Biblioteca::crearObjeto(QStringLiteral("SvrOrtuLib.cSaveAsRestore"));
+  const Contexto& c = contexto();
+  copia.asignar(QStringLiteral("ArchivoOrigen"), "ZunoMOD.mdb");
+  copia.asignar(QStringLiteral("ArchivoDestino"), "ZunoMod_bak.mdb");
+  copia.asignar(QStringLiteral("RutaDestino"), c.CarpetaPrograma + QStringLiteral("/backups/"));
+  copia.asignar(QStringLiteral("RutaOrigen"), c.RutaTablas);
+  copia.asignar(QStringLiteral("Filtro"), "archivos mdb (*.mdb;*.mdb)|*.mdb;mdb");
+  copia.asignar(QStringLiteral("idioma"), c.BaseIdioma);
+  copia.asignar(QStringLiteral("Parent"), Long(quint32(winId())));
+  copia.asignar(QStringLiteral("BDLectura"), c.RutaMdbLec);
+  copia.asignar(QStringLiteral("BDTabla"), "T00_GENERAL");
+  copia.asignar(QStringLiteral("BDCampo"), "T00_BACKUP_TVC");
+  copia.llamar(QStringLiteral("CrearBackup"));
+}
+
+void MDIZuno::Restore() {
+  com::Referencia copia = com::Biblioteca::crearObjeto(QStringLiteral("SvrOrtuLib.cSaveAsRestore"));
+  const Contexto& c = contexto();
+  copia.asignar(QStringLiteral("ArchivoOrigen"), "ZunoMod_bak.mdb");
+  copia.asignar(QStringLiteral("ArchivoDestino"), "ZunoMOD.mdb");
+  copia.asignar(QStringLiteral("RutaDestino"), c.RutaTablas);
+  copia.asignar(QStringLiteral("RutaOrigen"), c.CarpetaPrograma + QStringLiteral("/backups/"));
+  copia.asignar(QStringLiteral("Filtro"), "archivos mdb (*.mdb;*.mdb)|*.mdb;mdb");
+  copia.asignar(QStringLiteral("idioma"), c.BaseIdioma);
+  copia.asignar(QStringLiteral("Parent"), Long(quint32(winId())));
+  copia.asignar(QStringLiteral("BDLectura"), c.RutaMdbLec);
+  copia.asignar(QStringLiteral("BDTabla"), "T00_GENERAL");
+  copia.asignar(QStringLiteral("BDCampo"), "T00_BACKUP_TVC");
+  if (!copia.llamar(QStringLiteral("CrearRestore")).toBool()) return;
+  if (!Traspaso()) {
+    QCoreApplication::exit(1);
+    return;
+  }
+  LeerPreferencias();
+  Anadir_captions();
+  Habilitar_menu();
+}
+
+void MDIZuno::Miscelaneos(const QString& metodo, bool conParent) {
+  com::Referencia varios = com::Biblioteca::crearObjeto(QStringLiteral("SvrOrtuLib.cMiscelaneos"));
+  varios.asignar(QStringLiteral("idioma"), contexto().BaseIdioma);
+  if (conParent) varios.asignar(QStringLiteral("Parent"), Long(quint32(winId())));
+  varios.llamar(metodo);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDialog>
+
+#include "shell/Formulario.h"
+
+// The About box: version and the program's description in the current language.
+class frmZunoAbout : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmZunoAbout(QWidget* padre);
+  const Formulario& formulario() const { return f_; }
+
+ private:
+  Formulario f_;
+};

@@ -1,0 +1,36 @@
+#include <QApplication>
+#include <memory>
+
+#include "shell/Errores.h"
+#include "shell/GeneralZuno.h"
+#include "shell/MDIZuno.h"
+
+namespace {
+
+// No error leaves an event handler: one that reaches the event loop is reported there.
+class AplicacionZuno : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receptor, QEvent* evento) override {
+    bool hecho = false;
+    ManejarEvento(QStringLiteral("Zuno"), receptor->objectName(),
+                  [&] { hecho = QApplication::notify(receptor, evento); });
+    return hecho;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  AplicacionZuno aplicacion(argc, argv);
+  QCoreApplication::setApplicationName(TituloAplicacion);
+  QCoreApplication::setApplicationVersion(QStringLiteral(ZUNO_VERSION_FICHERO));
+  int resultado = 1;
+  if (Arrancar(QCoreApplication::applicationDirPath())) {
+    auto principal = std::make_unique<MDIZuno>();
+    principal->show();
+    resultado = aplicacion.exec();
+  }
+  contexto().liberar();
+  return resultado;
+}
