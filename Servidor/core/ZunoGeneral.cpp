@@ -31,11 +31,10 @@ Variant CargarArrayRecordset(dao::Recordset& recordset, Long modo) {
   return a;
 }
 
-Variant QuitarTiposRepetidos(const Variant& tabla) {
-  constexpr int Columnas = 6;
+Variant QuitarTiposRepetidos(const Variant& tabla, int ultimaColumna) {
   constexpr int ColumnaEpigrafe = 3;
   const VariantArray& origen = tabla.array();
-  VariantArray resultado(0, Columnas, 0, 1);
+  VariantArray resultado(0, ultimaColumna, 0, 1);
   int guardadas = 0;
   for (int i = 1; i <= origen.ubound(2); ++i) {
     bool repetida = false;
@@ -43,7 +42,7 @@ Variant QuitarTiposRepetidos(const Variant& tabla) {
       repetida = origen(ColumnaEpigrafe, i) == resultado(ColumnaEpigrafe, j);
     if (repetida) continue;
     resultado.redimPreserve(++guardadas);
-    for (int k = 0; k <= Columnas; ++k) resultado(k, guardadas) = origen(k, i);
+    for (int k = 0; k <= ultimaColumna; ++k) resultado(k, guardadas) = origen(k, i);
   }
   return resultado;
 }

@@ -31,9 +31,9 @@ enum ModoArray : Long { UnaFila = 0, PrimeraColumna = 1, Tabla = 2 };
 // Null when there is no row. The recordset is left open at its end.
 Variant CargarArrayRecordset(dao::Recordset& recordset, Long modo);
 
-// A seven-column rate table with one row per epigraph code (column 3),
-// the first occurrence of each code kept.
-Variant QuitarTiposRepetidos(const Variant& tabla);
+// A rate table with one row per epigraph code (column 3), the first
+// occurrence of each code kept, in columns 0 to `ultimaColumna`.
+Variant QuitarTiposRepetidos(const Variant& tabla, int ultimaColumna = 6);
 
 // Statement pieces: a text value quoted with its quotes doubled, a number as plain digits.
 QString TextoSql(const QString& texto);

@@ -40,24 +40,6 @@ QString columnaDeAdministracion(const QString& prefijo, const QString& admcom) {
                               .arg(admcom));
 }
 
-// Model 561 keeps eight columns of each epigraph's first row, as QuitarTiposRepetidos keeps seven.
-Variant quitarGradosRepetidos(const Variant& tabla) {
-  constexpr int Columnas = 7;
-  constexpr int ColumnaEpigrafe = 3;
-  const plataforma::VariantArray& origen = tabla.array();
-  VariantArray resultado(0, Columnas, 0, 1);
-  int guardadas = 0;
-  for (int i = 1; i <= origen.ubound(2); ++i) {
-    bool repetida = false;
-    for (int j = 1; j <= resultado.ubound(2) && !repetida; ++j)
-      repetida = origen(ColumnaEpigrafe, i) == resultado(ColumnaEpigrafe, j);
-    if (repetida) continue;
-    resultado.redimPreserve(++guardadas);
-    for (int k = 0; k <= Columnas; ++k) resultado(k, guardadas) = origen(k, i);
-  }
-  return resultado;
-}
-
 }  // namespace
 
 RegistroAutoliquidacion::RegistroAutoliquidacion(const Autoliquidacion& modelo, Long secdec)
@@ -235,7 +217,7 @@ Variant RegistroAutoliquidacion::ObtenerTipo(Long ejercicio, Integer periodo, co
     sql += QStringLiteral(" ORDER BY %1_MOD, %1_EJER desc, %1_PER desc").arg(p);
     if (t.porEpigrafe) sql += QStringLiteral(", %1_EPIEXT asc").arg(p);
     const Variant filas = Consultar(sql, Tabla);
-    return t.grado ? quitarGradosRepetidos(filas) : QuitarTiposRepetidos(filas);
+    return QuitarTiposRepetidos(filas, t.grado ? 7 : 6);  // 561 keeps its degree band too
   });
 }
 
