@@ -18,6 +18,10 @@ void Keypress_Naturales(plataforma::Integer& codigo);
 enum class Filtro { Aceptable, Naturales };
 void FiltrarTeclas(QLineEdit* caja, Filtro filtro);
 
+// The amount a quota box showed when it gained the focus; the model windows
+// compare it with the box's amount when it loses the focus.
+inline double ValorAnterior = 0;
+
 // On entering a box: its whole text is selected; a numeric box (name
 // beginning "cnu" in any case) also keeps its text as its OldValue.
 // A control without a text selection is error 438.

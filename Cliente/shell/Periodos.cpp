@@ -133,6 +133,7 @@ QString DameStringPeriodicidad(Integer periodicidad) {
   return enGeneral("DameStringPeriodicidad", [&] {
     if (periodicidad == 1) return CadenaIdioma(32);
     if (periodicidad == 2) return CadenaIdioma(43);
+    if (periodicidad == 4) return CadenaIdioma(416);
     return QString();
   });
 }

@@ -24,7 +24,7 @@ void InicializarDatosGenerales();
 QString DameStringPeriodo(plataforma::Integer periodo, plataforma::Integer periodicidad);
 // The period number of a caption as text, or "Error".
 QString ObtenerPeriodo(const QString& caption);
-// "Mensual" for 1, "Trimestral" for 2, "" otherwise.
+// "Mensual" for 1, "Trimestral" for 2, "Anual" for 4, "" otherwise.
 QString DameStringPeriodicidad(plataforma::Integer periodicidad);
 // "2" for a quarter's caption, "4" for the year's, "1" for anything else.
 QString ObtenerPediodicidad(const QString& caption);

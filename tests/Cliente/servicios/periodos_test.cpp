@@ -55,9 +55,12 @@ TEST_F(Periodos, CaptionsBackToNumbers) {
 TEST_F(Periodos, PeriodicityCaptions) {
   EXPECT_EQ(DameStringPeriodicidad(1), "Mensual");
   EXPECT_EQ(DameStringPeriodicidad(2), "Trimestral");
-  EXPECT_EQ(DameStringPeriodicidad(4), "");
+  EXPECT_EQ(DameStringPeriodicidad(4), "Anual");
+  EXPECT_EQ(DameStringPeriodicidad(3), "");
+  EXPECT_EQ(DameStringPeriodicidad(0), "");
   euskera();
   EXPECT_EQ(DameStringPeriodicidad(2), "Hiruhilekoa");
+  EXPECT_EQ(DameStringPeriodicidad(4), "Urtekoa");
 }
 
 TEST_F(Periodos, TypologiesPeriodicitiesAndProductionModels) {

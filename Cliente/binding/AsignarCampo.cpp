@@ -1,0 +1,85 @@
+#include "binding/AsignarCampo.h"
+
+#include <cmath>
+#include <map>
+
+#include "shell/Conversiones.h"
+
+using plataforma::Long;
+using plataforma::Variant;
+
+namespace {
+
+std::map<Long, TipologiaEnlazada>& tipologias() {
+  static std::map<Long, TipologiaEnlazada> registradas;
+  return registradas;
+}
+
+Variant leer(com::Objeto& registro, const char* propiedad) {
+  return registro.invocar(QString::fromLatin1(propiedad), com::Invocacion::Llamada, {});
+}
+
+void escribir(com::Objeto& registro, const char* propiedad, Variant valor) {
+  registro.invocar(QString::fromLatin1(propiedad), com::Invocacion::Asignacion, std::span<Variant>(&valor, 1));
+}
+
+// Stores the box's value in the field of the tag; answers the old value.
+Variant asignar(com::Objeto& registro, const Enlace& e, const QString& valor) {
+  const Variant anterior = leer(registro, e.propiedad);
+  switch (e.clase) {
+    case ClaseCampo::Texto:
+      escribir(registro, e.propiedad, valor);
+      return anterior;
+    case ClaseCampo::Entero32:
+      escribir(registro, e.propiedad, BC(valor).toLong());
+      return CB(anterior);
+    case ClaseCampo::Entero16:
+      escribir(registro, e.propiedad, BC(valor).toInteger());
+      return CB(anterior);
+    case ClaseCampo::Importe: {
+      const double centesimas = BC(valor).toDouble();
+      escribir(registro, e.propiedad, centesimas);
+      if (e.cuota && leer(registro, e.propiedad).toDouble() != anterior.toDouble())
+        escribir(registro, e.cuota, ReglaCuota(e.producto(registro, centesimas)));
+      return anterior;
+    }
+  }
+  return anterior;
+}
+
+bool esProduccion(Long tipologia) { return tipologia >= 8 && tipologia <= 14; }
+
+}  // namespace
+
+void RegistrarTipologia(Long numero, const TipologiaEnlazada& tipologia) { tipologias()[numero] = tipologia; }
+
+const TipologiaEnlazada* TipologiaRegistrada(Long numero) {
+  const auto it = tipologias().find(numero);
+  return it == tipologias().end() ? nullptr : &it->second;
+}
+
+Variant AsignarCampoAutoliq(Long Tipologia, const QString& Campo, const QString& Valor) {
+  if (Tipologia < 0 || Tipologia > 17 || esProduccion(Tipologia)) return {};
+  const TipologiaEnlazada* t = TipologiaRegistrada(Tipologia);
+  if (!t) return {};
+  com::Objeto& registro = t->registro();
+  Variant resultado = Tipologia == 0 ? Variant(Valor) : Variant();
+  for (const Enlace& e : t->enlaces)
+    if (Campo == QLatin1String(e.tag)) {
+      resultado = asignar(registro, e, Valor);
+      break;
+    }
+  if (Tipologia != 0 && t->cola) t->cola(registro);
+  return resultado;
+}
+
+double ReglaCuota(double x) {
+  const double signo = x < 0 ? -1 : 1;
+  const double absoluto = std::fabs(x);
+  const double entero = std::floor(absoluto);
+  const double g = (absoluto - entero) * 100;
+  double centimos = std::floor(g);
+  // The rest, rounded to one decimal with ties to the even digit.
+  if (std::nearbyint((g - centimos) * 10) / 10 >= 0.5) centimos += 1;
+  return std::round(signo * (entero + centimos / 100));
+}

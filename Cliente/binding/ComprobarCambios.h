@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+
+#include "variant/Variant.h"
+
+class QWidget;
+
+// The change detection, run when a box of a window or page is left. Every text
+// box (name beginning "txt") and numeric box (name beginning "cnu", any case)
+// of `controles`, in their order, is written into the record of the typology
+// through its binder; a box whose text differs from the value the record held
+// marks the record modified (for the declarant, typology 0, the window `frm`
+// is then asked to PresentaBotones). Then every registered record marked
+// modified is shown again by its window. `frm` is the calling window, or
+// nullptr for a page.
+void ComprobarCambios(plataforma::Long Tipologia, QWidget* frm, const QList<QWidget*>& controles);

@@ -1,0 +1,65 @@
+// The main window's declarant commands: the windows they open.
+#include <QApplication>
+
+#include "declarants/cZunoDeclarante.h"
+#include "declarants/cZunoListaDeclarantes.h"
+#include "declarants/frmZunoDeclarante.h"
+#include "declarants/frmZunoListaDeclaraciones.h"
+#include "declarants/frmZunoListaDeclarantes.h"
+#include "shell/GeneralZuno.h"
+#include "shell/MDIZuno.h"
+#include "variant/VariantArray.h"
+
+namespace {
+
+void NuevoDeclarante() {
+  cZunoDeclarante& d = gDeclarante();
+  d.setModo(2);
+  d.InicializaDatos();
+  d.setProcedencia(0);
+  frmZunoDeclarante::Abrir();
+}
+
+void ListaDeclarantes(Long modo) {
+  cZunoListaDeclarantes& lista = gListaDeclarantes();
+  lista.vBufferDeclarantes = lista.ObtenerDeclarantes();
+  if (lista.vBufferDeclarantes.isNull()) return;
+  lista.Modo = modo;
+  frmZunoListaDeclarantes::Abrir();
+}
+
+bool existe(Long csde) {
+  const Variant todos = gListaDeclarantes().ObtDecl();
+  if (todos.isNull()) return false;
+  const plataforma::VariantArray& a = todos.array();
+  for (int fila = 1; fila <= a.ubound(2); ++fila)
+    if (a(0, fila).toLong() == csde) return true;
+  return false;
+}
+
+// A recent entry opens its declarant's list of returns; an entry whose
+// declarant no longer exists opens nothing, and the entries are rebuilt.
+void ListaDeclaraciones(Long csde) {
+  if (!existe(csde)) {
+    Habilitar_menu();
+    return;
+  }
+  cZunoDeclarante& d = gDeclarante();
+  d.setCSDE(csde);
+  d.setModo(0);
+  d.InicializaDatos();
+  frmZunoListaDeclaraciones::Abrir();
+}
+
+struct Alta {
+  Alta() {
+    VentanasDeclarantes& v = ventanasDeclarantes();
+    v.NuevoDeclarante = NuevoDeclarante;
+    v.ListaDeclarantes = ListaDeclarantes;
+    v.ListaDeclaraciones = ListaDeclaraciones;
+    v.ObtDecl = [] { return gListaDeclarantes().ObtDecl(); };
+  }
+};
+const Alta alta;
+
+}  // namespace

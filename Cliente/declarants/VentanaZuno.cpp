@@ -1,0 +1,44 @@
+#include "declarants/VentanaZuno.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "shell/Errores.h"
+#include "shell/MDIZuno.h"
+#include "shell/Ventanas.h"
+
+VentanaZuno::VentanaZuno(const QString& nombre) {
+  setObjectName(nombre);
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void VentanaZuno::Mostrar(int ancho, int alto) {
+  if (MDIZuno* principal = MDIZuno::principal(); principal && !parentWidget()) {
+    QMdiSubWindow* marco = principal->area()->addSubWindow(this);
+    marco->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  PosicionaFormulario(this, ancho, alto);
+  show();
+  if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) marco->show();
+  raise();
+  activateWindow();
+}
+
+void VentanaZuno::Descargar() {
+  descargando_ = true;
+  if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) marco->close();
+  else close();
+}
+
+void VentanaZuno::closeEvent(QCloseEvent* e) {
+  bool cerrar = true;
+  ManejarEvento(objectName(), objectName() + QStringLiteral(".Form_QueryUnload"), [&] {
+    cerrar = descargando_ || PuedeCerrarse();
+    if (!cerrar) return;
+    descargando_ = true;
+    Form_Unload();
+  });
+  if (cerrar) e->accept();
+  else e->ignore();
+}

@@ -1,0 +1,34 @@
+#include "declarants/cZunoListaDeclaraciones.h"
+
+#include "declarants/cZunoDeclarante.h"
+
+namespace {
+com::Referencia declaraciones() {
+  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclaraciones"), BaseDatos::Modificacion);
+}
+}  // namespace
+
+cZunoListaDeclaraciones& gListaDeclaraciones() { return contexto().global<cZunoListaDeclaraciones>(); }
+
+void cZunoListaDeclaraciones::NumeroDeDeclaraciones() {
+  plataforma::conUbicacion(QStringLiteral("cListaDeclaraciones.NumeroDeDeclaraciones\r\n"), [&] {
+    NumDecla = declaraciones().llamar(QStringLiteral("NumeroDeclaraciones"), {gDeclarante().CSDE()}).toInteger();
+  });
+}
+
+void cZunoListaDeclaraciones::RellenarDeclaraciones() {
+  plataforma::conUbicacion(QStringLiteral("cPQListaDeclaraciones.RellenarDeclaraciones\r\n"), [&] {
+    NumeroDeDeclaraciones();
+    BufferDeclaraciones = NumDecla < 1
+                              ? Variant::null()
+                              : declaraciones().llamar(QStringLiteral("ObtenerDeclaraciones"), {gDeclarante().CSDE()});
+  });
+}
+
+bool cZunoListaDeclaraciones::EliminarDeclaracion(Long CSDC, const QString& Tipologia) {
+  return plataforma::conUbicacion(QStringLiteral("cListaDeclaraciones.EliminarDeclaracion\r\n"), [&] {
+    return declaraciones()
+        .llamar(QStringLiteral("EliminarDeclaraciones"), {CSDC, Variant(Tipologia).toByte()})
+        .toBool();
+  });
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/Contexto.h"
+
+// The list of all declarants and the mode the declarant list window works in.
+// Lists are two-dimensional arrays (field, row), rows from 1; Null when there
+// is no declarant.
+class cZunoListaDeclarantes {
+ public:
+  // 0 open mode, 1 delete mode.
+  Long Modo = 0;
+  // Fields 0 code, 1 NIF, 2 name, 3 municipality name, 4 province code; by NIF.
+  Variant vBufferDeclarantes;
+
+  // The list of all declarants from the library (not stored).
+  Variant ObtenerDeclarantes();
+  // Code, NIF and name of all declarants, the newest first.
+  Variant ObtDecl();
+};
+
+cZunoListaDeclarantes& gListaDeclarantes();

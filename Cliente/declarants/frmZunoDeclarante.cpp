@@ -1,0 +1,411 @@
+#include "declarants/frmZunoDeclarante.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "binding/ComprobarCambios.h"
+#include "declarants/cZunoDeclarante.h"
+#include "declarants/frmZunoListaDeclaraciones.h"
+#include "shell/CajaImagen.h"
+#include "shell/Cadenas.h"
+#include "shell/Conversiones.h"
+#include "shell/Errores.h"
+#include "shell/Filtros.h"
+#include "shell/GeneralZuno.h"
+#include "shell/Listas.h"
+#include "shell/MDIZuno.h"
+#include "shell/Puntero.h"
+#include "shell/frmZunoMsgBox.h"
+
+namespace {
+
+QPointer<frmZunoDeclarante> abiertaAhora;
+
+constexpr int Ancho = 8900, Alto = 5400;
+constexpr int ImagenNormal = 4, ImagenFoco = 5;
+const QColor AmarilloClaro(0xFF, 0xFF, 0xC0);  // &HC0FFFF
+
+const Control diseno[] = {
+    {tipo::Etiqueta, "lblDatosDte", "", 240, 120, 4000, 285, 74},
+    {tipo::Etiqueta, "lblNIF", "", 240, 615, 900, 225},
+    {tipo::CajaTexto, "txtNIF", "NIF", 1200, 585, 1500, 285},
+    {tipo::Etiqueta, "lblNombre", "", 2900, 615, 900, 225},
+    {tipo::CajaTexto, "txtNombre", "Nombre", 3800, 585, 4800, 285},
+    {tipo::Etiqueta, "lblSiglas", "", 240, 1020, 800, 225, 61},
+    {tipo::CajaTexto, "txtSiglas", "Siglas", 240, 1260, 500, 285},
+    {tipo::CajaImagen, "picSiglas", "", 760, 1260, 285, 285},
+    {tipo::Imagen, "imgSiglas", "", 0, 0, 285, 285, {}, "picSiglas"},
+    {tipo::CajaTexto, "txtNomVia", "", 1080, 1260, 1800, 285},
+    {tipo::Etiqueta, "lblViaPub", "", 3000, 1020, 3000, 225, 62},
+    {tipo::CajaTexto, "txtViaPub", "Domicilio", 3000, 1260, 3600, 285},
+    {tipo::Etiqueta, "lblNumero", "", 6720, 1020, 800, 225, 63},
+    {tipo::CajaTexto, "txtNumero", "Numero", 6720, 1260, 800, 285},
+    {tipo::Etiqueta, "lblLetra", "", 240, 1680, 700, 225, "Letra"},
+    {tipo::CajaTexto, "txtLetra", "LETRA", 240, 1920, 700, 285},
+    {tipo::Etiqueta, "lblEscalera", "", 1080, 1680, 600, 225, 65},
+    {tipo::CajaTexto, "txtEscalera", "Escal", 1080, 1920, 500, 285},
+    {tipo::Etiqueta, "lblPiso", "", 1800, 1680, 600, 225, 66},
+    {tipo::CajaTexto, "txtPiso", "Piso", 1800, 1920, 500, 285},
+    {tipo::Etiqueta, "lblMano", "", 2520, 1680, 600, 225, 67},
+    {tipo::CajaTexto, "txtMano", "Mano", 2520, 1920, 600, 285},
+    {tipo::Etiqueta, "lblProvin", "", 240, 2340, 900, 225, 69},
+    {tipo::CajaTexto, "txtProvin", "Provin", 240, 2580, 500, 285},
+    {tipo::CajaImagen, "picProvin", "", 760, 2580, 285, 285},
+    {tipo::Imagen, "imgProvin", "", 0, 0, 285, 285, {}, "picProvin"},
+    {tipo::Etiqueta, "lblNombreProvincia", "", 1080, 2340, 2600, 225, 70},
+    {tipo::CajaTexto, "txtNombreProv", "", 1080, 2580, 2600, 285},
+    {tipo::Etiqueta, "lblCPost", "", 3840, 2340, 1400, 225, 68},
+    {tipo::CajaTexto, "txtCPost", "CPost", 3840, 2580, 900, 285},
+    {tipo::Etiqueta, "lblMuni", "", 240, 3000, 900, 225, 71},
+    {tipo::CajaTexto, "txtMuni", "CODMUN", 240, 3240, 500, 285},
+    {tipo::CajaImagen, "picMuni", "", 760, 3240, 285, 285},
+    {tipo::Imagen, "imgMuni", "", 0, 0, 285, 285, {}, "picMuni"},
+    {tipo::Etiqueta, "lblMunici", "", 1080, 3000, 3500, 225, 72},
+    {tipo::CajaTexto, "txtNombreMunicipio", "Munici", 1080, 3240, 3600, 285},
+    {tipo::Etiqueta, "lblTelNum", "", 240, 3660, 1200, 225, 73},
+    {tipo::CajaTexto, "txtTelPre", "TELPRE", 240, 3900, 600, 285},
+    {tipo::CajaTexto, "txtTelNum", "TELNUM", 900, 3900, 1300, 285},
+    {tipo::CajaImagen, "picAceptar", "", 5040, 4560, 1575, 285},
+    {tipo::Imagen, "imgAceptar", "", 60, 30, 240, 240, {}, "picAceptar"},
+    {tipo::Etiqueta, "lblAceptar", "", 390, 30, 1140, 225, 28, "picAceptar"},
+    {tipo::Forma, "shpAceptar", "", 0, 0, 1575, 285, {}, "picAceptar"},
+    {tipo::CajaImagen, "picCancelar", "", 6840, 4560, 1575, 285},
+    {tipo::Imagen, "imgCancelar", "", 60, 30, 240, 240, {}, "picCancelar"},
+    {tipo::Etiqueta, "lblCancelar", "", 390, 30, 1140, 225, 29, "picCancelar"},
+    {tipo::Forma, "shpCancelar", "", 0, 0, 1575, 285, {}, "picCancelar"},
+    {tipo::ListaVista, "lsvSiglas", "", 760, 1545, 2600, 1500},
+    {tipo::ListaVista, "lsvProvin", "", 760, 2865, 2600, 1500},
+    {tipo::ListaVista, "lsvMunicipios", "", 760, 3525, 3600, 1500},
+};
+
+// The text boxes: maximum length (0 none) and key filter.
+struct Caja {
+  const char* nombre;
+  int longitud;
+  Filtro filtro;
+};
+constexpr Caja cajas[] = {
+    {"txtNIF", 9, Filtro::Aceptable},      {"txtNombre", 40, Filtro::Aceptable},
+    {"txtSiglas", 2, Filtro::Aceptable},   {"txtNomVia", 0, Filtro::Aceptable},
+    {"txtViaPub", 20, Filtro::Aceptable},  {"txtNumero", 5, Filtro::Naturales},
+    {"txtLetra", 5, Filtro::Aceptable},    {"txtEscalera", 2, Filtro::Aceptable},
+    {"txtPiso", 2, Filtro::Aceptable},     {"txtMano", 3, Filtro::Aceptable},
+    {"txtProvin", 2, Filtro::Naturales},   {"txtNombreProv", 16, Filtro::Aceptable},
+    {"txtCPost", 5, Filtro::Naturales},    {"txtMuni", 2, Filtro::Naturales},
+    {"txtNombreMunicipio", 25, Filtro::Aceptable}, {"txtTelPre", 3, Filtro::Naturales},
+    {"txtTelNum", 7, Filtro::Naturales},
+};
+
+// Each pick list: its code box, its button, the name box it fills and the box
+// the focus goes to after a pick (on Enter for street types: the street name).
+struct Picker {
+  const char* lista;
+  const char* codigo;
+  const char* boton;
+  const char* nombre;
+  const char* siguiente;
+  const char* siguienteEnter;
+};
+constexpr Picker pickers[] = {
+    {"lsvSiglas", "txtSiglas", "picSiglas", "txtNomVia", "txtNumero", "txtViaPub"},
+    {"lsvProvin", "txtProvin", "picProvin", "txtNombreProv", "txtCPost", "txtCPost"},
+    {"lsvMunicipios", "txtMuni", "picMuni", "txtNombreMunicipio", "txtTelPre", "txtTelPre"},
+};
+
+const Picker* pickerDe(const QObject* control) {
+  for (const Picker& p : pickers)
+    if (control->objectName() == QLatin1String(p.lista) || control->objectName() == QLatin1String(p.codigo) ||
+        control->objectName() == QLatin1String(p.boton))
+      return &p;
+  return nullptr;
+}
+
+QString nombreDe(const char* s) { return QString::fromLatin1(s); }
+
+
+void ponerFondo(QWidget* control, QColor color) {
+  QPalette paleta = control->palette();
+  paleta.setColor(QPalette::Base, color);
+  control->setPalette(paleta);
+}
+
+// The number a code box's text begins with, as the key of its list ("c" + code).
+QString claveNumerica(const QString& texto) {
+  const auto numero = plataforma::numeros::leer(texto.trimmed());
+  return QStringLiteral("c") + QString::number(numero ? qint64(*numero) : 0);
+}
+
+}  // namespace
+
+frmZunoDeclarante* frmZunoDeclarante::abierta() { return abiertaAhora; }
+
+frmZunoDeclarante* frmZunoDeclarante::Abrir() {
+  if (!abiertaAhora) {
+    abiertaAhora = new frmZunoDeclarante;
+    abiertaAhora->Mostrar(Ancho, Alto);
+  } else {
+    abiertaAhora->raise();
+  }
+  return abiertaAhora;
+}
+
+frmZunoDeclarante::frmZunoDeclarante() : VentanaZuno(QStringLiteral("frmZunoDeclarante")), f_(this, diseno) {
+  for (const Caja& c : cajas) {
+    auto* caja = f_.control<QLineEdit>(nombreDe(c.nombre));
+    if (c.longitud) caja->setMaxLength(c.longitud);
+    FiltrarTeclas(caja, c.filtro);
+  }
+  for (const char* nombre : {"txtNomVia", "txtNombreProv"}) {
+    QWidget* caja = f_.control(nombreDe(nombre));
+    caja->setEnabled(false);
+    ponerFondo(caja, AmarilloClaro);
+  }
+  for (const Picker& p : pickers) {
+    auto* lista = f_.control<QTreeWidget>(nombreDe(p.lista));
+    lista->setColumnCount(1);
+    lista->setHeaderHidden(true);
+    lista->hide();
+    connect(lista, &QTreeWidget::itemClicked, this, [this, lista] {
+      ManejarEvento(objectName(), objectName() + u'.' + lista->objectName() + QStringLiteral("_Click"),
+                    [&] { Tomar(lista, false); });
+    });
+    connect(f_.control<CajaImagen>(nombreDe(p.boton)), &CajaImagen::pulsado, this, [this, lista] {
+      ManejarEvento(objectName(), objectName() + QStringLiteral(".pic_Click"), [&] { MostrarPicker(lista); });
+    });
+    f_.control<QLabel>(nombreDe(p.boton).replace(QStringLiteral("pic"), QStringLiteral("img")))->setScaledContents(true);
+  }
+  f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
+  f_.control<QLabel>(u"imgCancelar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
+  connect(f_.control<CajaImagen>(u"picAceptar"), &CajaImagen::pulsado, this,
+          [this] { ManejarEvento(objectName(), objectName() + QStringLiteral(".Aceptar"), [this] { Aceptar(); }); });
+  connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this,
+          [this] { ManejarEvento(objectName(), objectName() + QStringLiteral(".Cancelar"), [this] { Cancelar(); }); });
+  for (QWidget* control : f_.controles()) control->installEventFilter(this);
+  ManejarEvento(objectName(), objectName() + QStringLiteral(".Form_Load"), [this] { Form_Load(); });
+}
+
+void frmZunoDeclarante::Form_Load() {
+  Deshabilitar_menu();
+  InicializarListas(f_.control<QTreeWidget>(u"lsvSiglas"), f_.control<QTreeWidget>(u"lsvProvin"),
+                    f_.control<QTreeWidget>(u"lsvMunicipios"));
+  AnadirCaptions();
+  PresentarDatos();
+  PresentaBotones();
+  HabilitarMunicipio();
+}
+
+void frmZunoDeclarante::AnadirCaptions() {
+  TrasUbicacion(QStringLiteral("frmZelDeclarante.AnadirCaptions"), [&] {
+    f_.ponerTextos();
+    setWindowTitle(CadenaIdioma(74));
+    f_.control<QLabel>(u"lblNIF")->setText(CadenaIdioma(59) + u':');
+    f_.control<QLabel>(u"lblNombre")->setText(CadenaIdioma(60) + u':');
+  });
+}
+
+void frmZunoDeclarante::PresentarDatos() {
+  TrasUbicacion(QStringLiteral("frmZunoDeclarante.PresentarDatos"), [&] {
+    const cZunoDeclarante& d = gDeclarante();
+    auto caja = [&](QStringView nombre) { return f_.control<QLineEdit>(nombre); };
+    caja(u"txtNIF")->setText(d.NIF().trimmed());
+    caja(u"txtNombre")->setText(d.Nombre().trimmed());
+    caja(u"txtSiglas")->setText(d.Siglas().trimmed());
+    caja(u"txtViaPub")->setText(d.Domicilio().trimmed());
+    caja(u"txtLetra")->setText(d.Letra().trimmed());
+    caja(u"txtEscalera")->setText(d.Escal().trimmed());
+    caja(u"txtPiso")->setText(d.Piso().trimmed());
+    caja(u"txtMano")->setText(d.Mano().trimmed());
+    caja(u"txtNumero")->setText(CB(d.Numero()).toString());
+    caja(u"txtTelPre")->setText(CB(d.Telepre()).toString());
+    caja(u"txtTelNum")->setText(CB(d.TelNum()).toString());
+    caja(u"txtCPost")->setText(d.CPost() ? Formato(d.CPost(), QStringLiteral("00000")) : QString());
+    caja(u"txtProvin")->setText(Formato(d.Provin(), QStringLiteral("00")));
+    caja(u"txtMuni")->setText(d.CMuni() ? Formato(d.CMuni(), QStringLiteral("00")) : QString());
+    if (!caja(u"txtProvin")->text().isEmpty()) caja(u"txtNombreProv")->setText(ObtenerNombreProvincia(d.Provin()));
+    caja(u"txtNombreMunicipio")
+        ->setText(caja(u"txtMuni")->text().isEmpty() ? d.Munici() : ObtenerNombreMunicipio(d.CMuni()));
+    if (!caja(u"txtSiglas")->text().isEmpty()) caja(u"txtNomVia")->setText(ObtenerNombreCalle(d.Siglas()));
+  });
+}
+
+void frmZunoDeclarante::PresentaBotones() {
+  for (const Picker& p : pickers)
+    f_.control<QLabel>(nombreDe(p.boton).replace(QStringLiteral("pic"), QStringLiteral("img")))
+        ->setPixmap(ImagenMDI32(ImagenNormal));
+}
+
+void frmZunoDeclarante::Cambios() { ComprobarCambios(0, this, f_.controles()); }
+
+void frmZunoDeclarante::HabilitarMunicipio() {
+  if (!::HabilitarMunicipio(this)) gDeclarante().setCMuni(0);
+}
+
+void frmZunoDeclarante::MostrarPicker(QTreeWidget* lista) {
+  const Picker& p = *pickerDe(lista);
+  QWidget* boton = f_.control(nombreDe(p.boton));
+  auto* codigo = f_.control<QLineEdit>(nombreDe(p.codigo));
+  const int left = boton->x(), top = boton->y() + boton->height();
+  lista->raise();
+  if (lista->objectName() != u"lsvSiglas") {
+    MostrarLista(lista, left, top, codigo->text(), 0);
+    return;
+  }
+  ActivarLista(lista, left, top, 0);
+  int fila = 0;
+  for (int i = 0; i < lista->topLevelItemCount(); ++i)
+    if (Clave(lista->topLevelItem(i)) == codigo->text()) {
+      fila = i;
+      break;
+    }
+  if (lista->topLevelItemCount() == 0) return;
+  lista->setCurrentItem(lista->topLevelItem(fila));
+  lista->scrollToItem(lista->currentItem());
+  lista->setFocus();
+}
+
+// Takes the selected entry of a pick list into the code and name boxes.
+void frmZunoDeclarante::Tomar(QTreeWidget* lista, bool conEnter) {
+  QTreeWidgetItem* elemento = lista->currentItem();
+  if (!elemento) return;
+  const Picker& p = *pickerDe(lista);
+  const cZunoDeclarante& d = gDeclarante();
+  const QString clave = Clave(elemento);
+  const bool calles = lista->objectName() == u"lsvSiglas";
+  const bool provincias = lista->objectName() == u"lsvProvin";
+  const QString codigo = calles ? clave : Formato(Variant(clave.mid(1)), QStringLiteral("00"));
+  const QString actual = calles ? d.Siglas()
+                                : Formato(provincias ? d.Provin() : d.CMuni(), QStringLiteral("00"));
+  lista->hide();
+  if (codigo != actual) {
+    f_.control<QLineEdit>(nombreDe(p.codigo))->setText(codigo);
+    f_.control<QLineEdit>(nombreDe(p.nombre))->setText(elemento->text(0).toUpper());
+    if (provincias) HabilitarMunicipio();
+    Cambios();
+  }
+  f_.control(nombreDe(conEnter ? p.siguienteEnter : p.siguiente))->setFocus();
+}
+
+// A code typed into its box: the name of the entry with that code, taken by
+// the record at once; with no such entry the pick list opens.
+void frmZunoDeclarante::ComprobarCodigo(QLineEdit* caja) {
+  const Picker& p = *pickerDe(caja);
+  auto* lista = f_.control<QTreeWidget>(nombreDe(p.lista));
+  const bool calles = lista->objectName() == u"lsvSiglas";
+  const QString nombre = ExisteValorLista(lista, calles ? caja->text() : claveNumerica(caja->text())).toUpper();
+  f_.control<QLineEdit>(nombreDe(p.nombre))->setText(nombre);
+  cZunoDeclarante& d = gDeclarante();
+  if (!nombre.isEmpty()) {
+    if (calles) d.setSiglas(caja->text());
+    else if (lista->objectName() == u"lsvProvin") d.setProvin(Variant(caja->text()).toInteger());
+    else d.setMunici(nombre);
+    return;
+  }
+  if (!calles && caja->text() == u"00") caja->clear();
+  MostrarPicker(lista);
+}
+
+bool frmZunoDeclarante::eventFilter(QObject* objeto, QEvent* evento) {
+  auto* control = static_cast<QWidget*>(objeto);
+  const QString nombre = objeto->objectName();
+  const Picker* p = pickerDe(objeto);
+  switch (evento->type()) {
+    case QEvent::KeyRelease:
+      ManejarEvento(objectName(), objectName() + QStringLiteral(".Form_KeyUp"), [this] { Cambios(); });
+      break;
+    case QEvent::KeyPress: {
+      if (!p || nombre != QLatin1String(p->lista)) break;
+      auto* lista = static_cast<QTreeWidget*>(control);
+      const auto* tecla = static_cast<QKeyEvent*>(evento);
+      if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+        ManejarEvento(objectName(), objectName() + u'.' + nombre + QStringLiteral("_KeyPress"),
+                      [&] { Tomar(lista, true); });
+        return true;
+      }
+      if (tecla->key() == Qt::Key_Escape) {
+        lista->hide();
+        f_.control(nombreDe(p->codigo))->setFocus();
+        return true;
+      }
+      const QString texto = tecla->text();
+      if (texto.size() == 1 && texto[0].isPrint() && CaracterAceptable(Integer(texto[0].unicode())) == 0) return true;
+      break;
+    }
+    case QEvent::FocusIn:
+      if (qobject_cast<QLineEdit*>(control)) SeleccionarTexto(control);
+      if (p && nombre == QLatin1String(p->boton))
+        f_.control<QLabel>(nombreDe(p->boton).replace(QStringLiteral("pic"), QStringLiteral("img")))
+            ->setPixmap(ImagenMDI32(ImagenFoco));
+      break;
+    case QEvent::FocusOut: {
+      const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+      if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) break;
+      if (razon == Qt::MouseFocusReason && QApplication::focusWidget() == f_.control(u"picCancelar"))
+        CancelarPulsado = true;
+      if (!p) break;
+      if (nombre == QLatin1String(p->lista)) {
+        control->hide();
+      } else if (nombre == QLatin1String(p->boton)) {
+        f_.control<QLabel>(nombreDe(p->boton).replace(QStringLiteral("pic"), QStringLiteral("img")))
+            ->setPixmap(ImagenMDI32(ImagenNormal));
+      } else if (!CancelarPulsado) {
+        ManejarEvento(objectName(), objectName() + u'.' + nombre + QStringLiteral("_LostFocus"),
+                      [&] { ComprobarCodigo(static_cast<QLineEdit*>(control)); });
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return VentanaZuno::eventFilter(objeto, evento);
+}
+
+void frmZunoDeclarante::Aceptar() {
+  PunteroReloj();
+  cZunoDeclarante& d = gDeclarante();
+  if (d.Modificado()) {
+    if (!d.ValidarDatos()) {
+      PunteroNormal();
+      return;
+    }
+    d.setCSDE(d.GuardarDeclarante());
+  }
+  if (MDIZuno* principal = MDIZuno::principal()) principal->raise();
+  QApplication::processEvents();
+  Descargar();
+  PunteroNormal();
+}
+
+bool frmZunoDeclarante::DescartarCambios() {
+  cZunoDeclarante& d = gDeclarante();
+  if (d.Modificado() && Mensaje(CadenaIdioma(88), CadenaIdioma(206), false) != 1) return false;
+  PunteroReloj();
+  if (d.Procedencia() == 3) {
+    d.CargarDeclarante(d.CSDE());
+  } else {
+    d.setModo(2);
+    d.InicializaDatos();
+  }
+  return true;
+}
+
+void frmZunoDeclarante::Cancelar() {
+  if (!DescartarCambios()) return;
+  Descargar();
+  PunteroNormal();
+}
+
+bool frmZunoDeclarante::PuedeCerrarse() { return DescartarCambios(); }
+
+void frmZunoDeclarante::Form_Unload() {
+  if (abiertaAhora == this) abiertaAhora = nullptr;
+  CancelarPulsado = false;
+  cZunoDeclarante& d = gDeclarante();
+  d.setModificado(false);
+  if (d.Procedencia() == 3) frmZunoListaDeclaraciones::Abrir();
+  else Habilitar_menu();
+  PunteroNormal();
+}

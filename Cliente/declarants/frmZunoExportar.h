@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+#include "shell/Formulario.h"
+
+class QTreeWidget;
+
+// The first step of the export: the declarants of the database, those chosen
+// for export, the buttons that move them one at a time or all at once, and
+// Aceptar, which hands the chosen codes to the export and opens its file window.
+class frmZunoExpDeclarantes : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmZunoExpDeclarantes(QWidget* padre = nullptr);
+
+  const Formulario& formulario() const { return f_; }
+
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
+
+ private:
+  void AnadirCaptions();
+  void InicializarLista();
+  void RellenarLista(QTreeWidget* lista);
+  void PresentaBotones();
+  void MoverUnoF();
+  void MoverUnoB();
+  void MoverTodosF();
+  void MoverTodosB();
+  void Aceptar();
+  void Cancelar();
+  void Activar();
+  void Click(QTreeWidget* lista);
+  template <class F>
+  void manejar(const char* procedimiento, F&& manejador);
+
+  QTreeWidget* lista(QStringView nombre) const;
+
+  Formulario f_;
+};

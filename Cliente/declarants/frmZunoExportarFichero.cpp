@@ -1,0 +1,185 @@
+#include "declarants/frmZunoExportarFichero.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSaveFile>
+
+#include "declarants/Exportar.h"
+#include "shell/CajaImagen.h"
+#include "shell/Cadenas.h"
+#include "shell/Conversiones.h"
+#include "shell/Errores.h"
+#include "shell/Puntero.h"
+#include "shell/Ventanas.h"
+#include "shell/frmZunoMsgBox.h"
+#include "variant/VariantArray.h"
+
+namespace {
+
+const Control diseno[] = {
+    {tipo::Marco, "fraFichero", "", 240, 120, 6255, 1095, 86},
+    {tipo::Etiqueta, "lblFichero", "", 120, 300, 4500, 675, {}, "fraFichero"},
+    {tipo::CajaImagen, "picExplorar", "", 4800, 300, 1335, 285, {}, "fraFichero"},
+    {tipo::Imagen, "imgExplorar", "", 60, 30, 240, 240, {}, "picExplorar"},
+    {tipo::Etiqueta, "lblExplorar", "", 390, 30, 900, 225, "Explorar", "picExplorar"},
+    {tipo::Forma, "shpExplorar", "", 0, 0, 1335, 285, {}, "picExplorar"},
+    {tipo::Forma, "shpFondo", "", 240, 1380, 6255, 150},
+    {tipo::Forma, "shpBarra", "", 240, 1380, 0, 150},
+    {tipo::Etiqueta, "lblAviso", "", 240, 1620, 6255, 225, 174},
+    {tipo::CajaImagen, "picAceptar", "", 3120, 1980, 1575, 285},
+    {tipo::Imagen, "imgAceptar", "", 60, 30, 240, 240, {}, "picAceptar"},
+    {tipo::Etiqueta, "lblAceptar", "", 390, 30, 1140, 225, 28, "picAceptar"},
+    {tipo::Forma, "shpAceptar", "", 0, 0, 1575, 285, {}, "picAceptar"},
+    {tipo::CajaImagen, "picCancelar", "", 4920, 1980, 1575, 285},
+    {tipo::Imagen, "imgCancelar", "", 60, 30, 240, 240, {}, "picCancelar"},
+    {tipo::Etiqueta, "lblCancelar", "", 390, 30, 1140, 225, 29, "picCancelar"},
+    {tipo::Forma, "shpCancelar", "", 0, 0, 1575, 285, {}, "picCancelar"},
+    {tipo::CajaImagen, "picContinuar", "", 4920, 1980, 1575, 285},
+    {tipo::Imagen, "imgContinuar", "", 60, 30, 240, 240, {}, "picContinuar"},
+    {tipo::Etiqueta, "lblContinuar", "", 390, 30, 1140, 225, 111, "picContinuar"},
+    {tipo::Forma, "shpContinuar", "", 0, 0, 1575, 285, {}, "picContinuar"},
+};
+
+// The message naming the declarants left out, one NIF and field a line.
+QString mensajeExcluidos(const QStringList& excluidos) {
+  const QString cabecera = contexto().BaseIdioma
+                               ? QStringLiteral("Aitortzaile hauek ez dira esportatu: zenbaki bat ez da sartzen "
+                                                "fitxategiko bere eremuan.")
+                               : QStringLiteral("Estos declarantes no se han exportado: un número no cabe en su "
+                                                "campo del fichero.");
+  return cabecera + u'\n' + excluidos.join(u'\n');
+}
+
+}  // namespace
+
+frmZunoFicheroAExportar::frmZunoFicheroAExportar(QWidget* padre) : QWidget(padre), f_(this, diseno) {
+  setObjectName(QStringLiteral("frmZunoFicheroAExportar"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(Pixeles(6735), Pixeles(2445));
+  f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
+  f_.control<QLabel>(u"imgCancelar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
+  f_.control<QLabel>(u"imgContinuar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
+  connect(f_.control<CajaImagen>(u"picAceptar"), &CajaImagen::pulsado, this, [this] { manejar("Aceptar", [this] { Aceptar(); }); });
+  connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this, [this] { Cancelar(); });
+  connect(f_.control<CajaImagen>(u"picContinuar"), &CajaImagen::pulsado, this, [this] { Cancelar(); });
+  connect(f_.control<CajaImagen>(u"picExplorar"), &CajaImagen::pulsado, this, [this] { manejar("Explorar", [this] { Explorar(); }); });
+  manejar("Form_Load", [this] {
+    PosicionaFormulario(this, 0, 0);
+    AnadirCaptions();
+    InicializarDatos();
+  });
+}
+
+template <class F>
+void frmZunoFicheroAExportar::manejar(const char* procedimiento, F&& manejador) {
+  ManejarEvento(objectName(), QStringLiteral("frmZunoFicheroAExportar.") + QLatin1String(procedimiento), manejador);
+}
+
+void frmZunoFicheroAExportar::AnadirCaptions() {
+  plataforma::conUbicacion(QStringLiteral("frmZunoFicheroAExportar.AnadirCaptions\r\n"), [this] {
+    setWindowTitle(CadenaIdioma(171));
+    f_.ponerTextos();
+  });
+}
+
+void frmZunoFicheroAExportar::InicializarDatos() {
+  plataforma::conUbicacion(QStringLiteral("frmZunoFicheroAExportar.InicializarDatos\r\n"), [this] {
+    f_.control<QLabel>(u"lblFichero")->setText(contexto().CarpetaPrograma + u'/' + NombreFicheroDeclarantes);
+    volverAlInicio();
+    f_.control(u"lblAviso")->hide();
+  });
+}
+
+// Aceptar and Cancelar offered, no progress bar.
+void frmZunoFicheroAExportar::volverAlInicio() {
+  f_.control(u"picAceptar")->show();
+  f_.control(u"picCancelar")->show();
+  f_.control(u"picContinuar")->hide();
+  f_.control(u"shpFondo")->hide();
+  QWidget* barra = f_.control(u"shpBarra");
+  barra->resize(0, barra->height());
+  barra->hide();
+}
+
+void frmZunoFicheroAExportar::closeEvent(QCloseEvent* e) {
+  PunteroNormal();
+  QWidget::closeEvent(e);
+}
+
+void frmZunoFicheroAExportar::Aceptar() {
+  PunteroReloj();
+  const bool terminado = ExportarDeclarantes();
+  f_.control(u"lblAviso")->setVisible(terminado);
+  PunteroNormal();
+}
+
+void frmZunoFicheroAExportar::Cancelar() {
+  PunteroReloj();
+  close();
+  QApplication::processEvents();
+  PunteroNormal();
+}
+
+void frmZunoFicheroAExportar::Explorar() {
+  auto* fichero = f_.control<QLabel>(u"lblFichero");
+  const QString elegido = QFileDialog::getSaveFileName(this, QStringLiteral("Cambiar fichero de salida"),
+                                                       fichero->text(), QStringLiteral("*.txt (*)"), nullptr,
+                                                       QFileDialog::DontConfirmOverwrite);
+  if (!Directorio(elegido).isEmpty()) fichero->setText(elegido);
+}
+
+bool frmZunoFicheroAExportar::ExportarDeclarantes() {
+  const QString ruta = f_.control<QLabel>(u"lblFichero")->text();
+  if (QFileInfo::exists(ruta) && Mensaje(CadenaIdioma(108), windowTitle(), false) == 2) return false;
+  f_.control(u"picAceptar")->hide();
+  f_.control(u"picCancelar")->hide();
+  f_.control(u"shpFondo")->show();
+  f_.control(u"shpBarra")->show();
+  QStringList excluidos;
+  QStringList lineas;
+  try {
+    lineas = Lineas(excluidos);
+  } catch (const plataforma::Error& e) {
+    ShowError(QStringLiteral("Módulo de exportación"), QStringLiteral("exportacion.ExportarDeclarantesSolo"),
+              e.description());
+    volverAlInicio();
+    return false;
+  }
+  QSaveFile fichero(ruta);
+  QByteArray contenido;
+  for (const QString& linea : lineas) contenido += AWindows1252(linea) + "\r\n";
+  if (!fichero.open(QIODevice::WriteOnly) || fichero.write(contenido) != contenido.size() || !fichero.commit()) {
+    ShowError(objectName(), QStringLiteral("exportacion.ExportarDeclarantes"),
+              fichero.errorString() + QStringLiteral(": ") + ruta);
+    volverAlInicio();
+    return false;
+  }
+  f_.control(u"picContinuar")->show();
+  if (!excluidos.isEmpty()) Mensaje(mensajeExcluidos(excluidos), windowTitle(), true);
+  return true;
+}
+
+// The lines of the chosen declarants, widening the progress bar after each;
+// a declarant with a number too wide for its field is left out and named in
+// `excluidos` ("NIF: field").
+QStringList frmZunoFicheroAExportar::Lineas(QStringList& excluidos) {
+  cZunoExportaciones& exportaciones = gExportaciones();
+  const int total = plataforma::UBound(exportaciones.vBufferDtes) + 1;
+  QWidget* fondo = f_.control(u"shpFondo");
+  QWidget* barra = f_.control(u"shpBarra");
+  QStringList lineas;
+  for (int i = 0; i < total; ++i) {
+    exportaciones.DeclaranteAExportar(exportaciones.vBufferDtes.array()(i).toLong());
+    barra->resize(fondo->width() * (i + 1) / total, barra->height());
+    QString campo;
+    const QString linea = LineaDeclarante(exportaciones.vBufferDeclarante, &campo);
+    if (campo.isEmpty())
+      lineas << linea;
+    else
+      excluidos << exportaciones.vBufferDeclarante.array()(1).toString() + QStringLiteral(": ") + campo;
+  }
+  return lineas;
+}

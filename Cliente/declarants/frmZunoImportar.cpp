@@ -1,0 +1,164 @@
+#include "declarants/frmZunoImportar.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QLabel>
+
+#include "declarants/Exportar.h"
+#include "declarants/Importar.h"
+#include "shell/CajaImagen.h"
+#include "shell/Cadenas.h"
+#include "shell/Conversiones.h"
+#include "shell/Errores.h"
+#include "shell/Puntero.h"
+#include "shell/Ventanas.h"
+#include "shell/frmZunoMsgBox.h"
+#include "variant/VariantArray.h"
+
+namespace {
+
+constexpr int Ancho = 6030;
+constexpr int Alto = 4380;
+
+const Control diseno[] = {
+    {tipo::Etiqueta, "lblFichero", "", 240, 120, 4200, 450},
+    {tipo::CajaImagen, "picExplorar", "", 4560, 120, 1215, 285},
+    {tipo::Imagen, "imgExplorar", "", 60, 30, 240, 240, {}, "picExplorar"},
+    {tipo::Etiqueta, "lblExplorar", "", 390, 30, 780, 225, 112, "picExplorar"},
+    {tipo::Forma, "shpExplorar", "", 0, 0, 1215, 285, {}, "picExplorar"},
+    {tipo::Casilla, "chkAutomatico", "", 240, 600, 3000, 255, 118},
+    {tipo::Marco, "fraDeclarantes", "", 240, 900, 5535, 1680},
+    {tipo::Etiqueta, "lblDeclarantes", "", 120, 60, 3000, 225, 31, "fraDeclarantes"},
+    {tipo::Etiqueta, "lblImportados", "", 240, 360, 2400, 225, 114, "fraDeclarantes"},
+    {tipo::Etiqueta, "lblNumImp", "", 2760, 360, 1200, 225, {}, "fraDeclarantes"},
+    {tipo::Etiqueta, "lblIncorrectos", "", 240, 600, 2400, 225, 115, "fraDeclarantes"},
+    {tipo::Etiqueta, "lblNumInc", "", 2760, 600, 1200, 225, {}, "fraDeclarantes"},
+    {tipo::Etiqueta, "lblSustituidos", "", 240, 840, 2400, 225, 116, "fraDeclarantes"},
+    {tipo::Etiqueta, "lblNumSus", "", 2760, 840, 1200, 225, {}, "fraDeclarantes"},
+    {tipo::Etiqueta, "lblDecIgn", "", 240, 1080, 2400, 225, 202, "fraDeclarantes"},
+    {tipo::Etiqueta, "lblNumIgn", "", 2760, 1080, 1200, 225, {}, "fraDeclarantes"},
+    {tipo::Etiqueta, "lblTotal", "", 240, 1320, 2400, 225, 117, "fraDeclarantes"},
+    {tipo::Etiqueta, "lblNumTot", "", 2760, 1320, 1200, 225, {}, "fraDeclarantes"},
+    {tipo::Forma, "shpFondo", "", 240, 2700, 5535, 150},
+    {tipo::Forma, "shpBarra", "", 240, 2700, 0, 150},
+    {tipo::Etiqueta, "lblAviso", "", 240, 2940, 5535, 225, 110},
+    {tipo::Etiqueta, "lblFicheroErrores", "", 240, 3180, 5535, 225, 121},
+    {tipo::Etiqueta, "lblFicheroErroresFich", "", 240, 3405, 5535, 225},
+    {tipo::CajaImagen, "picAceptar", "", 2400, 3660, 1575, 285},
+    {tipo::Imagen, "imgAceptar", "", 60, 30, 240, 240, {}, "picAceptar"},
+    {tipo::Etiqueta, "lblAceptar", "", 390, 30, 1140, 225, 28, "picAceptar"},
+    {tipo::Forma, "shpAceptar", "", 0, 0, 1575, 285, {}, "picAceptar"},
+    {tipo::CajaImagen, "picCancelar", "", 4200, 3660, 1575, 285},
+    {tipo::Imagen, "imgCancelar", "", 60, 30, 240, 240, {}, "picCancelar"},
+    {tipo::Etiqueta, "lblCancelar", "", 390, 30, 1140, 225, 29, "picCancelar"},
+    {tipo::Forma, "shpCancelar", "", 0, 0, 1575, 285, {}, "picCancelar"},
+    {tipo::CajaImagen, "picContinuar", "", 4200, 3660, 1575, 285},
+    {tipo::Imagen, "imgContinuar", "", 60, 30, 240, 240, {}, "picContinuar"},
+    {tipo::Etiqueta, "lblContinuar", "", 390, 30, 1140, 225, 111, "picContinuar"},
+    {tipo::Forma, "shpContinuar", "", 0, 0, 1575, 285, {}, "picContinuar"},
+};
+
+const char* const Cuentas[] = {"lblNumImp", "lblNumInc", "lblNumSus", "lblNumIgn", "lblNumTot"};
+
+}  // namespace
+
+frmZunoImpDeclarantes::frmZunoImpDeclarantes(QWidget* padre) : QWidget(padre), f_(this, diseno) {
+  setObjectName(QStringLiteral("frmZunoImpDeclarantes"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
+  f_.control<QLabel>(u"imgCancelar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
+  f_.control<QLabel>(u"imgContinuar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
+  connect(f_.control<CajaImagen>(u"picAceptar"), &CajaImagen::pulsado, this, [this] { manejar("Aceptar", [this] { Aceptar(); }); });
+  connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this, [this] { manejar("Continuar", [this] { Continuar(); }); });
+  connect(f_.control<CajaImagen>(u"picContinuar"), &CajaImagen::pulsado, this, [this] { manejar("Continuar", [this] { Continuar(); }); });
+  connect(f_.control<CajaImagen>(u"picExplorar"), &CajaImagen::pulsado, this, [this] { manejar("Explorar", [this] { Explorar(); }); });
+  connect(f_.control<QCheckBox>(u"chkAutomatico"), &QCheckBox::clicked, this,
+          [this] { manejar("chkAutomatico_Click", [this] { chkAutomatico_Click(); }); });
+  manejar("Form_Load", [this] {
+    PosicionaFormulario(this, Ancho, Alto);
+    AnadirCaptions();
+    InicializarDatos();
+  });
+}
+
+template <class F>
+void frmZunoImpDeclarantes::manejar(const char* procedimiento, F&& manejador) {
+  ManejarEvento(objectName(), QStringLiteral("frmZelImportar.") + QLatin1String(procedimiento), manejador);
+}
+
+void frmZunoImpDeclarantes::AnadirCaptions() {
+  plataforma::conUbicacion(QStringLiteral("frmZelImportar.AnadirCaptions\r\n"), [this] {
+    setWindowTitle(CadenaIdioma(119));
+    f_.ponerTextos();
+  });
+}
+
+void frmZunoImpDeclarantes::InicializarDatos() {
+  plataforma::conUbicacion(QStringLiteral("frmZelImportar.InicializarDatos\r\n"), [this] {
+    f_.control<QLabel>(u"lblFichero")->setText(contexto().CarpetaPrograma + u'/' + NombreFicheroDeclarantes);
+    f_.control(u"picAceptar")->show();
+    f_.control(u"picCancelar")->show();
+    f_.control(u"picContinuar")->hide();
+    auto* log = f_.control<QLabel>(u"lblFicheroErroresFich");
+    log->setText(contexto().CarpetaPrograma + u'/' + NombreLogImportacion);
+    log->setToolTip(log->text());
+    log->hide();
+    f_.control(u"lblFicheroErrores")->hide();
+    f_.control(u"shpFondo")->hide();
+    QWidget* barra = f_.control(u"shpBarra");
+    barra->resize(0, barra->height());
+    barra->hide();
+    f_.control(u"lblAviso")->hide();
+    for (const char* cuenta : Cuentas) f_.control<QLabel>(QString::fromLatin1(cuenta))->setText(QStringLiteral("0"));
+  });
+}
+
+void frmZunoImpDeclarantes::showEvent(QShowEvent* e) {
+  f_.control(u"fraDeclarantes")->show();
+  f_.control(u"chkAutomatico")->show();
+  QWidget::showEvent(e);
+}
+
+void frmZunoImpDeclarantes::closeEvent(QCloseEvent* e) {
+  PunteroNormal();
+  QWidget::closeEvent(e);
+}
+
+void frmZunoImpDeclarantes::chkAutomatico_Click() {
+  if (f_.control<QCheckBox>(u"chkAutomatico")->isChecked()) Mensaje(CadenaIdioma(120), windowTitle(), true);
+}
+
+void frmZunoImpDeclarantes::Aceptar() {
+  PunteroReloj();
+  Importar();
+  PunteroNormal();
+}
+
+void frmZunoImpDeclarantes::Importar() {
+  const bool publicado = Import(f_.control<QLabel>(u"lblFichero")->text(), f_);
+  if (publicado) {
+    const plataforma::VariantArray& cuentas = gImportaciones().vBufferImportados.array();
+    for (int k = 0; k < 5; ++k) f_.control<QLabel>(QString::fromLatin1(Cuentas[k]))->setText(cuentas(k).toString());
+    const bool conErrores = cuentas(1).toLong() > 0;
+    f_.control(u"lblFicheroErrores")->setVisible(conErrores);
+    f_.control(u"lblFicheroErroresFich")->setVisible(conErrores);
+  }
+  f_.control(u"picCancelar")->hide();
+  f_.control(u"picAceptar")->hide();
+  f_.control(u"picContinuar")->show();
+  f_.control(u"lblAviso")->setVisible(publicado);
+}
+
+void frmZunoImpDeclarantes::Continuar() {
+  PunteroReloj();
+  close();
+  PunteroNormal();
+}
+
+void frmZunoImpDeclarantes::Explorar() {
+  auto* fichero = f_.control<QLabel>(u"lblFichero");
+  const QString elegido = QFileDialog::getOpenFileName(this, QStringLiteral("Cambiar fichero de salida"),
+                                                       fichero->text(), QStringLiteral("*.txt (*)"));
+  if (!Directorio(elegido).isEmpty()) fichero->setText(elegido);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+#include "shell/Formulario.h"
+
+// The window that imports declarants from a declarant file: the file (by
+// default "Declaran.txt" in the program's folder), the option to replace
+// existing declarants without asking, and after the import the counts and,
+// when lines were refused, the path of the error log.
+class frmZunoImpDeclarantes : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmZunoImpDeclarantes(QWidget* padre = nullptr);
+
+  void AnadirCaptions();
+  void InicializarDatos();
+
+  const Formulario& formulario() const { return f_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Aceptar();
+  void Continuar();
+  void Explorar();
+  void Importar();
+  void chkAutomatico_Click();
+  template <class F>
+  void manejar(const char* procedimiento, F&& manejador);
+
+  Formulario f_;
+};

@@ -1,0 +1,532 @@
+#include "declarants/frmZunoListaDeclaraciones.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTreeWidget>
+#include <string_view>
+
+#include "declarants/cZunoDeclarante.h"
+#include "declarants/cZunoListaDeclaraciones.h"
+#include "declarants/frmZunoDeclarante.h"
+#include "shell/CajaImagen.h"
+#include "shell/Cadenas.h"
+#include "shell/Conversiones.h"
+#include "shell/Errores.h"
+#include "shell/GeneralZuno.h"
+#include "shell/Listas.h"
+#include "shell/Periodos.h"
+#include "shell/Puntero.h"
+#include "shell/Ventanas.h"
+#include "shell/frmZunoMsgBox.h"
+#include "variant/VariantArray.h"
+
+#if __has_include("declarants/ctrNuevaDeclaracion.h")
+#include "declarants/ctrNuevaDeclaracion.h"
+#define ZUNO_PANEL_NUEVA_DECLARACION
+#endif
+
+using plataforma::VariantArray;
+
+namespace {
+
+QPointer<frmZunoListaDeclaraciones> abiertaAhora;
+
+constexpr int Ancho = 11700, Alto = 6600;
+
+const Control diseno[] = {
+    {tipo::Etiqueta, "lblDatosDte", "", 120, 120, 3000, 285, 74},
+    {tipo::Forma, "shpDeclarante", "", 120, 420, 8000, 570},
+    {tipo::Etiqueta, "lblDeclarante", "", 240, 480, 900, 225},
+    {tipo::Etiqueta, "lblDec", "", 1200, 480, 6800, 225},
+    {tipo::Etiqueta, "lblNIF", "", 240, 720, 900, 225},
+    {tipo::Etiqueta, "lblDNI", "", 1200, 720, 3000, 225},
+    {tipo::Forma, "shpDeclaraciones", "", 120, 840, 8000, 4500},
+    {tipo::Forma, "shpColumn", "", 120, 1080, 8000, 285},
+    {tipo::Etiqueta, "lblEjercicio", "", 130, 1110, 1000, 225, 37},
+    {tipo::Etiqueta, "lblPeriodo", "", 1140, 1110, 1400, 225, 38},
+    {tipo::Etiqueta, "lblPeriodicidad", "", 2540, 1110, 1700, 225, 17},
+    {tipo::Etiqueta, "lblModelo", "", 4240, 1110, 800, 225, 34},
+    {tipo::Etiqueta, "lblAIngresar", "", 5040, 1110, 1400, 225, 58},
+    {tipo::Etiqueta, "lblListaCAE", "", 6440, 1110, 1695, 225, 215},
+    {tipo::ListaVista, "lsvDeclaraciones", "", 120, 1380, 8000, 3900},
+    {tipo::CajaImagen, "picDeclarante", "", 120, 5430, 1250, 285},
+    {tipo::Imagen, "imgDeclte", "", 60, 30, 240, 240, {}, "picDeclarante"},
+    {tipo::Etiqueta, "lblDeclte", "", 360, 30, 860, 225, 2, "picDeclarante"},
+    {tipo::CajaImagen, "picDatos", "", 1445, 5430, 1250, 285},
+    {tipo::Imagen, "imgDatos", "", 60, 30, 240, 240, {}, "picDatos"},
+    {tipo::Etiqueta, "lblDatos", "", 360, 30, 860, 225, 165, "picDatos"},
+    {tipo::CajaImagen, "picEdCAE", "", 2770, 5430, 1250, 285},
+    {tipo::Imagen, "imgEdCAE", "", 60, 30, 240, 240, {}, "picEdCAE"},
+    {tipo::Etiqueta, "lblEdCAE", "", 360, 30, 860, 225, 223, "picEdCAE"},
+    {tipo::CajaImagen, "picEliminar", "", 4095, 5430, 1250, 285},
+    {tipo::Imagen, "imgEliminar", "", 60, 30, 240, 240, {}, "picEliminar"},
+    {tipo::Etiqueta, "lblEliminar", "", 360, 30, 860, 225, 30, "picEliminar"},
+    {tipo::CajaImagen, "picImprimir", "", 5420, 5430, 1250, 285},
+    {tipo::Imagen, "imgImp", "", 60, 30, 240, 240, {}, "picImprimir"},
+    {tipo::Etiqueta, "lblImp", "", 360, 30, 860, 225, 14, "picImprimir"},
+    {tipo::CajaImagen, "picNueva", "", 6745, 5430, 1250, 285},
+    {tipo::Imagen, "imgNueva", "", 60, 30, 240, 240, {}, "picNueva"},
+    {tipo::Etiqueta, "lblNueva", "", 360, 30, 860, 225, 164, "picNueva"},
+    {tipo::CajaImagen, "picAtras", "", 120, 5880, 8000, 285},
+    {tipo::Imagen, "imgAtras", "", 60, 30, 240, 240, {}, "picAtras"},
+    {tipo::Etiqueta, "lblAtras", "", 360, 30, 860, 225, 20, "picAtras"},
+    {tipo::Forma, "shpBotonDeclte", "", 90, 5400, 1310, 345},
+    {tipo::Forma, "shpBotonDatos", "", 1415, 5400, 1310, 345},
+    {tipo::Forma, "shpBotonEdCAE", "", 2740, 5400, 1310, 345},
+    {tipo::Forma, "shpBotonEliminar", "", 4065, 5400, 1310, 345},
+    {tipo::Forma, "shpBotonImprimir", "", 5390, 5400, 1310, 345},
+    {tipo::Forma, "shpBotonNueva", "", 6715, 5400, 1310, 345},
+    {tipo::Forma, "shpBotonAtras", "", 90, 5850, 8060, 345},
+};
+
+// Where the new-return panel goes, in twips on the window.
+constexpr int PanelLeft = 8385, PanelTop = 885, PanelAncho = 3090, PanelAlto = 4440;
+
+// The picture buttons: the picture box, its focus frame and its action.
+struct Boton {
+  const char* caja;
+  const char* forma;
+  void (frmZunoListaDeclaraciones::*accion)();
+};
+
+// The columns of the list: key, heading, width in twips, alignment.
+struct Columna {
+  const char* clave;
+  Texto titulo;
+  int ancho;
+  Qt::Alignment alineacion;
+};
+const Columna columnas[] = {
+    {"Clave", {}, 0, Qt::AlignLeft},        {"", 37, 1000, Qt::AlignHCenter},
+    {"", 38, 1400, Qt::AlignHCenter},       {"", 17, 1700, Qt::AlignHCenter},
+    {"", 34, 800, Qt::AlignHCenter},        {"", 8, 1400, Qt::AlignRight},
+    {"CAE", "CAE", 1700, Qt::AlignHCenter}, {"TTA", "TTA", 0, Qt::AlignLeft},
+    {"ADMCOM", "ADMCOM", 0, Qt::AlignLeft},
+};
+
+// The heading labels over columns 2 to 7.
+constexpr const char* etiquetasColumnas[] = {"lblEjercicio", "lblPeriodo", "lblPeriodicidad",
+                                             "lblModelo",    "lblAIngresar", "lblListaCAE"};
+
+// The controls of the new-return panel that list mode hides.
+constexpr const char* controlesPanel[] = {
+    "picAceptar", "picCerrar", "txtEjercicio", "txtPeriodo", "lblTipoCAE", "txtTipoCAE", "picCAE",
+    "txtCAE", "lblCAE", "chkTarifa", "lblDomicilio", "txtDomicilio", "lblEstablecimiento",
+    "txtEstablecimiento", "picAdmCom", "picPeriodo", "txtModelo", "txtAdmCom", "picModelo",
+    "shpNueva1", "shpNueva2", "lblNuevaDec", "lblEjer", "lblPer", "lblMod", "lblAdmCom",
+    "lsvCAE", "lsvModelo", "lsvPeriodos", "lsvAdmCom"};
+
+constexpr int ListaLlena = 16;    // rows the list shows without its scroll bar
+constexpr int AnchoBarra = 240;   // the scroll bar, in twips
+
+// A field of the buffer as the list shows it: a single space for Null.
+QString textoLista(const Variant& v) { return v.isNull() ? QStringLiteral(" ") : v.toString(); }
+QString textoONada(const Variant& v) { return v.isNull() ? QString() : v.toString(); }
+
+}  // namespace
+
+frmZunoListaDeclaraciones* frmZunoListaDeclaraciones::abierta() { return abiertaAhora; }
+
+frmZunoListaDeclaraciones* frmZunoListaDeclaraciones::Abrir() {
+  if (!abiertaAhora) {
+    abiertaAhora = new frmZunoListaDeclaraciones;
+    abiertaAhora->Mostrar(Ancho, Alto);
+  } else {
+    abiertaAhora->raise();
+  }
+  return abiertaAhora;
+}
+
+frmZunoListaDeclaraciones::frmZunoListaDeclaraciones()
+    : VentanaZuno(QStringLiteral("frmZunoListaDeclaraciones")), f_(this, diseno) {
+  static const Boton botones[] = {
+      {"picAtras", "shpBotonAtras", &frmZunoListaDeclaraciones::Salir},
+      {"picDeclarante", "shpBotonDeclte", &frmZunoListaDeclaraciones::EditarDeclarante},
+      {"picDatos", "shpBotonDatos", &frmZunoListaDeclaraciones::VerDatos},
+      {"picEdCAE", "shpBotonEdCAE", nullptr},
+      {"picEliminar", "shpBotonEliminar", &frmZunoListaDeclaraciones::BorrarSeleccionada},
+      {"picImprimir", "shpBotonImprimir", &frmZunoListaDeclaraciones::ImprimirDeclaracion},
+      {"picNueva", "shpBotonNueva", nullptr},
+  };
+  for (const Boton& b : botones) {
+    auto* caja = f_.control<CajaImagen>(QString::fromLatin1(b.caja));
+    const QString forma = QString::fromLatin1(b.forma);
+    caja->setProperty("forma", forma);
+    caja->installEventFilter(this);
+    f_.control(forma)->hide();
+    const QString ubicacion = objectName() + u'.' + caja->objectName() + QStringLiteral("_Click");
+    connect(caja, &CajaImagen::pulsado, this, [this, b, ubicacion] {
+      ManejarEvento(objectName(), ubicacion, [&] {
+        if (b.accion) (this->*b.accion)();
+        else AbrirPanel(b.caja == std::string_view("picNueva") ? "NuevaDeclaracion" : "EditarCAE",
+                        b.caja == std::string_view("picNueva"));
+      });
+    });
+  }
+  QTreeWidget* l = lista();
+  l->setHeaderHidden(true);
+  l->header()->setStretchLastSection(false);
+  l->setSelectionMode(QAbstractItemView::SingleSelection);
+  l->setAllColumnsShowFocus(true);
+  l->installEventFilter(this);
+  connect(l, &QTreeWidget::itemDoubleClicked, this, [this] {
+    ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclaraciones_DblClick"),
+                  [this] { lsvDeclaraciones_DblClick(); });
+  });
+  connect(l, &QTreeWidget::currentItemChanged, this, [this] {
+    ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclaraciones_ItemClick"), [this] {
+      ComprobarCAE564();
+      CaptionEditar();
+    });
+  });
+
+  auto* contenedor = new QWidget(this);
+  contenedor->setObjectName(QStringLiteral("fraNuevaDeclaracion"));
+  contenedor->setGeometry(Pixeles(PanelLeft), Pixeles(PanelTop), Pixeles(PanelAncho), Pixeles(PanelAlto));
+#ifdef ZUNO_PANEL_NUEVA_DECLARACION
+  auto* panel = new ctrNuevaDeclaracion(contenedor);
+  panel_ = panel;
+  connect(panel, &ctrNuevaDeclaracion::declaracionCreada, this, [this](Long secdec) {
+    ManejarEvento(objectName(), objectName() + QStringLiteral(".Aceptar"), [&] { DeclaracionCreada(secdec); });
+  });
+#endif
+  ManejarEvento(objectName(), objectName() + QStringLiteral(".Form_Load"), [this] { Form_Load(); });
+}
+
+QTreeWidget* frmZunoListaDeclaraciones::lista() const { return f_.control<QTreeWidget>(u"lsvDeclaraciones"); }
+
+void frmZunoListaDeclaraciones::Form_Load() {
+  Deshabilitar_menu();
+  InicializarLista();
+  gListaDeclaraciones().RellenarDeclaraciones();
+  AnadirCaptions();
+  RellenarListaDeclaraciones();
+  f_.control(u"shpDeclaraciones")->resize(lista()->width(), f_.control(u"shpDeclaraciones")->height());
+}
+
+void frmZunoListaDeclaraciones::InicializarLista() {
+  TrasUbicacion(QStringLiteral("frmZunoListaDeclaraciones.InicializarLista\r\n"), [&] {
+    QTreeWidget* l = lista();
+    l->clear();
+    l->setColumnCount(int(std::size(columnas)));
+    int ancho = 0;
+    QStringList titulos;
+    for (int i = 0; i < int(std::size(columnas)); ++i) {
+      const Columna& c = columnas[i];
+      titulos << (c.titulo.vacio() ? QString::fromLatin1(c.clave) : c.titulo.texto());
+      l->setColumnHidden(i, c.ancho == 0);
+      if (c.ancho) l->header()->resizeSection(i, Pixeles(c.ancho));
+      ancho += Pixeles(c.ancho);
+    }
+    l->setHeaderLabels(titulos);
+    int left = l->x() + Pixeles(10);
+    for (int k = 0; k < int(std::size(etiquetasColumnas)); ++k) {
+      QWidget* etiqueta = f_.control(QString::fromLatin1(etiquetasColumnas[k]));
+      const int anchoColumna = columnas[k + 1].ancho;
+      etiqueta->setGeometry(left, etiqueta->y(), Pixeles(k == 5 ? anchoColumna - 5 : anchoColumna), etiqueta->height());
+      left = etiqueta->x() + etiqueta->width() + (k == 0 ? Pixeles(10) : 0);
+    }
+    gListaDeclaraciones().NumeroDeDeclaraciones();
+    if (gListaDeclaraciones().NumDecla > ListaLlena) ancho += Pixeles(AnchoBarra);
+    l->resize(ancho, l->height());
+    for (const char* forma : {"shpColumn", "shpDeclarante", "shpDeclaraciones"}) {
+      QWidget* s = f_.control(QString::fromLatin1(forma));
+      s->resize(ancho, s->height());
+    }
+    f_.control(u"shpDeclarante")->move(l->x(), f_.control(u"shpDeclarante")->y());
+    QWidget* atras = f_.control(u"picAtras");
+    atras->resize(l->x() + ancho - atras->x(), atras->height());
+  });
+}
+
+void frmZunoListaDeclaraciones::AnadirCaptions() {
+  f_.ponerTextos();
+  setWindowTitle(CadenaIdioma(75));
+  f_.control<QLabel>(u"lblDeclarante")->setText(CadenaIdioma(60) + u':');
+  f_.control<QLabel>(u"lblNIF")->setText(CadenaIdioma(59) + u':');
+  f_.control<QLabel>(u"lblDec")->setText(gDeclarante().Nombre());
+  f_.control<QLabel>(u"lblDNI")->setText(gDeclarante().NIF());
+}
+
+void frmZunoListaDeclaraciones::RellenarListaDeclaraciones() {
+  TrasUbicacion(QStringLiteral("frmZunoListaDeclaraciones.RellenarListaDeclaraciones\r\n"), [&] {
+    QTreeWidget* l = lista();
+    l->clear();
+    cZunoListaDeclaraciones& g = gListaDeclaraciones();
+    if (g.BufferDeclaraciones.isNull()) {
+      DeshabilitarBotones();
+      return;
+    }
+    for (const char* forma : {"shpColumn", "shpDeclarante"}) {
+      QWidget* s = f_.control(QString::fromLatin1(forma));
+      s->resize(l->width(), s->height());
+    }
+    const VariantArray& b = g.BufferDeclaraciones.array();
+    for (int fila = 1; fila <= b.ubound(2); ++fila) {
+      const QString modelo = b(5, fila).toString();
+      const QString importe = EsModeloProduccion(modelo) == 1
+                                  ? QStringLiteral(" ")
+                                  : BC(Formato(NC(b(7, fila)).toDouble() / 100, QStringLiteral("##,###,###,##0.00")))
+                                        .toString();
+      auto* elemento = new QTreeWidgetItem(
+          l, QStringList{b(0, fila).toString(), b(2, fila).toString(),
+                         DameStringPeriodo(b(4, fila).toInteger(), b(3, fila).toInteger()),
+                         DameStringPeriodicidad(b(3, fila).toInteger()), modelo, importe, textoLista(b(8, fila)),
+                         textoLista(b(9, fila)), textoLista(b(12, fila))});
+      for (int i = 0; i < int(std::size(columnas)); ++i)
+        elemento->setTextAlignment(i, columnas[i].alineacion | Qt::AlignVCenter);
+    }
+    if (g.SelCSDC != 0) {
+      for (int i = 0; i < l->topLevelItemCount(); ++i)
+        if (Variant(l->topLevelItem(i)->text(0)).toLong() == g.SelCSDC) {
+          SeleccionarElemento(l, i + 1);
+          g.SelCSDC = 0;
+          MarcarBoton(QStringLiteral("shpBotonDatos"));
+          break;
+        }
+    } else {
+      SeleccionarUltimo(l);
+    }
+    ComprobarCAE564();
+    CaptionEditar();
+  });
+}
+
+namespace {
+void ponerBoton(QWidget* caja, bool habilitar) { HabilitarBoton(caja, nullptr, QPixmap(), nullptr, habilitar); }
+}  // namespace
+
+void frmZunoListaDeclaraciones::CaptionEditar() {
+  const QTreeWidgetItem* elemento = lista()->currentItem();
+  const bool produccion = elemento && EsModeloProduccion(elemento->text(4)) == 1;
+  f_.control<QLabel>(u"lblEdCAE")->setText(produccion ? QStringLiteral("Ed. Establ.") : CadenaIdioma(223));
+}
+
+void frmZunoListaDeclaraciones::ComprobarCAE564() {
+  const QTreeWidgetItem* elemento = lista()->currentItem();
+  if (lista()->topLevelItemCount() == 0 || !elemento || elemento->text(4).trimmed() != u"564") return;
+  const Long ejercicio = Variant(elemento->text(1)).toLong();
+  const Long periodo = Variant(ObtenerPeriodo(elemento->text(2))).toLong();
+  const bool disenoNuevo = (ejercicio == 2005 && periodo >= 10) || ejercicio > 2005;
+  if (!disenoNuevo || !elemento->text(6).trimmed().isEmpty()) {
+    ponerBoton(f_.control(u"picImprimir"), true);
+    ponerBoton(f_.control(u"picEdCAE"), true);
+    return;
+  }
+  ponerBoton(f_.control(u"picImprimir"), false);
+  ponerBoton(f_.control(u"picEdCAE"), !ExisteDeclaracion564(Variant(elemento->text(0)).toLong()));
+}
+
+void frmZunoListaDeclaraciones::DeshabilitarBotones() {
+  for (const char16_t* caja : {u"picImprimir", u"picDatos", u"picEdCAE", u"picEliminar"})
+    ponerBoton(f_.control(QStringView(caja)), false);
+}
+
+void frmZunoListaDeclaraciones::ModoLista() {
+  for (const char* nombre : controlesPanel)
+    if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(nombre))) w->hide();
+  if (gListaDeclaraciones().NumDecla < 1) {
+    for (const char16_t* caja : {u"picNueva", u"picAtras", u"picDeclarante"}) ponerBoton(f_.control(QStringView(caja)), true);
+    for (const char16_t* caja : {u"picDatos", u"picEliminar", u"picImprimir"})
+      ponerBoton(f_.control(QStringView(caja)), false);
+  } else {
+    for (QWidget* w : findChildren<QWidget*>()) {
+      const QString nombre = w->objectName();
+      if (nombre.startsWith(QLatin1String("cmd")) || nombre.startsWith(QLatin1String("lsv"))) w->setEnabled(true);
+      else if (nombre.startsWith(QLatin1String("pic"))) ponerBoton(w, true);
+    }
+    QTreeWidget* l = lista();
+    if (QTreeWidgetItem* elemento = l->currentItem()) {
+      l->scrollToItem(elemento);
+      elemento->setSelected(true);
+    }
+    l->setFocus();
+    CaptionEditar();
+  }
+  ComprobarCAE564();
+  f_.control(u"shpDeclaraciones")->resize(lista()->width(), f_.control(u"shpDeclaraciones")->height());
+}
+
+void frmZunoListaDeclaraciones::MarcarBoton(const QString& forma) {
+  for (QWidget* w : findChildren<QWidget*>())
+    if (w->objectName().toUpper().startsWith(QLatin1String("SHPBOTON")))
+      w->setVisible(w->objectName().toUpper() == forma.toUpper());
+}
+
+bool frmZunoListaDeclaraciones::Cabecera(Long secdec, CabeceraDeclaracion& c) const {
+  const Variant& buffer = gListaDeclaraciones().BufferDeclaraciones;
+  if (buffer.isNull() || buffer.isEmpty()) return false;
+  const VariantArray& b = buffer.array();
+  for (int fila = 1; fila <= b.ubound(2); ++fila) {
+    if (b(0, fila).toLong() != secdec) continue;
+    c.Modelo = b(5, fila).toString();
+    c.Ejercicio = b(2, fila).toLong();
+    c.Periodo = DameStringPeriodo(b(4, fila).toInteger(), b(3, fila).toInteger());
+    c.SECDEC = secdec;
+    c.CAE = textoLista(b(8, fila));
+    c.TTA = textoLista(b(9, fila));
+    c.ADMCOM = textoONada(b(12, fila));
+    c.NESTAB = textoONada(b(10, fila));
+    c.DIRESTAB = textoONada(b(11, fila));
+    return true;
+  }
+  return false;
+}
+
+bool frmZunoListaDeclaraciones::AbrirDeclaracion(const CabeceraDeclaracion& c, Long estado, Impresion* impresion) {
+  const AperturaModelo* fila = BuscarApertura(Aperturas(), TipologiaApertura(c, estado));
+  if (!fila) return false;
+  com::Objeto& registro = PrepararRegistro(*fila, c);
+  if (impresion) {
+    impresion->ClaseModelo = QString::fromLatin1(fila->claveImpresion);
+    impresion->ClaseModeloObjeto = &registro;
+    fila->imprimir(*impresion);
+  } else {
+    fila->mostrar(registro);
+  }
+  return true;
+}
+
+void frmZunoListaDeclaraciones::ModeloNoDisponible(const QString& modelo) {
+  Mensaje(IDI(QStringLiteral("El modelo %1 todavía no se puede abrir en este programa."),
+              QStringLiteral("%1 eredua ezin da oraindik programa honetan ireki."))
+              .arg(modelo),
+          windowTitle(), true);
+}
+
+void frmZunoListaDeclaraciones::lsvDeclaraciones_DblClick() {
+  PunteroReloj();
+  QTreeWidgetItem* elemento = lista()->currentItem();
+  CabeceraDeclaracion c;
+  if (!elemento || !Cabecera(Variant(elemento->text(0)).toLong(), c)) {
+    PunteroNormal();
+    return;
+  }
+  QApplication::processEvents();
+  PunteroReloj();
+  if (!AbrirDeclaracion(c, 1)) {
+    ModeloNoDisponible(c.Modelo);
+    PunteroNormal();
+    return;
+  }
+  gListaDeclaraciones().SelCSDC = c.SECDEC;
+  Descargar();
+  PunteroNormal();
+}
+
+void frmZunoListaDeclaraciones::VerDatos() {
+  PunteroReloj();
+  lsvDeclaraciones_DblClick();
+  PunteroNormal();
+}
+
+void frmZunoListaDeclaraciones::ImprimirDeclaracion() {
+  QTreeWidgetItem* elemento = lista()->currentItem();
+  CabeceraDeclaracion c;
+  if (!elemento || !Cabecera(Variant(elemento->text(0)).toLong(), c)) return;
+  Impresion impresion;
+  impresion.Ejercicio = Variant(elemento->text(1)).toInteger();
+  impresion.Periodo = Variant(ObtenerPeriodo(elemento->text(2))).toInteger();
+  impresion.Periodicidad = elemento->text(2);
+  if (!AbrirDeclaracion(c, 1, &impresion)) ModeloNoDisponible(c.Modelo);
+  lista()->setFocus();
+}
+
+void frmZunoListaDeclaraciones::BorrarSeleccionada() {
+  PunteroReloj();
+  cZunoListaDeclaraciones& g = gListaDeclaraciones();
+  QTreeWidgetItem* elemento = lista()->currentItem();
+  if (g.BufferDeclaraciones.isNull() || !elemento) {
+    PunteroNormal();
+    return;
+  }
+  if (Mensaje(CadenaIdioma(100), windowTitle(), false) != 1) {
+    lista()->setFocus();
+    PunteroNormal();
+    return;
+  }
+  const QString tipologia = ObtenerTipologia(elemento->text(4), 0);
+  if (!g.EliminarDeclaracion(Variant(elemento->text(0)).toLong(), tipologia))
+    Mensaje(CadenaIdioma(56), CadenaIdioma(102), true);
+  g.RellenarDeclaraciones();
+  InicializarLista();
+  RellenarListaDeclaraciones();
+  QApplication::processEvents();
+  PunteroNormal();
+}
+
+void frmZunoListaDeclaraciones::AbrirPanel(const char* rutina, bool nueva) {
+  if (!panel_) return;
+  panelNuevo_ = nueva;
+  if (!QMetaObject::invokeMethod(panel_, rutina))
+    throw plataforma::Error::runtime(plataforma::errores::MiembroNoAdmitido, QString::fromLatin1(rutina));
+}
+
+void frmZunoListaDeclaraciones::DeclaracionCreada(Long secdec) {
+  PunteroReloj();
+  cZunoListaDeclaraciones& g = gListaDeclaraciones();
+  g.SelCSDC = secdec;
+  g.RellenarDeclaraciones();
+  CabeceraDeclaracion c;
+  if (Cabecera(secdec, c) && AbrirDeclaracion(c, panelNuevo_ ? 0 : 1)) {
+    Descargar();
+  } else {
+    InicializarLista();
+    RellenarListaDeclaraciones();
+    ModeloNoDisponible(c.Modelo);
+  }
+  PunteroNormal();
+}
+
+void frmZunoListaDeclaraciones::EditarDeclarante() {
+  PunteroReloj();
+  cZunoDeclarante& d = gDeclarante();
+  d.setProcedencia(3);
+  d.setModo(0);
+  d.InicializaDatos();
+  frmZunoDeclarante::Abrir();
+  QApplication::processEvents();
+  Descargar();
+  PunteroNormal();
+}
+
+bool frmZunoListaDeclaraciones::PuedeCerrarse() {
+  PunteroReloj();
+  cZunoDeclarante& d = gDeclarante();
+  d.setModo(2);
+  d.InicializaDatos();
+  Habilitar_menu();
+  return true;
+}
+
+void frmZunoListaDeclaraciones::Salir() {
+  PuedeCerrarse();
+  Descargar();
+  PunteroNormal();
+}
+
+void frmZunoListaDeclaraciones::Form_Unload() {
+  if (abiertaAhora == this) abiertaAhora = nullptr;
+  PunteroNormal();
+}
+
+bool frmZunoListaDeclaraciones::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == lista()) {
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (evento->type() == QEvent::KeyRelease && tecla->key() == Qt::Key_Delete)
+      ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclaraciones_KeyUp"),
+                    [this] { BorrarSeleccionada(); });
+    else if (evento->type() == QEvent::KeyPress && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+      QTreeWidgetItem* elemento = lista()->currentItem();
+      if (lista()->topLevelItemCount() > 0 && elemento && elemento->isSelected())
+        ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclaraciones_KeyPress"),
+                      [this] { VerDatos(); });
+      return true;
+    }
+  } else if (evento->type() == QEvent::FocusIn) {
+    MarcarBoton(objeto->property("forma").toString());
+  }
+  return VentanaZuno::eventFilter(objeto, evento);
+}

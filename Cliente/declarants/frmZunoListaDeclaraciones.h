@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPointer>
+
+#include "declarants/AperturaDeclaraciones.h"
+#include "declarants/VentanaZuno.h"
+#include "shell/Formulario.h"
+
+class QTreeWidget;
+
+// The declarant's working window: the list of the current declarant's
+// returns, from which a return is opened, printed, deleted or created (the
+// new-return panel sits at its right, in the widget "fraNuevaDeclaracion").
+class frmZunoListaDeclaraciones : public VentanaZuno {
+  Q_OBJECT
+ public:
+  frmZunoListaDeclaraciones();
+
+  // Opens the window on the current declarant (or brings it forward).
+  static frmZunoListaDeclaraciones* Abrir();
+  // The open window, or nullptr.
+  static frmZunoListaDeclaraciones* abierta();
+
+  const Formulario& formulario() const { return f_; }
+
+  // Opens a return in its model's window or, with `impresion`, hands it to
+  // the model's print routine; `estado` is 0 while the return is being
+  // created by the new-return panel. False when the model cannot be opened yet.
+  bool AbrirDeclaracion(const CabeceraDeclaracion& c, Long estado, Impresion* impresion = nullptr);
+
+ public slots:
+  void RellenarListaDeclaraciones();
+  // Hides the new-return panel and gives the list side back.
+  void ModoLista();
+  // Shows the focus frame of that name alone.
+  void MarcarBoton(const QString& forma);
+  // The new-return panel saved the header of a return: it opens.
+  void DeclaracionCreada(Long secdec);
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  bool PuedeCerrarse() override;
+  void Form_Unload() override;
+
+ private:
+  void Form_Load();
+  void InicializarLista();
+  void AnadirCaptions();
+  void Salir();
+  void VerDatos();
+  void EditarDeclarante();
+  void BorrarSeleccionada();
+  void ComprobarCAE564();
+  void DeshabilitarBotones();
+  void CaptionEditar();
+  void lsvDeclaraciones_DblClick();
+  void ImprimirDeclaracion();
+  void AbrirPanel(const char* rutina, bool nueva);
+  // The header of the buffer's row of that return code; false when none.
+  bool Cabecera(Long secdec, CabeceraDeclaracion& c) const;
+  void ModeloNoDisponible(const QString& modelo);
+  QTreeWidget* lista() const;
+
+  Formulario f_;
+  QWidget* panel_ = nullptr;
+  bool panelNuevo_ = false;
+};

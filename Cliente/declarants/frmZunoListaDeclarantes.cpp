@@ -1,0 +1,269 @@
+#include "declarants/frmZunoListaDeclarantes.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTreeWidget>
+
+#include "declarants/cZunoDeclarante.h"
+#include "declarants/cZunoListaDeclaraciones.h"
+#include "declarants/cZunoListaDeclarantes.h"
+#include "declarants/frmZunoListaDeclaraciones.h"
+#include "shell/CajaImagen.h"
+#include "shell/Cadenas.h"
+#include "shell/Conversiones.h"
+#include "shell/Errores.h"
+#include "shell/GeneralZuno.h"
+#include "shell/Listas.h"
+#include "shell/Puntero.h"
+#include "shell/Ventanas.h"
+#include "shell/frmZunoMsgBox.h"
+#include "variant/VariantArray.h"
+
+using plataforma::VariantArray;
+
+namespace {
+
+QPointer<frmZunoListaDeclarantes> abiertaAhora;
+
+constexpr int Ancho = 10500, Alto = 5700;
+
+const Control diseno[] = {
+    {tipo::Etiqueta, "lblDeclarantes", "", 120, 120, 4000, 285, 31},
+    {tipo::Etiqueta, "lblCabecera", "", 120, 420, 9900, 225, 1},
+    {tipo::Forma, "shpLista1", "", 120, 690, 9940, 285},
+    {tipo::Etiqueta, "lblCol1", "", 130, 720, 1440, 225},
+    {tipo::Etiqueta, "lblCol2", "", 1570, 720, 4500, 225},
+    {tipo::Etiqueta, "lblCol3", "", 6070, 720, 2000, 225},
+    {tipo::Etiqueta, "lblCol4", "", 8070, 720, 2000, 225},
+    {tipo::CajaImagen, "picOrden", "", 1440, 735, 195, 195},
+    {tipo::ListaVista, "lsvDeclarantes", "", 120, 990, 9940, 3600},
+    {tipo::Forma, "shpLista2", "", 120, 975, 9940, 3630},
+    {tipo::Forma, "shpLista3", "", 120, 690, 9940, 3915},
+    {tipo::CajaImagen, "picGuardar", "", 6600, 4800, 1575, 285},
+    {tipo::Imagen, "picSi", "", 60, 30, 240, 240, {}, "picGuardar"},
+    {tipo::Etiqueta, "lblGuardar", "", 390, 30, 1140, 225, {}, "picGuardar"},
+    {tipo::Forma, "shpGuardar", "", 0, 0, 1575, 285, {}, "picGuardar"},
+    {tipo::CajaImagen, "picCancelar", "", 8400, 4800, 1575, 285},
+    {tipo::Imagen, "picNo", "", 60, 30, 240, 240, {}, "picCancelar"},
+    {tipo::Etiqueta, "lblCancelar", "", 390, 30, 1140, 225, 20, "picCancelar"},
+    {tipo::Forma, "shpCancelar", "", 0, 0, 1575, 285, {}, "picCancelar"},
+};
+
+// The columns: key, heading, width in twips (0 hidden; the NIF column keeps the default).
+struct Columna {
+  const char* clave;
+  int titulo;
+  int ancho;
+};
+constexpr Columna columnas[] = {
+    {"Clave", 0, 0}, {"", 35, 1440}, {"", 36, 4500}, {"", 71, 2000}, {"", 69, 2000},
+};
+constexpr int FilasSinBarra = 11;
+constexpr int AnchoBarra = 240;
+
+// Images of the OK button by mode (open, delete), enabled and disabled.
+constexpr int ImagenHabilitado[] = {27, 3};
+constexpr int ImagenDeshabilitado[] = {25, 15};
+
+QTreeWidget* listaDe(const Formulario& f) { return f.control<QTreeWidget>(u"lsvDeclarantes"); }
+
+bool modoBorrar() { return gListaDeclarantes().Modo == 1; }
+
+}  // namespace
+
+frmZunoListaDeclarantes* frmZunoListaDeclarantes::abierta() { return abiertaAhora; }
+
+frmZunoListaDeclarantes* frmZunoListaDeclarantes::Abrir() {
+  if (!abiertaAhora) {
+    abiertaAhora = new frmZunoListaDeclarantes;
+    abiertaAhora->Mostrar(Ancho, Alto);
+  } else {
+    abiertaAhora->raise();
+  }
+  return abiertaAhora;
+}
+
+frmZunoListaDeclarantes::frmZunoListaDeclarantes()
+    : VentanaZuno(QStringLiteral("frmZunoListaDeclarantes")), f_(this, diseno) {
+  QTreeWidget* lista = listaDe(f_);
+  lista->setHeaderHidden(true);
+  lista->header()->setStretchLastSection(false);
+  lista->setAllColumnsShowFocus(true);
+  lista->installEventFilter(this);
+  for (const char16_t* etiqueta : {u"lblCol1", u"lblCol2"}) f_.control(QStringView(etiqueta))->installEventFilter(this);
+  f_.control(u"picOrden")->hide();
+  f_.control<QLabel>(u"picNo")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
+  connect(lista, &QTreeWidget::itemClicked, this, [this] {
+    ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclarantes_Click"), [this] { PresentaBotones(); });
+  });
+  connect(lista, &QTreeWidget::itemDoubleClicked, this, [this] {
+    ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclarantes_DblClick"), [this] { Aceptar(); });
+  });
+  connect(f_.control<CajaImagen>(u"picGuardar"), &CajaImagen::pulsado, this,
+          [this] { ManejarEvento(objectName(), objectName() + QStringLiteral(".Aceptar"), [this] { Aceptar(); }); });
+  connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this,
+          [this] { ManejarEvento(objectName(), objectName() + QStringLiteral(".Cancelar"), [this] { Cancelar(); }); });
+  ManejarEvento(objectName(), objectName() + QStringLiteral(".Form_Load"), [this] {
+    InicializarDatos();
+    AnadirCaptions();
+    PresentaBotones();
+  });
+}
+
+void frmZunoListaDeclarantes::showEvent(QShowEvent* e) {
+  VentanaZuno::showEvent(e);
+  ManejarEvento(objectName(), objectName() + QStringLiteral(".Form_Activate"), [] { Deshabilitar_menu(); });
+}
+
+void frmZunoListaDeclarantes::AnadirCaptions() {
+  TrasUbicacion(QStringLiteral("frmZunoListaDeclarantes.AnadirCaptions"), [&] {
+    f_.ponerTextos();
+    const int etiquetas[] = {59, 60, 71, 69};
+    for (int i = 0; i < 4; ++i)
+      f_.control<QLabel>(QStringLiteral("lblCol%1").arg(i + 1))->setText(u' ' + CadenaIdioma(etiquetas[i]));
+    setWindowTitle(CadenaIdioma(modoBorrar() ? 7 : 6));
+    f_.control<QLabel>(u"lblGuardar")->setText(CadenaIdioma(modoBorrar() ? 30 : 28));
+  });
+}
+
+void frmZunoListaDeclarantes::InicializarDatos() {
+  TrasUbicacion(QStringLiteral("frmZunoListaDeclarantes.InicializarDatos"), [&] {
+    InicializarLista();
+    QWidget* orden = f_.control(u"picOrden");
+    orden->move(f_.control(u"lblCol1")->width(), orden->y());
+    RellenarLista();
+    SeleccionarPrimero(listaDe(f_));
+  });
+}
+
+void frmZunoListaDeclarantes::InicializarLista() {
+  TrasUbicacion(QStringLiteral("frmZunoListaDeclarantes.InicializarLista"), [&] {
+    QTreeWidget* lista = listaDe(f_);
+    lista->clear();
+    lista->setColumnCount(int(std::size(columnas)));
+    QStringList titulos;
+    int left = lista->x() + Pixeles(10);
+    for (int i = 0; i < int(std::size(columnas)); ++i) {
+      const Columna& c = columnas[i];
+      titulos << (c.titulo ? CadenaIdioma(c.titulo) : QString::fromLatin1(c.clave));
+      lista->setColumnHidden(i, c.ancho == 0);
+      if (!c.ancho) continue;
+      lista->header()->resizeSection(i, Pixeles(c.ancho));
+      QWidget* etiqueta = f_.control(QStringLiteral("lblCol%1").arg(i));
+      etiqueta->setGeometry(left, etiqueta->y(), Pixeles(c.ancho), etiqueta->height());
+      left += etiqueta->width();
+    }
+    lista->setHeaderLabels(titulos);
+    const Variant todos = gListaDeclarantes().ObtDecl();
+    if (!todos.isNull() && todos.array().ubound(2) > FilasSinBarra)
+      lista->resize(lista->width() + Pixeles(AnchoBarra), lista->height());
+    for (const char16_t* forma : {u"shpLista1", u"shpLista2", u"shpLista3"}) {
+      QWidget* s = f_.control(QStringView(forma));
+      s->resize(lista->width(), s->height());
+    }
+  });
+}
+
+void frmZunoListaDeclarantes::RellenarLista() {
+  TrasUbicacion(QStringLiteral("frmZunoListaDeclarantes.RellenarLista"), [&] {
+    QTreeWidget* lista = listaDe(f_);
+    lista->clear();
+    const Variant& buffer = gListaDeclarantes().vBufferDeclarantes;
+    if (buffer.isNull() || buffer.isEmpty()) return;
+    const VariantArray& b = buffer.array();
+    for (int fila = 1; fila <= b.ubound(2); ++fila)
+      new QTreeWidgetItem(lista, QStringList{Formato(b(0, fila), QStringLiteral("0000")), b(1, fila).toString().trimmed(),
+                                             b(2, fila).toString().trimmed(), b(3, fila).toString().trimmed(),
+                                             ObtenerNombreProvincia(b(4, fila).toInteger())});
+    Ordenar(1);
+  });
+}
+
+void frmZunoListaDeclarantes::Ordenar(int columna) {
+  QTreeWidget* lista = listaDe(f_);
+  OrdenarLista(lista, columna, f_.controles(), f_.control(u"picOrden"));
+  if (columna != 0) SeleccionarPrimero(lista);
+}
+
+void frmZunoListaDeclarantes::PresentaBotones() {
+  TrasUbicacion(QStringLiteral("frmZunoListaDeclarantes.PresentaBotones"), [&] {
+    const bool habilitar = listaDe(f_)->topLevelItemCount() > 0;
+    const int modo = modoBorrar() ? 1 : 0;
+    HabilitarBoton(f_.control(u"picGuardar"), f_.control<QLabel>(u"picSi"),
+                   ImagenMDI32(habilitar ? ImagenHabilitado[modo] : ImagenDeshabilitado[modo]),
+                   f_.control(u"lblGuardar"), habilitar);
+  });
+}
+
+void frmZunoListaDeclarantes::Aceptar() {
+  TrasUbicacion(QStringLiteral("frmZunoListaDeclarantes.Aceptar"), [&] {
+    QTreeWidgetItem* elemento = listaDe(f_)->currentItem();
+    if (!elemento) return;
+    PunteroReloj();
+    cZunoDeclarante& d = gDeclarante();
+    d.setCSDE(Variant(elemento->text(0)).toLong());
+    if (!modoBorrar()) {
+      d.setModo(0);
+      d.InicializaDatos();
+      Descargar();
+      gListaDeclaraciones().SelCSDC = 0;
+      frmZunoListaDeclaraciones::Abrir();
+      QApplication::processEvents();
+    } else {
+      cZunoListaDeclaraciones& declaraciones = gListaDeclaraciones();
+      declaraciones.NumeroDeDeclaraciones();
+      if (declaraciones.NumDecla != 0) {
+        Mensaje(CadenaIdioma(55), CadenaIdioma(7), true);
+      } else if (Mensaje(CadenaIdioma(57) + elemento->text(1), windowTitle(), false) == 1) {
+        d.EliminarDeclarante();
+        gListaDeclarantes().vBufferDeclarantes = gListaDeclarantes().ObtenerDeclarantes();
+        Ordenar(0);
+        RellenarLista();
+        PresentaBotones();
+      }
+    }
+    PunteroNormal();
+  });
+}
+
+void frmZunoListaDeclarantes::Cancelar() {
+  TrasUbicacion(QStringLiteral("frmZunoListaDeclarantes.Cancelar"), [&] {
+    PunteroReloj();
+    cZunoDeclarante& d = gDeclarante();
+    d.setModo(2);
+    d.InicializaDatos();
+    Descargar();
+  });
+}
+
+void frmZunoListaDeclarantes::Form_Unload() {
+  if (abiertaAhora == this) abiertaAhora = nullptr;
+  PunteroNormal();
+  Habilitar_menu();
+}
+
+bool frmZunoListaDeclarantes::eventFilter(QObject* objeto, QEvent* evento) {
+  const QString nombre = objeto->objectName();
+  if (evento->type() == QEvent::MouseButtonRelease && nombre.startsWith(QLatin1String("lblCol"))) {
+    Ordenar(nombre.right(1).toInt());
+  } else if (objeto == listaDe(f_) && (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease)) {
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    QTreeWidget* lista = listaDe(f_);
+    const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+    if (evento->type() == QEvent::KeyPress && enter) {
+      if (lista->currentItem() && lista->currentItem()->isSelected())
+        ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclarantes_KeyPress"), [this] { Aceptar(); });
+      return true;
+    }
+    const bool marca = tecla->key() == Qt::Key_Space || (tecla->key() >= Qt::Key_Left && tecla->key() <= Qt::Key_Down);
+    if (evento->type() == QEvent::KeyRelease && marca)
+      ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclarantes_KeyUp"), [&] {
+        if (lista->currentItem()) lista->currentItem()->setSelected(true);
+        PresentaBotones();
+      });
+  }
+  return VentanaZuno::eventFilter(objeto, evento);
+}

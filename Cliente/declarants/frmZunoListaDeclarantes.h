@@ -1,0 +1,37 @@
+#pragma once
+
+#include "declarants/VentanaZuno.h"
+#include "shell/Formulario.h"
+
+// The declarant list window: in open mode the chosen declarant becomes the
+// current one and its list of returns opens; in delete mode the chosen
+// declarant is deleted after a question, unless it has returns.
+class frmZunoListaDeclarantes : public VentanaZuno {
+  Q_OBJECT
+ public:
+  frmZunoListaDeclarantes();
+
+  // Opens the window in the mode of gListaDeclarantes (or brings it forward).
+  static frmZunoListaDeclarantes* Abrir();
+  // The open window, or nullptr.
+  static frmZunoListaDeclarantes* abierta();
+
+  const Formulario& formulario() const { return f_; }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void showEvent(QShowEvent* e) override;
+  void Form_Unload() override;
+
+ private:
+  void AnadirCaptions();
+  void InicializarDatos();
+  void InicializarLista();
+  void RellenarLista();
+  void PresentaBotones();
+  void Aceptar();
+  void Cancelar();
+  void Ordenar(int columna);
+
+  Formulario f_;
+};

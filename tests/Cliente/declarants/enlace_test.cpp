@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "Modal.h"
+#include "binding/AsignarCampo.h"
+#include "binding/ComprobarCambios.h"
+#include "cajanum/CajaNum.h"
+#include "com/Adaptador.h"
+#include "declarants/cZunoDeclarante.h"
+#include "shell/Conversiones.h"
+
+using plataforma::Error;
+
+namespace {
+
+void vaciar() {
+  gDeclarante().setModo(2);
+  gDeclarante().InicializaDatos();
+}
+
+TEST(AsignarCampoAutoliq, DeclarantTagsStoreInTheirFieldsAndAnswerTheOldValue) {
+  vaciar();
+  struct Caso {
+    const char* tag;
+    const char* valor;
+    const char* anterior;  // the old value as text
+  } casos[] = {
+      {"NOMBRE", "GARCÍA S.L.", ""}, {"NIF", "12345678Z", ""},  {"SIGLAS", "AV", "CL"},
+      {"NUMERO", "12", ""},          {"NUMERO", "0", "12"},     {"NUMERO", "7", ""},
+      {"PROVIN", "48", "20"},        {"CODMUN", "07", ""},      {"CPOST", "48001", ""},
+      {"TELPRE", "943", ""},         {"TELNUM", "", ""},        {"MUNICI", "ZUNBABAL", ""},
+      {"", "LIBRE", "LIBRE"},        {"Nombre", "OTRO", "OTRO"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(AsignarCampoAutoliq(0, c.tag, c.valor).toString(), QString::fromUtf8(c.anterior)) << c.tag << c.valor;
+  const cZunoDeclarante& d = gDeclarante();
+  EXPECT_EQ(d.Nombre(), "GARCÍA S.L.");
+  EXPECT_EQ(d.Siglas(), "AV");
+  EXPECT_EQ(d.Numero(), 7);
+  EXPECT_EQ(d.Provin(), 48);
+  EXPECT_EQ(d.CMuni(), 7);
+  EXPECT_EQ(d.CPost(), 48001);
+  EXPECT_EQ(d.Telepre(), 943);
+  EXPECT_EQ(d.TelNum(), 0);
+  EXPECT_EQ(d.Munici(), "ZUNBABAL");
+}
+
+TEST(AsignarCampoAutoliq, ATooLargeNumberOverflowsAndStoresNothing) {
+  vaciar();
+  try {
+    AsignarCampoAutoliq(0, "TELPRE", "40000");
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), plataforma::errores::Desbordamiento);
+  }
+  EXPECT_EQ(gDeclarante().Telepre(), 0);
+}
+
+TEST(AsignarCampoAutoliq, ProductionAndUnknownTypologiesTouchNoRecord) {
+  vaciar();
+  for (Long tipologia : {9, 25, -1}) EXPECT_TRUE(AsignarCampoAutoliq(tipologia, "NOMBRE", "X").isEmpty());
+  EXPECT_EQ(gDeclarante().Nombre(), "");
+}
+
+TEST(ReglaCuota, RoundsTheProductToWholeHundredths) {
+  const std::pair<double, double> casos[] = {{12.5, 13},   {12.4951, 13}, {12.4946, 13}, {12.4944, 12},
+                                             {12.49, 12},  {-12.5, -13},  {0.3, 0},      {76150.14, 76150}};
+  for (auto [x, cuota] : casos) EXPECT_EQ(ReglaCuota(x), cuota) << x;
+}
+
+// A window of the declarant: counts the calls of the change detection.
+class VentanaPrueba : public QWidget {
+  Q_OBJECT
+ public:
+  int botones = 0;
+ public slots:
+  void PresentaBotones() { ++botones; }
+};
+
+QLineEdit* caja(QWidget* padre, const char* nombre, const char* tag, const char* texto) {
+  auto* c = new QLineEdit(padre);
+  c->setObjectName(QString::fromLatin1(nombre));
+  c->setProperty("Tag", QString::fromLatin1(tag));
+  c->setText(QString::fromUtf8(texto));
+  return c;
+}
+
+TEST(ComprobarCambios, ADeclarantBoxCountsAsChangedWhenItDiffersFromTheRecord) {
+  struct Caso {
+    const char* nombre;
+    const char* tag;
+    const char* texto;
+    bool cambiado;
+  } casos[] = {
+      {"txtNombre", "Nombre", "abc", false},  // the record holds "ABC "
+      {"txtNombre", "Nombre", "abd", true},
+      {"txtNomVia", "", "CALLE", false},      // no tag: the text itself comes back
+      {"txtNomVia", "", "0", true},           // ... and a zero counts as blank
+      {"txtNumero", "Numero", "0", true},     // the field's 0 comes back blank
+      {"txtNumero", "Numero", "", false},
+      {"TxtNombre", "Nombre", "otro", false}, // not a text box's name
+      {"lblNombre", "Nombre", "otro", false},
+  };
+  for (const Caso& c : casos) {
+    vaciar();
+    gDeclarante().setNombre("ABC ");
+    VentanaPrueba ventana;
+    QList<QWidget*> controles{caja(&ventana, c.nombre, c.tag, c.texto)};
+    ComprobarCambios(0, &ventana, controles);
+    EXPECT_EQ(gDeclarante().Modificado(), c.cambiado) << c.nombre << " " << c.texto;
+    EXPECT_EQ(ventana.botones, c.cambiado ? 1 : 0) << c.nombre;
+  }
+}
+
+TEST(ComprobarCambios, EveryBoundBoxIsWrittenUpperCased) {
+  vaciar();
+  VentanaPrueba ventana;
+  QList<QWidget*> controles{caja(&ventana, "txtNombre", "Nombre", "garcía s.l."),
+                            caja(&ventana, "txtCPost", "CPost", "20001"), new QLabel(&ventana)};
+  ComprobarCambios(0, &ventana, controles);
+  EXPECT_EQ(gDeclarante().Nombre(), "GARCÍA S.L.");
+  EXPECT_EQ(gDeclarante().CPost(), 20001);
+  EXPECT_EQ(ventana.botones, 2);
+}
+
+// A record of a self-assessment model with one tax line, for the frame of the binder.
+class RegistroPrueba : public com::Clase<RegistroPrueba> {
+ public:
+  static const com::TablaMiembros<RegistroPrueba>& miembros() {
+    using R = RegistroPrueba;
+    static const com::TablaMiembros<R> tabla("RegistroPrueba", {
+        com::propiedad("BasImp1", &R::BasImp1, &R::setBasImp1),
+        com::propiedad("Cuota1", &R::Cuota1, &R::setCuota1),
+        com::propiedad("CuoInt", &R::CuoInt, &R::setCuoInt),
+        com::propiedad("CuoDed", &R::CuoDed, &R::setCuoDed),
+        com::propiedad("Modificado", &R::Modificado, &R::setModificado),
+    });
+    return tabla;
+  }
+  double BasImp1() const { return base / 100; }
+  void setBasImp1(double v) { base = Redondear(v, 2); }
+  double Cuota1() const { return cuota / 100; }
+  void setCuota1(double v) { cuota = Redondear(v, 2); }
+  double CuoInt() const { return bruta / 100; }
+  void setCuoInt(double v) { bruta = Redondear(v, 2); }
+  double CuoDed() const { return deducciones / 100; }
+  void setCuoDed(double v) { deducciones = Redondear(v, 2); }
+  bool Modificado() const { return modificado; }
+  void setModificado(bool v) { modificado = v; }
+
+  double base = 0, cuota = 0, bruta = 0, deducciones = 0, tipo = 61710000;  // rate held in millionths
+  bool modificado = false;
+};
+
+RegistroPrueba& registroPrueba() {
+  static RegistroPrueba r;
+  return r;
+}
+com::Objeto& objetoPrueba() { return registroPrueba(); }
+double productoLinea1(com::Objeto&, double centesimas) { return centesimas * (registroPrueba().tipo / 1000000); }
+const Enlace enlacesPrueba[] = {
+    {"BASEIMP1", "BasImp1", ClaseCampo::Importe, "Cuota1", &productoLinea1},
+    {"CUOTADED", "CuoDed", ClaseCampo::Importe},
+};
+void colaPrueba(com::Objeto&) { registroPrueba().bruta = registroPrueba().cuota; }
+int presentaciones = 0;
+void presentarPrueba(QWidget*) { ++presentaciones; }
+
+cajanum::CajaNum* numerica(QWidget* padre, const char* nombre, const char* tag, const char* texto) {
+  auto* c = new cajanum::CajaNum(padre);
+  c->setObjectName(QString::fromLatin1(nombre));
+  c->setProperty("Tag", QString::fromLatin1(tag));
+  c->setText(QString::fromUtf8(texto));
+  return c;
+}
+
+TEST(ComprobarCambios, AmountsGoInHundredthsTheQuotaFollowsItsBaseAndQuotaBoxesNeverCount) {
+  constexpr Long tipologia = 3;
+  const TipologiaEnlazada* antes = TipologiaRegistrada(tipologia);
+  const TipologiaEnlazada anterior = antes ? *antes : TipologiaEnlazada{};
+  RegistrarTipologia(tipologia, {&objetoPrueba, enlacesPrueba, &colaPrueba, &presentarPrueba});
+
+  QWidget ventana;
+  auto* base = numerica(&ventana, "cnuBL562_1", "BASEIMP1", "12,34");
+  auto* cuota = numerica(&ventana, "CNUCuota562_1", "CUOTA1", "999,00");
+  QList<QWidget*> controles{base, cuota};
+  ComprobarCambios(tipologia, &ventana, controles);
+  RegistroPrueba& r = registroPrueba();
+  EXPECT_DOUBLE_EQ(r.BasImp1(), 12.34);
+  EXPECT_DOUBLE_EQ(r.Cuota1(), 761.50);  // 1234 x 61,71 = 76150,14 hundredths
+  EXPECT_DOUBLE_EQ(r.CuoInt(), 761.50);
+  EXPECT_TRUE(r.Modificado());
+  EXPECT_EQ(presentaciones, 1);
+
+  // The same base again leaves the quota alone, even with another rate.
+  r.modificado = false;
+  r.tipo = 1000000;
+  ComprobarCambios(tipologia, &ventana, controles);
+  EXPECT_DOUBLE_EQ(r.Cuota1(), 761.50);
+  EXPECT_FALSE(r.Modificado());  // the quota box differs, yet never counts
+  EXPECT_EQ(presentaciones, 1);
+
+  // The deductions box does count; an emptied base stores 0 and clears its quota.
+  QList<QWidget*> otros{numerica(&ventana, "cnuCuota562_6", "CUOTADED", "1.000,50"), base};
+  base->clear();
+  ComprobarCambios(tipologia, &ventana, otros);
+  EXPECT_DOUBLE_EQ(r.CuoDed(), 1000.50);
+  EXPECT_DOUBLE_EQ(r.BasImp1(), 0);
+  EXPECT_DOUBLE_EQ(r.Cuota1(), 0);
+  EXPECT_TRUE(r.Modificado());
+  EXPECT_EQ(presentaciones, 2);
+
+  if (antes) RegistrarTipologia(tipologia, anterior);
+}
+
+}  // namespace
+
+#include "enlace_test.moc"
