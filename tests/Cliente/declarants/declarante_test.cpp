@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "BasesDeclarantes.h"
+#include "Modal.h"
+#include "declarants/cZunoDeclarante.h"
+#include "variant/VariantArray.h"
+
+using plataforma::VariantArray;
+
+namespace {
+
+// A declarant that passes every check.
+void correcto(cZunoDeclarante& d) {
+  d.setNIF("12345678Z");
+  d.setNombre("GARCÍA S.L.");
+  d.setSiglas("CL");
+  d.setDomicilio("MAYOR");
+  d.setProvin(20);
+  d.setCPost(20001);
+  d.setMunici("ZUNBABAL");
+  d.setTelepre(943);
+  d.setTelNum(123456);
+}
+
+// The codes of the errors found, in the order of the checks.
+std::vector<int> codigos(cZunoDeclarante& d) {
+  const Variant errores = d.ErroresValidacion();
+  std::vector<int> resultado;
+  if (errores.isEmpty()) return resultado;
+  const VariantArray& a = errores.array();
+  for (int j = a.lbound(2); j <= a.ubound(2); ++j) resultado.push_back(a(1, j).toInteger());
+  return resultado;
+}
+
+TEST(cZunoDeclarante, ANewDeclarantStartsEmptyWithStreetTypeAndProvince) {
+  BasesDeclarantes bases;
+  cZunoDeclarante& d = gDeclarante();
+  correcto(d);
+  d.setCSDE(9);
+  d.setModificado(true);
+  d.setModo(2);
+  d.InicializaDatos();
+  EXPECT_EQ(d.CSDE(), 0);
+  EXPECT_EQ(d.Siglas(), "CL");
+  EXPECT_EQ(d.Provin(), 20);
+  EXPECT_EQ(d.NIF(), "");
+  EXPECT_EQ(d.CPost(), 0);
+  EXPECT_EQ(d.TelNum(), 0);
+  EXPECT_FALSE(d.Modificado());
+}
+
+TEST(cZunoDeclarante, SavesNewAndExistingDeclarantsAndLoadsTextsInCapitals) {
+  BasesDeclarantes bases;
+  cZunoDeclarante& d = gDeclarante();
+  correcto(d);
+  d.setLetra("B");
+  d.setModificado(true);
+  const Long codigo = d.GuardarDeclarante();
+  EXPECT_GT(codigo, 0);
+  EXPECT_FALSE(d.Modificado());
+  EXPECT_EQ(bases.valor(QStringLiteral("select T01_NOMB from T01_DECLARANTES where T01_CSDE = %1").arg(codigo)).toString(),
+            "GARCÍA S.L.");
+  EXPECT_EQ(bases.valor(QStringLiteral("select T01_LETDOM from T01_DECLARANTES where T01_CSDE = %1").arg(codigo)).toString(),
+            "B");
+
+  d.setCSDE(codigo);
+  d.setModo(0);
+  d.setDomicilio("NUEVA");
+  EXPECT_EQ(d.GuardarDeclarante(), codigo);
+  EXPECT_EQ(bases.valor("select count(*) from T01_DECLARANTES").toLong(), 1);
+
+  bases.ejecutar({QStringLiteral("update T01_DECLARANTES set T01_NOMB = 'garcía s.l.', T01_NOMDOM = 'nueva' "
+                                 "where T01_CSDE = %1").arg(codigo)});
+  d.setNombre("");
+  d.InicializaDatos();
+  EXPECT_EQ(d.Nombre(), "GARCÍA S.L.");
+  EXPECT_EQ(d.Domicilio(), "NUEVA");
+  EXPECT_EQ(d.Letra(), "B");
+  EXPECT_EQ(d.CPost(), 20001);
+  EXPECT_EQ(d.CSDE(), codigo);
+}
+
+TEST(cZunoDeclarante, ValidationCollectsEveryErrorInTheOrderOfTheChecks) {
+  BasesDeclarantes bases;
+  const Long otro = bases.declarante("11111111H", "OTRO");
+  struct Caso {
+    const char* que;
+    std::function<void(cZunoDeclarante&)> cambio;
+    std::vector<int> codigos;
+  } casos[] = {
+      {"right", [](cZunoDeclarante&) {}, {}},
+      {"wrong NIF letter", [](cZunoDeclarante& d) { d.setNIF("12345678A"); }, {0}},
+      {"postal code of another province", [](cZunoDeclarante& d) { d.setCPost(1001); }, {7}},
+      {"no postal code", [](cZunoDeclarante& d) { d.setCPost(0); }, {6, 7}},
+      {"no province", [](cZunoDeclarante& d) { d.setProvin(0); }, {5, 7}},
+      {"prefix 123, 7 digits", [](cZunoDeclarante& d) { d.setTelepre(123); d.setTelNum(1234567); }, {18}},
+      {"prefix 12, 7 digits", [](cZunoDeclarante& d) { d.setTelepre(12); d.setTelNum(1234567); }, {}},
+      {"prefix 123, 6 digits", [](cZunoDeclarante& d) { d.setTelepre(123); }, {}},
+      {"a blank name is a name", [](cZunoDeclarante& d) { d.setNombre(" "); }, {}},
+      {"several at once",
+       [](cZunoDeclarante& d) {
+         d.setNombre("");
+         d.setSiglas("");
+         d.setTelepre(943);
+         d.setTelNum(1234567);
+         d.setMunici("");
+       },
+       {1, 4, 8, 18}},
+      {"new with the NIF of another", [](cZunoDeclarante& d) { d.setNIF("11111111h"); }, {3}},
+      {"edited with the NIF of another",
+       [](cZunoDeclarante& d) {
+         d.setModo(0);
+         d.setCSDE(77);
+         d.setNIF("11111111H");
+       },
+       {3}},
+      {"edited keeping its own NIF",
+       [otro](cZunoDeclarante& d) {
+         d.setModo(0);
+         d.setCSDE(otro);
+         d.setNIF("11111111H");
+       },
+       {}},
+  };
+  for (const Caso& c : casos) {
+    cZunoDeclarante d;
+    d.setModo(2);
+    d.InicializaDatos();
+    correcto(d);
+    c.cambio(d);
+    EXPECT_EQ(codigos(d), c.codigos) << c.que;
+  }
+}
+
+TEST(cZunoDeclarante, TheErrorTableCarriesTheOrderKeys) {
+  BasesDeclarantes bases;
+  cZunoDeclarante d;
+  correcto(d);
+  d.setNombre("");
+  d.setTelepre(943);
+  d.setTelNum(1234567);
+  const Variant errores = d.ErroresValidacion();
+  const VariantArray& a = errores.array();
+  ASSERT_EQ(a.ubound(2), 1);
+  EXPECT_EQ(a(0, 0).toLong(), 7);
+  EXPECT_EQ(a(0, 1).toLong(), 9);
+}
+
+TEST(cZunoDeclarante, ValidationWithoutErrorsShowsNoWindow) {
+  BasesDeclarantes bases;
+  cZunoDeclarante d;
+  correcto(d);
+  EXPECT_TRUE(d.ValidarDatos());
+}
+
+}  // namespace
