@@ -89,7 +89,7 @@ void jetFormat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     devolverTexto(ctx, textoDeValor(argv[0]));
     return;
   }
-  devolverTexto(ctx, formatoJet(*numero, formato));
+  devolverTexto(ctx, plataforma::numeros::formato(*numero, formato));
 }
 
 }  // namespace
@@ -99,27 +99,6 @@ int compararJet(const QString& a, const QString& b) {
   const Clave cb = clave(b);
   if (const int c = ca.base.compare(cb.base); c != 0) return c;
   return ca.acentos.compare(cb.acentos);
-}
-
-QString formatoJet(double valor, const QString& formato) {
-  const qsizetype punto = formato.indexOf(u'.');
-  const QString entera = punto < 0 ? formato : formato.left(punto);
-  const int decimales = punto < 0 ? 0 : static_cast<int>(formato.size() - punto - 1);
-  const int minimoEnteros = static_cast<int>(entera.count(u'0'));
-  const bool agrupar = entera.contains(u',');
-  const double escala = std::pow(10.0, decimales);
-  const double redondeado = std::round(std::fabs(valor) * escala) / escala;  // halves away from zero
-  QString digitos = QString::number(redondeado, 'f', decimales);
-  QString parteEntera = digitos.section(u'.', 0, 0);
-  const QString parteDecimal = digitos.section(u'.', 1);
-  if (parteEntera == QLatin1String("0") && minimoEnteros == 0) parteEntera.clear();
-  while (parteEntera.size() < minimoEnteros) parteEntera.prepend(u'0');
-  if (agrupar)
-    for (qsizetype k = parteEntera.size() - 3; k > 0; k -= 3) parteEntera.insert(k, u'.');
-  QString resultado = parteEntera;
-  if (decimales > 0) resultado += u',' + parteDecimal;
-  if (valor < 0 && redondeado != 0) resultado.prepend(u'-');
-  return resultado;
 }
 
 void registrarFunciones(sqlite3* conexion) {

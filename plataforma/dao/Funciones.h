@@ -13,7 +13,4 @@ void registrarFunciones(sqlite3* conexion);
 // The collation key order of JET: negative, zero or positive like strcmp.
 int compararJet(const QString& a, const QString& b);
 
-// Format(valor, formato) for the numeric formats of 0, # and one decimal point.
-QString formatoJet(double valor, const QString& formato);
-
 }  // namespace dao

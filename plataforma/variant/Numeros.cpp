@@ -1,4 +1,7 @@
 #include <QRegularExpression>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "variant/Variant.h"
@@ -37,6 +40,52 @@ QString texto(double valor) {
   QString t = QString::number(valor, 'g', 15);
   if (QString::number(t.toDouble(), 'g', 15) != t || t.toDouble() != valor) t = QString::number(valor, 'g', 17);
   return t.replace(u'.', u',');
+}
+
+// |valor| rounded to `decimales` decimals, half away from zero, as plain digits
+// with a point ("1234.50"). The double's shortest round-trip text is rounded,
+// so the decimal value the user sees decides, not its binary neighbour.
+QString digitosRedondeados(double valor, int decimales) {
+  std::array<char, 400> buffer;
+  const auto fin = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(valor),
+                                 std::chars_format::fixed).ptr;
+  const QString texto = QString::fromLatin1(buffer.data(), fin - buffer.data());
+  const qsizetype punto = texto.indexOf(u'.');
+  QString enteros = punto < 0 ? texto : texto.left(punto);
+  QString fraccion = punto < 0 ? QString() : texto.mid(punto + 1);
+  const bool subir = fraccion.size() > decimales && fraccion[decimales] >= u'5';
+  fraccion = fraccion.left(decimales).leftJustified(decimales, u'0');
+  if (subir) {
+    QString todo = enteros + fraccion;
+    qsizetype i = todo.size() - 1;
+    for (; i >= 0 && todo[i] == u'9'; --i) todo[i] = u'0';
+    if (i < 0) todo.prepend(u'1');
+    else todo[i] = QChar(todo[i].unicode() + 1);
+    enteros = todo.left(todo.size() - decimales);
+    fraccion = todo.right(decimales);
+  }
+  return decimales > 0 ? enteros + u'.' + fraccion : enteros;
+}
+
+QString formato(double v, const QString& patron) {
+  const qsizetype punto = patron.indexOf(u'.');
+  const QString entera = punto < 0 ? patron : patron.left(punto);
+  const QString decimal = punto < 0 ? QString() : patron.mid(punto + 1);
+  const QString digitos = digitosRedondeados(v, static_cast<int>(decimal.size()));
+  QString enteros = digitos.section(u'.', 0, 0);
+  QString fraccion = digitos.section(u'.', 1);
+  // Decimals written "#" are shown only when they are not trailing zeros.
+  const qsizetype obligatorios = decimal.lastIndexOf(u'0') + 1;
+  while (fraccion.size() > obligatorios && fraccion.endsWith(u'0')) fraccion.chop(1);
+  const qsizetype minimo = entera.count(u'0');
+  if (enteros == QLatin1String("0") && minimo == 0) enteros.clear();
+  while (enteros.size() < minimo) enteros.prepend(u'0');
+  if (entera.contains(u','))
+    for (qsizetype k = enteros.size() - 3; k > 0; k -= 3) enteros.insert(k, u'.');
+  QString resultado = fraccion.isEmpty() ? enteros : enteros + u',' + fraccion;
+  const bool cero = std::all_of(digitos.begin(), digitos.end(), [](QChar c) { return c == u'0' || c == u'.'; });
+  if (v < 0 && !cero) resultado.prepend(u'-');
+  return resultado;
 }
 
 }  // namespace plataforma::numeros

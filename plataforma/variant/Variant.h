@@ -82,6 +82,12 @@ std::optional<double> leer(const QString& texto);
 double redondearPar(double valor, double minimo, double maximo);
 // The shortest text that reads back as the value, with a decimal comma.
 QString texto(double valor);
+// |valor| rounded to `decimales` decimals, half away from zero on its decimal
+// value, as plain digits with a point ("1234.50").
+QString digitosRedondeados(double valor, int decimales);
+// Format(valor, patron) for the patterns of 0, # and one point, in the Spanish
+// form whatever the machine's locale: ("###,###,##0.00") gives "1.234,50".
+QString formato(double valor, const QString& patron);
 }  // namespace numeros
 
 }  // namespace plataforma
