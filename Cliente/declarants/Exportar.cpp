@@ -1,0 +1,87 @@
+#include "declarants/Exportar.h"
+
+#include "variant/VariantArray.h"
+
+const std::array<CampoFichero, 15> CamposFichero{{
+    {"NIF", 1, 9, false},        {"Nombre", 10, 40, false},    {"Siglas", 50, 2, false},
+    {"ViaPublica", 52, 30, false}, {"Numero", 82, 5, true},    {"Letra", 87, 2, false},
+    {"Escalera", 89, 2, false},  {"Piso", 91, 2, false},       {"Mano", 93, 3, false},
+    {"Provincia", 96, 2, true},  {"CP", 98, 5, true},          {"CM", 103, 3, true},
+    {"Municipio", 106, 25, false}, {"Prefijo", 131, 3, true},  {"Telefono", 134, 7, true},
+}};
+
+namespace {
+// The characters of bytes 0x80 to 0x9F; the other bytes are their Latin-1 characters.
+constexpr char16_t Cp1252Altos[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+}  // namespace
+
+QByteArray AWindows1252(const QString& texto) {
+  QByteArray bytes;
+  bytes.reserve(texto.size());
+  for (QChar c : texto) {
+    const char16_t u = c.unicode();
+    char octeto = '?';
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+      octeto = static_cast<char>(u);
+    } else {
+      for (int i = 0; i < 32; ++i)
+        if (Cp1252Altos[i] == u) octeto = static_cast<char>(0x80 + i);
+    }
+    bytes.append(octeto);
+  }
+  return bytes;
+}
+
+QString DeWindows1252(const QByteArray& bytes) {
+  QString texto;
+  texto.reserve(bytes.size());
+  for (char b : bytes) {
+    const auto octeto = static_cast<unsigned char>(b);
+    texto.append(octeto >= 0x80 && octeto < 0xA0 ? QChar(Cp1252Altos[octeto - 0x80]) : QChar(octeto));
+  }
+  return texto;
+}
+
+QString RellenarTexto(const QString& texto, int ancho, QChar relleno) {
+  return texto.left(ancho).leftJustified(ancho, relleno);
+}
+
+QString RellenarNumero(Long numero, int ancho, QChar relleno) {
+  const QString cifras = QString::number(numero);
+  if (numero < 0 || cifras.size() > ancho) return {};
+  return cifras.rightJustified(ancho, relleno);
+}
+
+QString LineaDeclarante(const Variant& declarante, QString* campoQueNoCabe) {
+  const plataforma::VariantArray& valores = declarante.array();
+  QString linea;
+  linea.reserve(LongitudLinea);
+  for (std::size_t k = 0; k < CamposFichero.size(); ++k) {
+    const CampoFichero& campo = CamposFichero[k];
+    const Variant& valor = valores(static_cast<int>(k) + 1);
+    if (!campo.numero) {
+      linea += RellenarTexto(valor.toString(), campo.ancho, u' ');
+      continue;
+    }
+    const QString cifras = RellenarNumero(valor.toLong(), campo.ancho, u'0');
+    if (cifras.isEmpty()) {
+      *campoQueNoCabe = QString::fromLatin1(campo.nombre);
+      return {};
+    }
+    linea += cifras;
+  }
+  return linea;
+}
+
+void cZunoExportaciones::DeclaranteAExportar(Long lngCSDE) {
+  plataforma::conUbicacion(QStringLiteral("cPQExportaciones.DeclaranteAExportar\r\n"), [&] {
+    std::vector<Variant> argumentos{Variant(lngCSDE), vBufferDeclarante};
+    ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"), BaseDatos::Modificacion)
+        .llamarRef(QStringLiteral("CargarDeclarante"), argumentos);
+    vBufferDeclarante = argumentos[1];
+  });
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "shell/Contexto.h"
+
+class Formulario;
+
+inline const QString NombreLogImportacion = QStringLiteral("Errores.log");
+
+// The record being stored and, after an import, its counts.
+class cZunoImportaciones {
+ public:
+  // While importing: the record of one line, (field 0 to 17, row 0 to 1),
+  // row 0 the values, row 1 the labels. After the import: 0 imported,
+  // 1 incorrect, 2 replaced, 3 ignored, 4 their sum, 5 to 8 zero.
+  Variant vBufferImportados;
+
+  // Stores the record: a new declarant for code 0, else over the declarant of that code.
+  void ImportarDeclarante(Long codigo);
+};
+inline cZunoImportaciones& gImportaciones() { return contexto().global<cZunoImportaciones>(); }
+
+// Imports the declarant file at `ruta`: each line that reads and validates is
+// stored, as a new declarant for a new NIF or over the declarant of its NIF
+// (without asking when the window's chkAutomatico is ticked); the errors of
+// the other lines go to "Errores.log" in the program's folder. Drives the
+// window's progress bar (shpFondo, shpBarra). Answers whether it published
+// the counts in vBufferImportados (not when the file could not be read).
+bool Import(const QString& ruta, const Formulario& ventana);

@@ -1,0 +1,249 @@
+#include "declarants/NuevaDeclaracion.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "declarants/CAE.h"
+#include "declarants/cZunoDeclarante.h"
+#include "declarants/cZunoListaDeclaraciones.h"
+#include "shell/Cadenas.h"
+#include "shell/Conversiones.h"
+#include "shell/Formulario.h"
+#include "shell/Listas.h"
+#include "shell/Periodos.h"
+#include "shell/frmZunoListaErrores.h"
+#include "variant/VariantArray.h"
+
+using plataforma::VariantArray;
+
+namespace {
+
+template <class F>
+auto enNuevaDec(const char* miembro, F&& trabajo) {
+  return plataforma::conUbicacion(QStringLiteral("cNuevaDec.%1\r\n").arg(QLatin1String(miembro)), trabajo);
+}
+
+// The picker of that name, emptied, with one column as wide as the list less 240 twips.
+QTreeWidget* prepararLista(QWidget* ventana, const char* nombre, const char* cabecera) {
+  auto* lista = ventana->findChild<QTreeWidget*>(QString::fromLatin1(nombre));
+  if (!lista) throw plataforma::Error(730, QStringLiteral("Zuno"),
+                                      QStringLiteral("No se encontró el control %1").arg(QLatin1String(nombre)));
+  lista->clear();
+  lista->setColumnCount(1);
+  lista->setHeaderLabels({QString::fromLatin1(cabecera)});
+  lista->setColumnWidth(0, lista->width() - Pixeles(240));
+  return lista;
+}
+
+bool conCAE(const QString& tipoCAE) { return tipoCAE.contains(QLatin1String("CAE"), Qt::CaseInsensitive); }
+bool esProduccion(const QString& modelo) { return EsModeloProduccion(modelo) == 1; }
+
+// The fiscal year of a text: 0 for an empty text; a text that is no number is a type mismatch.
+Long ejercicioDe(const QString& texto) { return BC(texto).toLong(); }
+
+struct ModeloOfrecido {
+  const char* modelo;
+  Long hasta;  // offered up to that fiscal year
+  Long desde;  // offered from that fiscal year
+};
+constexpr Long Siempre = 0;
+constexpr ModeloOfrecido modelos[] = {
+    {"560", Siempre, Siempre}, {"561", Siempre, Siempre}, {"562", Siempre, Siempre}, {"563", Siempre, Siempre},
+    {"564", 2012, Siempre},    {"566", Siempre, Siempre}, {"553", Siempre, Siempre}, {"554", Siempre, Siempre},
+    {"555", Siempre, Siempre}, {"557", Siempre, Siempre}, {"558", Siempre, Siempre}, {"570", Siempre, Siempre},
+    {"580", Siempre, Siempre}, {"581", Siempre, 2013},    {"582", Siempre, 2013},
+};
+
+// The excise codes stored for a self-assessment return without a code.
+bool esTipoSinCodigo(const QString& codigo) {
+  const QString t = codigo.trimmed();
+  return codigo == QLatin1String(" ") || t == QLatin1String("C.A.R.") || t == QLatin1String("CENTRALIZADA");
+}
+
+}  // namespace
+
+void cZunoNuevaDec::InicializaDatos() {
+  periodo_ = 0;
+  ejercicio_ = 0;
+  periodicidad_ = 0;
+  csdc_ = 0;
+  modelo_.clear();
+  tipoCAE_.clear();
+  noCAE_.clear();
+  tipoTarifa_.clear();
+  nestab_.clear();
+  direstab_.clear();
+  admcom_.clear();
+}
+
+void cZunoNuevaDec::CargaPeriodos(QWidget* frmFormulario) {
+  enNuevaDec("CargaPeriodos", [&] {
+    QTreeWidget* lista = prepararLista(frmFormulario, "lsvPeriodos", "periodo");
+    for (const QString& codigo : ObtenerPeriodicidades(modelo_, ejercicio_).split(u',', Qt::SkipEmptyParts)) {
+      QList<Integer> periodos;
+      if (codigo == u"1") periodos = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+      else if (codigo == u"2") periodos = {3, 6, 9, 12};
+      else if (codigo == u"4") periodos = {12};
+      for (Integer p : periodos)
+        new QTreeWidgetItem(lista, {DameStringPeriodo(p, Variant(codigo).toInteger())});
+    }
+  });
+}
+
+void cZunoNuevaDec::CargarTiposCAE(QWidget* frmFormulario) {
+  enNuevaDec("CargarTiposCAE", [&] {
+    QTreeWidget* lista = prepararLista(frmFormulario, "lsvCAE", "Modelos");
+    if (ejercicio_ < 2005 || (ejercicio_ == 2005 && periodo_ < 10)) new QTreeWidgetItem(lista, {QStringLiteral(" ")});
+    for (const char* tipo : {"C.A.R.", "CENTRALIZADA", "CODIGO CAE - CIE"})
+      new QTreeWidgetItem(lista, {QString::fromLatin1(tipo)});
+  });
+}
+
+void cZunoNuevaDec::CargaModelos(QWidget* frmFormulario) {
+  enNuevaDec("CargaModelos", [&] {
+    QTreeWidget* lista = prepararLista(frmFormulario, "lsvModelo", "Modelos");
+    auto* caja = frmFormulario->findChild<QLineEdit*>(QStringLiteral("txtEjercicio"));
+    const Long ejercicio = caja ? ejercicioDe(caja->text()) : 0;
+    for (const ModeloOfrecido& m : modelos)
+      if ((m.hasta == Siempre || ejercicio <= m.hasta) && (m.desde == Siempre || ejercicio >= m.desde))
+        new QTreeWidgetItem(lista, {QString::fromLatin1(m.modelo)});
+  });
+}
+
+void cZunoNuevaDec::CargaAdmCom(QWidget* frmFormulario) {
+  enNuevaDec("CargaAdmCom", [&] {
+    QTreeWidget* lista = prepararLista(frmFormulario, "lsvAdmCom", "AdmComs");
+    const Variant filas = ObjetoLibreria(QStringLiteral("svrZuno.cZunoGeneral"), BaseDatos::Lectura)
+                              .llamar(QStringLiteral("ObtenerAdmCom"), {contexto().BaseIdioma ? "E" : "C"});
+    if (filas.isNull()) return;
+    const VariantArray& a = filas.array();
+    for (int r = 1; r <= a.ubound(2); ++r) AnadirElemento(lista, u'_' + a(0, r).toString(), a(1, r).toString());
+  });
+}
+
+Variant cZunoNuevaDec::CargaAdmComDes(const QString& strAdmComID, const QString& idioma) {
+  return enNuevaDec("CargaAdmComDes", [&] {
+    return ObjetoLibreria(QStringLiteral("svrZuno.cZunoGeneral"), BaseDatos::Lectura)
+        .llamar(QStringLiteral("ObtenerAdmComID"), {strAdmComID, idioma})
+        .array()(1);
+  });
+}
+
+void cZunoNuevaDec::ObtPeriodo(const QString& strPeriodo) { periodo_ = Variant(ObtenerPeriodo(strPeriodo)).toInteger(); }
+
+Variant cZunoNuevaDec::BufferNuevaDec() const {
+  VariantArray b(0, 12);
+  b(0) = csdc_;
+  b(1) = gDeclarante().CSDE();
+  b(2) = ejercicio_;
+  b(3) = periodicidad_;
+  b(4) = QStringLiteral("%1").arg(periodo_, 2, 10, QChar(u'0'));
+  b(5) = modelo_;
+  b(6) = ObtenerTipologia(modelo_, ejercicio_);
+  b(7) = Integer(0);
+  b(8) = !esProduccion(modelo_) && !conCAE(tipoCAE_) ? tipoCAE_ : noCAE_;
+  b(9) = tipoTarifa_;
+  b(10) = nestab_;
+  b(11) = direstab_;
+  b(12) = admcom_;
+  return b;
+}
+
+Long cZunoNuevaDec::GuardarDeclaracion() {
+  return enNuevaDec("GuardarDeclaracion", [&] {
+    std::vector<Variant> argumentos{BufferNuevaDec()};
+    return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclaraciones"), BaseDatos::Modificacion)
+        .llamarRef(QStringLiteral("GuardarDeclaracion"), argumentos)
+        .toLong();
+  });
+}
+
+Variant cZunoNuevaDec::Errores() const {
+  QList<std::pair<Integer, Integer>> errores;  // key, code
+  const bool produccion = esProduccion(modelo_);
+  if (periodo_ == 0) errores.append({3, 12});
+  if (ejercicio_ == 0) errores.append({1, 11});
+  if (modelo_.isEmpty()) errores.append({2, 19});
+  const bool desde102005 = (ejercicio_ == 2005 && periodo_ >= 10) || ejercicio_ > 2005;
+  if (desde102005 && tipoCAE_.trimmed().isEmpty() && !produccion) errores.append({4, 22});
+  if ((conCAE(tipoCAE_) || produccion) && (noCAE_.trimmed().isEmpty() || !ValidarCAE(noCAE_, ejercicio_)))
+    errores.append({5, 20});
+  if (produccion && direstab_.isEmpty()) errores.append({7, 24});
+  if (errores.isEmpty()) return {};
+  VariantArray a(0, 1, 0, static_cast<int>(errores.size()) - 1);
+  for (int j = 0; j < errores.size(); ++j) {
+    a(0, j) = errores[j].first;
+    a(1, j) = errores[j].second;
+  }
+  return a;
+}
+
+bool cZunoNuevaDec::ValidarDatos() {
+  return enNuevaDec("ValidarDatos", [&] {
+    const Variant errores = Errores();
+    if (errores.isEmpty()) return true;
+    MostrarListaErrores(errores);
+    return false;
+  });
+}
+
+void cZunoNuevaDec::Sugerencia() {
+  const Variant& lista = gListaDeclaraciones().BufferDeclaraciones;
+  if (lista.isNull() || lista.isEmpty()) return;
+  const VariantArray& a = lista.array();
+  const int ultima = a.ubound(2);
+  Long y = Variant(a(2, ultima).toString().trimmed()).toLong();
+  Integer p = Variant(a(4, ultima).toString().trimmed()).toInteger();
+  QString m = a(5, ultima).toString().trimmed();
+  std::uint8_t d = Variant(a(3, ultima).toString().trimmed()).toByte();
+  const auto siguienteEjercicio = [&](Integer primero) {
+    p = primero;
+    ++y;
+  };
+  if (d == 1) {
+    if (p >= 1 && p <= 11) ++p;
+    else siguienteEjercicio(1);
+  } else if (d == 4) {
+    siguienteEjercicio(12);
+  } else if (p == 3 || p == 6 || p == 9) {
+    p = static_cast<Integer>(p + 3);
+  } else {
+    siguienteEjercicio(3);
+  }
+  if (y > Limites().EjercicioMaximo) {
+    m.clear();
+    p = 0;
+    d = 0;
+    y = 0;
+  }
+  ejercicio_ = y;
+  periodo_ = p;
+  modelo_ = m;
+  periodicidad_ = d;
+  tipoCAE_.clear();
+}
+
+void cZunoNuevaDec::ObtenerDeclaracion() {
+  enNuevaDec("ObtenerDeclaracion", [&] {
+    const Variant datos = ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclaraciones"), BaseDatos::Modificacion)
+                              .llamar(QStringLiteral("ObtenerDeclaracion"), {csdc_});
+    const VariantArray& a = datos.array();
+    modelo_ = a(0).toString();
+    ejercicio_ = a(1).toLong();
+    periodicidad_ = a(2).toByte();
+    periodo_ = a(3).toInteger();
+    tipoTarifa_ = a(5).toString();
+    setADMCOM(a(8).toString());
+    const QString codigo = a(4).toString();
+    if (!esProduccion(modelo_) && esTipoSinCodigo(codigo)) {
+      tipoCAE_ = codigo;
+      noCAE_.clear();
+    } else {
+      tipoCAE_ = CadenaIdioma(418);
+      noCAE_ = codigo;
+    }
+    setNESTAB(a(6).toString());
+    setDIRESTAB(a(7).toString());
+  });
+}

@@ -1,0 +1,477 @@
+#include "declarants/ctrNuevaDeclaracion.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTreeWidget>
+
+#include "declarants/NuevaDeclaracion.h"
+#include "declarants/cZunoListaDeclaraciones.h"
+#include "shell/CajaImagen.h"
+#include "shell/Cadenas.h"
+#include "shell/Conversiones.h"
+#include "shell/Errores.h"
+#include "shell/Filtros.h"
+#include "shell/Listas.h"
+#include "shell/Periodos.h"
+#include "shell/Puntero.h"
+#include "shell/frmZunoMsgBox.h"
+
+namespace {
+
+// Places in twips from the panel's corner, which stands at (8385, 885) of the window.
+const Control diseno[] = {
+    {tipo::Forma, "shpNueva2", "", 0, 0, 3090, 4440},
+    {tipo::Forma, "shpNueva1", "", 0, 15, 3090, 330},
+    {tipo::Etiqueta, "lblNuevaDec", "", 120, 60, 2850, 255, 81},
+    {tipo::Etiqueta, "lblEjer", "", 120, 1005, 1050, 255, 37},
+    {tipo::CajaTexto, "txtEjercicio", "", 1185, 1005, 800, 285},
+    {tipo::Etiqueta, "lblMod", "", 120, 1335, 1050, 255, 34},
+    {tipo::CajaTexto, "txtModelo", "", 1185, 1335, 1500, 285},
+    {tipo::CajaImagen, "picModelo", "", 2700, 1335, 285, 285},
+    {tipo::Etiqueta, "lblPer", "", 120, 1665, 1050, 255, 38},
+    {tipo::CajaTexto, "txtPeriodo", "", 1185, 1665, 1500, 285},
+    {tipo::CajaImagen, "picPeriodo", "", 2700, 1665, 285, 285},
+    {tipo::Etiqueta, "lblAdmCom", "", 120, 2085, 2850, 255, 377},
+    {tipo::CajaTexto, "txtAdmCom", "", 120, 2280, 2565, 285},
+    {tipo::CajaImagen, "picAdmCom", "", 2700, 2280, 285, 285},
+    {tipo::Casilla, "chkTarifa", "", 120, 2625, 2850, 255},
+    {tipo::Etiqueta, "lblEstablecimiento", "", 120, 2535, 2850, 255, 243},
+    {tipo::CajaTexto, "txtEstablecimiento", "", 120, 2760, 2850, 285},
+    {tipo::Etiqueta, "lblTipoCAE", "", 120, 2955, 1050, 255, 418},
+    {tipo::CajaTexto, "txtTipoCAE", "", 1185, 2955, 1500, 285},
+    {tipo::CajaImagen, "picCAE", "", 2700, 2955, 285, 285},
+    {tipo::Etiqueta, "lblDomicilio", "", 120, 3030, 2850, 255, 244},
+    {tipo::CajaTexto, "txtDomicilio", "", 120, 3255, 2850, 285},
+    {tipo::Etiqueta, "lblCAE", "", 120, 3570, 1050, 255, 418},
+    {tipo::CajaTexto, "txtCAE", "", 1185, 3570, 1800, 285},
+    {tipo::CajaImagen, "picCerrar", "", 120, 3930, 1350, 330},
+    {tipo::Imagen, "imgCerrar", "", 60, 45, 240, 240, {}, "picCerrar"},
+    {tipo::Etiqueta, "lblCerrar", "", 390, 45, 900, 225, 220, "picCerrar"},
+    {tipo::Forma, "shpBotonCerrar", "", 0, 0, 1350, 330, {}, "picCerrar"},
+    {tipo::CajaImagen, "picAceptar", "", 1620, 3930, 1350, 330},
+    {tipo::Imagen, "imgAceptar", "", 60, 45, 240, 240, {}, "picAceptar"},
+    {tipo::Etiqueta, "lblAceptar", "", 390, 45, 900, 225, 219, "picAceptar"},
+    {tipo::Forma, "shpBotonAceptar", "", 0, 0, 1350, 330, {}, "picAceptar"},
+    {tipo::ListaVista, "lsvModelo", "", 1185, 1590, 1800, 900},
+    {tipo::ListaVista, "lsvPeriodos", "", 1185, 1935, 1800, 900},
+    {tipo::ListaVista, "lsvAdmCom", "", 45, 2550, 2940, 900},
+    {tipo::ListaVista, "lsvCAE", "", 1170, 3240, 1890, 900},
+};
+constexpr int AnchoPanel = 3090;
+constexpr int AltoPanel = 4440;
+constexpr int AnchoDeclaracionesConPanel = 11355;
+constexpr int ElementoAdmComInicial = 17;
+
+// The keyboard order of the panel.
+const char* const ordenTeclado[] = {"txtEjercicio",       "picModelo",    "picPeriodo", "picAdmCom",
+                                    "chkTarifa",          "picCAE",       "txtEstablecimiento",
+                                    "txtDomicilio",       "txtCAE",       "picAceptar", "picCerrar"};
+
+// The later-tariff rule: the first row that matches the fiscal year, period and model.
+struct Tarifa {
+  Long ejercicio;
+  Integer periodo;
+  std::initializer_list<const char*> modelos;
+  int caption;
+};
+const Tarifa tarifas[] = {
+    {2005, 9, {"561", "562", "563", "566"}, 225}, {2006, 1, {"566"}, 228},
+    {2006, 2, {"566"}, 229},                      {2005, 11, {"564"}, 227},
+    {2006, 11, {"566"}, 345},                     {2009, 6, {"564", "566"}, 373},
+    {2010, 12, {"566"}, 374},                     {2012, 3, {"566"}, 375},
+    {2012, 7, {"566"}, 376},                      {2013, 6, {"562", "563", "566"}, 409},
+    {2013, 7, {"566"}, 410},                      {2014, 3, {"582"}, 414},
+    {2016, 12, {"562", "563", "566"}, 419},
+};
+
+const Tarifa* tarifaDe(const cZunoNuevaDec& d) {
+  for (const Tarifa& t : tarifas)
+    if (t.ejercicio == d.Ejercicio() && t.periodo == d.Periodo())
+      for (const char* m : t.modelos)
+        if (d.Modelo() == QLatin1String(m)) return &t;
+  return nullptr;
+}
+
+bool conCAE(const QString& texto) { return texto.contains(QLatin1String("CAE"), Qt::CaseInsensitive); }
+
+// The panel's pickers: list, button and field.
+struct Partes {
+  const char* lista;
+  const char* boton;
+  const char* caja;
+};
+constexpr Partes partes[] = {
+    {"lsvModelo", "picModelo", "txtModelo"},
+    {"lsvPeriodos", "picPeriodo", "txtPeriodo"},
+    {"lsvCAE", "picCAE", "txtTipoCAE"},
+    {"lsvAdmCom", "picAdmCom", "txtAdmCom"},
+};
+
+}  // namespace
+
+ctrNuevaDeclaracion::ctrNuevaDeclaracion(QWidget* padre) : QWidget(padre), f_(this, diseno) {
+  setObjectName(QStringLiteral("ctrNuevaDeclaracion"));
+  resize(Pixeles(AnchoPanel), Pixeles(AltoPanel));
+  f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
+  f_.control<QLabel>(u"imgCerrar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
+  auto* ejercicio = f_.control<QLineEdit>(u"txtEjercicio");
+  ejercicio->setMaxLength(4);
+  FiltrarTeclas(ejercicio, Filtro::Naturales);
+  ejercicio->installEventFilter(this);
+  f_.control<QLineEdit>(u"txtEstablecimiento")->setMaxLength(25);
+  f_.control<QLineEdit>(u"txtDomicilio")->setMaxLength(50);
+  f_.control<QLineEdit>(u"txtCAE")->setMaxLength(13);
+  for (Selector s : {Selector::Modelo, Selector::Periodo, Selector::CAE, Selector::AdmCom}) {
+    auto* c = static_cast<QLineEdit*>(caja(s));
+    c->setReadOnly(true);
+    c->setFocusPolicy(Qt::NoFocus);
+    c->installEventFilter(this);
+    QTreeWidget* l = lista(s);
+    l->setFocusPolicy(Qt::ClickFocus);
+    l->header()->hide();
+    l->installEventFilter(this);
+    connect(static_cast<CajaImagen*>(boton(s)), &CajaImagen::pulsado, this,
+            [this, s] { manejar("AbrirSelector", [this, s] { AbrirSelector(s); }); });
+    connect(l, &QTreeWidget::itemClicked, this, [this, s] { manejar("TomarElemento", [this, s] { TomarElemento(s); }); });
+  }
+  for (std::ptrdiff_t i = 0; i + 1 < std::ssize(ordenTeclado); ++i)
+    setTabOrder(f_.control(QString::fromLatin1(ordenTeclado[i])), f_.control(QString::fromLatin1(ordenTeclado[i + 1])));
+  connect(f_.control<QCheckBox>(u"chkTarifa"), &QCheckBox::toggled, this,
+          [](bool marcada) { gNuevaDec().setTipoTarifa(marcada ? QStringLiteral("N") : QString()); });
+  connect(f_.control<QLineEdit>(u"txtCAE"), &QLineEdit::textEdited, this,
+          [](const QString& t) { gNuevaDec().setNoCAE(t); });
+  connect(f_.control<QLineEdit>(u"txtEstablecimiento"), &QLineEdit::textEdited, this,
+          [](const QString& t) { gNuevaDec().setNESTAB(t); });
+  connect(f_.control<QLineEdit>(u"txtDomicilio"), &QLineEdit::textEdited, this,
+          [](const QString& t) { gNuevaDec().setDIRESTAB(t); });
+  connect(f_.control<CajaImagen>(u"picAceptar"), &CajaImagen::pulsado, this, [this] {
+    f_.control(u"picAceptar")->setFocus();
+    manejar("Aceptar", [this] { Aceptar(); });
+  });
+  connect(f_.control<CajaImagen>(u"picCerrar"), &CajaImagen::pulsado, this, [this] { manejar("Cerrar", [this] { Cerrar(); }); });
+  for (QWidget* w : f_.controles()) w->hide();
+  manejar("Form_Load", [this] { gNuevaDec().CargaAdmCom(this); });
+}
+
+template <class F>
+void ctrNuevaDeclaracion::manejar(const char* procedimiento, F&& manejador) {
+  ManejarEvento(QStringLiteral("frmZunoListaDeclaraciones"),
+                QStringLiteral("frmZunoListaDeclaraciones.") + QLatin1String(procedimiento), manejador);
+}
+
+QTreeWidget* ctrNuevaDeclaracion::lista(Selector s) const {
+  return f_.control<QTreeWidget>(QString::fromLatin1(partes[static_cast<int>(s)].lista));
+}
+QWidget* ctrNuevaDeclaracion::boton(Selector s) const {
+  return f_.control(QString::fromLatin1(partes[static_cast<int>(s)].boton));
+}
+QWidget* ctrNuevaDeclaracion::caja(Selector s) const {
+  return f_.control(QString::fromLatin1(partes[static_cast<int>(s)].caja));
+}
+
+// The window the panel sits in: the nearest ancestor that offers ModoLista.
+QWidget* ctrNuevaDeclaracion::anfitrion() const {
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    if (w->metaObject()->indexOfSlot("ModoLista()") >= 0) return w;
+  return nullptr;
+}
+
+void ctrNuevaDeclaracion::ModoLista() {
+  if (QWidget* ventana = anfitrion()) QMetaObject::invokeMethod(ventana, "ModoLista");
+}
+
+void ctrNuevaDeclaracion::NuevaDeclaracion() {
+  manejar("NuevaDeclaracion", [this] {
+    PunteroReloj();
+    cZunoNuevaDec& d = gNuevaDec();
+    d.setEstado(0);
+    d.InicializaDatos();
+    d.Sugerencia();
+    PresentarNuevaDec();
+    MostrarPanel();
+    PunteroNormal();
+  });
+}
+
+void ctrNuevaDeclaracion::EditarCAE() {
+  manejar("EditarCAE", [this] {
+    QWidget* ventana = anfitrion();
+    auto* declaraciones = ventana ? ventana->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones")) : nullptr;
+    if (!declaraciones || !declaraciones->currentItem()) return;
+    const Long csdc = Variant(declaraciones->currentItem()->text(0)).toLong();
+    cZunoNuevaDec& d = gNuevaDec();
+    d.setCSDC(csdc);
+    gListaDeclaraciones().SelCSDC = csdc;
+    d.ObtenerDeclaracion();
+    d.setEstado(1);
+    PresentarNuevaDec();
+    MostrarPanel();
+  });
+}
+
+void ctrNuevaDeclaracion::MostrarPanel() {
+  if (QWidget* ventana = anfitrion()) {
+    if (auto* marco = ventana->findChild<QWidget*>(QStringLiteral("shpDeclaraciones")))
+      marco->resize(Pixeles(AnchoDeclaracionesConPanel), marco->height());
+    for (QWidget* w : ventana->findChildren<QWidget*>()) {
+      const QString nombre = w->objectName();
+      if (!isAncestorOf(w) && (nombre.startsWith(QLatin1String("cmd")) || nombre.startsWith(QLatin1String("pic"))))
+        w->setEnabled(false);
+    }
+  }
+  show();
+  const bool nuevo = gNuevaDec().Estado() != 1;
+  for (const char* c : {"picCerrar", "picAceptar", "txtEjercicio", "txtModelo", "picModelo", "shpNueva1", "shpNueva2",
+                        "lblNuevaDec", "lblEjer", "lblMod"})
+    f_.control(QString::fromLatin1(c))->show();
+  f_.control(u"picCerrar")->setEnabled(true);
+  f_.control(u"picAceptar")->setEnabled(true);
+  const bool sinModelo = f_.control<QLineEdit>(u"txtModelo")->text().isEmpty();
+  if (sinModelo) {
+    for (const char* c : {"txtPeriodo", "picPeriodo", "lblPer", "lblAdmCom", "txtAdmCom", "picAdmCom"})
+      f_.control(QString::fromLatin1(c))->hide();
+  } else {
+    if (gNuevaDec().Modelo() == u"581")
+      for (const char* c : {"lblAdmCom", "txtAdmCom", "picAdmCom"}) f_.control(QString::fromLatin1(c))->show();
+    for (const char* c : {"txtPeriodo", "picPeriodo", "lblPer"}) f_.control(QString::fromLatin1(c))->show();
+  }
+  for (const char* c : {"txtAdmCom", "txtEjercicio", "txtPeriodo", "txtModelo", "picAdmCom", "picModelo", "picPeriodo",
+                        "chkTarifa"})
+    f_.control(QString::fromLatin1(c))->setEnabled(nuevo);
+  if (nuevo) f_.control(u"txtEjercicio")->setFocus();
+  f_.control(u"picCAE")->setEnabled(true);
+}
+
+void ctrNuevaDeclaracion::PresentarNuevaDec() {
+  cZunoNuevaDec& d = gNuevaDec();
+  f_.control<QLineEdit>(u"txtPeriodo")->setText(d.Periodo() ? DameStringPeriodo(d.Periodo(), d.Periodicidad()) : QString());
+  f_.control<QLineEdit>(u"txtTipoCAE")->setText(d.TipoCAE());
+  f_.control<QLineEdit>(u"txtCAE")->setText(d.NoCAE().trimmed());
+  f_.control<QLineEdit>(u"txtModelo")->setText(d.Modelo());
+  auto* admCom = f_.control<QLineEdit>(u"txtAdmCom");
+  if (d.ADMCOM().isEmpty()) {
+    admCom->clear();
+  } else {
+    QTreeWidget* l = lista(Selector::AdmCom);
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+      if (Clave(l->topLevelItem(i)).endsWith(d.ADMCOM())) admCom->setText(l->topLevelItem(i)->text(0));
+  }
+  f_.control<QLineEdit>(u"txtEjercicio")->setText(d.Ejercicio() ? QString::number(d.Ejercicio()) : QString());
+  if (EsModeloProduccion(d.Modelo()) == 1) FormatoProduccion();
+  else FormatoAutoliquidacion();
+}
+
+void ctrNuevaDeclaracion::FormatoAutoliquidacion() {
+  cZunoNuevaDec& d = gNuevaDec();
+  for (const char* c : {"lblDomicilio", "lblEstablecimiento", "txtDomicilio", "txtEstablecimiento"})
+    f_.control(QString::fromLatin1(c))->hide();
+  for (const char* c : {"lblTipoCAE", "txtTipoCAE", "picCAE"}) f_.control(QString::fromLatin1(c))->show();
+  auto* tarifa = f_.control<QCheckBox>(u"chkTarifa");
+  if (const Tarifa* t = tarifaDe(d)) {
+    tarifa->setText(CadenaIdioma(t->caption));
+    tarifa->show();
+  } else {
+    tarifa->hide();
+    d.setTipoTarifa(QString());
+  }
+  tarifa->setChecked(!d.TipoTarifa().trimmed().isEmpty());
+  const bool codigo = conCAE(f_.control<QLineEdit>(u"txtTipoCAE")->text());
+  f_.control(u"lblCAE")->setVisible(codigo);
+  f_.control(u"txtCAE")->setVisible(codigo);
+}
+
+void ctrNuevaDeclaracion::FormatoProduccion() {
+  cZunoNuevaDec& d = gNuevaDec();
+  f_.control(u"lblDomicilio")->show();
+  f_.control(u"txtDomicilio")->show();
+  f_.control(u"chkTarifa")->hide();
+  d.setTipoTarifa(QString());
+  const bool establecimiento = f_.control<QLineEdit>(u"txtModelo")->text() == u"553";
+  f_.control(u"lblEstablecimiento")->setVisible(establecimiento);
+  f_.control(u"txtEstablecimiento")->setVisible(establecimiento);
+  f_.control(u"lblCAE")->show();
+  f_.control(u"txtCAE")->show();
+  for (const char* c : {"lblTipoCAE", "txtTipoCAE", "picCAE"}) f_.control(QString::fromLatin1(c))->hide();
+  f_.control<QLineEdit>(u"txtDomicilio")->setText(d.DIRESTAB());
+  f_.control<QLineEdit>(u"txtEstablecimiento")->setText(d.NESTAB());
+}
+
+void ctrNuevaDeclaracion::ComprobarEjercicio(bool Forzar) {
+  cZunoNuevaDec& d = gNuevaDec();
+  const QString texto = f_.control<QLineEdit>(u"txtEjercicio")->text();
+  if (texto.size() != 4 && !Forzar) {
+    d.setEjercicio(BC(texto).toLong());
+    d.setModelo(QString());
+    PresentarNuevaDec();
+    return;
+  }
+  const LimitesEjercicio& limites = Limites();
+  const QString titulo = CadenaIdioma(210);
+  const bool euskera = contexto().BaseIdioma != 0;
+  const auto rechazar = [&](const QString& mensaje) {
+    Mensaje(mensaje, titulo, true);
+    BorrarEjercicio();
+  };
+  if (texto.isEmpty()) return rechazar(CadenaIdioma(209));
+  const Long ejercicio = Variant(texto).toLong();
+  if (ejercicio > limites.EjercicioMaximo)
+    return rechazar(euskera ? QStringLiteral("Ekitaldia %1").arg(limites.EjercicioMaximo) + Cadena(1084)
+                            : Cadena(84) + u' ' + QString::number(limites.EjercicioMaximo));
+  if (ejercicio < limites.EjercicioMinimo)
+    return rechazar(euskera ? QStringLiteral("Ekitaldia %1").arg(limites.EjercicioMinimo) + Cadena(1082)
+                            : Cadena(82) + u' ' + QString::number(limites.EjercicioMinimo));
+  if (ejercicio == d.Ejercicio()) return;
+  d.setEjercicio(ejercicio);
+  d.setModelo(QString());
+  PresentarNuevaDec();
+}
+
+void ctrNuevaDeclaracion::BorrarEjercicio() {
+  auto* caja = f_.control<QLineEdit>(u"txtEjercicio");
+  caja->setFocus();
+  caja->clear();
+  gNuevaDec().setEjercicio(0);
+}
+
+// A period after the last one allowed is refused in the latest fiscal year.
+bool ctrNuevaDeclaracion::ComprobarPeriodo(const QString& caption) {
+  const LimitesEjercicio& limites = Limites();
+  const Long ejercicio = gNuevaDec().Ejercicio();
+  const Integer periodo = Variant(ObtenerPeriodo(caption)).toInteger();
+  if (ejercicio < limites.EjercicioMaximo || (ejercicio == limites.EjercicioMaximo && periodo <= limites.PeriodoMaximo))
+    return true;
+  Mensaje(CadenaIdioma(85) + u' ' + DameStringPeriodo(limites.PeriodoMaximo, 1), CadenaIdioma(83), true);
+  return false;
+}
+
+void ctrNuevaDeclaracion::AbrirSelector(Selector s) {
+  cZunoNuevaDec& d = gNuevaDec();
+  if (s == Selector::Modelo) d.CargaModelos(this);
+  else if (s == Selector::Periodo) d.CargaPeriodos(this);
+  else if (s == Selector::CAE) d.CargarTiposCAE(this);
+  QTreeWidget* l = lista(s);
+  l->show();
+  l->raise();
+  const QString texto = static_cast<QLineEdit*>(caja(s))->text();
+  QTreeWidgetItem* elegido = l->topLevelItem(0);
+  if (s == Selector::AdmCom && texto.isEmpty() && l->topLevelItemCount() >= ElementoAdmComInicial)
+    elegido = l->topLevelItem(ElementoAdmComInicial - 1);
+  for (int i = 0; i < l->topLevelItemCount(); ++i)
+    if (l->topLevelItem(i)->text(0) == texto) elegido = l->topLevelItem(i);
+  if (elegido) {
+    l->setCurrentItem(elegido);
+    l->scrollToItem(elegido);
+  }
+  l->setFocus();
+}
+
+void ctrNuevaDeclaracion::TomarElemento(Selector s) {
+  cZunoNuevaDec& d = gNuevaDec();
+  QTreeWidget* l = lista(s);
+  QTreeWidgetItem* elemento = l->currentItem();
+  auto* campo = static_cast<QLineEdit*>(caja(s));
+  if (elemento) {
+    const QString texto = elemento->text(0);
+    if (s == Selector::Modelo) {
+      if (texto != campo->text()) {
+        campo->setText(texto);
+        d.setModelo(texto);
+        d.setPeriodicidad(Variant(ObtenerPeriodicidades(texto, 0).section(u',', 0, 0)).toByte());
+        d.setPeriodo(0);
+        f_.control<QLineEdit>(u"txtPeriodo")->clear();
+      }
+      for (const char* c : {"txtPeriodo", "picPeriodo", "lblPer"}) f_.control(QString::fromLatin1(c))->show();
+      const bool administracion = texto == u"581";
+      if (!administracion) f_.control<QLineEdit>(u"txtAdmCom")->clear();
+      for (const char* c : {"txtAdmCom", "picAdmCom", "lblAdmCom"})
+        f_.control(QString::fromLatin1(c))->setVisible(administracion);
+    } else if (s == Selector::Periodo) {
+      if (texto != campo->text() && ComprobarPeriodo(texto)) {
+        campo->setText(texto);
+        d.setPeriodicidad(Variant(ObtenerPediodicidad(texto)).toByte());
+        d.ObtPeriodo(texto);
+      }
+    } else if (s == Selector::CAE) {
+      d.setTipoCAE(texto);
+      if (conCAE(texto)) d.setNoCAE(QStringLiteral(" "));
+    } else if (texto != campo->text()) {
+      campo->setText(texto);
+      d.setADMCOM(Clave(elemento).right(2));
+    }
+  }
+  l->hide();
+  boton(s)->setFocus();
+  PresentarNuevaDec();
+}
+
+void ctrNuevaDeclaracion::Aceptar() {
+  Saliendo = true;
+  PunteroReloj();
+  QApplication::processEvents();
+  cZunoNuevaDec& d = gNuevaDec();
+  if (!d.ValidarDatos()) {
+    PunteroNormal();
+    return;
+  }
+  ModoLista();
+  const Long codigo = d.GuardarDeclaracion();
+  if (d.Estado() == 0) gListaDeclaraciones().SelCSDC = codigo;
+  emit declaracionCreada(codigo);
+  d.setEstado(2);
+  d.InicializaDatos();
+  PunteroNormal();
+}
+
+void ctrNuevaDeclaracion::Cerrar() {
+  gNuevaDec().setEstado(2);
+  Saliendo = true;
+  ModoLista();
+  gNuevaDec().InicializaDatos();
+}
+
+bool ctrNuevaDeclaracion::eventFilter(QObject* objeto, QEvent* e) {
+  if (objeto == f_.control(u"txtEjercicio")) {
+    if (e->type() == QEvent::KeyRelease) {
+      manejar("txtEjercicio_KeyUp", [this] { ComprobarEjercicio(false); });
+    } else if (e->type() == QEvent::FocusOut) {
+      // Leaving the window, or leaving the box to accept or close the panel, is no leaving of the box.
+      const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+      QWidget* destino = QApplication::focusWidget();
+      const bool terminando = destino == f_.control(u"picAceptar") || destino == f_.control(u"picCerrar");
+      if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && !terminando) {
+        if (static_cast<QLineEdit*>(objeto)->text().size() < 4 && !Saliendo)
+          manejar("txtEjercicio_LostFocus", [this] { ComprobarEjercicio(true); });
+        else if (Saliendo)
+          Saliendo = false;
+      }
+    }
+    return false;
+  }
+  for (Selector s : {Selector::Modelo, Selector::Periodo, Selector::CAE, Selector::AdmCom}) {
+    if (objeto == caja(s) && e->type() == QEvent::MouseButtonPress && s != Selector::AdmCom) {
+      manejar("AbrirSelector", [this, s] { AbrirSelector(s); });
+      return true;
+    }
+    if (objeto == lista(s) && e->type() == QEvent::KeyPress) {
+      auto* tecla = static_cast<QKeyEvent*>(e);
+      if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+        manejar("TomarElemento", [this, s] { TomarElemento(s); });
+        return true;
+      }
+      if (tecla->key() == Qt::Key_Escape) {
+        lista(s)->hide();
+        boton(s)->setFocus();
+        return true;
+      }
+      const QString t = tecla->text();
+      if (!t.isEmpty() && CaracterAceptable(static_cast<Integer>(t.at(0).unicode())) == 0) return true;
+    }
+  }
+  return false;
+}

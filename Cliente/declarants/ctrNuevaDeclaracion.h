@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QWidget>
+
+#include "shell/Formulario.h"
+#include "variant/Variant.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The new-return panel at the right of a declarant's list of returns: it
+// collects the header of a new return (fiscal year, model, period, competent
+// administration, later tariff, excise code and establishment) into
+// gNuevaDec, validates and saves it; on a saved return it changes the excise
+// code and establishment data only. Its host is the nearest ancestor with the
+// slot ModoLista(), which gives the list side back when the panel ends.
+class ctrNuevaDeclaracion : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ctrNuevaDeclaracion(QWidget* padre);
+
+  const Formulario& formulario() const { return f_; }
+
+ public slots:
+  // Opens the panel for a new return, proposing the period after the
+  // declarant's last return.
+  void NuevaDeclaracion();
+  // Opens the panel on the return selected in the host's lsvDeclaraciones,
+  // its fiscal year, model, period, administration and tariff locked.
+  void EditarCAE();
+
+ signals:
+  // The header was saved (a new return, or a saved one's excise code): the
+  // return is to be opened. gNuevaDec still holds the header and its Estado.
+  void declaracionCreada(plataforma::Long secdec);
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override;
+
+ private:
+  enum class Selector { Modelo, Periodo, CAE, AdmCom };
+
+  void MostrarPanel();
+  void PresentarNuevaDec();
+  void FormatoAutoliquidacion();
+  void FormatoProduccion();
+  void ComprobarEjercicio(bool Forzar);
+  void BorrarEjercicio();
+  bool ComprobarPeriodo(const QString& caption);
+  void AbrirSelector(Selector s);
+  void TomarElemento(Selector s);
+  void Aceptar();
+  void Cerrar();
+  void ModoLista();
+  QWidget* anfitrion() const;
+  template <class F>
+  void manejar(const char* procedimiento, F&& manejador);
+
+  QTreeWidget* lista(Selector s) const;
+  QWidget* boton(Selector s) const;
+  QWidget* caja(Selector s) const;
+
+  Formulario f_;
+  bool Saliendo = false;
+};

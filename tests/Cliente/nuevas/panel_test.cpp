@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "Entorno.h"
+#include "declarants/NuevaDeclaracion.h"
+#include "declarants/cZunoDeclarante.h"
+#include "declarants/cZunoListaDeclaraciones.h"
+#include "declarants/ctrNuevaDeclaracion.h"
+#include "shell/frmZunoListaErrores.h"
+
+namespace {
+
+struct Panel : Entorno {
+  Panel() {
+    gDeclarante().setCSDE(declarante({"12345678Z", "Ana", "CL", "Mayor", Long(7), "", "", "", "", std::uint8_t(20),
+                                      Long(20001), Integer(69), "Zunbabal", Integer(943), Long(1)}));
+    gListaDeclaraciones().BufferDeclaraciones = Variant::null();
+    anfitrion.resize(400, 400);
+    anfitrion.show();
+    anfitrion.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&anfitrion));
+    panel->NuevaDeclaracion();
+  }
+  template <class W = QWidget>
+  W* control(const char* nombre) const {
+    return panel->formulario().control<W>(QString::fromLatin1(nombre));
+  }
+  void pulsar(const char* nombre) const { QTest::mouseClick(control(nombre), Qt::LeftButton); }
+  // Opens a picker with its button and clicks the item of that text.
+  void elegir(const char* boton, const char* lista, const QString& texto) const {
+    pulsar(boton);
+    auto* l = control<QTreeWidget>(lista);
+    ASSERT_TRUE(l->isVisible()) << lista;
+    const auto elementos = l->findItems(texto, Qt::MatchExactly);
+    ASSERT_EQ(elementos.size(), 1) << texto.toStdString();
+    l->scrollToItem(elementos[0]);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(elementos[0]).center());
+    EXPECT_FALSE(l->isVisible());
+  }
+  QStringList textos(const char* lista) const {
+    QStringList t;
+    auto* l = control<QTreeWidget>(lista);
+    for (int i = 0; i < l->topLevelItemCount(); ++i) t << l->topLevelItem(i)->text(0);
+    return t;
+  }
+  QWidget anfitrion;
+  ctrNuevaDeclaracion* panel = new ctrNuevaDeclaracion(&anfitrion);
+};
+
+TEST(Panel, ANew561HeaderTypedAsAUserWouldIsStored) {
+  Panel p;
+  EXPECT_TRUE(p.control("txtEjercicio")->hasFocus());
+  EXPECT_FALSE(p.control("txtPeriodo")->isVisible());
+  QTest::keyClicks(p.control("txtEjercicio"), "2013");
+  p.elegir("picModelo", "lsvModelo", "561");
+  EXPECT_FALSE(p.textos("lsvModelo").contains("564"));
+  EXPECT_TRUE(p.textos("lsvModelo").contains("582"));
+  EXPECT_TRUE(p.control("txtPeriodo")->isVisible());
+  EXPECT_FALSE(p.control("txtAdmCom")->isVisible());
+  p.elegir("picPeriodo", "lsvPeriodos", "2º Trimestre");
+  EXPECT_EQ(p.textos("lsvPeriodos").size(), 16);
+  EXPECT_FALSE(p.control("chkTarifa")->isVisible());
+  p.elegir("picCAE", "lsvCAE", "CODIGO CAE - CIE");
+  EXPECT_EQ(p.textos("lsvCAE"), (QStringList{"C.A.R.", "CENTRALIZADA", "CODIGO CAE - CIE"}));
+  ASSERT_TRUE(p.control("txtCAE")->isVisible());
+  QTest::keyClicks(p.control("txtCAE"), "ES00020AC001M");
+
+  QSignalSpy creada(p.panel, &ctrNuevaDeclaracion::declaracionCreada);
+  Long estadoAlAbrir = -1;
+  QObject::connect(p.panel, &ctrNuevaDeclaracion::declaracionCreada, [&] { estadoAlAbrir = gNuevaDec().Estado(); });
+  p.pulsar("picAceptar");
+  ASSERT_EQ(creada.size(), 1);
+  const Long secdec = creada[0][0].value<Long>();
+  EXPECT_EQ(estadoAlAbrir, 0);
+  EXPECT_EQ(gNuevaDec().Estado(), 2);
+  EXPECT_EQ(gListaDeclaraciones().SelCSDC, secdec);
+  const char* columnas[] = {"T02_CSDE", "T02_EJER", "T02_PERDAD", "T02_PERNUM", "T02_MODELO", "T02_TIPOL",
+                            "T02_IMPFIN", "T02_CAE", "T02_TTA", "T02_ADMCOM"};
+  const Variant esperados[] = {gDeclarante().CSDE(), Long(2013), "2", "06", "561", Long(2), 0.0,
+                               "ES00020AC001M", " ", " "};
+  for (int k = 0; k < 10; ++k)
+    EXPECT_TRUE(p.valor(p.mod, QStringLiteral("select %1 from T02_DECLARACIONES where T02_SECDEC = %2")
+                                   .arg(QLatin1String(columnas[k]))
+                                   .arg(secdec)) == esperados[k])
+        << columnas[k];
+}
+
+TEST(Panel, AcceptingWithErrorsListsThemAllAndSavesNothing) {
+  Panel p;
+  QStringList mensajes;
+  AlAbrirse<frmZunoListaErrores>([&](frmZunoListaErrores* w) {
+    auto* lista = w->formulario().control<QTreeWidget>(u"lstListaErrores");
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) mensajes << lista->topLevelItem(i)->text(0);
+    w->accept();
+  });
+  QSignalSpy creada(p.panel, &ctrNuevaDeclaracion::declaracionCreada);
+  p.pulsar("picAceptar");
+  EXPECT_EQ(mensajes, (QStringList{"1- Debe seleccionar el ejercicio de la declaración", "2- Debe seleccionar un Modelo",
+                                   "3- Debe seleccionar el periodo de la declaración"}));
+  EXPECT_EQ(creada.size(), 0);
+  EXPECT_TRUE(p.valor(p.mod, "select count(*) from T02_DECLARACIONES") == Long(0));
+  EXPECT_TRUE(p.control("picAceptar")->isVisible());
+}
+
+TEST(Panel, TheTariffBoxFollowsItsTableAndItsValueIsSaved) {
+  Panel p;
+  QTest::keyClicks(p.control("txtEjercicio"), "2012");
+  p.elegir("picModelo", "lsvModelo", "566");
+  p.elegir("picPeriodo", "lsvPeriodos", "Marzo");
+  auto* tarifa = p.control<QCheckBox>("chkTarifa");
+  ASSERT_TRUE(tarifa->isVisible());
+  EXPECT_EQ(tarifa->text(), "Tarifa posterior al 30-03");
+  QTest::mouseClick(tarifa, Qt::LeftButton, {}, QPoint(8, tarifa->height() / 2));
+  EXPECT_EQ(gNuevaDec().TipoTarifa(), "N");
+  p.elegir("picPeriodo", "lsvPeriodos", "Abril");
+  EXPECT_FALSE(tarifa->isVisible());
+  EXPECT_EQ(gNuevaDec().TipoTarifa(), "");
+}
+
+TEST(Panel, TheExerciseBoxRefusesYearsOutsideTheBounds) {
+  Panel p;
+  struct Caso {
+    const char* tecleado;
+    bool conFoco;  // leaving the box with fewer than four digits
+    QString mensaje;
+  } casos[] = {
+      {"2017", false, "El ejercicio debe ser igual o anterior al año 2016"},
+      {"1999", false, "El ejercicio debe ser igual o superior al año 2000"},
+      {"20", true, "El ejercicio debe ser igual o superior al año 2000"},
+  };
+  for (const Caso& c : casos) {
+    Respuestas r({1});
+    QTest::keyClicks(p.control("txtEjercicio"), c.tecleado);
+    if (c.conFoco) p.control("picModelo")->setFocus();
+    QTRY_COMPARE(r.textos, QStringList{c.mensaje});
+    EXPECT_EQ(p.control<QLineEdit>("txtEjercicio")->text(), "");
+    EXPECT_EQ(gNuevaDec().Ejercicio(), 0);
+  }
+}
+
+TEST(Panel, ProposesThePeriodAfterTheLastReturn) {
+  Panel p;
+  struct Caso {
+    const char *ejercicio, *periodicidad, *periodo, *modelo;
+    Long ejercicioPropuesto;
+    Integer periodoPropuesto;
+    const char* modeloPropuesto;
+  } casos[] = {
+      {"2015", "2", "12", "561", 2016, 3, "561"}, {"2012", "1", "12", "561", 2013, 1, "561"},
+      {"2012", "2", "06", "553", 2012, 9, "553"}, {"2016", "2", "12", "561", 0, 0, ""},
+  };
+  for (const Caso& c : casos) {
+    plataforma::VariantArray lista(0, 12, 0, 1);
+    lista(2, 1) = c.ejercicio;
+    lista(3, 1) = c.periodicidad;
+    lista(4, 1) = c.periodo;
+    lista(5, 1) = c.modelo;
+    gListaDeclaraciones().BufferDeclaraciones = lista;
+    p.panel->NuevaDeclaracion();
+    EXPECT_EQ(gNuevaDec().Ejercicio(), c.ejercicioPropuesto) << c.ejercicio << "/" << c.periodo;
+    EXPECT_EQ(gNuevaDec().Periodo(), c.periodoPropuesto);
+    EXPECT_EQ(gNuevaDec().Modelo(), c.modeloPropuesto);
+  }
+}
+
+}  // namespace
