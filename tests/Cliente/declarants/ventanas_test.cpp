@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+#include "BasesDeclarantes.h"
+#include "Modal.h"
+#include "Usuario.h"
+#include "declarants/cZunoDeclarante.h"
+#include "declarants/frmZunoDeclarante.h"
+#include "declarants/frmZunoListaDeclaraciones.h"
+#include "declarants/frmZunoListaDeclarantes.h"
+#include "shell/GeneralZuno.h"
+#include "shell/MDIZuno.h"
+#include "shell/frmZunoListaErrores.h"
+#include "shell/frmZunoMsgBox.h"
+
+namespace {
+
+QLineEdit* caja(const Formulario& f, const char* nombre) { return f.control<QLineEdit>(QString::fromLatin1(nombre)); }
+QTreeWidget* lista(const Formulario& f, const char* nombre) {
+  return f.control<QTreeWidget>(QString::fromLatin1(nombre));
+}
+
+// The lines of the next validation-error list, which is then closed with its button.
+QStringList erroresMostrados(const std::function<void()>& accion) {
+  QStringList lineas;
+  AlAbrirse<frmZunoListaErrores>([&](frmZunoListaErrores* w) {
+    lineas = textos(w->formulario().control<QTreeWidget>(u"lstListaErrores"));
+    pulsar(w->formulario().control(u"picAceptar"));
+  });
+  accion();
+  return lineas;
+}
+
+// The text of the next message box, answered with Aceptar or Cancelar.
+QString mensajeMostrado(const std::function<void()>& accion, bool aceptar = true) {
+  QString texto;
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* w) {
+    texto = w->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    pulsar(w->formulario().control(aceptar ? u"picAceptar" : u"picCancelar"));
+  });
+  accion();
+  return texto;
+}
+
+struct VentanasDePrueba : ::testing::Test {
+  BasesDeclarantes bases;
+  MDIZuno principal;
+
+  VentanasDePrueba() {
+    principal.show();
+    Habilitar();
+  }
+  static void Habilitar() { Habilitar_menu(); }
+  void orden(const char* nombre) { principal.accion(QString::fromLatin1(nombre))->trigger(); }
+  QString campo(const char* columna, const QString& nif) {
+    const Variant v = bases.valor(QStringLiteral("select %1 from T01_DECLARANTES where T01_NIF = '%2'")
+                                      .arg(QLatin1String(columna), nif));
+    return v.isNull() ? QString() : v.toString();
+  }
+  long declarantes() { return bases.valor("select count(*) from T01_DECLARANTES").toLong(); }
+  bool menusHabilitados() { return principal.menu("mnuDeclarante")->menuAction()->isEnabled(); }
+};
+
+TEST_F(VentanasDePrueba, CreateSeeEditRefuseADuplicateNifAndDeleteADeclarantAsAUser) {
+  // A new declarant typed into the window.
+  orden("mnuNuedec");
+  frmZunoDeclarante* w = frmZunoDeclarante::abierta();
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(menusHabilitados());
+  const Formulario& f = w->formulario();
+  EXPECT_EQ(caja(f, "txtSiglas")->text(), "CL");
+  EXPECT_EQ(caja(f, "txtNomVia")->text(), "CALLE");
+  EXPECT_EQ(caja(f, "txtProvin")->text(), "20");
+  EXPECT_EQ(caja(f, "txtNombreProv")->text(), "LORVENA");
+  EXPECT_EQ(caja(f, "txtCPost")->text(), "");
+  escribir(caja(f, "txtNIF"), "12345678z");
+  escribir(caja(f, "txtNombre"), "Garcia s.l.");
+  escribir(caja(f, "txtViaPub"), "Mayor");
+  escribir(caja(f, "txtNumero"), "3a");
+  escribir(caja(f, "txtCPost"), "20001");
+  pulsar(f.control(u"picMuni"));
+  ASSERT_TRUE(lista(f, "lsvMunicipios")->isVisible());
+  ASSERT_TRUE(elegir(lista(f, "lsvMunicipios"), "Zunbabal"));
+  EXPECT_FALSE(lista(f, "lsvMunicipios")->isVisible());
+  EXPECT_EQ(caja(f, "txtMuni")->text(), "07");
+  EXPECT_EQ(caja(f, "txtNombreMunicipio")->text(), "ZUNBABAL");
+  escribir(caja(f, "txtTelPre"), "943");
+  escribir(caja(f, "txtTelNum"), "123456");
+  EXPECT_EQ(caja(f, "txtNIF")->text(), "12345678Z");
+  EXPECT_EQ(caja(f, "txtNumero")->text(), "3");
+  pulsar(f.control(u"picAceptar"));
+  QApplication::processEvents();
+  EXPECT_FALSE(frmZunoDeclarante::abierta());
+  EXPECT_EQ(campo("T01_NOMB", "12345678Z"), "GARCIA S.L.");
+  EXPECT_EQ(campo("T01_NOMDOM", "12345678Z"), "MAYOR");
+  EXPECT_EQ(campo("T01_NMUDOM", "12345678Z"), "ZUNBABAL");
+  EXPECT_EQ(campo("T01_MUNDOM", "12345678Z"), "7");
+  EXPECT_EQ(campo("T01_CPODOM", "12345678Z"), "20001");
+  EXPECT_EQ(campo("T01_PRETEL", "12345678Z"), "943");
+
+  // It shows in the recent entries and in the declarant list.
+  EXPECT_TRUE(menusHabilitados());
+  QAction* d1 = principal.accion("d1");
+  EXPECT_TRUE(d1->isVisible());
+  EXPECT_EQ(d1->text(), "12345678Z - GARCIA S.L.");
+  orden("mnuAbrDec");
+  frmZunoListaDeclarantes* l = frmZunoListaDeclarantes::abierta();
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->windowTitle(), "Abrir declarante");
+  EXPECT_EQ(textos(lista(l->formulario(), "lsvDeclarantes"), 1), QStringList{"12345678Z"});
+  EXPECT_EQ(textos(lista(l->formulario(), "lsvDeclarantes"), 3), QStringList{"ZUNBABAL"});
+  EXPECT_EQ(textos(lista(l->formulario(), "lsvDeclarantes"), 4), QStringList{"LORVENA"});
+  ASSERT_TRUE(elegir(lista(l->formulario(), "lsvDeclarantes"), "12345678Z", 1, true));
+  QApplication::processEvents();
+  EXPECT_FALSE(frmZunoListaDeclarantes::abierta());
+  frmZunoListaDeclaraciones* r = frmZunoListaDeclaraciones::abierta();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->formulario().control<QLabel>(u"lblDec")->text(), "GARCIA S.L.");
+  EXPECT_EQ(r->formulario().control<QLabel>(u"lblDNI")->text(), "12345678Z");
+
+  // Edited from its list of returns.
+  pulsar(r->formulario().control(u"picDeclarante"));
+  QApplication::processEvents();
+  w = frmZunoDeclarante::abierta();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(caja(w->formulario(), "txtNombre")->text(), "GARCIA S.L.");
+  escribir(caja(w->formulario(), "txtNombre"), "Garcia hermanos");
+  pulsar(w->formulario().control(u"picAceptar"));
+  QApplication::processEvents();
+  EXPECT_EQ(campo("T01_NOMB", "12345678Z"), "GARCIA HERMANOS");
+  r = frmZunoListaDeclaraciones::abierta();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->formulario().control<QLabel>(u"lblDec")->text(), "GARCIA HERMANOS");
+
+  // Another declarant's NIF is refused, for an edit as for a new declarant.
+  bases.declarante("11111111H", "OTRO");
+  pulsar(r->formulario().control(u"picDeclarante"));
+  QApplication::processEvents();
+  w = frmZunoDeclarante::abierta();
+  escribir(caja(w->formulario(), "txtNIF"), "11111111H");
+  EXPECT_EQ(erroresMostrados([&] { pulsar(w->formulario().control(u"picAceptar")); }),
+            QStringList{"1- ya existe un declarante con este mismo NIF"});
+  EXPECT_EQ(frmZunoDeclarante::abierta(), w);
+  EXPECT_EQ(campo("T01_NOMB", "12345678Z"), "GARCIA HERMANOS");
+  EXPECT_EQ(mensajeMostrado([&] { pulsar(w->formulario().control(u"picCancelar")); }),
+            "Si cierra el formulario perdera los cambios realizados. Desea continuar");
+  QApplication::processEvents();
+  r = frmZunoListaDeclaraciones::abierta();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->formulario().control<QLabel>(u"lblDNI")->text(), "12345678Z");
+  pulsar(r->formulario().control(u"picAtras"));
+  QApplication::processEvents();
+  EXPECT_TRUE(menusHabilitados());
+
+  orden("mnuNuedec");
+  w = frmZunoDeclarante::abierta();
+  escribir(caja(w->formulario(), "txtNIF"), "12345678Z");
+  escribir(caja(w->formulario(), "txtNombre"), "Copia");
+  EXPECT_EQ(erroresMostrados([&] { pulsar(w->formulario().control(u"picAceptar")); }).first(),
+            "1- ya existe un declarante con este mismo NIF");
+  EXPECT_EQ(declarantes(), 2);
+  mensajeMostrado([&] { w->close(); });
+  QApplication::processEvents();
+  EXPECT_FALSE(frmZunoDeclarante::abierta());
+
+  // Deleted from the declarant list, after the question.
+  orden("mnuEliDec");
+  l = frmZunoListaDeclarantes::abierta();
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->windowTitle(), "Borrar declarante");
+  ASSERT_TRUE(elegir(lista(l->formulario(), "lsvDeclarantes"), "12345678Z", 1));
+  EXPECT_EQ(mensajeMostrado([&] { pulsar(l->formulario().control(u"picGuardar")); }),
+            "¿Está seguro de querer borrar el declarante 12345678Z");
+  EXPECT_EQ(declarantes(), 1);
+  EXPECT_TRUE(campo("T01_NOMB", "12345678Z").isEmpty());
+  EXPECT_EQ(textos(lista(l->formulario(), "lsvDeclarantes"), 1), QStringList{"11111111H"});
+  pulsar(l->formulario().control(u"picCancelar"));
+  QApplication::processEvents();
+  EXPECT_EQ(principal.accion("d1")->text(), "11111111H - OTRO");
+}
+
+TEST_F(VentanasDePrueba, SeveralFaultsAreListedNumberedInTheOrderOfTheirKeys) {
+  orden("mnuNuedec");
+  frmZunoDeclarante* w = frmZunoDeclarante::abierta();
+  const Formulario& f = w->formulario();
+  escribir(caja(f, "txtNIF"), "12345678Z");
+  escribir(caja(f, "txtSiglas"), "");
+  escribir(caja(f, "txtViaPub"), "Mayor");
+  escribir(caja(f, "txtCPost"), "20001");
+  pulsar(f.control(u"picMuni"));
+  elegir(lista(f, "lsvMunicipios"), "Zunbabal");
+  escribir(caja(f, "txtTelPre"), "943");
+  escribir(caja(f, "txtTelNum"), "1234567");
+  EXPECT_EQ(erroresMostrados([&] { pulsar(f.control(u"picAceptar")); }),
+            (QStringList{"1- Falta el nombre del declarante", "2- Debe seleccionarse el tipo de vía pública",
+                         "3- El número de teléfono no puede exceder de 6 dígitos", "para el prefijo especificado"}));
+  EXPECT_EQ(frmZunoDeclarante::abierta(), w);
+  EXPECT_EQ(declarantes(), 0);
+}
+
+TEST_F(VentanasDePrueba, ADeclarantWithReturnsIsNotDeleted) {
+  const Long codigo = bases.declarante("11111111H", "OTRO");
+  bases.ejecutar({QStringLiteral("insert into T02_DECLARACIONES (T02_CSDE, T02_EJER, T02_PERDAD, T02_PERNUM, "
+                                 "T02_MODELO, T02_TIPOL, T02_IMPFIN) values (%1, 2010, '2', '03', '561', 2, 0)")
+                      .arg(codigo)});
+  Habilitar();
+  orden("mnuEliDec");
+  frmZunoListaDeclarantes* l = frmZunoListaDeclarantes::abierta();
+  ASSERT_TRUE(l);
+  elegir(lista(l->formulario(), "lsvDeclarantes"), "11111111H", 1);
+  EXPECT_EQ(mensajeMostrado([&] { pulsar(l->formulario().control(u"picGuardar")); }),
+            "El declarante no puede eliminarse si tiene declaraciones asociadas");
+  EXPECT_EQ(declarantes(), 1);
+  EXPECT_EQ(frmZunoListaDeclarantes::abierta(), l);
+}
+
+TEST_F(VentanasDePrueba, ClosingTheDeclarantWindowWithChangesAsksFirst) {
+  orden("mnuNuedec");
+  frmZunoDeclarante* w = frmZunoDeclarante::abierta();
+  w->close();  // nothing typed: no question
+  QApplication::processEvents();
+  EXPECT_FALSE(frmZunoDeclarante::abierta());
+
+  orden("mnuNuedec");
+  w = frmZunoDeclarante::abierta();
+  escribir(caja(w->formulario(), "txtNombre"), "Nadie");
+  mensajeMostrado([&] { w->close(); }, false);
+  QApplication::processEvents();
+  EXPECT_EQ(frmZunoDeclarante::abierta(), w);
+  EXPECT_EQ(caja(w->formulario(), "txtNombre")->text(), "NADIE");
+  mensajeMostrado([&] { pulsar(w->formulario().control(u"picCancelar")); }, true);
+  QApplication::processEvents();
+  EXPECT_FALSE(frmZunoDeclarante::abierta());
+  EXPECT_EQ(gDeclarante().Nombre(), "");
+  EXPECT_EQ(declarantes(), 0);
+  EXPECT_TRUE(menusHabilitados());
+}
+
+TEST_F(VentanasDePrueba, ARecentEntryNeverOpensADeclarantThatNoLongerExists) {
+  const Long codigo = bases.declarante("11111111H", "OTRO");
+  Habilitar();
+  QAction* d1 = principal.accion("d1");
+  ASSERT_TRUE(d1->isVisible());
+  bases.ejecutar({QStringLiteral("delete from T01_DECLARANTES where T01_CSDE = %1").arg(codigo)});
+  d1->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(frmZunoListaDeclaraciones::abierta());
+  EXPECT_TRUE(menusHabilitados());
+}
+
+TEST_F(VentanasDePrueba, PickingAnotherProvinceSwitchesTheMunicipalityToATypedName) {
+  orden("mnuNuedec");
+  const Formulario& f = frmZunoDeclarante::abierta()->formulario();
+  EXPECT_TRUE(caja(f, "txtMuni")->isEnabled());
+  EXPECT_FALSE(caja(f, "txtNombreMunicipio")->isEnabled());
+  pulsar(f.control(u"picProvin"));
+  ASSERT_TRUE(elegir(lista(f, "lsvProvin"), "Bizkaia"));
+  EXPECT_EQ(caja(f, "txtProvin")->text(), "48");
+  EXPECT_EQ(caja(f, "txtNombreProv")->text(), "BIZKAIA");
+  EXPECT_FALSE(caja(f, "txtMuni")->isEnabled());
+  EXPECT_TRUE(caja(f, "txtNombreMunicipio")->isEnabled());
+  EXPECT_EQ(gDeclarante().Provin(), 48);
+  EXPECT_EQ(gDeclarante().CMuni(), 0);
+  EXPECT_TRUE(gDeclarante().Modificado());
+}
+
+}  // namespace
