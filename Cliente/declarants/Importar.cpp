@@ -6,6 +6,7 @@
 #include "com/Biblioteca.h"
 #include "declarants/CAE.h"
 #include "declarants/Exportar.h"
+#include "declarants/cZunoDeclarante.h"
 #include "shell/Cadenas.h"
 #include "shell/Errores.h"
 #include "shell/Formulario.h"
@@ -198,6 +199,7 @@ bool Import(const QString& ruta, const Formulario& ventana) {
   Contadores c;
   ManejarEvento(QStringLiteral("Importacion"), QStringLiteral("Importacion.ImportarDeclarantes"),
                 [&] { Importacion(ventana, log, c).ImportarDeclarantes(lineas); });
+  gDeclarante().setModificado(false);
   VariantArray resultado(0, 8);
   const Long cuentas[] = {c.importados, c.incorrectos, c.sustituidos, c.ignorados,
                           c.importados + c.incorrectos + c.sustituidos + c.ignorados, 0, 0, 0, 0};

@@ -11,6 +11,8 @@
 #include "shell/CajaImagen.h"
 #include "shell/Cadenas.h"
 #include "shell/Errores.h"
+#include "shell/GeneralZuno.h"
+#include "shell/MDIZuno.h"
 #include "shell/Listas.h"
 #include "shell/Puntero.h"
 #include "shell/Ventanas.h"
@@ -64,12 +66,20 @@ constexpr Boton UnoF{"UnoF", 29, 28}, TodosF{"TodosF", 23, 22}, UnoB{"UnoB", 31,
 
 bool seleccionado(const QTreeWidget* lista) { return lista->currentItem() && lista->currentItem()->isSelected(); }
 
+constexpr int Ancho = 6480;
+constexpr int Alto = 7200;
+
+struct Alta {
+  Alta() { ventanasDeclarantes().Exportar = frmZunoExpDeclarantes::Abrir; }
+};
+const Alta alta;
+
 }  // namespace
 
-frmZunoExpDeclarantes::frmZunoExpDeclarantes(QWidget* padre) : QWidget(padre), f_(this, diseno) {
-  setObjectName(QStringLiteral("frmZunoExpDeclarantes"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  resize(Pixeles(6480), Pixeles(7200));
+void frmZunoExpDeclarantes::Abrir() { (new frmZunoExpDeclarantes)->Mostrar(Ancho, Alto); }
+
+frmZunoExpDeclarantes::frmZunoExpDeclarantes() : VentanaZuno(QStringLiteral("frmZunoExpDeclarantes")), f_(this, diseno) {
+  resize(Pixeles(Ancho), Pixeles(Alto));
   f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
   f_.control<QLabel>(u"imgCancelar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
   const std::pair<const char*, void (frmZunoExpDeclarantes::*)()> acciones[] = {
@@ -240,16 +250,16 @@ void frmZunoExpDeclarantes::Aceptar() {
   for (int i = 0; i < destino->topLevelItemCount(); ++i)
     codigos(i) = Variant(destino->topLevelItem(i)->text(0)).toLong();
   gExportaciones().vBufferDtes = codigos;
-  QWidget* padre = parentWidget();
-  close();
+  Descargar();
   QApplication::processEvents();
-  (new frmZunoFicheroAExportar(padre))->show();
+  frmZunoFicheroAExportar::Abrir();
   PunteroNormal();
 }
 
 void frmZunoExpDeclarantes::Cancelar() {
   PunteroReloj();
-  close();
+  Descargar();
+  Habilitar_menu();
   PunteroNormal();
 }
 
@@ -260,12 +270,13 @@ void frmZunoExpDeclarantes::Activar() {
     origen->setCurrentItem(origen->topLevelItem(0));
     origen->topLevelItem(0)->setSelected(true);
   }
+  Deshabilitar_menu();
   Click(origen);
 }
 
 bool frmZunoExpDeclarantes::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) manejar("Form_Activate", [this] { Activar(); });
-  return QWidget::event(e);
+  return VentanaZuno::event(e);
 }
 
 // Enter in a list moves its selected declarant.
@@ -278,5 +289,5 @@ bool frmZunoExpDeclarantes::eventFilter(QObject* objeto, QEvent* e) {
       return true;
     }
   }
-  return QWidget::eventFilter(objeto, e);
+  return VentanaZuno::eventFilter(objeto, e);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QWidget>
-
+#include "declarants/VentanaZuno.h"
 #include "shell/Formulario.h"
 
 class QTreeWidget;
@@ -9,10 +8,13 @@ class QTreeWidget;
 // The first step of the export: the declarants of the database, those chosen
 // for export, the buttons that move them one at a time or all at once, and
 // Aceptar, which hands the chosen codes to the export and opens its file window.
-class frmZunoExpDeclarantes : public QWidget {
+class frmZunoExpDeclarantes : public VentanaZuno {
   Q_OBJECT
  public:
-  explicit frmZunoExpDeclarantes(QWidget* padre = nullptr);
+  frmZunoExpDeclarantes();
+
+  // Shows the export window of the main window's export command.
+  static void Abrir();
 
   const Formulario& formulario() const { return f_; }
 

@@ -1,7 +1,6 @@
 #include "declarants/frmZunoExportarFichero.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -11,7 +10,10 @@
 #include "shell/CajaImagen.h"
 #include "shell/Cadenas.h"
 #include "shell/Conversiones.h"
+#include "declarants/cZunoDeclarante.h"
 #include "shell/Errores.h"
+#include "shell/GeneralZuno.h"
+#include "shell/MDIZuno.h"
 #include "shell/Puntero.h"
 #include "shell/Ventanas.h"
 #include "shell/frmZunoMsgBox.h"
@@ -55,10 +57,14 @@ QString mensajeExcluidos(const QStringList& excluidos) {
 
 }  // namespace
 
-frmZunoFicheroAExportar::frmZunoFicheroAExportar(QWidget* padre) : QWidget(padre), f_(this, diseno) {
-  setObjectName(QStringLiteral("frmZunoFicheroAExportar"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  resize(Pixeles(6735), Pixeles(2445));
+constexpr int Ancho = 6735;
+constexpr int Alto = 2445;
+
+void frmZunoFicheroAExportar::Abrir() { (new frmZunoFicheroAExportar)->Mostrar(Ancho, Alto); }
+
+frmZunoFicheroAExportar::frmZunoFicheroAExportar()
+    : VentanaZuno(QStringLiteral("frmZunoFicheroAExportar")), f_(this, diseno) {
+  resize(Pixeles(Ancho), Pixeles(Alto));
   f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
   f_.control<QLabel>(u"imgCancelar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
   f_.control<QLabel>(u"imgContinuar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
@@ -104,9 +110,17 @@ void frmZunoFicheroAExportar::volverAlInicio() {
   barra->hide();
 }
 
-void frmZunoFicheroAExportar::closeEvent(QCloseEvent* e) {
-  PunteroNormal();
-  QWidget::closeEvent(e);
+bool frmZunoFicheroAExportar::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) manejar("Form_Activate", [] { Deshabilitar_menu(); });
+  return VentanaZuno::event(e);
+}
+
+void frmZunoFicheroAExportar::Form_Unload() {
+  manejar("Form_Unload", [] {
+    gDeclarante().InicializaDatos();
+    PunteroNormal();
+    Habilitar_menu();
+  });
 }
 
 void frmZunoFicheroAExportar::Aceptar() {
@@ -118,8 +132,12 @@ void frmZunoFicheroAExportar::Aceptar() {
 
 void frmZunoFicheroAExportar::Cancelar() {
   PunteroReloj();
-  close();
+  Descargar();
   QApplication::processEvents();
+  if (MDIZuno* principal = MDIZuno::principal()) {
+    principal->show();
+    principal->raise();
+  }
   PunteroNormal();
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <QWidget>
-
+#include "declarants/VentanaZuno.h"
 #include "shell/Formulario.h"
 
 // The second step of the export: the file to write (by default
 // "Declaran.txt" in the program's folder), the export with its progress,
 // and its end.
-class frmZunoFicheroAExportar : public QWidget {
+class frmZunoFicheroAExportar : public VentanaZuno {
   Q_OBJECT
  public:
-  explicit frmZunoFicheroAExportar(QWidget* padre = nullptr);
+  frmZunoFicheroAExportar();
+
+  // Shows the window, centred in the main window.
+  static void Abrir();
 
   void AnadirCaptions();
   void InicializarDatos();
@@ -18,7 +20,8 @@ class frmZunoFicheroAExportar : public QWidget {
   const Formulario& formulario() const { return f_; }
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
+  void Form_Unload() override;
 
  private:
   void Aceptar();

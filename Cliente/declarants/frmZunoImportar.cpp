@@ -1,7 +1,6 @@
 #include "declarants/frmZunoImportar.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFileDialog>
 #include <QLabel>
 
@@ -10,7 +9,10 @@
 #include "shell/CajaImagen.h"
 #include "shell/Cadenas.h"
 #include "shell/Conversiones.h"
+#include "declarants/cZunoDeclarante.h"
 #include "shell/Errores.h"
+#include "shell/GeneralZuno.h"
+#include "shell/MDIZuno.h"
 #include "shell/Puntero.h"
 #include "shell/Ventanas.h"
 #include "shell/frmZunoMsgBox.h"
@@ -61,11 +63,17 @@ const Control diseno[] = {
 
 const char* const Cuentas[] = {"lblNumImp", "lblNumInc", "lblNumSus", "lblNumIgn", "lblNumTot"};
 
+struct Alta {
+  Alta() { ventanasDeclarantes().Importar = frmZunoImpDeclarantes::Abrir; }
+};
+const Alta alta;
+
 }  // namespace
 
-frmZunoImpDeclarantes::frmZunoImpDeclarantes(QWidget* padre) : QWidget(padre), f_(this, diseno) {
-  setObjectName(QStringLiteral("frmZunoImpDeclarantes"));
-  setAttribute(Qt::WA_DeleteOnClose);
+void frmZunoImpDeclarantes::Abrir() { (new frmZunoImpDeclarantes)->Mostrar(Ancho, Alto); }
+
+frmZunoImpDeclarantes::frmZunoImpDeclarantes()
+    : VentanaZuno(QStringLiteral("frmZunoImpDeclarantes")), f_(this, diseno) {
   f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
   f_.control<QLabel>(u"imgCancelar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
   f_.control<QLabel>(u"imgContinuar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
@@ -77,6 +85,7 @@ frmZunoImpDeclarantes::frmZunoImpDeclarantes(QWidget* padre) : QWidget(padre), f
           [this] { manejar("chkAutomatico_Click", [this] { chkAutomatico_Click(); }); });
   manejar("Form_Load", [this] {
     PosicionaFormulario(this, Ancho, Alto);
+    Deshabilitar_menu();
     AnadirCaptions();
     InicializarDatos();
   });
@@ -97,6 +106,7 @@ void frmZunoImpDeclarantes::AnadirCaptions() {
 void frmZunoImpDeclarantes::InicializarDatos() {
   plataforma::conUbicacion(QStringLiteral("frmZelImportar.InicializarDatos\r\n"), [this] {
     f_.control<QLabel>(u"lblFichero")->setText(contexto().CarpetaPrograma + u'/' + NombreFicheroDeclarantes);
+    gDeclarante().setCSDE(0);
     f_.control(u"picAceptar")->show();
     f_.control(u"picCancelar")->show();
     f_.control(u"picContinuar")->hide();
@@ -120,9 +130,11 @@ void frmZunoImpDeclarantes::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
 }
 
-void frmZunoImpDeclarantes::closeEvent(QCloseEvent* e) {
-  PunteroNormal();
-  QWidget::closeEvent(e);
+void frmZunoImpDeclarantes::Form_Unload() {
+  manejar("Form_Unload", [] {
+    Habilitar_menu();
+    PunteroNormal();
+  });
 }
 
 void frmZunoImpDeclarantes::chkAutomatico_Click() {
@@ -152,7 +164,7 @@ void frmZunoImpDeclarantes::Importar() {
 
 void frmZunoImpDeclarantes::Continuar() {
   PunteroReloj();
-  close();
+  Descargar();
   PunteroNormal();
 }
 

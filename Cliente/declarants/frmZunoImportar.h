@@ -1,17 +1,19 @@
 #pragma once
 
-#include <QWidget>
-
+#include "declarants/VentanaZuno.h"
 #include "shell/Formulario.h"
 
 // The window that imports declarants from a declarant file: the file (by
 // default "Declaran.txt" in the program's folder), the option to replace
 // existing declarants without asking, and after the import the counts and,
 // when lines were refused, the path of the error log.
-class frmZunoImpDeclarantes : public QWidget {
+class frmZunoImpDeclarantes : public VentanaZuno {
   Q_OBJECT
  public:
-  explicit frmZunoImpDeclarantes(QWidget* padre = nullptr);
+  frmZunoImpDeclarantes();
+
+  // Shows the import window of the main window's import command.
+  static void Abrir();
 
   void AnadirCaptions();
   void InicializarDatos();
@@ -20,7 +22,7 @@ class frmZunoImpDeclarantes : public QWidget {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void Form_Unload() override;
 
  private:
   void Aceptar();

@@ -134,10 +134,13 @@ TEST(Panel, TheExerciseBoxRefusesYearsOutsideTheBounds) {
       {"20", true, "El ejercicio debe ser igual o superior al año 2000"},
   };
   for (const Caso& c : casos) {
+    p.anfitrion.activateWindow();  // the window comes back to the front once a message closes
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.anfitrion));
+    QTRY_VERIFY(p.control("txtEjercicio")->hasFocus());
     Respuestas r({1});
     QTest::keyClicks(p.control("txtEjercicio"), c.tecleado);
-    if (c.conFoco) p.control("picModelo")->setFocus();
-    QTRY_COMPARE(r.textos, QStringList{c.mensaje});
+    if (c.conFoco) QTest::keyClick(p.control("txtEjercicio"), Qt::Key_Tab);
+    EXPECT_EQ(r.textos, QStringList{c.mensaje});
     EXPECT_EQ(p.control<QLineEdit>("txtEjercicio")->text(), "");
     EXPECT_EQ(gNuevaDec().Ejercicio(), 0);
   }
