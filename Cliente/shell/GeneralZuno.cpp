@@ -10,6 +10,7 @@
 
 #include "com/Biblioteca.h"
 #include "ortulib/Ortulib.h"
+#include "shell/ActOnline.h"
 #include "shell/Cadenas.h"
 #include "shell/Errores.h"
 #include "shell/MDIZuno.h"
@@ -60,11 +61,16 @@ void ObtenerVersionPrograma(const QString& versionFichero) {
     v << QString::number(p.toUInt(&ok));
     numeros = numeros && ok;
   }
+  cZunoActOnline& act = gActOnline();
+  act.ActFile = contexto().CarpetaPrograma + QStringLiteral("/Zuno");
   if (!numeros) {
     QMessageBox::information(nullptr, TituloAplicacion, Cadena(242 + contexto().BaseIdioma));
     return;
   }
   contexto().VersionPrograma = v[0] + u'.' + v[1] + u'.' + v[3];
+  act.ProgVer1 = v[0];
+  act.ProgVer2 = v[1];
+  act.ProgVer3 = v[3];
 }
 
 bool Traspaso() {
@@ -85,12 +91,18 @@ bool Traspaso() {
   return !fallo;
 }
 
-void LeerPreferencias() { gGeneral().LeerIdioma(); }
+// Each setting that cannot be read is reported, and the others are read all the same.
+void LeerPreferencias() {
+  const QString general = QStringLiteral("General"), ubicacion = QStringLiteral("General.LeerPreferencias");
+  ManejarEvento(general, ubicacion, [] { gActOnline().ObtenerURLAct(); });
+  ManejarEvento(general, ubicacion, [] { gGeneral().LeerIdioma(); });
+  ManejarEvento(general, ubicacion, [] { gActOnline().LeerActOnline(); });
+}
 
 bool Arrancar(const QString& carpetaPrograma) {
   contexto().global<CandadoZuno>();
-  ObtenerVersionPrograma(QCoreApplication::applicationVersion());
   InicializarTodo(carpetaPrograma);
+  ObtenerVersionPrograma(QCoreApplication::applicationVersion());
   try {
     com::Biblioteca::cargar(contexto().CarpetaPrograma + QStringLiteral("/libsvrZuno.so"));
     ortulib::registrar();
@@ -99,10 +111,9 @@ bool Arrancar(const QString& carpetaPrograma) {
     return false;
   }
   if (!Traspaso()) return false;
-  ManejarEvento(QStringLiteral("General"), QStringLiteral("General.LeerPreferencias"), [] { LeerPreferencias(); });
+  LeerPreferencias();
   frmZunoInicio inicio;
-  inicio.Cargar();
-  return true;
+  return inicio.Cargar();
 }
 
 QString IDI(const QString& castellano, const QString& euskera) {

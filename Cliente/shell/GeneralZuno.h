@@ -9,9 +9,10 @@ class QWidget;
 // The application title shown in captions.
 inline const QString TituloAplicacion = QStringLiteral("Zuno");
 
-// Start-up, in order: the lock, the version, the paths, the library and the
-// schema upgrade, the settings, the splash; answers false when the program
-// must end (a report has said why). The main window comes after it.
+// Start-up, in order: the lock, the paths, the version, the library and the
+// schema upgrade, the settings, the splash with the update check; answers
+// false when the program must end: a report has said why, or the update
+// check handed the download to the browser. The main window comes after it.
 bool Arrancar(const QString& carpetaPrograma);
 
 // The folder the databases and templates live under: the program folder, or
@@ -19,13 +20,14 @@ bool Arrancar(const QString& carpetaPrograma);
 QString CarpetaBase(const QString& carpetaPrograma);
 // Sets CarpetaPrograma, RutaTablas, RutaPdfs, RutaMdbMod and RutaMdbLec.
 void InicializarTodo(const QString& carpetaPrograma);
-// VersionPrograma from the program file's version "major.minor.build.revision":
-// major.minor.revision; without a version, a message and an empty version.
+// VersionPrograma and the installed version of the update check from the
+// program file's version "major.minor.build.revision": major.minor.revision;
+// without a version, a message and an empty version.
 void ObtenerVersionPrograma(const QString& versionFichero);
 // Brings the modify database up to the current schema; false when the
 // upgrade failed (reported, naming the file): the program must end.
 bool Traspaso();
-// Reads the language and the update settings through the library.
+// Reads the update address, the language and the update setting through the library.
 void LeerPreferencias();
 
 // The first text for Spanish, the second for Basque.

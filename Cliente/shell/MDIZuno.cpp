@@ -14,7 +14,9 @@
 #include "shell/GeneralZuno.h"
 #include "shell/Periodos.h"
 #include "shell/Puntero.h"
+#include "shell/ActOnline.h"
 #include "shell/frmZunoAbout.h"
+#include "shell/frmZunoIdioma.h"
 #include "variant/VariantArray.h"
 
 namespace {
@@ -153,6 +155,10 @@ void MDIZuno::crearMenus() {
           [] { ventanasDeclarantes().Exportar(); });
   ordenar(accion(QStringLiteral("mnuImportDec")), QStringLiteral("MDIZuno.mnuImportDec_Click"),
           [] { conReloj(ventanasDeclarantes().Importar); });
+  ordenar(accion(QStringLiteral("mnuPreferencias")), QStringLiteral("MDIZuno.mnuPreferencias_Click"), [this] {
+    frmZunoPreferencias preferencias(this);
+    preferencias.exec();
+  });
   ordenar(accion(QStringLiteral("mnuBackup")), QStringLiteral("MDIZuno.mnuBackup_Click"), [this] { Backup(); });
   ordenar(accion(QStringLiteral("mnuRestore")), QStringLiteral("MDIZuno.mnuRestore_Click"), [this] { Restore(); });
   ordenar(accion(QStringLiteral("mnuAsisOnline")), QStringLiteral("MDIZuno.mnuAsisOnline_Click"),
@@ -210,7 +216,7 @@ void MDIZuno::Deshabilitar() {
 void MDIZuno::Habilitar() {
   menu(QStringLiteral("mnuDeclarante"))->menuAction()->setEnabled(true);
   menu(QStringLiteral("mnuUtil"))->menuAction()->setEnabled(true);
-  ponerDisponible(accion(QStringLiteral("Salir")), true);
+  for (const char* nombre : {"Salir", "mnuNuedec", "mnuImportDec"}) ponerDisponible(accion(QString::fromUtf8(nombre)), true);
   const VentanasDeclarantes& v = ventanasDeclarantes();
   const Variant lista = v.ObtDecl ? v.ObtDecl() : Variant::null();
   const bool hay = !lista.isNull();
@@ -239,7 +245,14 @@ bool MDIZuno::event(QEvent* e) {
   return QMainWindow::event(e);
 }
 
-void MDIZuno::PrimeraActivacion() { Habilitar_menu(); }
+// The language is asked on the first run: the update setting was never chosen.
+void MDIZuno::PrimeraActivacion() {
+  if (gActOnline().ActOnline < 0) {
+    frmZunoIdioma idioma(this);
+    idioma.exec();
+  }
+  Habilitar_menu();
+}
 
 // Every window is asked to close first, so that none loses unsaved changes;
 // the program ends only when all have closed.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "shell/ActOnline.h"
 #include "shell/Cadenas.h"
 #include "shell/GeneralZuno.h"
 
@@ -35,7 +36,7 @@ frmZunoInicio::frmZunoInicio() : QWidget(nullptr, Qt::SplashScreen), f_(this, di
   f_.control(u"LblAct")->hide();
 }
 
-void frmZunoInicio::Cargar() {
+bool frmZunoInicio::Cargar() {
   setWindowTitle(QStringLiteral("Acerca de ") + TituloAplicacion);
   f_.control<QLabel>(u"lblVersion")->setText(QStringLiteral("Bertsioa/Versión") + contexto().VersionPrograma);
   f_.control<QLabel>(u"lblTitulo")->setText(Cadena(1096) + u'/' + Cadena(96));
@@ -44,10 +45,17 @@ void frmZunoInicio::Cargar() {
   show();
   const QDateTime limite =
       QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + EsperaSegundos);
+  if (gActOnline().ActOnline == 1) {
+    f_.control(u"LblAct")->show();
+    const bool terminar = ComprobarActualizacion();
+    f_.control(u"LblAct")->hide();
+    if (terminar) return false;
+  }
   const qint64 resto = QDateTime::currentDateTime().msecsTo(limite);
   if (resto > 0) {
     QEventLoop espera;
     QTimer::singleShot(resto, &espera, &QEventLoop::quit);
     espera.exec();
   }
+  return true;
 }

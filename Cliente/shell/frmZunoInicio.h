@@ -12,8 +12,10 @@ class frmZunoInicio : public QWidget {
  public:
   frmZunoInicio();
 
-  // Shows the window and waits, handing control to the window system.
-  void Cargar();
+  // Shows the window, runs the update check when the setting is 1, and waits,
+  // handing control to the window system. False when the check handed the
+  // download to the browser and the program ends.
+  bool Cargar();
 
   const Formulario& formulario() const { return f_; }
 

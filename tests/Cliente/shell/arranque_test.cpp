@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QTest>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -13,12 +20,18 @@
 #include "Modal.h"
 #include "dao/Database.h"
 #include "dao/Recordset.h"
+#include "ortulib/Entorno.h"
+#include "shell/ActOnline.h"
 #include "shell/Cadenas.h"
 #include "shell/Errores.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "shell/cZunoGeneral.h"
+#include "shell/frmZunoIdioma.h"
 #include "shell/frmZunoInicio.h"
+#include "shell/frmZunoAbout.h"
+#include "shell/frmZunoMsgBox.h"
+#include "variant/VariantArray.h"
 
 namespace {
 
@@ -87,19 +100,29 @@ TEST(Fechas, TextsInEachLanguagesOrderAndTheirChecks) {
   for (auto [dia, sufijo] : sufijos) EXPECT_EQ(g.SufijoFecha(dia), sufijo) << dia;
 }
 
+// A setting of the modify database.
+Variant ajuste(const char* columna) {
+  auto db = dao::Database::abrir(contexto().RutaMdbMod);
+  return db->openRecordset(QString("select %1 from T00_GENERAL").arg(columna))->field(0);
+}
+
 // A program folder "Cliente" beside its "Tablas", made of copies of the
 // build's program folder; the program is started on it once.
 class Programa : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     carpeta = new QTemporaryDir;
-    const QDir origen(qEnvironmentVariable("ZUNO_DIR"));
+    const QDir origen(QStringLiteral(CARPETA_ZUNO));
     const QString cliente = carpeta->filePath("Prog/Cliente");
     QDir().mkpath(cliente);
     QDir().mkpath(carpeta->filePath("Prog/Tablas"));
     for (const QString& so : origen.entryList({"*.so"}, QDir::Files))
       ASSERT_TRUE(QFile::copy(origen.filePath(so), cliente + "/" + so)) << so.toStdString();
-    ASSERT_TRUE(QFile::copy(origen.filePath("Tablas/ZunoLEC.mdb"), carpeta->filePath("Prog/Tablas/ZunoLEC.mdb")));
+    QFile lectura(origen.filePath("Tablas/ZunoLEC.mdb"));
+    ASSERT_TRUE(lectura.copy(carpeta->filePath("Prog/Tablas/ZunoLEC.mdb"))) << lectura.errorString().toStdString();
+    QDir().mkpath(cliente + "/Ayuda");
+    for (const char* pagina : {"cap.htm", "kap.htm"})
+      ASSERT_TRUE(QFile::copy(origen.filePath(QString("Ayuda/") + pagina), cliente + "/Ayuda/" + pagina)) << pagina;
 
     QTimer::singleShot(500, [] {
       for (QWidget* w : QApplication::topLevelWidgets())
@@ -113,12 +136,8 @@ class Programa : public ::testing::Test {
     arrancado = Arrancar(cliente);
   }
   static void TearDownTestSuite() { delete carpeta; }
-
-  static QString idiomaGuardado() {
-    auto db = dao::Database::abrir(contexto().RutaMdbMod);
-    auto r = db->openRecordset("select T00_IDIOMA from T00_GENERAL");
-    return r->field(0).toString();
-  }
+  // The update setting chosen, so that the main window asks no language.
+  void SetUp() override { gActOnline().ActOnline = 0; }
 
   static inline QTemporaryDir* carpeta = nullptr;
   static inline bool arrancado = false;
@@ -133,25 +152,231 @@ TEST_F(Programa, StartsOnItsFoldersShowsTheSplashAndCreatesTheModifyDatabase) {
   EXPECT_EQ(contexto().VersionPrograma, "3.40.1");
   EXPECT_EQ(splash, (QStringList{Cadena(1096) + "/" + Cadena(96), Cadena(1241), Cadena(241), "0"}));
   EXPECT_EQ(contexto().BaseIdioma, 0);
+  EXPECT_EQ(ajuste("T00_ACTONLINE").toLong(), -1);
 }
 
-TEST_F(Programa, TheMainWindowSpeaksTheSavedLanguageAndSwitchingRenamesIt) {
+// The captions of the main window against the string table at offset `base`.
+void captionsEn(const MDIZuno& mdi, Integer base) {
+  const std::pair<const char*, int> textos[] = {
+      {"mnuDeclarante", 2}, {"mnuNuedec", 5},    {"mnuAbrDec", 6},       {"mnuEliDec", 7},
+      {"mnuSalir", 20},     {"mnuUtil", 3},      {"mnuExport", 15},      {"mnuImportDec", 16},
+      {"mnuBackup", 346},   {"mnuRestore", 347}, {"mnuPreferencias", 232}, {"mnuAsistenciaOnline", 348},
+      {"mnuDescripAsisOnline", 349}, {"mnuAsisOnline", 348}, {"mnuayu", 4}, {"mnucontind", 21}, {"mnuacerca", 22}};
+  const std::pair<const char*, int> botones[] = {{"Nueva", 5}, {"Abrir", 6}, {"Eliminar", 7}, {"Ayuda", 4}, {"Salir", 20}};
+  EXPECT_EQ(mdi.windowTitle(), Cadena(96 + base));
+  for (auto [nombre, id] : textos) EXPECT_EQ(mdi.accion(nombre)->text(), Cadena(id + base)) << nombre;
+  for (auto [clave, id] : botones) EXPECT_EQ(mdi.accion(clave)->toolTip(), Cadena(id + base)) << clave;
+}
+
+// Shows the main window and lets its first activation run.
+void mostrar(MDIZuno& mdi) {
+  mdi.show();
+  mdi.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mdi));
+  QTest::qWait(20);
+}
+
+TEST_F(Programa, TheFirstRunAsksTheLanguageAndTheMainWindowSpeaksIt) {
+  ASSERT_TRUE(arrancado);
+  gActOnline().ActOnline = -1;
+  bool menusApagados = false, casilla = false;
+  AlAbrirse<frmZunoIdioma>([&](frmZunoIdioma* w) {
+    menusApagados = !MDIZuno::principal()->menu("mnuDeclarante")->menuAction()->isEnabled();
+    casilla = w->formulario().control<QCheckBox>(u"chkActOnline")->isChecked();
+    QTest::mouseClick(w->formulario().control(u"lblEuskera"), Qt::LeftButton);
+  });
+  MDIZuno mdi;
+  captionsEn(mdi, 0);
+  mostrar(mdi);
+  EXPECT_TRUE(menusApagados);
+  EXPECT_TRUE(casilla);
+  EXPECT_EQ(ajuste("T00_ACTONLINE").toLong(), 1);
+  EXPECT_EQ(ajuste("T00_IDIOMA").toString(), "E");
+  EXPECT_EQ(contexto().BaseIdioma, 1000);
+  captionsEn(mdi, 1000);
+  EXPECT_TRUE(mdi.menu("mnuDeclarante")->menuAction()->isEnabled());
+}
+
+TEST_F(Programa, PreferencesChangeLanguageAndUpdateSettingOnlyWhenAccepted) {
+  ASSERT_TRUE(arrancado);
+  gActOnline().ActOnline = 1;
+  gGeneral().setIDI("E");
+  MDIZuno mdi;
+  mostrar(mdi);
+  struct Caso {
+    const char* opcion;
+    bool marcar;
+    const char* boton;
+    const char* idioma;
+    Long actOnline;
+  } casos[] = {
+      {"optCast", false, "picAceptar", "C", 0},
+      {"optEusk", true, "picCancelar", "C", 0},
+      {"optEusk", true, "picAceptar", "E", 1},
+  };
+  for (const Caso& c : casos) {
+    AlAbrirse<frmZunoPreferencias>([&](frmZunoPreferencias* w) {
+      const Formulario& f = w->formulario();
+      EXPECT_EQ(w->windowTitle(), CadenaIdioma(236));
+      EXPECT_EQ(f.control<QLabel>(u"lblIdioma")->text(), CadenaIdioma(25));
+      EXPECT_EQ(f.control<QCheckBox>(u"chkActOnline")->isChecked(), gActOnline().ActOnline == 1);
+      f.control<QRadioButton>(QString(c.opcion))->setChecked(true);
+      f.control<QCheckBox>(u"chkActOnline")->setChecked(c.marcar);
+      QTest::keyClick(f.control(QString(c.boton)), Qt::Key_Return);
+    });
+    mdi.accion("mnuPreferencias")->trigger();
+    EXPECT_EQ(ajuste("T00_IDIOMA").toString(), c.idioma) << c.opcion << c.boton;
+    EXPECT_EQ(ajuste("T00_ACTONLINE").toLong(), c.actOnline);
+    captionsEn(mdi, c.idioma == QString("E") ? 1000 : 0);
+  }
+  gGeneral().setIDI("C");
+  mdi.Anadir_captions();
+}
+
+TEST_F(Programa, CommandsWaitForTheirWindowsAndTheNewestFourDeclarantsAreRecent) {
   ASSERT_TRUE(arrancado);
   MDIZuno mdi;
-  mdi.show();
-  struct Caso {
-    const char* nombre;
-    int id;
-  } menus[] = {{"mnuDeclarante", 2}, {"mnuNuedec", 5}, {"mnuSalir", 20}, {"mnuUtil", 3}, {"mnuBackup", 346},
-               {"mnuPreferencias", 232}, {"mnuAsistenciaOnline", 348}, {"mnuayu", 4}, {"mnuacerca", 22}};
-  const std::pair<const char*, int> botones[] = {{"Nueva", 5}, {"Abrir", 6}, {"Eliminar", 7}, {"Ayuda", 4}, {"Salir", 20}};
-  for (Integer base : {0, 1000}) {
-    EXPECT_EQ(mdi.windowTitle(), Cadena(96 + base));
-    for (const Caso& m : menus) EXPECT_EQ(mdi.accion(m.nombre)->text(), Cadena(m.id + base)) << m.nombre;
-    for (auto [clave, id] : botones) EXPECT_EQ(mdi.accion(clave)->toolTip(), Cadena(id + base)) << clave;
-    EXPECT_EQ(idiomaGuardado(), base ? "E" : "C");
-    gGeneral().setIDI("E");
-    mdi.Anadir_captions();
+  mostrar(mdi);
+  for (const char* apagado : {"mnuNuedec", "mnuAbrDec", "mnuEliDec", "mnuExport", "mnuImportDec", "Nueva", "Abrir", "Eliminar"})
+    EXPECT_FALSE(mdi.accion(apagado)->isEnabled()) << apagado;
+  for (const char* encendido : {"mnuSalir", "mnuBackup", "mnuRestore", "mnuPreferencias", "mnucontind", "mnuacerca", "Ayuda", "Salir"})
+    EXPECT_TRUE(mdi.accion(encendido)->isEnabled()) << encendido;
+
+  Long abierto = 0;
+  ventanasDeclarantes() = {[] {}, [](Long) {}, [&](Long csde) { abierto = csde; }, [] {}, [] {}, [] {
+    plataforma::VariantArray a(0, 3, 0, 6);
+    for (int r = 1; r <= 6; ++r) {
+      a(0, r) = Long(10 - r);
+      a(1, r) = QString("NIF%1").arg(10 - r);
+      a(2, r) = QString("NOMBRE %1").arg(10 - r);
+    }
+    return Variant(a);
+  }};
+  Deshabilitar_menu();
+  EXPECT_FALSE(mdi.menu("mnuUtil")->menuAction()->isEnabled());
+  EXPECT_FALSE(mdi.accion("Salir")->isEnabled());
+  EXPECT_TRUE(mdi.accion("Ayuda")->isEnabled());
+  Habilitar_menu();
+  for (const char* encendido : {"mnuNuedec", "mnuAbrDec", "mnuEliDec", "mnuExport", "mnuImportDec", "Nueva", "Abrir", "Eliminar", "Salir"})
+    EXPECT_TRUE(mdi.accion(encendido)->isEnabled()) << encendido;
+  for (int i = 1; i <= 4; ++i) {
+    QAction* d = mdi.accion(QString("d%1").arg(i));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->text(), QString("NIF%1 - NOMBRE %1").arg(10 - i));
+  }
+  mdi.accion("d2")->trigger();
+  EXPECT_EQ(abierto, 8);
+  ventanasDeclarantes() = {};
+}
+
+}  // namespace
+
+// Takes the pages the program hands to the desktop.
+class Receptor : public QObject {
+  Q_OBJECT
+ public:
+  QUrl abierta;
+  Q_INVOKABLE void abrir(const QUrl& u) { abierta = u; }
+};
+
+namespace {
+
+TEST_F(Programa, HelpOpensThePageOfTheLanguageAndAMissingPageIsReported) {
+  ASSERT_TRUE(arrancado);
+  MDIZuno mdi;
+  mostrar(mdi);
+  Receptor receptor;
+  QDesktopServices::setUrlHandler("file", &receptor, "abrir");
+  const QString ayuda = contexto().CarpetaPrograma + "/Ayuda/";
+  for (auto [codigo, pagina] : {std::pair{"C", "cap.htm"}, std::pair{"E", "kap.htm"}}) {
+    gGeneral().setIDI(codigo);
+    mdi.accion("Ayuda")->trigger();
+    EXPECT_EQ(receptor.abierta, QUrl::fromLocalFile(ayuda + pagina));
+  }
+  gGeneral().setIDI("C");
+  QFile::rename(ayuda + "cap.htm", ayuda + "cap.old");
+  QString aviso;
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* w) {
+    aviso = w->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    w->Aceptar();
+  });
+  mdi.accion("mnucontind")->trigger();
+  EXPECT_EQ(aviso, Cadena(139) + "\n" + ayuda + "cap.htm");
+  QFile::rename(ayuda + "cap.old", ayuda + "cap.htm");
+  QDesktopServices::unsetUrlHandler("file");
+}
+
+TEST_F(Programa, BackupThenRestoreBringsBackTheSavedDeclarants) {
+  ASSERT_TRUE(arrancado);
+  auto declarantes = [] {
+    QStringList filas;
+    auto db = dao::Database::abrir(contexto().RutaMdbMod);
+    for (auto r = db->openRecordset("select T01_NIF, T01_NOMB from T01_DECLARANTES order by T01_CSDE"); !r->eof(); r->moveNext())
+      filas << r->field(0).toString() + " " + r->field(1).toString();
+    return filas;
+  };
+  auto ejecutar = [](const char* sql) { dao::Database::abrir(contexto().RutaMdbMod)->execute(sql); };
+  ejecutar("insert into T01_DECLARANTES (T01_NIF, T01_NOMB) values ('12345678Z', 'ANE')");
+  ejecutar("insert into T01_DECLARANTES (T01_NIF, T01_NOMB) values ('B64717838', 'IKER')");
+  const QStringList guardados = declarantes();
+  QStringList dialogos;
+  const QString copia = carpeta->filePath("copia.mdb");
+  ortulib::entorno().elegirArchivo = [&](const ortulib::PeticionArchivo& p) {
+    dialogos << p.inicial;
+    return copia;
+  };
+  MDIZuno mdi;
+  mostrar(mdi);
+  mdi.accion("mnuBackup")->trigger();
+  ejecutar("delete from T01_DECLARANTES where T01_NIF = 'ANE'");
+  ejecutar("insert into T01_DECLARANTES (T01_NIF, T01_NOMB) values ('X1234567L', 'MIREN')");
+  gGeneral().setIDI("E");
+  mdi.accion("mnuRestore")->trigger();
+  EXPECT_EQ(declarantes(), guardados);
+  EXPECT_EQ(dialogos, (QStringList{contexto().CarpetaPrograma + "/backups/ZunoMod_bak.mdb",
+                                   contexto().CarpetaPrograma + "/backups/ZunoMod_bak.mdb"}));
+  EXPECT_EQ(contexto().BaseIdioma, 0);
+  captionsEn(mdi, 0);
+  ortulib::entorno().elegirArchivo = nullptr;
+}
+
+// A window with unsaved changes that asks before it closes, as return windows do.
+class VentanaConCambios : public QWidget {
+ public:
+  void closeEvent(QCloseEvent* e) override {
+    if (Mensaje("¿Salir sin guardar?", "Zuno", false) != 1) e->ignore();
+  }
+};
+
+TEST_F(Programa, ExitAsksTheOpenWindowsFirstAndEndsWhenAllHaveClosed) {
+  ASSERT_TRUE(arrancado);
+  MDIZuno mdi;
+  mostrar(mdi);
+  mdi.area()->addSubWindow(new VentanaConCambios)->show();
+  for (const char* boton : {"picCancelar", "picAceptar"}) {
+    AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* w) { QTest::keyClick(w->formulario().control(QString(boton)), Qt::Key_Return); });
+    mdi.accion("mnuSalir")->trigger();
+    const bool cerrado = QString(boton) == "picAceptar";
+    EXPECT_EQ(mdi.isVisible(), !cerrado) << boton;
+    EXPECT_EQ(mdi.area()->subWindowList().isEmpty(), cerrado) << boton;
+  }
+}
+
+TEST_F(Programa, TheAboutBoxShowsTheVersionInTheLanguage) {
+  ASSERT_TRUE(arrancado);
+  MDIZuno mdi;
+  mostrar(mdi);
+  for (auto [codigo, version] : {std::pair{"C", "Versión 3.40.1"}, std::pair{"E", "3.40.1 bertsioa"}}) {
+    gGeneral().setIDI(codigo);
+    QString visto, descripcion;
+    AlAbrirse<frmZunoAbout>([&](frmZunoAbout* w) {
+      visto = w->formulario().control<QLabel>(u"lblVersion")->text();
+      descripcion = w->formulario().control<QLabel>(u"lblDescripcion")->text();
+      QTest::mouseClick(w->formulario().control(u"lblAceptar"), Qt::LeftButton);
+    });
+    mdi.accion("mnuacerca")->trigger();
+    EXPECT_EQ(visto, version);
+    EXPECT_EQ(descripcion, CadenaIdioma(241));
   }
   gGeneral().setIDI("C");
 }
@@ -181,3 +406,5 @@ TEST_F(Programa, AFailedUpgradeIsReportedNamingTheFile) {
 }
 
 }  // namespace
+
+#include "arranque_test.moc"

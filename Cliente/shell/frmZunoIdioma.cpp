@@ -1,0 +1,159 @@
+#include "shell/frmZunoIdioma.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+#include "shell/ActOnline.h"
+#include "shell/CajaImagen.h"
+#include "shell/Cadenas.h"
+#include "shell/Errores.h"
+#include "shell/GeneralZuno.h"
+#include "shell/MDIZuno.h"
+#include "shell/Puntero.h"
+#include "shell/cZunoGeneral.h"
+
+namespace {
+
+const Control disenoIdioma[] = {
+    {tipo::Marco, "fraIdioma", "", 120, 120, 5400, 1800, "Hizkuntza / Idioma"},
+    {tipo::CajaImagen, "picCastellano", "", 480, 420, 1080, 720, {}, "fraIdioma"},
+    {tipo::Imagen, "imgCastellano", "", 60, 60, 960, 600, {}, "picCastellano"},
+    {tipo::Forma, "shpCastellano", "", 0, 0, 1080, 720, {}, "picCastellano"},
+    {tipo::Etiqueta, "lblCastellano", "", 360, 1200, 1500, 285, "CASTELLANO", "fraIdioma"},
+    {tipo::CajaImagen, "picEuskera", "", 3600, 420, 1080, 720, {}, "fraIdioma"},
+    {tipo::Imagen, "imgEuskera", "", 60, 60, 960, 600, {}, "picEuskera"},
+    {tipo::Forma, "shpEuskera", "", 0, 0, 1080, 720, {}, "picEuskera"},
+    {tipo::Etiqueta, "lblEuskera", "", 3540, 1200, 1500, 285, "EUSKERA", "fraIdioma"},
+    {tipo::Casilla, "chkActOnline", "", 120, 2040, 5400, 570,
+     "¿desea que se le informe sobre la existencia de actualizaciones cada vez que se inicie el programa?"},
+};
+
+const Control disenoPreferencias[] = {
+    {tipo::Etiqueta, "lblIdioma", "", 240, 240, 2400, 285, 25},
+    {tipo::Opcion, "optCast", "", 480, 600, 2000, 285, "Castellano"},
+    {tipo::Opcion, "optEusk", "", 2640, 600, 2000, 285, "Euskera"},
+    {tipo::Etiqueta, "lblActualizaciones", "", 240, 1140, 2400, 285, 235},
+    {tipo::Casilla, "chkActOnline", "", 480, 1500, 4500, 285, 233},
+    {tipo::Etiqueta, "lblActAhora", "", 480, 1920, 3000, 285, 234},
+    {tipo::CajaImagen, "picAceptar", "", 1560, 2520, 1575, 285},
+    {tipo::Imagen, "imgAceptar", "", 60, 30, 240, 240, {}, "picAceptar"},
+    {tipo::Etiqueta, "lblAceptar", "", 390, 30, 1140, 225, 28, "picAceptar"},
+    {tipo::Forma, "shpAceptar", "", 0, 0, 1575, 285, {}, "picAceptar"},
+    {tipo::CajaImagen, "picCancelar", "", 3360, 2520, 1575, 285},
+    {tipo::Imagen, "imgCancelar", "", 60, 30, 240, 240, {}, "picCancelar"},
+    {tipo::Etiqueta, "lblCancelar", "", 390, 30, 1140, 225, 29, "picCancelar"},
+    {tipo::Forma, "shpCancelar", "", 0, 0, 1575, 285, {}, "picCancelar"},
+};
+
+void renombrarPrincipal() {
+  if (MDIZuno* mdi = MDIZuno::principal()) mdi->Anadir_captions();
+}
+
+}  // namespace
+
+frmZunoIdioma::frmZunoIdioma(QWidget* principal) : QDialog(principal), f_(this, disenoIdioma) {
+  setObjectName(QStringLiteral("frmZunoIdioma"));
+  setWindowTitle(QStringLiteral("Hizkuntza hautapena / Selección de Idioma"));
+  setFixedSize(Pixeles(5640), Pixeles(2760));
+  f_.control<QLabel>(u"imgCastellano")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/castellano.png")));
+  f_.control<QLabel>(u"imgEuskera")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/euskera.png")));
+  Deshabilitar_menu();
+  auto* casilla = f_.control<QCheckBox>(u"chkActOnline");
+  connect(casilla, &QCheckBox::toggled, this, [this](bool marcada) {
+    ManejarEvento(objectName(), QStringLiteral("frmZunoIdioma.chkActOnline_Click"), [marcada] {
+      gActOnline().ActOnline = marcada ? 1 : 0;
+      gActOnline().GuardarActOnline();
+    });
+  });
+  casilla->setChecked(gActOnline().ActOnline != 0);
+  if (principal) move(principal->pos() + QPoint(Pixeles(3150), Pixeles(2655)));
+  connect(f_.control<CajaImagen>(u"picCastellano"), &CajaImagen::pulsado, this, [this] { Elegir(QStringLiteral("C")); });
+  connect(f_.control<CajaImagen>(u"picEuskera"), &CajaImagen::pulsado, this, [this] { Elegir(QStringLiteral("E")); });
+  // The caption under each picture chooses as the picture does.
+  for (const char* par : {"lblCastellano", "lblEuskera"})
+    f_.control(QString::fromUtf8(par))->installEventFilter(this);
+}
+
+bool frmZunoIdioma::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate)
+    f_.control(gGeneral().fecidioma() != u"C" ? u"picEuskera" : u"picCastellano")->setFocus();
+  return QDialog::event(e);
+}
+
+bool frmZunoIdioma::eventFilter(QObject* objeto, QEvent* e) {
+  if (e->type() != QEvent::MouseButtonRelease) return QDialog::eventFilter(objeto, e);
+  Elegir(objeto == f_.control(u"lblEuskera") ? QStringLiteral("E") : QStringLiteral("C"));
+  return true;
+}
+
+// Enter moves the focus on, as Tab does; on a picture button it chooses.
+void frmZunoIdioma::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    focusNextChild();
+  else
+    QDialog::keyPressEvent(e);
+}
+
+void frmZunoIdioma::Elegir(const QString& codigo) {
+  ManejarEvento(objectName(), QStringLiteral("frmZunoIdioma.Elegir"), [&] {
+    gGeneral().setIDI(codigo);
+    renombrarPrincipal();
+    accept();
+  });
+}
+
+frmZunoPreferencias::frmZunoPreferencias(QWidget* padre) : QDialog(padre), f_(this, disenoPreferencias) {
+  setObjectName(QStringLiteral("frmZunoPreferencias"));
+  setFixedSize(Pixeles(5400), Pixeles(3120));
+  f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
+  f_.control<QLabel>(u"imgCancelar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
+  connect(f_.control<QRadioButton>(u"optCast"), &QRadioButton::toggled, this, [this](bool si) {
+    if (si) idiomaPendiente_ = QStringLiteral("C");
+  });
+  connect(f_.control<QRadioButton>(u"optEusk"), &QRadioButton::toggled, this, [this](bool si) {
+    if (si) idiomaPendiente_ = QStringLiteral("E");
+  });
+  f_.control(u"lblActAhora")->setCursor(Qt::PointingHandCursor);
+  f_.control(u"lblActAhora")->installEventFilter(this);
+  connect(f_.control<CajaImagen>(u"picAceptar"), &CajaImagen::pulsado, this, [this] {
+    ManejarEvento(objectName(), QStringLiteral("frmZunoPreferencias.picAceptar_Click"), [this] { Aceptar(); });
+  });
+  connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this, &QDialog::reject);
+  Cargar();
+}
+
+// The saved values and the captions, at the load and at every activation.
+void frmZunoPreferencias::Cargar() {
+  f_.control<QCheckBox>(u"chkActOnline")->setChecked(gActOnline().ActOnline == 1);
+  f_.control<QRadioButton>(gGeneral().fecidioma() != u"C" ? u"optEusk" : u"optCast")->setChecked(true);
+  setWindowTitle(CadenaIdioma(236));
+  f_.ponerTextos();
+}
+
+bool frmZunoPreferencias::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) Cargar();
+  return QDialog::event(e);
+}
+
+bool frmZunoPreferencias::eventFilter(QObject* objeto, QEvent* e) {
+  if (e->type() != QEvent::MouseButtonRelease || objeto != f_.control(u"lblActAhora"))
+    return QDialog::eventFilter(objeto, e);
+  ManejarEvento(objectName(), QStringLiteral("frmZunoPreferencias.lblActAhora_Click"), [] {
+    PunteroReloj();
+    const bool terminar = ComprobarActualizacion(true);
+    PunteroNormal();
+    if (terminar && MDIZuno::principal()) MDIZuno::principal()->close();
+  });
+  return true;
+}
+
+void frmZunoPreferencias::Aceptar() {
+  gActOnline().ActOnline = f_.control<QCheckBox>(u"chkActOnline")->isChecked() ? 1 : 0;
+  gActOnline().GuardarActOnline();
+  gGeneral().setIDI(idiomaPendiente_);
+  renombrarPrincipal();
+  accept();
+}

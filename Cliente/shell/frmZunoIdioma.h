@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+#include "shell/Formulario.h"
+
+// The first-run language window, bilingual: a picture button per language
+// and the choice of the update check at start, saved at each change.
+class frmZunoIdioma : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmZunoIdioma(QWidget* principal);
+  const Formulario& formulario() const { return f_; }
+
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void Elegir(const QString& codigo);
+  Formulario f_;
+};
+
+// The preferences window: language, update check at start, update now.
+class frmZunoPreferencias : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmZunoPreferencias(QWidget* padre);
+  const Formulario& formulario() const { return f_; }
+
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
+
+ private:
+  void Cargar();
+  void Aceptar();
+  Formulario f_;
+  QString idiomaPendiente_;
+};
