@@ -13,6 +13,10 @@ VentanaZuno::VentanaZuno(const QString& nombre) {
   setAttribute(Qt::WA_DeleteOnClose);
 }
 
+VentanaZuno::~VentanaZuno() {
+  for (QObject* control : findChildren<QObject*>()) control->disconnect(this);
+}
+
 void VentanaZuno::Mostrar(int ancho, int alto) {
   if (MDIZuno* principal = MDIZuno::principal(); principal && !parentWidget()) {
     QMdiSubWindow* marco = principal->area()->addSubWindow(this);

@@ -11,6 +11,8 @@ class VentanaZuno : public QWidget {
   Q_OBJECT
  public:
   explicit VentanaZuno(const QString& nombre);
+  // The controls' signals reach the window no more while its controls go.
+  ~VentanaZuno() override;
 
   // Shows the window with that size in twips, centred in the main window's area.
   void Mostrar(int ancho, int alto);

@@ -1,6 +1,8 @@
 #include "BasesDeclarantes.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QWidget>
 
 #include "com/Biblioteca.h"
 #include "dao/Database.h"
@@ -51,7 +53,9 @@ BasesDeclarantes::BasesDeclarantes() {
 }
 
 BasesDeclarantes::~BasesDeclarantes() {
-  for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+  QList<QPointer<QWidget>> ventanas;
+  for (QWidget* w : QApplication::topLevelWidgets()) ventanas << w;
+  for (const QPointer<QWidget>& w : ventanas) delete w.data();
   contexto().BaseIdioma = 0;
 }
 

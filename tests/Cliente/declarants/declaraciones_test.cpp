@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "BasesDeclarantes.h"
+#include "Modal.h"
+#include "Usuario.h"
+#include "declarants/cZunoDeclarante.h"
+#include "declarants/cZunoListaDeclaraciones.h"
+#include "declarants/frmZunoListaDeclaraciones.h"
+#include "shell/Errores.h"
+#include "shell/frmZunoMsgBox.h"
+
+namespace {
+
+struct ListaDePrueba : ::testing::Test {
+  BasesDeclarantes bases;
+  Long declarante = bases.declarante("11111111H", "OTRO");
+
+  // A return header stored outside the program; answers its code.
+  Long cabecera(const char* modelo, int ejercicio, const char* periodicidad, const char* periodo, int tipologia,
+                double impfin = 0, const char* cae = nullptr) {
+    bases.ejecutar({QStringLiteral("insert into T02_DECLARACIONES (T02_CSDE, T02_EJER, T02_PERDAD, T02_PERNUM, "
+                                   "T02_MODELO, T02_TIPOL, T02_IMPFIN, T02_CAE) values (%1, %2, '%3', '%4', '%5', "
+                                   "%6, %7, %8)")
+                        .arg(declarante)
+                        .arg(ejercicio)
+                        .arg(QLatin1String(periodicidad), QLatin1String(periodo), QLatin1String(modelo))
+                        .arg(tipologia)
+                        .arg(impfin)
+                        .arg(cae ? QStringLiteral("'%1'").arg(QLatin1String(cae)) : QStringLiteral("NULL"))});
+    return bases.valor("select max(T02_SECDEC) from T02_DECLARACIONES").toLong();
+  }
+  long cuenta(const QString& sql) { return bases.valor(sql).toLong(); }
+
+  frmZunoListaDeclaraciones* abrir() {
+    if (frmZunoListaDeclaraciones* w = frmZunoListaDeclaraciones::abierta()) {
+      w->Descargar();
+      QApplication::processEvents();
+    }
+    cZunoDeclarante& d = gDeclarante();
+    d.setCSDE(declarante);
+    d.setModo(0);
+    d.InicializaDatos();
+    return frmZunoListaDeclaraciones::Abrir();
+  }
+  static QTreeWidget* lista(frmZunoListaDeclaraciones* w) { return w->formulario().control<QTreeWidget>(u"lsvDeclaraciones"); }
+  static QWidget* control(frmZunoListaDeclaraciones* w, const char16_t* nombre) {
+    return w->formulario().control(QStringView(nombre));
+  }
+  static QStringList fila(QTreeWidgetItem* e) {
+    QStringList t;
+    for (int i = 1; i <= 6; ++i) t << e->text(i);
+    return t;
+  }
+};
+
+// Column widths in pixels: 0, 1000, 1400, 1700, 800, 1400, 1700, 0, 0 twips.
+constexpr int AnchoColumnas = 0 + 67 + 93 + 113 + 53 + 93 + 113;
+
+TEST_F(ListaDePrueba, TheReturnsShowInTheLibrarysOrderWithTheirColumns) {
+  const Long trimestral = cabecera("561", 2010, "2", "03", 2, 123456);
+  cabecera("553", 2010, "1", "01", 8, 777, "ES00020AC001M");
+  cabecera("561", 2009, "2", "12", 2, 0, "C.A.R.");
+  cabecera("561", 2010, "1", "02", 2, 5);
+  frmZunoListaDeclaraciones* w = abrir();
+  QTreeWidget* l = lista(w);
+  ASSERT_EQ(l->topLevelItemCount(), 4);
+  EXPECT_EQ(fila(l->topLevelItem(0)), (QStringList{"2010", "Enero", "Mensual", "553", " ", "ES00020AC001M"}));
+  EXPECT_EQ(fila(l->topLevelItem(1)), (QStringList{"2009", "4º Trimestre", "Trimestral", "561", "0,00", "C.A.R."}));
+  EXPECT_EQ(fila(l->topLevelItem(2)), (QStringList{"2010", "Febrero", "Mensual", "561", "0,05", " "}));
+  EXPECT_EQ(fila(l->topLevelItem(3)), (QStringList{"2010", "1º Trimestre", "Trimestral", "561", "1.234,56", " "}));
+  EXPECT_EQ(l->topLevelItem(3)->text(0), QString::number(trimestral));
+  EXPECT_EQ(l->topLevelItem(3)->text(7), " ");
+  EXPECT_EQ(l->topLevelItem(3)->text(8), " ");
+  EXPECT_EQ(l->currentItem(), l->topLevelItem(3));
+  for (int i : {0, 7, 8}) EXPECT_TRUE(l->isColumnHidden(i)) << i;
+  EXPECT_EQ(l->width(), AnchoColumnas);
+  EXPECT_EQ(l->topLevelItem(3)->textAlignment(5) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  EXPECT_EQ(w->formulario().control<QLabel>(u"lblEdCAE")->text(), "Editar CAE");
+  for (const char16_t* boton : {u"picDatos", u"picEliminar", u"picImprimir", u"picEdCAE", u"picNueva"})
+    EXPECT_TRUE(control(w, boton)->isEnabled());
+  elegir(l, "553", 4);
+  EXPECT_EQ(w->formulario().control<QLabel>(u"lblEdCAE")->text(), "Ed. Establ.");
+  EXPECT_EQ(w->windowTitle(), "Lista de declaraciones");
+}
+
+TEST_F(ListaDePrueba, SeventeenReturnsWidenTheListForItsScrollBar) {
+  for (int mes = 1; mes <= 12; ++mes) cabecera("564", 2007, "1", qPrintable(QString::asprintf("%02d", mes)), 5, 0, "X");
+  for (int mes = 1; mes <= 4; ++mes) cabecera("564", 2008, "1", qPrintable(QString::asprintf("%02d", mes)), 5, 0, "X");
+  EXPECT_EQ(lista(abrir())->width(), AnchoColumnas);
+  cabecera("564", 2008, "1", "05", 5, 0, "X");
+  frmZunoListaDeclaraciones* w = abrir();
+  EXPECT_EQ(lista(w)->width(), AnchoColumnas + 16);
+  EXPECT_EQ(control(w, u"picAtras")->x() + control(w, u"picAtras")->width(), lista(w)->x() + lista(w)->width());
+}
+
+TEST_F(ListaDePrueba, ADeclarantWithoutReturnsHasNothingToOpenPrintOrDelete) {
+  frmZunoListaDeclaraciones* w = abrir();
+  EXPECT_EQ(lista(w)->topLevelItemCount(), 0);
+  EXPECT_EQ(lista(w)->width(), AnchoColumnas);
+  for (const char16_t* boton : {u"picDatos", u"picEliminar", u"picImprimir", u"picEdCAE"})
+    EXPECT_FALSE(control(w, boton)->isEnabled());
+  EXPECT_TRUE(control(w, u"picNueva")->isEnabled());
+  EXPECT_TRUE(control(w, u"picDeclarante")->isEnabled());
+}
+
+TEST_F(ListaDePrueba, DeletingAReturnAsksThenRemovesItsHeaderAndItsModelRow) {
+  cabecera("561", 2009, "2", "12", 2);
+  const Long codigo = cabecera("561", 2010, "2", "03", 2, 123456);
+  bases.ejecutar({QStringLiteral("insert into T04_TIPOLOGIA2 (T04_SECDEC) values (%1)").arg(codigo)});
+  frmZunoListaDeclaraciones* w = abrir();
+  QString pregunta;
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+    pregunta = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    pulsar(m->formulario().control(u"picCancelar"));
+  });
+  pulsar(control(w, u"picEliminar"));
+  EXPECT_EQ(pregunta, "¿Desea eliminar la declaración seleccionada?");
+  EXPECT_EQ(cuenta("select count(*) from T02_DECLARACIONES"), 2);
+  EXPECT_EQ(lista(w)->currentItem()->text(0), QString::number(codigo));
+
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) { pulsar(m->formulario().control(u"picAceptar")); });
+  QTest::keyClick(lista(w), Qt::Key_Delete);
+  EXPECT_EQ(cuenta(QStringLiteral("select count(*) from T02_DECLARACIONES where T02_SECDEC = %1").arg(codigo)), 0);
+  EXPECT_EQ(cuenta(QStringLiteral("select count(*) from T04_TIPOLOGIA2 where T04_SECDEC = %1").arg(codigo)), 0);
+  EXPECT_EQ(cuenta("select count(*) from T02_DECLARACIONES"), 1);
+  ASSERT_EQ(lista(w)->topLevelItemCount(), 1);
+  EXPECT_EQ(lista(w)->currentItem(), lista(w)->topLevelItem(0));
+}
+
+TEST_F(ListaDePrueba, AFailedDeleteIsReportedAndTheReturnStays) {
+  const Long codigo = cabecera("561", 2010, "2", "03", 2);
+  bases.ejecutar({"drop table T04_TIPOLOGIA2"});
+  frmZunoListaDeclaraciones* w = abrir();
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) { pulsar(m->formulario().control(u"picAceptar")); });
+  QString informe;
+  AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* e) {
+    informe = e->formulario().control<QLineEdit>(u"txtError(1)")->text();
+    pulsar(e->formulario().control(u"cmdAceptar"));
+  });
+  pulsar(control(w, u"picEliminar"));
+  EXPECT_EQ(informe, "frmZunoListaDeclaraciones.picEliminar_Click");
+  EXPECT_EQ(cuenta(QStringLiteral("select count(*) from T02_DECLARACIONES where T02_SECDEC = %1").arg(codigo)), 1);
+  EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), w);
+}
+
+TEST_F(ListaDePrueba, AModelWithoutItsWindowSaysSoAndNothingElseHappens) {
+  const Long codigo = cabecera("561", 2010, "2", "03", 2);
+  frmZunoListaDeclaraciones* w = abrir();
+  for (const char16_t* boton : {u"picDatos", u"picImprimir"}) {
+    QString aviso;
+    AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+      aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      pulsar(m->formulario().control(u"picAceptar"));
+    });
+    pulsar(control(w, boton));
+    QApplication::processEvents();
+    EXPECT_EQ(aviso, "El modelo 561 todavía no se puede abrir en este programa.") << QString::fromUtf16(boton).toStdString();
+    EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), w);
+    EXPECT_EQ(gListaDeclaraciones().SelCSDC, 0);
+    EXPECT_EQ(lista(w)->currentItem()->text(0), QString::number(codigo));
+  }
+  EXPECT_TRUE(Aperturas().empty());
+}
+
+TEST_F(ListaDePrueba, TheReturnToReselectIsSelectedWithTheFocusFrameOnDatos) {
+  const Long primera = cabecera("561", 2009, "2", "12", 2);
+  cabecera("561", 2010, "2", "03", 2);
+  gListaDeclaraciones().SelCSDC = primera;
+  frmZunoListaDeclaraciones* w = abrir();
+  EXPECT_EQ(lista(w)->currentItem()->text(0), QString::number(primera));
+  EXPECT_EQ(gListaDeclaraciones().SelCSDC, 0);
+  EXPECT_TRUE(control(w, u"shpBotonDatos")->isVisible());
+  EXPECT_FALSE(control(w, u"shpBotonNueva")->isVisible());
+}
+
+TEST_F(ListaDePrueba, AModel564ReturnFromOctober2005WithoutCaeCannotBePrinted) {
+  const Long septiembre = cabecera("564", 2005, "1", "09", 5);
+  cabecera("564", 2005, "1", "10", 5);
+  const Long primerDiseno = cabecera("564", 2006, "1", "01", 5);
+  bases.ejecutar({QStringLiteral("insert into T07_TIPOLOGIA5 (T07_SECDEC) values (%1)").arg(primerDiseno)});
+  frmZunoListaDeclaraciones* w = abrir();
+  struct Caso {
+    const char* periodo;
+    const char* ejercicio;
+    bool imprimir, editar;
+  } casos[] = {{"Septiembre", "2005", true, true}, {"Octubre", "2005", false, true}, {"Enero", "2006", false, false}};
+  for (const Caso& c : casos) {
+    QTreeWidgetItem* e = nullptr;
+    for (int i = 0; i < lista(w)->topLevelItemCount(); ++i)
+      if (lista(w)->topLevelItem(i)->text(2) == c.periodo && lista(w)->topLevelItem(i)->text(1) == c.ejercicio)
+        e = lista(w)->topLevelItem(i);
+    ASSERT_TRUE(e) << c.periodo;
+    elegir(lista(w), e->text(0));
+    EXPECT_EQ(control(w, u"picImprimir")->isEnabled(), c.imprimir) << c.periodo;
+    EXPECT_EQ(control(w, u"picEdCAE")->isEnabled(), c.editar) << c.periodo;
+  }
+  (void)septiembre;
+}
+
+TEST(TipologiaApertura, TheLayoutOf564AndTheFiscalYearOf560ChooseTheRow) {
+  BasesDeclarantes bases;
+  struct Caso {
+    const char* modelo;
+    Long ejercicio;
+    const char* periodo;
+    Long estado;
+    Long tipologia;
+  } casos[] = {
+      {"560", 2014, "1º Trimestre", 1, 1}, {"560", 2015, "Anual", 1, 17},     {"561", 2010, "Enero", 1, 2},
+      {"564", 2005, "Septiembre", 1, 5},   {"564", 2005, "Octubre", 1, 7},    {"564", 2006, "Enero", 0, 7},
+      {"553", 2009, "Enero", 1, 8},        {"580", 2009, "Enero", 1, 14},     {"999", 2009, "Enero", 1, -1},
+  };
+  for (const Caso& c : casos) {
+    CabeceraDeclaracion cabecera;
+    cabecera.Modelo = QString::fromLatin1(c.modelo);
+    cabecera.Ejercicio = c.ejercicio;
+    cabecera.Periodo = QString::fromUtf8(c.periodo);
+    EXPECT_EQ(TipologiaApertura(cabecera, c.estado), c.tipologia) << c.modelo << " " << c.ejercicio;
+  }
+}
+
+}  // namespace
