@@ -25,7 +25,7 @@ namespace {
 
 QPointer<frmZunoDeclarante> abiertaAhora;
 
-constexpr int Ancho = 8900, Alto = 5400;
+constexpr int Ancho = 8900, Alto = 5800;
 constexpr int ImagenNormal = 4, ImagenFoco = 5;
 const QColor AmarilloClaro(0xFF, 0xFF, 0xC0);  // &HC0FFFF
 

@@ -33,7 +33,7 @@ namespace {
 
 QPointer<frmZunoListaDeclaraciones> abiertaAhora;
 
-constexpr int Ancho = 11700, Alto = 6600;
+constexpr int Ancho = 11700, Alto = 6900;
 
 const Control diseno[] = {
     {tipo::Etiqueta, "lblDatosDte", "", 120, 120, 3000, 285, 74},

@@ -28,7 +28,7 @@ namespace {
 
 QPointer<frmZunoListaDeclarantes> abiertaAhora;
 
-constexpr int Ancho = 10500, Alto = 5700;
+constexpr int Ancho = 10500, Alto = 6000;
 
 const Control diseno[] = {
     {tipo::Etiqueta, "lblDeclarantes", "", 120, 120, 4000, 285, 31},

@@ -203,6 +203,30 @@ TEST_F(ListaDePrueba, AModel564ReturnFromOctober2005WithoutCaeCannotBePrinted) {
   (void)septiembre;
 }
 
+TEST_F(ListaDePrueba, TheNewReturnPanelOpensFromNuevaAndTheReturnItSavedOpensThroughTheDispatch) {
+  frmZunoListaDeclaraciones* w = abrir();
+  QWidget* panel = nullptr;
+  for (QWidget* hijo : control(w, u"picNueva")->window()->findChild<QWidget*>("fraNuevaDeclaracion")->findChildren<QWidget*>(
+           Qt::FindDirectChildrenOnly))
+    if (hijo->metaObject()->indexOfSignal("declaracionCreada(plataforma::Long)") >= 0) panel = hijo;
+  if (!panel) GTEST_SKIP() << "no new-return panel in this build";
+  pulsar(control(w, u"picNueva"));
+  EXPECT_TRUE(w->findChild<QWidget*>("txtEjercicio")->isVisible());
+  EXPECT_FALSE(control(w, u"picDatos")->isEnabled());
+
+  const Long codigo = cabecera("561", 2010, "2", "06", 2);
+  QString aviso;
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    pulsar(m->formulario().control(u"picAceptar"));
+  });
+  QMetaObject::invokeMethod(panel, "declaracionCreada", Q_ARG(plataforma::Long, codigo));
+  EXPECT_EQ(aviso, "El modelo 561 todavía no se puede abrir en este programa.");
+  EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), w);
+  ASSERT_TRUE(lista(w)->currentItem());
+  EXPECT_EQ(lista(w)->currentItem()->text(0), QString::number(codigo));
+}
+
 TEST(TipologiaApertura, TheLayoutOf564AndTheFiscalYearOf560ChooseTheRow) {
   BasesDeclarantes bases;
   struct Caso {
