@@ -314,6 +314,7 @@ bool frmZunoDeclarante::eventFilter(QObject* objeto, QEvent* evento) {
   const Picker* p = pickerDe(objeto);
   switch (evento->type()) {
     case QEvent::KeyRelease:
+      if (!isVisible()) break;  // the key that closed the window
       ManejarEvento(objectName(), objectName() + QStringLiteral(".Form_KeyUp"), [this] { Cambios(); });
       break;
     case QEvent::KeyPress: {
