@@ -270,4 +270,30 @@ TEST_F(VentanasDePrueba, PickingAnotherProvinceSwitchesTheMunicipalityToATypedNa
   EXPECT_TRUE(gDeclarante().Modificado());
 }
 
+TEST_F(VentanasDePrueba, ATypedCodeShowsItsNameOrOpensItsList) {
+  orden("mnuNuedec");
+  frmZunoDeclarante* w = frmZunoDeclarante::abierta();
+  QApplication::setActiveWindow(&principal);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+  const Formulario& f = w->formulario();
+  struct Caso {
+    const char* codigo;
+    const char* nombre;
+    bool lista;
+    const char* queda;
+  } casos[] = {{"48", "BIZKAIA", false, "48"}, {"33", "", true, "33"}, {"00", "", true, ""}};
+  // The typed code reaches the record as each key is released, found in the list or not.
+  for (const Caso& c : casos) {
+    QLineEdit* provincia = caja(f, "txtProvin");
+    provincia->setFocus();
+    escribir(provincia, c.codigo);
+    caja(f, "txtCPost")->setFocus();
+    EXPECT_EQ(caja(f, "txtNombreProv")->text(), c.nombre) << c.codigo;
+    EXPECT_EQ(lista(f, "lsvProvin")->isVisible(), c.lista) << c.codigo;
+    EXPECT_EQ(provincia->text(), c.queda) << c.codigo;
+    EXPECT_EQ(gDeclarante().Provin(), QString::fromLatin1(c.codigo).toInt()) << c.codigo;
+    lista(f, "lsvProvin")->hide();
+  }
+}
+
 }  // namespace
