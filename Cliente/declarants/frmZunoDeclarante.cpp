@@ -106,14 +106,15 @@ struct Picker {
   const char* lista;
   const char* codigo;
   const char* boton;
+  const char* imagen;
   const char* nombre;
   const char* siguiente;
   const char* siguienteEnter;
 };
 constexpr Picker pickers[] = {
-    {"lsvSiglas", "txtSiglas", "picSiglas", "txtNomVia", "txtNumero", "txtViaPub"},
-    {"lsvProvin", "txtProvin", "picProvin", "txtNombreProv", "txtCPost", "txtCPost"},
-    {"lsvMunicipios", "txtMuni", "picMuni", "txtNombreMunicipio", "txtTelPre", "txtTelPre"},
+    {"lsvSiglas", "txtSiglas", "picSiglas", "imgSiglas", "txtNomVia", "txtNumero", "txtViaPub"},
+    {"lsvProvin", "txtProvin", "picProvin", "imgProvin", "txtNombreProv", "txtCPost", "txtCPost"},
+    {"lsvMunicipios", "txtMuni", "picMuni", "imgMuni", "txtNombreMunicipio", "txtTelPre", "txtTelPre"},
 };
 
 const Picker* pickerDe(const QObject* control) {
@@ -176,7 +177,7 @@ frmZunoDeclarante::frmZunoDeclarante() : VentanaZuno(QStringLiteral("frmZunoDecl
     connect(f_.control<CajaImagen>(nombreDe(p.boton)), &CajaImagen::pulsado, this, [this, lista] {
       ManejarEvento(objectName(), objectName() + QStringLiteral(".pic_Click"), [&] { MostrarPicker(lista); });
     });
-    f_.control<QLabel>(nombreDe(p.boton).replace(QStringLiteral("pic"), QStringLiteral("img")))->setScaledContents(true);
+    f_.control<QLabel>(nombreDe(p.imagen))->setScaledContents(true);
   }
   f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
   f_.control<QLabel>(u"imgCancelar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
@@ -234,8 +235,7 @@ void frmZunoDeclarante::PresentarDatos() {
 
 void frmZunoDeclarante::PresentaBotones() {
   for (const Picker& p : pickers)
-    f_.control<QLabel>(nombreDe(p.boton).replace(QStringLiteral("pic"), QStringLiteral("img")))
-        ->setPixmap(ImagenMDI32(ImagenNormal));
+    f_.control<QLabel>(nombreDe(p.imagen))->setPixmap(ImagenMDI32(ImagenNormal));
 }
 
 void frmZunoDeclarante::Cambios() { ComprobarCambios(0, this, f_.controles()); }
@@ -338,8 +338,7 @@ bool frmZunoDeclarante::eventFilter(QObject* objeto, QEvent* evento) {
     case QEvent::FocusIn:
       if (qobject_cast<QLineEdit*>(control)) SeleccionarTexto(control);
       if (p && nombre == QLatin1String(p->boton))
-        f_.control<QLabel>(nombreDe(p->boton).replace(QStringLiteral("pic"), QStringLiteral("img")))
-            ->setPixmap(ImagenMDI32(ImagenFoco));
+        f_.control<QLabel>(nombreDe(p->imagen))->setPixmap(ImagenMDI32(ImagenFoco));
       break;
     case QEvent::FocusOut: {
       const auto razon = static_cast<QFocusEvent*>(evento)->reason();
@@ -350,8 +349,7 @@ bool frmZunoDeclarante::eventFilter(QObject* objeto, QEvent* evento) {
       if (nombre == QLatin1String(p->lista)) {
         control->hide();
       } else if (nombre == QLatin1String(p->boton)) {
-        f_.control<QLabel>(nombreDe(p->boton).replace(QStringLiteral("pic"), QStringLiteral("img")))
-            ->setPixmap(ImagenMDI32(ImagenNormal));
+        f_.control<QLabel>(nombreDe(p->imagen))->setPixmap(ImagenMDI32(ImagenNormal));
       } else if (!CancelarPulsado) {
         ManejarEvento(objectName(), objectName() + u'.' + nombre + QStringLiteral("_LostFocus"),
                       [&] { ComprobarCodigo(static_cast<QLineEdit*>(control)); });

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTreeWidget>
-#include <string_view>
 
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclaraciones.h"
@@ -145,25 +144,20 @@ frmZunoListaDeclaraciones::frmZunoListaDeclaraciones()
       {"picAtras", "shpBotonAtras", &frmZunoListaDeclaraciones::Salir},
       {"picDeclarante", "shpBotonDeclte", &frmZunoListaDeclaraciones::EditarDeclarante},
       {"picDatos", "shpBotonDatos", &frmZunoListaDeclaraciones::VerDatos},
-      {"picEdCAE", "shpBotonEdCAE", nullptr},
+      {"picEdCAE", "shpBotonEdCAE", &frmZunoListaDeclaraciones::EditarCAE},
       {"picEliminar", "shpBotonEliminar", &frmZunoListaDeclaraciones::BorrarSeleccionada},
       {"picImprimir", "shpBotonImprimir", &frmZunoListaDeclaraciones::ImprimirDeclaracion},
-      {"picNueva", "shpBotonNueva", nullptr},
+      {"picNueva", "shpBotonNueva", &frmZunoListaDeclaraciones::NuevaDeclaracion},
   };
   for (const Boton& b : botones) {
     auto* caja = f_.control<CajaImagen>(QString::fromLatin1(b.caja));
     const QString forma = QString::fromLatin1(b.forma);
-    caja->setProperty("forma", forma);
+    caja->setProperty("marco", forma);
     caja->installEventFilter(this);
     f_.control(forma)->hide();
     const QString ubicacion = objectName() + u'.' + caja->objectName() + QStringLiteral("_Click");
-    connect(caja, &CajaImagen::pulsado, this, [this, b, ubicacion] {
-      ManejarEvento(objectName(), ubicacion, [&] {
-        if (b.accion) (this->*b.accion)();
-        else AbrirPanel(b.caja == std::string_view("picNueva") ? "NuevaDeclaracion" : "EditarCAE",
-                        b.caja == std::string_view("picNueva"));
-      });
-    });
+    connect(caja, &CajaImagen::pulsado, this,
+            [this, accion = b.accion, ubicacion] { ManejarEvento(objectName(), ubicacion, [&] { (this->*accion)(); }); });
   }
   QTreeWidget* l = lista();
   l->setHeaderHidden(true);
@@ -457,6 +451,11 @@ void frmZunoListaDeclaraciones::BorrarSeleccionada() {
   PunteroNormal();
 }
 
+void frmZunoListaDeclaraciones::NuevaDeclaracion() { AbrirPanel("NuevaDeclaracion", true); }
+
+void frmZunoListaDeclaraciones::EditarCAE() { AbrirPanel("EditarCAE", false); }
+
+// The new-return panel opens through its routine of that name.
 void frmZunoListaDeclaraciones::AbrirPanel(const char* rutina, bool nueva) {
   if (!panel_) return;
   panelNuevo_ = nueva;
@@ -526,7 +525,7 @@ bool frmZunoListaDeclaraciones::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
   } else if (evento->type() == QEvent::FocusIn) {
-    MarcarBoton(objeto->property("forma").toString());
+    MarcarBoton(objeto->property("marco").toString());
   }
   return VentanaZuno::eventFilter(objeto, evento);
 }

@@ -55,6 +55,8 @@ class frmZunoListaDeclaraciones : public VentanaZuno {
   void CaptionEditar();
   void lsvDeclaraciones_DblClick();
   void ImprimirDeclaracion();
+  void NuevaDeclaracion();
+  void EditarCAE();
   void AbrirPanel(const char* rutina, bool nueva);
   // The header of the buffer's row of that return code; false when none.
   bool Cabecera(Long secdec, CabeceraDeclaracion& c) const;
