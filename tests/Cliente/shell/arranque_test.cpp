@@ -381,6 +381,28 @@ TEST_F(Programa, TheAboutBoxShowsTheVersionInTheLanguage) {
   gGeneral().setIDI("C");
 }
 
+TEST_F(Programa, AMissingReadDatabaseIsReportedNamingItAndTheProgramGoesOn) {
+  ASSERT_TRUE(arrancado);
+  const QString lectura = contexto().RutaMdbLec;
+  ASSERT_TRUE(QFile::rename(lectura, lectura + ".old"));
+  QStringList informes;
+  std::function<void(frmZunoGestErrores*)> anotar = [&](frmZunoGestErrores* w) {
+    informes << w->formulario().control<QPlainTextEdit>(u"txtError(3)")->toPlainText();
+    AlAbrirse<frmZunoGestErrores>(anotar);
+    w->accept();
+  };
+  AlAbrirse<frmZunoGestErrores>(anotar);
+  LeerPreferencias();
+  gActOnline().ActOnline = 0;
+  MDIZuno mdi;
+  mostrar(mdi);
+  EXPECT_EQ(informes.size(), 2);
+  for (const QString& informe : informes) EXPECT_TRUE(informe.contains("ZunoLEC.mdb")) << informe.toStdString();
+  EXPECT_EQ(gGeneral().IDI(), "C");
+  EXPECT_TRUE(mdi.isVisible());
+  ASSERT_TRUE(QFile::rename(lectura + ".old", lectura));
+}
+
 TEST_F(Programa, AFailedUpgradeIsReportedNamingTheFile) {
   ASSERT_TRUE(arrancado);
   const Contexto guardado = contexto();
