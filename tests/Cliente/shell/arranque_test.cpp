@@ -388,7 +388,7 @@ TEST_F(Programa, AMissingReadDatabaseIsReportedNamingItAndTheProgramGoesOn) {
   QStringList informes;
   std::function<void(frmZunoGestErrores*)> anotar = [&](frmZunoGestErrores* w) {
     informes << w->formulario().control<QPlainTextEdit>(u"txtError(3)")->toPlainText();
-    AlAbrirse<frmZunoGestErrores>(anotar);
+    if (informes.size() < 2) AlAbrirse<frmZunoGestErrores>(anotar);
     w->accept();
   };
   AlAbrirse<frmZunoGestErrores>(anotar);
