@@ -106,11 +106,19 @@ class Importacion {
         miscelaneos_(com::Biblioteca::crearObjeto(QStringLiteral("SvrOrtuLib.cMiscelaneos"))),
         declarantes_(ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"), BaseDatos::Modificacion)) {}
 
+  // All the lines go in one transaction: a failure or a crash stores none of them.
   void ImportarDeclarantes(const QStringList& lineas) {
-    for (qsizetype i = 0; i < lineas.size(); ++i) {
-      importarLinea(lineas[i], static_cast<int>(i) + 1);
-      barra_->resize(static_cast<int>(fondo_->width() * (i + 1) / lineas.size()), barra_->height());
+    declarantes_.llamar(QStringLiteral("IniciarImportacion"));
+    try {
+      for (qsizetype i = 0; i < lineas.size(); ++i) {
+        importarLinea(lineas[i], static_cast<int>(i) + 1);
+        barra_->resize(static_cast<int>(fondo_->width() * (i + 1) / lineas.size()), barra_->height());
+      }
+    } catch (...) {
+      declarantes_.llamar(QStringLiteral("TerminarImportacion"), {false});
+      throw;
     }
+    declarantes_.llamar(QStringLiteral("TerminarImportacion"), {true});
   }
 
   Contadores& contadores;

@@ -30,10 +30,36 @@ dao::Database& cZunoConexionDAO::actual() {
 
 void cZunoConexionDAO::CrearWorkSpace() { workspace_ = std::make_unique<dao::Workspace>(QStringLiteral("wrk")); }
 
+bool cZunoConexionDAO::enTransaccion(const QString& ruta) const {
+  return transaccion_ && esBaseModificacion(ruta) && modificacion_ && modificacion_->nombre() == ruta;
+}
+
 void cZunoConexionDAO::InicializaBD(const QString& ruta) {
   dbname_ = ruta;
+  if (enTransaccion(ruta)) return;
   CrearWorkSpace();
   AbrirBD(ruta);
+}
+
+void cZunoConexionDAO::IniciarTransaccion(const QString& ruta) {
+  if (transaccion_) TerminarTransaccion(false);
+  InicializaBD(ruta);
+  actual().beginTrans();
+  transaccion_ = true;
+}
+
+void cZunoConexionDAO::TerminarTransaccion(bool confirmar) {
+  if (!transaccion_) return;
+  transaccion_ = false;
+  auto db = modificacion_;
+  if (!db || !db->abierta()) return;
+  try {
+    confirmar ? db->commitTrans() : db->rollback();
+  } catch (...) {
+    db->close();
+    throw;
+  }
+  db->close();
 }
 
 void cZunoConexionDAO::AbrirBD(const QString& ruta) {
@@ -44,7 +70,12 @@ void cZunoConexionDAO::AbrirBD(const QString& ruta) {
 
 void cZunoConexionDAO::Cerrar() {
   auto& db = referenciaActual();
-  if (db) db->close();
+  if (!db) return;
+  if (enTransaccion(dbname_)) {
+    for (const auto& recordset : db->recordsets()) recordset->close();
+    return;
+  }
+  db->close();
 }
 
 void cZunoConexionDAO::execute(const QString& sql, int opciones) { actual().execute(sql, opciones); }

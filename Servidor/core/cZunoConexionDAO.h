@@ -22,6 +22,13 @@ class cZunoConexionDAO {
   void execute(const QString& sql, int opciones = 0);
   std::shared_ptr<dao::Recordset> openRecordset(const QString& sql, int tipo = 0);
 
+  // Opens the modify database at `ruta` and begins a transaction that holds
+  // it open: until TerminarTransaccion, opening it again keeps it, closing it
+  // closes only its recordsets, and every statement on it runs inside.
+  void IniciarTransaccion(const QString& ruta);
+  // Commits (or rolls back) that transaction and closes the database.
+  void TerminarTransaccion(bool confirmar);
+
   // The database that `Dbname` names now (error when it is not open).
   dao::Database& actual();
 
@@ -30,9 +37,11 @@ class cZunoConexionDAO {
 
  private:
   std::shared_ptr<dao::Database>& referenciaActual();
+  bool enTransaccion(const QString& ruta) const;
 
   QString dbname_;
   std::unique_ptr<dao::Workspace> workspace_;
   std::shared_ptr<dao::Database> modificacion_;
   std::shared_ptr<dao::Database> lectura_;
+  bool transaccion_ = false;
 };

@@ -34,6 +34,8 @@ const com::TablaMiembros<cZunoDeclarante>& cZunoDeclarante::miembros() {
       com::metodo("NifRepetido", &cZunoDeclarante::NifRepetido),
       com::metodo("ObtenerDeclarantes", &cZunoDeclarante::ObtenerDeclarantes),
       com::metodo("NumeroDeclarantes", &cZunoDeclarante::NumeroDeclarantes),
+      com::metodo("IniciarImportacion", &cZunoDeclarante::IniciarImportacion),
+      com::metodo("TerminarImportacion", &cZunoDeclarante::TerminarImportacion),
   });
   return tabla;
 }
@@ -88,3 +90,7 @@ Long cZunoDeclarante::NumeroDeclarantes() {
     });
   });
 }
+
+void cZunoDeclarante::IniciarImportacion() { gConexion().IniciarTransaccion(gMdbMod); }
+
+void cZunoDeclarante::TerminarImportacion(bool bConfirmar) { gConexion().TerminarTransaccion(bConfirmar); }

@@ -14,4 +14,7 @@ class cZunoDeclarante : public com::Clase<cZunoDeclarante>, public RutasBD {
   Long NifRepetido(const QString& strNif);
   Variant ObtenerDeclarantes();
   Long NumeroDeclarantes();
+  // An import stores all its declarants in one transaction.
+  void IniciarImportacion();
+  void TerminarImportacion(bool bConfirmar);
 };

@@ -116,6 +116,28 @@ std::vector<dao::DefCampo> conColumnasNuevas(const esquema::Tabla& t, std::vecto
   return existentes;
 }
 
+// The declared indexes that an existing table lacks.
+bool faltanIndices(dao::Database& db) {
+  const QStringList existentes = dao::tablas(db);
+  for (const esquema::Tabla& t : esquema::tablasModificacion()) {
+    if (!existentes.contains(t.nombre, Qt::CaseInsensitive)) continue;
+    const auto actuales = dao::campos(db, t.nombre);
+    for (const esquema::Columna& c : t.columnas)
+      if (c.indexado && std::none_of(actuales.begin(), actuales.end(), [&](const dao::DefCampo& a) {
+            return a.indexado && a.nombre.compare(c.nombre, Qt::CaseInsensitive) == 0;
+          }))
+        return true;
+  }
+  return false;
+}
+
+void asegurarIndices(dao::Database& db) {
+  const QStringList existentes = dao::tablas(db);
+  for (const esquema::Tabla& t : esquema::tablasModificacion())
+    if (existentes.contains(t.nombre, Qt::CaseInsensitive))
+      dao::asegurarIndices(db, t.nombre, t.definiciones([](const esquema::Columna&) { return true; }));
+}
+
 void ejecutarPaso(dao::Database& db, const Comprobacion& c) {
   const esquema::Tabla& t = esquema::tabla(QLatin1String(c.tabla));
   if (c.clase == Marcador::Tabla) {
@@ -163,6 +185,7 @@ bool cZunoTraspaso::Traspaso() {
     {
       auto db = dao::Database::abrir(rutaModificacion_);
       for (const Comprobacion& c : comprobaciones()) hayQueCambiar = hayQueCambiar || falta(*db, c);
+      hayQueCambiar = hayQueCambiar || faltanIndices(*db);
       db->close();
     }
     if (!hayQueCambiar) {
@@ -216,6 +239,8 @@ bool cZunoTraspaso::ejecutarPasos() {
       actual = &c;
       if (falta(*db, c)) ejecutarPaso(*db, c);
     }
+    actual = nullptr;
+    asegurarIndices(*db);
     db->commitTrans();
     db->close();
     return true;

@@ -48,6 +48,14 @@ TipoCampo tipoDeDeclarado(const QString& declarado, bool clave, int& tamano) {
   return TipoCampo::Double;
 }
 
+QString nombreDeIndice(const QString& tabla, const QString& columna) { return tabla + u'_' + columna; }
+
+void crearIndices(Database& db, const QString& tabla, const std::vector<DefCampo>& columnas) {
+  for (const DefCampo& c : columnas)
+    if (c.indexado)
+      db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(nombreDeIndice(tabla, c.nombre), tabla, c.nombre));
+}
+
 QString sqlDeTabla(Database& db, const QString& tabla) {
   auto rs = db.openRecordset(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = %1").arg(literal(tabla)));
   return rs->eof() ? QString() : rs->field(0).toString();
@@ -101,6 +109,10 @@ std::vector<DefCampo> campos(Database& db, const QString& tabla) {
       c.requerido = info.getColumn(3).getInt() != 0 || c.tipo == TipoCampo::Contador;
       if (!info.getColumn(4).isNull()) c.porDefecto = QString::fromUtf8(info.getColumn(4).getText());
       c.longitudCero = !sql.contains(sinLongitudCero(c.nombre));
+      auto indice = db.openRecordset(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = %1")
+                                         .arg(literal(nombreDeIndice(tabla, c.nombre))));
+      c.indexado = !indice->eof();
+      indice->close();
       columnas.push_back(c);
     }
   } catch (const SQLite::Exception& e) {
@@ -111,6 +123,11 @@ std::vector<DefCampo> campos(Database& db, const QString& tabla) {
 
 void crearTabla(Database& db, const QString& tabla, const std::vector<DefCampo>& columnas) {
   db.execute(crearSql(tabla, columnas));
+  crearIndices(db, tabla, columnas);
+}
+
+void asegurarIndices(Database& db, const QString& tabla, const std::vector<DefCampo>& columnas) {
+  crearIndices(db, tabla, columnas);
 }
 
 void reconstruirTabla(Database& db, const QString& tabla, const std::vector<DefCampo>& columnas) {
@@ -136,6 +153,7 @@ void reconstruirTabla(Database& db, const QString& tabla, const std::vector<DefC
   }
   db.execute(QStringLiteral("DROP TABLE %1").arg(tabla));
   db.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temporal, tabla));
+  crearIndices(db, tabla, columnas);
   if (!ultimo.isEmpty()) {
     db.execute(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = %1").arg(literal(tabla)));
     db.execute(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (%1, %2)").arg(literal(tabla), ultimo));

@@ -18,6 +18,7 @@ struct DefCampo {
   QString porDefecto;
   bool requerido = false;
   bool longitudCero = true;
+  bool indexado = false;  // looked up often: the table keeps an index on it
   bool operator==(const DefCampo&) const = default;
 };
 
@@ -30,6 +31,8 @@ QStringList tablas(Database& db);
 std::vector<DefCampo> campos(Database& db, const QString& tabla);
 // Creates a table with these columns in this order.
 void crearTabla(Database& db, const QString& tabla, const std::vector<DefCampo>& columnas);
+// Creates the indexes of the indexed columns that the table lacks.
+void asegurarIndices(Database& db, const QString& tabla, const std::vector<DefCampo>& columnas);
 // Gives an existing table exactly these columns in this order, keeping its
 // rows: a column that exists keeps its values, a new one takes its default.
 // The caller runs it inside a transaction.

@@ -270,7 +270,19 @@ QString tipoSqlite(const QString& tipoJet, int tamano) {
   throw errorDao(3290, QStringLiteral("Tipo de datos no válido: %1").arg(tipoJet));
 }
 
+namespace {
+// A statement with none of the constructs above reads the same in both dialects.
+bool sinConstruccionesJet(const QString& sql) {
+  for (const char c : {'&', '"', ';', '['})
+    if (sql.contains(QLatin1Char(c))) return false;
+  for (const char* palabra : {"top", "format", "create", "alter"})
+    if (sql.contains(QLatin1String(palabra), Qt::CaseInsensitive)) return false;
+  return true;
+}
+}  // namespace
+
 QString traducir(const QString& sql) {
+  if (sinConstruccionesJet(sql)) return sql.trimmed();
   Tokens t = trocear(sql);
   comprobarUnaSentencia(t, sql);
   traducirTipos(t);

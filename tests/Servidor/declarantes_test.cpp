@@ -104,3 +104,14 @@ TEST_F(Declarantes, ErrorsCarryTheLocationsOfBothClasses) {
         << e.description().toStdString();
   }
 }
+
+TEST_F(Declarantes, AnImportIsOneTransaction) {
+  for (bool confirmar : {false, true}) {
+    dte.llamar("IniciarImportacion");
+    dte.llamar("GuardarDeclarante", {declarante("", "X1")});
+    EXPECT_GT(dte.llamar("NifRepetido", {"X1"}).toLong(), 0);
+    dte.llamar("GuardarDeclarante", {declarante("", "X2")});
+    dte.llamar("TerminarImportacion", {confirmar});
+    EXPECT_EQ(dte.llamar("NumeroDeclarantes").toLong(), confirmar ? 2 : 0);
+  }
+}

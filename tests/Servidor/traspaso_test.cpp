@@ -163,3 +163,11 @@ TEST_F(Traspaso, AFileThatIsNoDatabaseGivesAnErrorNamingIt) {
     EXPECT_TRUE(e.description().contains(ruta));
   }
 }
+
+TEST_F(Traspaso, TheDeclarantsAreIndexedByNif) {
+  crearBaseAntigua(ruta);
+  ASSERT_FALSE(traspasar());
+  auto db = dao::Database::abrir(ruta);
+  const auto columnas = dao::campos(*db, "T01_DECLARANTES");
+  EXPECT_TRUE(std::any_of(columnas.begin(), columnas.end(), [](const dao::DefCampo& c) { return c.nombre == "T01_NIF" && c.indexado; }));
+}
