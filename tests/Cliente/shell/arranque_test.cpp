@@ -337,6 +337,21 @@ TEST_F(Programa, BackupThenRestoreBringsBackTheSavedDeclarants) {
                                    contexto().CarpetaPrograma + "/backups/ZunoMod_bak.mdb"}));
   EXPECT_EQ(contexto().BaseIdioma, 0);
   captionsEn(mdi, 0);
+
+  // A file that is no copy of this program is refused, naming it; nothing changes.
+  QFile ajeno(copia);
+  ASSERT_TRUE(ajeno.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ajeno.write("no es una copia");
+  ajeno.close();
+  QString informe;
+  AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* w) {
+    informe = w->formulario().control<QPlainTextEdit>(u"txtError(3)")->toPlainText();
+    w->accept();
+  });
+  mdi.accion("mnuRestore")->trigger();
+  EXPECT_TRUE(informe.contains(QDir::toNativeSeparators(copia))) << informe.toStdString();
+  EXPECT_EQ(declarantes(), guardados);
+  EXPECT_TRUE(mdi.isVisible());
   ortulib::entorno().elegirArchivo = nullptr;
 }
 
