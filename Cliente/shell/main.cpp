@@ -13,7 +13,9 @@ class AplicacionZuno : public QApplication {
   using QApplication::QApplication;
   bool notify(QObject* receptor, QEvent* evento) override {
     bool hecho = false;
-    ManejarEvento(QStringLiteral("Zuno"), receptor->objectName(),
+    const QString ventana =
+        receptor->isWidgetType() ? static_cast<QWidget*>(receptor)->window()->objectName() : TituloAplicacion;
+    ManejarEvento(ventana, ventana + u'.' + receptor->objectName(),
                   [&] { hecho = QApplication::notify(receptor, evento); });
     return hecho;
   }
