@@ -2,7 +2,7 @@
 
 #include <SQLiteCpp/Database.h>
 
-#include "BasesDePrueba.h"
+#include "BasesServidor.h"
 #include "variant/VariantArray.h"
 
 using plataforma::Long;
@@ -27,7 +27,7 @@ class Declaraciones : public ::testing::Test {
   Variant columna(const QString& col, Long codigo) {
     return b.valor(b.mod, QStringLiteral("select %1 from T02_DECLARACIONES where T02_SECDEC = %2").arg(col).arg(codigo));
   }
-  BasesDePrueba b;
+  BasesServidor b;
   com::Referencia decs = b.crear("svrZuno.cZunoDeclaraciones");
 };
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BasesDePrueba.h"
+#include "BasesServidor.h"
 #include "variant/VariantArray.h"
 
 using plataforma::Error;
@@ -26,7 +26,7 @@ class Declarantes : public ::testing::Test {
     dte.llamarRef("CargarDeclarante", args);
     return args[1];
   }
-  BasesDePrueba b;
+  BasesServidor b;
   com::Referencia dte = b.crear("svrZuno.cZunoDeclarante");
 };
 

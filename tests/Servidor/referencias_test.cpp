@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BasesDePrueba.h"
+#include "BasesServidor.h"
 #include "variant/VariantArray.h"
 
 using plataforma::Long;
@@ -11,7 +11,7 @@ namespace {
 
 class Referencias : public ::testing::Test {
  protected:
-  BasesDePrueba b;
+  BasesServidor b;
   com::Referencia datos = b.crear("svrZuno.cZunoDatosGeneral");
   com::Referencia general = b.crear("svrZuno.cZunoGeneral");
 };

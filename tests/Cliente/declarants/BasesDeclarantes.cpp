@@ -11,22 +11,9 @@
 #include "ortulib/Ortulib.h"
 #include "shell/Contexto.h"
 
-namespace {
-void ejecutarEn(const QString& ruta, std::initializer_list<QString> sentencias) {
-  auto db = dao::Database::abrir(ruta);
-  for (const QString& sql : sentencias) db->execute(sql);
-}
-}  // namespace
-
 BasesDeclarantes::BasesDeclarantes() {
-  com::Biblioteca::cargar(RUTA_SVRZUNO);
   ortulib::registrar();
-  com::Referencia traspaso = com::Biblioteca::crearObjeto("svrZuno.cZunoTraspaso");
-  traspaso.asignar("mdbmod", mod);
-  traspaso.asignar("mdbPath", carpeta.path() + u'/');
-  traspaso.llamar("Traspaso");
-  dao::Database::crear(lec)->close();
-  ejecutarEn(lec, {
+  ejecutar(lec, {
       "CREATE TABLE T00_GENERAL (T00_EJEPERMIN TEXT(6), T00_EJEPERMAX TEXT(6), T00_URLACT TEXT(255))",
       "insert into T00_GENERAL values ('200301', '201812', 'http://actualizaciones.zuno.invalid/version.asp')",
       "CREATE TABLE T01_PROVINCIAS (TPRO_CODI SHORT, TPRO_NCAS TEXT(30), TPRO_NEUS TEXT(30))",
@@ -59,13 +46,9 @@ BasesDeclarantes::~BasesDeclarantes() {
   contexto().BaseIdioma = 0;
 }
 
-void BasesDeclarantes::ejecutar(std::initializer_list<QString> sentencias) const { ejecutarEn(mod, sentencias); }
+void BasesDeclarantes::ejecutar(std::initializer_list<QString> sentencias) const { ejecutar(mod, sentencias); }
 
-plataforma::Variant BasesDeclarantes::valor(const QString& sql) const {
-  auto db = dao::Database::abrir(mod);
-  auto rs = db->openRecordset(sql);
-  return rs->eof() ? plataforma::Variant::null() : rs->field(0);
-}
+plataforma::Variant BasesDeclarantes::valor(const QString& sql) const { return valor(mod, sql); }
 
 plataforma::Long BasesDeclarantes::declarante(const QString& nif, const QString& nombre) const {
   ejecutar({QStringLiteral("insert into T01_DECLARANTES (T01_NIF, T01_NOMB, T01_SIGLDOM, T01_NOMDOM, T01_NUMDOM, "

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "BasesDePrueba.h"
+#include "BasesServidor.h"
 #include "Modal.h"
 #include "ortulib/Ortulib.h"
 #include "shell/Contexto.h"
@@ -15,7 +15,7 @@
 
 // The databases of one test, with the program pointed at them and its folder
 // in the same temporary folder.
-struct Entorno : BasesDePrueba {
+struct Entorno : BasesServidor {
   Entorno() {
     ortulib::registrar();
     Contexto& c = contexto();

@@ -5,12 +5,6 @@
 #include "shell/Contexto.h"
 
 BasesServicios::BasesServicios() {
-  com::Biblioteca::cargar(RUTA_SVRZUNO);
-  com::Referencia traspaso = com::Biblioteca::crearObjeto("svrZuno.cZunoTraspaso");
-  traspaso.asignar("mdbmod", mod);
-  traspaso.asignar("mdbPath", carpeta.path() + u'/');
-  traspaso.llamar("Traspaso");
-  dao::Database::crear(lec)->close();
   ejecutar(lec, {
       "CREATE TABLE T00_GENERAL (T00_EJEPERMIN TEXT(6), T00_EJEPERMAX TEXT(6), T00_URLACT TEXT(255))",
       "insert into T00_GENERAL values ('200301', '201812', 'http://actualizaciones.zuno.invalid/version.asp')",
@@ -31,8 +25,3 @@ BasesServicios::BasesServicios() {
 }
 
 BasesServicios::~BasesServicios() { contexto().BaseIdioma = 0; }
-
-void BasesServicios::ejecutar(const QString& ruta, std::initializer_list<QString> sentencias) const {
-  auto db = dao::Database::abrir(ruta);
-  for (const QString& sql : sentencias) db->execute(sql);
-}

@@ -1,14 +1,6 @@
-#include "BasesDePrueba.h"
+#include "BasesServidor.h"
 
-#include "dao/Recordset.h"
-
-BasesDePrueba::BasesDePrueba() {
-  com::Biblioteca::cargar(RUTA_SVRZUNO);
-  com::Referencia traspaso = com::Biblioteca::crearObjeto("svrZuno.cZunoTraspaso");
-  traspaso.asignar("mdbmod", mod);
-  traspaso.asignar("mdbPath", carpeta.path() + u'/');
-  traspaso.llamar("Traspaso");
-  dao::Database::crear(lec)->close();
+BasesServidor::BasesServidor() {
   ejecutar(lec, {
       "CREATE TABLE T00_GENERAL (T00_EJEPERMIN TEXT(6), T00_EJEPERMAX TEXT(6), T00_URLACT TEXT(255))",
       "CREATE TABLE T01_PROVINCIAS (TPRO_CODI SHORT, TPRO_NCAS TEXT(30), TPRO_NEUS TEXT(30))",
@@ -29,22 +21,4 @@ BasesDePrueba::BasesDePrueba() {
       "insert into T06_TIPOS3 values ('558', 'EP', '1', 'Cerveza sin', 'Garagardo gabe', '')",
       "insert into T06_TIPOS3 values ('558', 'PM', '2', 'Malta', 'Malta', '')",
   });
-}
-
-com::Referencia BasesDePrueba::crear(const char* clase) const {
-  com::Referencia objeto = com::Biblioteca::crearObjeto(QString::fromLatin1(clase));
-  objeto.asignar("mdbmod", mod);
-  objeto.asignar("mdblec", lec);
-  return objeto;
-}
-
-void BasesDePrueba::ejecutar(const QString& ruta, std::initializer_list<const char*> sentencias) const {
-  auto db = dao::Database::abrir(ruta);
-  for (const char* sql : sentencias) db->execute(QString::fromUtf8(sql));
-}
-
-plataforma::Variant BasesDePrueba::valor(const QString& ruta, const QString& sql) const {
-  auto db = dao::Database::abrir(ruta);
-  auto rs = db->openRecordset(sql);
-  return rs->eof() ? plataforma::Variant::null() : rs->field(0);
 }
