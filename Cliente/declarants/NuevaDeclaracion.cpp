@@ -19,11 +19,6 @@ using plataforma::VariantArray;
 
 namespace {
 
-template <class F>
-auto enNuevaDec(const char* miembro, F&& trabajo) {
-  return plataforma::conUbicacion(QStringLiteral("cNuevaDec.%1\r\n").arg(QLatin1String(miembro)), trabajo);
-}
-
 // The picker of that name, emptied, with one column as wide as the list less 240 twips.
 QTreeWidget* prepararLista(QWidget* ventana, const char* nombre, const char* cabecera) {
   auto* lista = ventana->findChild<QTreeWidget*>(QString::fromLatin1(nombre));
@@ -78,7 +73,7 @@ void cZunoNuevaDec::InicializaDatos() {
 }
 
 void cZunoNuevaDec::CargaPeriodos(QWidget* frmFormulario) {
-  enNuevaDec("CargaPeriodos", [&] {
+  plataforma::conRutina("cNuevaDec", "CargaPeriodos", [&] {
     QTreeWidget* lista = prepararLista(frmFormulario, "lsvPeriodos", "periodo");
     for (const QString& codigo : ObtenerPeriodicidades(modelo_, ejercicio_).split(u',', Qt::SkipEmptyParts)) {
       QList<Integer> periodos;
@@ -92,7 +87,7 @@ void cZunoNuevaDec::CargaPeriodos(QWidget* frmFormulario) {
 }
 
 void cZunoNuevaDec::CargarTiposCAE(QWidget* frmFormulario) {
-  enNuevaDec("CargarTiposCAE", [&] {
+  plataforma::conRutina("cNuevaDec", "CargarTiposCAE", [&] {
     QTreeWidget* lista = prepararLista(frmFormulario, "lsvCAE", "Modelos");
     if (ejercicio_ < 2005 || (ejercicio_ == 2005 && periodo_ < 10)) new QTreeWidgetItem(lista, {QStringLiteral(" ")});
     for (const char* tipo : {"C.A.R.", "CENTRALIZADA", "CODIGO CAE - CIE"})
@@ -101,7 +96,7 @@ void cZunoNuevaDec::CargarTiposCAE(QWidget* frmFormulario) {
 }
 
 void cZunoNuevaDec::CargaModelos(QWidget* frmFormulario) {
-  enNuevaDec("CargaModelos", [&] {
+  plataforma::conRutina("cNuevaDec", "CargaModelos", [&] {
     QTreeWidget* lista = prepararLista(frmFormulario, "lsvModelo", "Modelos");
     auto* caja = frmFormulario->findChild<QLineEdit*>(QStringLiteral("txtEjercicio"));
     const Long ejercicio = caja ? ejercicioDe(caja->text()) : 0;
@@ -112,7 +107,7 @@ void cZunoNuevaDec::CargaModelos(QWidget* frmFormulario) {
 }
 
 void cZunoNuevaDec::CargaAdmCom(QWidget* frmFormulario) {
-  enNuevaDec("CargaAdmCom", [&] {
+  plataforma::conRutina("cNuevaDec", "CargaAdmCom", [&] {
     QTreeWidget* lista = prepararLista(frmFormulario, "lsvAdmCom", "AdmComs");
     const Variant filas = ObjetoLibreria(QStringLiteral("svrZuno.cZunoGeneral"), BaseDatos::Lectura)
                               .llamar(QStringLiteral("ObtenerAdmCom"), {contexto().BaseIdioma ? "E" : "C"});
@@ -123,7 +118,7 @@ void cZunoNuevaDec::CargaAdmCom(QWidget* frmFormulario) {
 }
 
 Variant cZunoNuevaDec::CargaAdmComDes(const QString& strAdmComID, const QString& idioma) {
-  return enNuevaDec("CargaAdmComDes", [&] {
+  return plataforma::conRutina("cNuevaDec", "CargaAdmComDes", [&] {
     return ObjetoLibreria(QStringLiteral("svrZuno.cZunoGeneral"), BaseDatos::Lectura)
         .llamar(QStringLiteral("ObtenerAdmComID"), {strAdmComID, idioma})
         .array()(1);
@@ -151,7 +146,7 @@ Variant cZunoNuevaDec::BufferNuevaDec() const {
 }
 
 Long cZunoNuevaDec::GuardarDeclaracion() {
-  return enNuevaDec("GuardarDeclaracion", [&] {
+  return plataforma::conRutina("cNuevaDec", "GuardarDeclaracion", [&] {
     std::vector<Variant> argumentos{BufferNuevaDec()};
     return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclaraciones"), BaseDatos::Modificacion)
         .llamarRef(QStringLiteral("GuardarDeclaracion"), argumentos)
@@ -180,7 +175,7 @@ Variant cZunoNuevaDec::Errores() const {
 }
 
 bool cZunoNuevaDec::ValidarDatos() {
-  return enNuevaDec("ValidarDatos", [&] {
+  return plataforma::conRutina("cNuevaDec", "ValidarDatos", [&] {
     const Variant errores = Errores();
     if (errores.isEmpty()) return true;
     MostrarListaErrores(errores);
@@ -225,7 +220,7 @@ void cZunoNuevaDec::Sugerencia() {
 }
 
 void cZunoNuevaDec::ObtenerDeclaracion() {
-  enNuevaDec("ObtenerDeclaracion", [&] {
+  plataforma::conRutina("cNuevaDec", "ObtenerDeclaracion", [&] {
     const Variant datos = ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclaraciones"), BaseDatos::Modificacion)
                               .llamar(QStringLiteral("ObtenerDeclaracion"), {csdc_});
     const VariantArray& a = datos.array();

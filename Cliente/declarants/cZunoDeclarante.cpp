@@ -12,11 +12,6 @@ using plataforma::VariantArray;
 
 namespace {
 
-template <class F>
-auto enDeclarante(const char* operacion, F&& trabajo) {
-  return plataforma::conUbicacion(QStringLiteral("cDeclarante.%1\r\n").arg(QLatin1String(operacion)), trabajo);
-}
-
 com::Referencia declarantes() {
   return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"), BaseDatos::Modificacion);
 }
@@ -71,7 +66,7 @@ const com::TablaMiembros<cZunoDeclarante>& cZunoDeclarante::miembros() {
 }
 
 void cZunoDeclarante::InicializaDatos() {
-  enDeclarante("InicializaDatos", [&] {
+  plataforma::conRutina("cDeclarante", "InicializaDatos", [&] {
     modificado_ = false;
     if (modo_ == 0) {
       CargarDeclarante(csde_);
@@ -87,7 +82,7 @@ void cZunoDeclarante::InicializaDatos() {
 }
 
 void cZunoDeclarante::CargarDeclarante(Long codigo) {
-  enDeclarante("CargarDeclarante", [&] {
+  plataforma::conRutina("cDeclarante", "CargarDeclarante", [&] {
     std::vector<Variant> argumentos{codigo, Variant()};
     declarantes().llamarRef(QStringLiteral("CargarDeclarante"), argumentos);
     const VariantArray& a = argumentos[1].array();
@@ -110,7 +105,7 @@ void cZunoDeclarante::CargarDeclarante(Long codigo) {
 }
 
 Long cZunoDeclarante::GuardarDeclarante() {
-  return enDeclarante("GuardarDeclarante", [&] {
+  return plataforma::conRutina("cDeclarante", "GuardarDeclarante", [&] {
     VariantArray a(0, 17);
     if (modo_ != 2) a(0) = csde_;
     a(1) = nif_;
@@ -148,7 +143,7 @@ bool cZunoDeclarante::NifDeOtroDeclarante() {
 }
 
 Variant cZunoDeclarante::ErroresValidacion() {
-  return enDeclarante("ValidarDatos", [&] {
+  return plataforma::conRutina("cDeclarante", "ValidarDatos", [&] {
     std::vector<Fallo> fallos;
     {
       com::Referencia ObjExterno = com::Biblioteca::crearObjeto(QStringLiteral("SvrOrtuLib.cMiscelaneos"));
@@ -179,11 +174,11 @@ Variant cZunoDeclarante::ErroresValidacion() {
 bool cZunoDeclarante::ValidarDatos() {
   const Variant errores = ErroresValidacion();
   if (errores.isEmpty()) return true;
-  enDeclarante("ValidarDatos", [&] { MostrarListaErrores(errores); });
+  plataforma::conRutina("cDeclarante", "ValidarDatos", [&] { MostrarListaErrores(errores); });
   return false;
 }
 
 void cZunoDeclarante::EliminarDeclarante() {
-  enDeclarante("EliminarDeclarante",
+  plataforma::conRutina("cDeclarante", "EliminarDeclarante",
                [&] { declarantes().llamar(QStringLiteral("EliminarDeclarante"), {csde_}); });
 }

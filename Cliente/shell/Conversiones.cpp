@@ -23,20 +23,15 @@ bool esCero(const Variant& valor) {
   return Variant(recortar(valor.toString())).toDouble() == 0;
 }
 
-template <class F>
-Variant enGeneral(const char* rutina, F&& trabajo) {
-  return plataforma::conUbicacion(QStringLiteral("General.%1\r\n").arg(QLatin1String(rutina)), trabajo);
-}
-
 Variant blancoACero(const Variant& valor, const char* rutina) {
-  return enGeneral(rutina, [&] {
+  return plataforma::conRutina("General", rutina, [&] {
     if (valor.isNull() || !recortar(valor.toString()).isEmpty()) return valor;
     return Variant(Integer{0});
   });
 }
 
 Variant ceroA(const Variant& valor, const Variant& sustituto, const char* rutina) {
-  return enGeneral(rutina, [&] { return valor.isNull() || !esCero(valor) ? valor : sustituto; });
+  return plataforma::conRutina("General", rutina, [&] { return valor.isNull() || !esCero(valor) ? valor : sustituto; });
 }
 
 }  // namespace

@@ -11,11 +11,6 @@ using plataforma::Variant;
 
 namespace {
 
-template <class F>
-auto enGeneral(const char* rutina, F&& trabajo) {
-  return plataforma::conUbicacion(QStringLiteral("General.%1\r\n").arg(QLatin1String(rutina)), trabajo);
-}
-
 com::Referencia datosGenerales() {
   return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"), BaseDatos::Lectura);
 }
@@ -65,7 +60,7 @@ QTreeWidgetItem* AnadirElemento(QTreeWidget* lista, const QString& clave, const 
 }
 
 void InicializarListas(QTreeWidget* calles, QTreeWidget* provincias, QTreeWidget* municipios) {
-  enGeneral("InicializarListas", [&] {
+  plataforma::conRutina("General", "InicializarListas", [&] {
     const bool castellano = contexto().BaseIdioma == 0;
     const std::pair<QTreeWidget*, QString> listas[] = {
         {calles, castellano ? QStringLiteral("Select TSIG_CODI, TSIG_NCAS From T03_SIGLASVIA ORDER BY TSIG_NCAS")
@@ -80,7 +75,7 @@ void InicializarListas(QTreeWidget* calles, QTreeWidget* provincias, QTreeWidget
 }
 
 Variant CargarResultado(const QString& sql) {
-  return enGeneral("CargarResultado", [&] {
+  return plataforma::conRutina("General", "CargarResultado", [&] {
     std::vector<Variant> argumentos{sql, Variant()};
     datosGenerales().llamarRef(QStringLiteral("CargarResultado"), argumentos);
     return argumentos[1];
@@ -88,7 +83,7 @@ Variant CargarResultado(const QString& sql) {
 }
 
 void MostrarDatosLista(QTreeWidget* lista, const Variant& resultado) {
-  enGeneral("MostrarDatosLista", [&] {
+  plataforma::conRutina("General", "MostrarDatosLista", [&] {
     const plataforma::VariantArray& filas = resultado.array();
     for (int fila = filas.lbound(2); fila <= filas.ubound(2); ++fila) {
       const Variant& codigo = filas(0, fila);

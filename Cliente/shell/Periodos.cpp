@@ -12,11 +12,6 @@ using plataforma::Variant;
 
 namespace {
 
-template <class F>
-auto enGeneral(const char* rutina, F&& trabajo) {
-  return plataforma::conUbicacion(QStringLiteral("General.%1\r\n").arg(QLatin1String(rutina)), trabajo);
-}
-
 // The captions of the periods, in the order in which a caption is looked up.
 // The annual caption stands for any period.
 struct Periodo {
@@ -100,7 +95,7 @@ bool mismaCaption(const QString& normalizada, int cadena) {
 LimitesEjercicio& Limites() { return contexto().global<LimitesEjercicio>(); }
 
 void InicializarDatosGenerales() {
-  enGeneral("InicializarDatosGenerales", [] {
+  plataforma::conRutina("General", "InicializarDatosGenerales", [] {
     std::vector<Variant> argumentos{Variant()};
     ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"), BaseDatos::Lectura)
         .llamarRef(QStringLiteral("CargarDatosGenerales"), argumentos);
@@ -115,7 +110,7 @@ void InicializarDatosGenerales() {
 }
 
 QString DameStringPeriodo(Integer periodo, Integer periodicidad) {
-  return enGeneral("DameStringPeriodo", [&] {
+  return plataforma::conRutina("General", "DameStringPeriodo", [&] {
     for (const Periodo& p : periodos)
       if (p.periodicidad == periodicidad && (periodicidad == 4 || p.periodo == periodo)) return CadenaIdioma(p.cadena);
     return QString();
@@ -123,14 +118,14 @@ QString DameStringPeriodo(Integer periodo, Integer periodicidad) {
 }
 
 QString ObtenerPeriodo(const QString& caption) {
-  return enGeneral("ObtenerPeriodo", [&] {
+  return plataforma::conRutina("General", "ObtenerPeriodo", [&] {
     const Periodo* p = periodoDeCaption(caption);
     return p ? QString::number(p->periodo) : QStringLiteral("Error");
   });
 }
 
 QString DameStringPeriodicidad(Integer periodicidad) {
-  return enGeneral("DameStringPeriodicidad", [&] {
+  return plataforma::conRutina("General", "DameStringPeriodicidad", [&] {
     if (periodicidad == 1) return CadenaIdioma(32);
     if (periodicidad == 2) return CadenaIdioma(43);
     if (periodicidad == 4) return CadenaIdioma(416);
@@ -139,7 +134,7 @@ QString DameStringPeriodicidad(Integer periodicidad) {
 }
 
 QString ObtenerPediodicidad(const QString& caption) {
-  return enGeneral("ObtenerPediodicidad", [&] {
+  return plataforma::conRutina("General", "ObtenerPediodicidad", [&] {
     const Periodo* p = periodoDeCaption(caption);
     return QString::number(p ? p->periodicidad : 1);
   });

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <exception>
+#include <utility>
 
 namespace plataforma {
 
@@ -49,6 +50,12 @@ auto conUbicacion(const QString& location, F&& work) -> decltype(work()) {
   } catch (const Error& e) {
     throw e.prefixed(location);
   }
+}
+
+// The same, with the location "clase.rutina" followed by a line break.
+template <class F>
+auto conRutina(const char* clase, const char* rutina, F&& work) -> decltype(work()) {
+  return conUbicacion(QStringLiteral("%1.%2\r\n").arg(QLatin1String(clase), QLatin1String(rutina)), std::forward<F>(work));
 }
 
 }  // namespace plataforma
