@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QLibrary>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <string>
@@ -93,8 +92,7 @@ class Cociente : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   com::Biblioteca::cargar(RUTA_SVRZUNO);
-  QLibrary modulo(RUTA_MODULO_PRUEBA);
-  if (!modulo.load()) return 1;
+  com::Biblioteca::cargar(RUTA_MODULO_PRUEBA);
   benchmark::Initialize(&argc, argv);
   Cociente informe;
   benchmark::RunSpecifiedBenchmarks(&informe);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "shell/Conversiones.h"
+#include "servicios/Conversiones.h"
 
 using plataforma::Long;
 using plataforma::Variant;

@@ -41,15 +41,10 @@ struct TipologiaEnlazada {
 };
 
 // Makes a typology known to the binder; its record's module registers it
-// while the program loads:
-//   static const AltaTipologia alta(0, {&registroDeclarante, enlacesDeclarante});
+// when the program starts.
 void RegistrarTipologia(plataforma::Long numero, const TipologiaEnlazada& tipologia);
 // The typology registered under that number, or nullptr.
 const TipologiaEnlazada* TipologiaRegistrada(plataforma::Long numero);
-
-struct AltaTipologia {
-  AltaTipologia(plataforma::Long numero, const TipologiaEnlazada& tipologia) { RegistrarTipologia(numero, tipologia); }
-};
 
 // The binder of the declarant (typology 0) and of the self-assessment models:
 // stores `Valor` in the field that `Campo` names on the typology's record and

@@ -4,7 +4,7 @@
 #include <QMetaObject>
 
 #include "binding/AsignarCampo.h"
-#include "shell/Conversiones.h"
+#include "servicios/Conversiones.h"
 
 using plataforma::Long;
 using plataforma::Variant;

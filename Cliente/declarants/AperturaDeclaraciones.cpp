@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/Periodos.h"
+#include "servicios/Periodos.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "com/Objeto.h"
-#include "shell/Contexto.h"
+#include "servicios/Contexto.h"
 
 // A return header as the list of returns hands it on to be opened.
 struct CabeceraDeclaracion {

@@ -1,9 +1,13 @@
 // The main window's declarant commands: the windows they open.
+#include "declarants/Comandos.h"
+
 #include <QApplication>
 
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclarantes.h"
 #include "declarants/frmZunoDeclarante.h"
+#include "declarants/frmZunoExportar.h"
+#include "declarants/frmZunoImportar.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "declarants/frmZunoListaDeclarantes.h"
 #include "shell/GeneralZuno.h"
@@ -51,15 +55,15 @@ void ListaDeclaraciones(Long csde) {
   frmZunoListaDeclaraciones::Abrir();
 }
 
-struct Alta {
-  Alta() {
-    VentanasDeclarantes& v = ventanasDeclarantes();
-    v.NuevoDeclarante = NuevoDeclarante;
-    v.ListaDeclarantes = ListaDeclarantes;
-    v.ListaDeclaraciones = ListaDeclaraciones;
-    v.ObtDecl = [] { return gListaDeclarantes().ObtDecl(); };
-  }
-};
-const Alta alta;
-
 }  // namespace
+
+void RegistrarDeclarantes() {
+  VentanasDeclarantes& v = ventanasDeclarantes();
+  v.NuevoDeclarante = NuevoDeclarante;
+  v.ListaDeclarantes = ListaDeclarantes;
+  v.ListaDeclaraciones = ListaDeclaraciones;
+  v.Exportar = frmZunoExpDeclarantes::Abrir;
+  v.Importar = frmZunoImpDeclarantes::Abrir;
+  v.ObtDecl = [] { return gListaDeclarantes().ObtDecl(); };
+  RegistrarEnlacesDeclarante();
+}

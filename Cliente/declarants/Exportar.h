@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "shell/Contexto.h"
+#include "servicios/Contexto.h"
 
 // The declarant file: one line of 140 characters per declarant, fields side
 // by side without separators, Windows-1252, every line ended by CR LF. The

@@ -7,11 +7,11 @@
 #include "declarants/CAE.h"
 #include "declarants/Exportar.h"
 #include "declarants/cZunoDeclarante.h"
-#include "shell/Cadenas.h"
-#include "shell/Errores.h"
-#include "shell/Formulario.h"
-#include "shell/frmZunoMsgBox.h"
+#include "servicios/Cadenas.h"
 #include "variant/VariantArray.h"
+#include "ventanas/Errores.h"
+#include "ventanas/Formulario.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 using plataforma::VariantArray;
 

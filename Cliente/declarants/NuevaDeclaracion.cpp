@@ -7,13 +7,13 @@
 #include "declarants/CAE.h"
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclaraciones.h"
-#include "shell/Cadenas.h"
-#include "shell/Conversiones.h"
-#include "shell/Formulario.h"
-#include "shell/Listas.h"
-#include "shell/Periodos.h"
-#include "shell/frmZunoListaErrores.h"
+#include "servicios/Cadenas.h"
+#include "servicios/Conversiones.h"
+#include "servicios/Periodos.h"
 #include "variant/VariantArray.h"
+#include "ventanas/Formulario.h"
+#include "ventanas/Listas.h"
+#include "ventanas/frmZunoListaErrores.h"
 
 using plataforma::VariantArray;
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "shell/Contexto.h"
+#include "servicios/Contexto.h"
 
 class QWidget;
 

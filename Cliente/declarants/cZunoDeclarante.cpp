@@ -4,9 +4,9 @@
 
 #include "binding/AsignarCampo.h"
 #include "com/Biblioteca.h"
-#include "shell/Conversiones.h"
-#include "shell/frmZunoListaErrores.h"
+#include "servicios/Conversiones.h"
 #include "variant/VariantArray.h"
+#include "ventanas/frmZunoListaErrores.h"
 
 using plataforma::VariantArray;
 
@@ -30,8 +30,6 @@ const Enlace enlacesDeclarante[] = {
 
 com::Objeto& registroDeclarante() { return gDeclarante(); }
 
-const AltaTipologia alta(0, {&registroDeclarante, enlacesDeclarante});
-
 // One failed check: the order key of the validation-error list and the error code.
 struct Fallo {
   Long clave;
@@ -41,6 +39,8 @@ struct Fallo {
 }  // namespace
 
 cZunoDeclarante& gDeclarante() { return contexto().global<cZunoDeclarante>(); }
+
+void RegistrarEnlacesDeclarante() { RegistrarTipologia(0, {&registroDeclarante, enlacesDeclarante}); }
 
 const com::TablaMiembros<cZunoDeclarante>& cZunoDeclarante::miembros() {
   using D = cZunoDeclarante;

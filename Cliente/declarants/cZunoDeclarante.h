@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "com/Adaptador.h"
-#include "shell/Contexto.h"
+#include "servicios/Contexto.h"
 
 // The program's record of one declarant: the current declarant, which every
 // return reads. It loads, checks, saves and deletes itself through the
@@ -83,3 +83,5 @@ class cZunoDeclarante : public com::Clase<cZunoDeclarante> {
 
 // The current declarant.
 cZunoDeclarante& gDeclarante();
+// Makes the declarant's fields known to the binder (typology 0).
+void RegistrarEnlacesDeclarante();

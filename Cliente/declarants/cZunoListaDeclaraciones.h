@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Contexto.h"
+#include "servicios/Contexto.h"
 
 // The current declarant's returns, held for the list of returns.
 class cZunoListaDeclaraciones {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Contexto.h"
+#include "servicios/Contexto.h"
 
 // The list of all declarants and the mode the declarant list window works in.
 // Lists are two-dimensional arrays (field, row), rows from 1; Null when there

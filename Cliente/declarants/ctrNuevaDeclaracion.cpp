@@ -12,15 +12,15 @@
 
 #include "declarants/NuevaDeclaracion.h"
 #include "declarants/cZunoListaDeclaraciones.h"
-#include "shell/CajaImagen.h"
-#include "shell/Cadenas.h"
-#include "shell/Conversiones.h"
-#include "shell/Errores.h"
-#include "shell/Filtros.h"
-#include "shell/Listas.h"
-#include "shell/Periodos.h"
-#include "shell/Puntero.h"
-#include "shell/frmZunoMsgBox.h"
+#include "servicios/Cadenas.h"
+#include "servicios/Conversiones.h"
+#include "servicios/Filtros.h"
+#include "servicios/Periodos.h"
+#include "ventanas/CajaImagen.h"
+#include "ventanas/Errores.h"
+#include "ventanas/Listas.h"
+#include "ventanas/Puntero.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 namespace {
 

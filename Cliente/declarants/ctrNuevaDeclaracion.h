@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "shell/Formulario.h"
 #include "variant/Variant.h"
+#include "ventanas/Formulario.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "declarants/VentanaZuno.h"
-#include "shell/Formulario.h"
+#include "ventanas/Formulario.h"
+#include "ventanas/VentanaZuno.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

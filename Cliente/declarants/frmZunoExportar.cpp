@@ -8,16 +8,16 @@
 
 #include "declarants/Exportar.h"
 #include "declarants/frmZunoExportarFichero.h"
-#include "shell/CajaImagen.h"
-#include "shell/Cadenas.h"
-#include "shell/Errores.h"
+#include "servicios/Cadenas.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
-#include "shell/Listas.h"
-#include "shell/Puntero.h"
-#include "shell/Ventanas.h"
-#include "shell/frmZunoMsgBox.h"
 #include "variant/VariantArray.h"
+#include "ventanas/CajaImagen.h"
+#include "ventanas/Errores.h"
+#include "ventanas/Listas.h"
+#include "ventanas/Puntero.h"
+#include "ventanas/Ventanas.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 namespace {
 
@@ -68,11 +68,6 @@ bool seleccionado(const QTreeWidget* lista) { return lista->currentItem() && lis
 
 constexpr int Ancho = 6480;
 constexpr int Alto = 7200;
-
-struct Alta {
-  Alta() { ventanasDeclarantes().Exportar = frmZunoExpDeclarantes::Abrir; }
-};
-const Alta alta;
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "declarants/VentanaZuno.h"
-#include "shell/Formulario.h"
+#include "ventanas/Formulario.h"
+#include "ventanas/VentanaZuno.h"
 
 class QTreeWidget;
 

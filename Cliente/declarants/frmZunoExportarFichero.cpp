@@ -7,17 +7,17 @@
 #include <QSaveFile>
 
 #include "declarants/Exportar.h"
-#include "shell/CajaImagen.h"
-#include "shell/Cadenas.h"
-#include "shell/Conversiones.h"
 #include "declarants/cZunoDeclarante.h"
-#include "shell/Errores.h"
+#include "servicios/Cadenas.h"
+#include "servicios/Conversiones.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
-#include "shell/Puntero.h"
-#include "shell/Ventanas.h"
-#include "shell/frmZunoMsgBox.h"
 #include "variant/VariantArray.h"
+#include "ventanas/CajaImagen.h"
+#include "ventanas/Errores.h"
+#include "ventanas/Puntero.h"
+#include "ventanas/Ventanas.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 namespace {
 

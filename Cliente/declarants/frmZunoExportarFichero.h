@@ -1,7 +1,7 @@
 #pragma once
 
-#include "declarants/VentanaZuno.h"
-#include "shell/Formulario.h"
+#include "ventanas/Formulario.h"
+#include "ventanas/VentanaZuno.h"
 
 // The second step of the export: the file to write (by default
 // "Declaran.txt" in the program's folder), the export with its progress,

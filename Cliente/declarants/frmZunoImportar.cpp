@@ -6,17 +6,17 @@
 
 #include "declarants/Exportar.h"
 #include "declarants/Importar.h"
-#include "shell/CajaImagen.h"
-#include "shell/Cadenas.h"
-#include "shell/Conversiones.h"
 #include "declarants/cZunoDeclarante.h"
-#include "shell/Errores.h"
+#include "servicios/Cadenas.h"
+#include "servicios/Conversiones.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
-#include "shell/Puntero.h"
-#include "shell/Ventanas.h"
-#include "shell/frmZunoMsgBox.h"
 #include "variant/VariantArray.h"
+#include "ventanas/CajaImagen.h"
+#include "ventanas/Errores.h"
+#include "ventanas/Puntero.h"
+#include "ventanas/Ventanas.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 namespace {
 
@@ -62,11 +62,6 @@ const Control diseno[] = {
 };
 
 const char* const Cuentas[] = {"lblNumImp", "lblNumInc", "lblNumSus", "lblNumIgn", "lblNumTot"};
-
-struct Alta {
-  Alta() { ventanasDeclarantes().Importar = frmZunoImpDeclarantes::Abrir; }
-};
-const Alta alta;
 
 }  // namespace
 

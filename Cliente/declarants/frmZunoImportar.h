@@ -1,7 +1,7 @@
 #pragma once
 
-#include "declarants/VentanaZuno.h"
-#include "shell/Formulario.h"
+#include "ventanas/Formulario.h"
+#include "ventanas/VentanaZuno.h"
 
 // The window that imports declarants from a declarant file: the file (by
 // default "Declaran.txt" in the program's folder), the option to replace

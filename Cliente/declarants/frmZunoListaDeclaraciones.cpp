@@ -8,23 +8,20 @@
 
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclaraciones.h"
-#include "declarants/frmZunoDeclarante.h"
-#include "shell/CajaImagen.h"
-#include "shell/Cadenas.h"
-#include "shell/Conversiones.h"
-#include "shell/Errores.h"
-#include "shell/GeneralZuno.h"
-#include "shell/Listas.h"
-#include "shell/Periodos.h"
-#include "shell/Puntero.h"
-#include "shell/Ventanas.h"
-#include "shell/frmZunoMsgBox.h"
-#include "variant/VariantArray.h"
-
-#if __has_include("declarants/ctrNuevaDeclaracion.h")
 #include "declarants/ctrNuevaDeclaracion.h"
-#define ZUNO_PANEL_NUEVA_DECLARACION
-#endif
+#include "declarants/frmZunoDeclarante.h"
+#include "servicios/Cadenas.h"
+#include "servicios/Conversiones.h"
+#include "servicios/Periodos.h"
+#include "shell/GeneralZuno.h"
+#include "variant/VariantArray.h"
+#include "ventanas/CajaImagen.h"
+#include "ventanas/Errores.h"
+#include "ventanas/Listas.h"
+#include "ventanas/Puntero.h"
+#include "ventanas/Ventanas.h"
+#include "ventanas/frmZunoMsgBox.h"
+
 
 using plataforma::VariantArray;
 
@@ -179,13 +176,11 @@ frmZunoListaDeclaraciones::frmZunoListaDeclaraciones()
   auto* contenedor = new QWidget(this);
   contenedor->setObjectName(QStringLiteral("fraNuevaDeclaracion"));
   contenedor->setGeometry(Pixeles(PanelLeft), Pixeles(PanelTop), Pixeles(PanelAncho), Pixeles(PanelAlto));
-#ifdef ZUNO_PANEL_NUEVA_DECLARACION
   auto* panel = new ctrNuevaDeclaracion(contenedor);
   panel_ = panel;
   connect(panel, &ctrNuevaDeclaracion::declaracionCreada, this, [this](Long secdec) {
     ManejarEvento(objectName(), objectName() + QStringLiteral(".Aceptar"), [&] { DeclaracionCreada(secdec); });
   });
-#endif
   ManejarEvento(objectName(), objectName() + QStringLiteral(".Form_Load"), [this] { Form_Load(); });
 }
 

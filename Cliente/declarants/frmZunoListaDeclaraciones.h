@@ -3,8 +3,8 @@
 #include <QPointer>
 
 #include "declarants/AperturaDeclaraciones.h"
-#include "declarants/VentanaZuno.h"
-#include "shell/Formulario.h"
+#include "ventanas/Formulario.h"
+#include "ventanas/VentanaZuno.h"
 
 class QTreeWidget;
 

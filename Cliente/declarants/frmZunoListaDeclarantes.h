@@ -1,7 +1,7 @@
 #pragma once
 
-#include "declarants/VentanaZuno.h"
-#include "shell/Formulario.h"
+#include "ventanas/Formulario.h"
+#include "ventanas/VentanaZuno.h"
 
 // The declarant list window: in open mode the chosen declarant becomes the
 // current one and its list of returns opens; in delete mode the chosen

@@ -19,9 +19,9 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "shell/Cadenas.h"
-#include "shell/Errores.h"
-#include "shell/Puntero.h"
+#include "servicios/Cadenas.h"
+#include "ventanas/Errores.h"
+#include "ventanas/Puntero.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QString>
 
-#include "shell/Contexto.h"
-#include "shell/Formulario.h"
+#include "servicios/Contexto.h"
+#include "ventanas/Formulario.h"
 
 // The state of the online update check; one instance for the run (gActOnline).
 class cZunoActOnline {

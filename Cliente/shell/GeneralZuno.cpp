@@ -10,14 +10,14 @@
 
 #include "com/Biblioteca.h"
 #include "ortulib/Ortulib.h"
+#include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
-#include "shell/Cadenas.h"
-#include "shell/Errores.h"
 #include "shell/MDIZuno.h"
-#include "shell/Puntero.h"
 #include "shell/cZunoGeneral.h"
 #include "shell/frmZunoInicio.h"
-#include "shell/frmZunoMsgBox.h"
+#include "ventanas/Errores.h"
+#include "ventanas/Puntero.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "shell/Contexto.h"
+#include "servicios/Contexto.h"
 
 class QWidget;
 

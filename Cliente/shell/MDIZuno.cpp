@@ -9,15 +9,16 @@
 #include <QToolBar>
 
 #include "com/Biblioteca.h"
-#include "shell/Cadenas.h"
-#include "shell/Errores.h"
-#include "shell/GeneralZuno.h"
-#include "shell/Periodos.h"
-#include "shell/Puntero.h"
+#include "servicios/Cadenas.h"
+#include "servicios/Periodos.h"
 #include "shell/ActOnline.h"
+#include "shell/GeneralZuno.h"
 #include "shell/frmZunoAbout.h"
 #include "shell/frmZunoIdioma.h"
 #include "variant/VariantArray.h"
+#include "ventanas/Errores.h"
+#include "ventanas/Puntero.h"
+#include "ventanas/VentanaZuno.h"
 
 namespace {
 
@@ -110,11 +111,14 @@ MDIZuno::MDIZuno() : area_(new QMdiArea(this)) {
   crearBarra();
   Anadir_captions();
   unica = this;
+  FijarAreaVentanas(area_);
   ManejarEvento(objectName(), QStringLiteral("MDIZuno.MDIForm_Load"), [] { InicializarDatosGenerales(); });
 }
 
 MDIZuno::~MDIZuno() {
-  if (unica == this) unica = nullptr;
+  if (unica != this) return;
+  unica = nullptr;
+  FijarAreaVentanas(nullptr);
 }
 
 QAction* MDIZuno::accion(const QString& nombre) const { return findChild<QAction*>(nombre); }

@@ -3,7 +3,7 @@
 #include <QMainWindow>
 #include <functional>
 
-#include "shell/Contexto.h"
+#include "servicios/Contexto.h"
 
 class QAction;
 class QMdiArea;

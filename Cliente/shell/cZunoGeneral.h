@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "shell/Contexto.h"
+#include "servicios/Contexto.h"
 
 // The program's general class: the language code and offset, date texts in
 // each language's order, and two code lists of the read database.

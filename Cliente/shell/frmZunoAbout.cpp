@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-#include "shell/CajaImagen.h"
-#include "shell/Cadenas.h"
+#include "servicios/Cadenas.h"
 #include "shell/GeneralZuno.h"
-#include "shell/Puntero.h"
+#include "ventanas/CajaImagen.h"
+#include "ventanas/Puntero.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "shell/Formulario.h"
+#include "ventanas/Formulario.h"
 
 // The About box: version and the program's description in the current language.
 class frmZunoAbout : public QDialog {

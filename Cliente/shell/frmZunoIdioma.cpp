@@ -6,14 +6,14 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
+#include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
-#include "shell/CajaImagen.h"
-#include "shell/Cadenas.h"
-#include "shell/Errores.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
-#include "shell/Puntero.h"
 #include "shell/cZunoGeneral.h"
+#include "ventanas/CajaImagen.h"
+#include "ventanas/Errores.h"
+#include "ventanas/Puntero.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "shell/Formulario.h"
+#include "ventanas/Formulario.h"
 
 // The first-run language window, bilingual: a picture button per language
 // and the choice of the update check at start, saved at each change.

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
-#include "shell/Cadenas.h"
 #include "shell/GeneralZuno.h"
 
 namespace {

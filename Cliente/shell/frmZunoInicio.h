@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "shell/Formulario.h"
+#include "ventanas/Formulario.h"
 
 // The splash window: bilingual title, version and description; it stays at
 // least until the clock, read to the whole second, reaches its start plus

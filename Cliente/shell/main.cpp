@@ -1,9 +1,10 @@
 #include <QApplication>
 #include <memory>
 
-#include "shell/Errores.h"
+#include "declarants/Comandos.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
+#include "ventanas/Errores.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   AplicacionZuno aplicacion(argc, argv);
   QCoreApplication::setApplicationName(TituloAplicacion);
   QCoreApplication::setApplicationVersion(QStringLiteral(ZUNO_VERSION_FICHERO));
+  RegistrarDeclarantes();
   int resultado = 1;
   if (Arrancar(QCoreApplication::applicationDirPath())) {
     auto principal = std::make_unique<MDIZuno>();

@@ -1,10 +1,8 @@
 #include "core/cZunoDatosGeneral.h"
 
-#include "com/Registro.h"
 #include "core/cZunoT00.h"
 
 namespace {
-const com::Alta<cZunoDatosGeneral> alta("svrZuno.cZunoDatosGeneral");
 
 // The first column of the first row, as upper-cased text; empty when there is no row.
 QString nombreEnMayusculas(const QString& sql) {

@@ -1,11 +1,9 @@
 #include "core/cZunoDeclaraciones.h"
 
-#include "com/Registro.h"
 #include "core/TablasModelo.h"
 #include "core/cZunoT02.h"
 
 namespace {
-const com::Alta<cZunoDeclaraciones> alta("svrZuno.cZunoDeclaraciones");
 
 cZunoT02 deDeclarante(Long declarante) {
   cZunoT02 registro;

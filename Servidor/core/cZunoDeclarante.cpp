@@ -1,11 +1,8 @@
 #include "core/cZunoDeclarante.h"
 
-#include "com/Registro.h"
 #include "core/cZunoT01.h"
 
 namespace {
-
-const com::Alta<cZunoDeclarante> alta("svrZuno.cZunoDeclarante");
 
 // Saves a declarant whose 16 fields `campo(k)` gives: a new one when field 0 is empty.
 template <class F>

@@ -1,9 +1,6 @@
 #include "core/cZunoGeneral.h"
 
-#include "com/Registro.h"
-
 namespace {
-const com::Alta<cZunoGeneral> alta("svrZuno.cZunoGeneral");
 
 QLatin1String columnaDeNombre(const QString& idioma) {
   return idioma == QLatin1String("C") ? QLatin1String("TADM_DESC") : QLatin1String("TADM_DESE");

@@ -3,14 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "com/Registro.h"
 #include "core/EsquemaModificacion.h"
 #include "core/Mensajes.h"
 #include "dao/Esquema.h"
 
 namespace {
-
-const com::Alta<cZunoTraspaso> alta("svrZuno.cZunoTraspaso");
 
 enum class Marcador { Tabla, Columna };
 

@@ -1,6 +1,7 @@
 // The self-assessment models: what each adds to its table's declaration,
 // and the registration of their facades.
-#include "com/Registro.h"
+#include "selfassessment/Modelos.h"
+
 #include "selfassessment/Autoliquidacion.h"
 
 namespace {
@@ -72,10 +73,12 @@ const Autoliquidacion m582{
     .listaAdministraciones = true};
 
 template <const Autoliquidacion&... M>
-struct Altas {
-  Altas() { (com::Alta<cZunoTipologia<M>>(("svrZuno." + QByteArray(M.fachada)).constData()), ...); }
-};
-
-const Altas<m560, m560_2015, m561, m562, m563, m564, m564_nueva, m566, m581, m582> altas;
+void registrar(com::Registro& clases) {
+  (clases.clase<cZunoTipologia<M>>(("svrZuno." + QByteArray(M.fachada)).constData()), ...);
+}
 
 }  // namespace
+
+void RegistrarAutoliquidaciones(com::Registro& clases) {
+  registrar<m560, m560_2015, m561, m562, m563, m564, m564_nueva, m566, m581, m582>(clases);
+}

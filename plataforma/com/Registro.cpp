@@ -2,11 +2,6 @@
 
 namespace com {
 
-Registro& Registro::instancia() {
-  static Registro registro;
-  return registro;
-}
-
 void Registro::registrar(const QString& nombreClase, Fabrica fabrica) {
   fabricas_.insert(nombreClase.toLower(), std::move(fabrica));
 }

@@ -2,11 +2,23 @@
 
 #include "com/Biblioteca.h"
 #include "com/Registro.h"
+#include "ortulib/cMiscelaneos.h"
+#include "ortulib/cSaveAsRestore.h"
+
+namespace {
+
+com::Registro clases() {
+  com::Registro r;
+  r.clase<cSaveAsRestore>("SvrOrtuLib.cSaveAsRestore");
+  r.clase<cMiscelaneos>("SvrOrtuLib.cMiscelaneos");
+  return r;
+}
+
+}  // namespace
 
 extern "C" com::Objeto* ortulibCrearObjeto(const char* nombreClaseUtf8) {
-  const QString nombre = QString::fromUtf8(nombreClaseUtf8);
-  if (!nombre.startsWith(QLatin1StringView("SvrOrtuLib."), Qt::CaseInsensitive)) return nullptr;
-  return com::Registro::instancia().crear(nombre).release();
+  static const com::Registro registro = clases();
+  return registro.crear(QString::fromUtf8(nombreClaseUtf8)).release();
 }
 
 namespace ortulib {

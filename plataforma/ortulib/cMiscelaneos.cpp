@@ -2,7 +2,6 @@
 
 #include <QSettings>
 
-#include "com/Registro.h"
 #include "ortulib/Entorno.h"
 #include "ortulib/Textos.h"
 #include "variant/VariantArray.h"
@@ -11,8 +10,6 @@ using plataforma::Integer;
 using plataforma::Variant;
 
 namespace {
-
-const com::Alta<cMiscelaneos> alta("SvrOrtuLib.cMiscelaneos");
 
 bool digitos(QStringView texto, qsizetype longitud) {
   if (texto.size() != longitud) return false;

@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "com/Registro.h"
 #include "dao/Database.h"
 #include "dao/ErrorDao.h"
 #include "dao/Recordset.h"
@@ -22,8 +21,6 @@ using ortulib::texto;
 using plataforma::Long;
 
 namespace {
-
-const com::Alta<cSaveAsRestore> alta("SvrOrtuLib.cSaveAsRestore");
 
 // A filter of description and pattern pairs ("archivos mdb (*.mdb;*.mdb)|*.mdb;mdb")
 // as a Qt name filter ("archivos mdb (*.mdb)"); only patterns with a wildcard count.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QLibrary>
 #include <QTemporaryDir>
 
 #include "com/Biblioteca.h"
@@ -17,8 +16,7 @@ class Libreria : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     com::Biblioteca::cargar(RUTA_SVRZUNO);
-    static QLibrary modulo(RUTA_MODULO_PRUEBA);
-    ASSERT_TRUE(modulo.load()) << modulo.errorString().toStdString();
+    com::Biblioteca::cargar(RUTA_MODULO_PRUEBA);
   }
 
   void SetUp() override {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "NumeroDeError.h"
 #include "com/Adaptador.h"
 #include "com/Biblioteca.h"
-#include "NumeroDeError.h"
 #include "com/Registro.h"
 
 using namespace plataforma;
@@ -42,10 +42,13 @@ class cZunoContador : public com::Clase<cZunoContador>, public Base {
 };
 
 com::Objeto* crearPrueba(const char* nombre) {
-  return com::Registro::instancia().crear(QString::fromUtf8(nombre)).release();
+  static const com::Registro registro = [] {
+    com::Registro r;
+    r.clase<cZunoContador>("pruebaCom.cZunoContador");
+    return r;
+  }();
+  return registro.crear(QString::fromUtf8(nombre)).release();
 }
-
-const com::Alta<cZunoContador> alta("pruebaCom.cZunoContador");
 
 }  // namespace
 

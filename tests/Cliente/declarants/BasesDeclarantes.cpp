@@ -1,5 +1,7 @@
 #include "BasesDeclarantes.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -7,9 +9,10 @@
 #include "com/Biblioteca.h"
 #include "dao/Database.h"
 #include "dao/Recordset.h"
+#include "declarants/Comandos.h"
 #include "declarants/cZunoDeclarante.h"
 #include "ortulib/Ortulib.h"
-#include "shell/Contexto.h"
+#include "servicios/Contexto.h"
 
 BasesDeclarantes::BasesDeclarantes() {
   ortulib::registrar();
@@ -58,3 +61,14 @@ plataforma::Long BasesDeclarantes::declarante(const QString& nif, const QString&
                 .arg(nif, nombre)});
   return valor(QStringLiteral("select max(T01_CSDE) from T01_DECLARANTES")).toLong();
 }
+
+namespace {
+
+// The program's start-up registration, once for every test of this program.
+class Registro : public ::testing::Environment {
+ public:
+  void SetUp() override { RegistrarDeclarantes(); }
+};
+const auto* const registro = ::testing::AddGlobalTestEnvironment(new Registro);
+
+}  // namespace

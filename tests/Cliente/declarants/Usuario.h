@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "shell/Formulario.h"
+#include "ventanas/Formulario.h"
 
 // What a user does on a window: type into a box, click a control, pick an entry.
 

@@ -11,9 +11,10 @@
 #include "Usuario.h"
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclaraciones.h"
+#include "declarants/ctrNuevaDeclaracion.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
-#include "shell/Errores.h"
-#include "shell/frmZunoMsgBox.h"
+#include "ventanas/Errores.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 namespace {
 
@@ -205,11 +206,8 @@ TEST_F(ListaDePrueba, AModel564ReturnFromOctober2005WithoutCaeCannotBePrinted) {
 
 TEST_F(ListaDePrueba, TheNewReturnPanelOpensFromNuevaAndTheReturnItSavedOpensThroughTheDispatch) {
   frmZunoListaDeclaraciones* w = abrir();
-  QWidget* panel = nullptr;
-  for (QWidget* hijo : control(w, u"picNueva")->window()->findChild<QWidget*>("fraNuevaDeclaracion")->findChildren<QWidget*>(
-           Qt::FindDirectChildrenOnly))
-    if (hijo->metaObject()->indexOfSignal("declaracionCreada(plataforma::Long)") >= 0) panel = hijo;
-  if (!panel) GTEST_SKIP() << "no new-return panel in this build";
+  auto* panel = w->findChild<QWidget*>("fraNuevaDeclaracion")->findChild<ctrNuevaDeclaracion*>();
+  ASSERT_TRUE(panel);
   pulsar(control(w, u"picNueva"));
   EXPECT_TRUE(w->findChild<QWidget*>("txtEjercicio")->isVisible());
   EXPECT_FALSE(control(w, u"picDatos")->isEnabled());

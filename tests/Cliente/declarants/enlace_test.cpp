@@ -9,7 +9,7 @@
 #include "cajanum/CajaNum.h"
 #include "com/Adaptador.h"
 #include "declarants/cZunoDeclarante.h"
-#include "shell/Conversiones.h"
+#include "servicios/Conversiones.h"
 
 using plataforma::Error;
 

@@ -16,8 +16,8 @@
 #include "declarants/frmZunoListaDeclarantes.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
-#include "shell/frmZunoListaErrores.h"
-#include "shell/frmZunoMsgBox.h"
+#include "ventanas/frmZunoListaErrores.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 namespace {
 

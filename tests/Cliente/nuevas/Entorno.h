@@ -8,10 +8,10 @@
 #include "BasesServidor.h"
 #include "Modal.h"
 #include "ortulib/Ortulib.h"
-#include "shell/Contexto.h"
-#include "shell/Periodos.h"
-#include "shell/frmZunoMsgBox.h"
+#include "servicios/Contexto.h"
+#include "servicios/Periodos.h"
 #include "variant/VariantArray.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 // The databases of one test, with the program pointed at them and its folder
 // in the same temporary folder.

@@ -9,8 +9,8 @@
 #include "declarants/Exportar.h"
 #include "declarants/frmZunoExportarFichero.h"
 #include "declarants/frmZunoImportar.h"
-#include "shell/CajaImagen.h"
 #include "variant/VariantArray.h"
+#include "ventanas/CajaImagen.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclaraciones.h"
 #include "declarants/ctrNuevaDeclaracion.h"
-#include "shell/frmZunoListaErrores.h"
+#include "ventanas/frmZunoListaErrores.h"
 
 namespace {
 

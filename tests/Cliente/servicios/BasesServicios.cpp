@@ -2,7 +2,7 @@
 
 #include "com/Biblioteca.h"
 #include "dao/Database.h"
-#include "shell/Contexto.h"
+#include "servicios/Contexto.h"
 
 BasesServicios::BasesServicios() {
   ejecutar(lec, {

@@ -16,8 +16,8 @@
 #include "AplicacionQt.h"
 #include "BasesServicios.h"
 #include "Modales.h"
+#include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
-#include "shell/Cadenas.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/Conversiones.h"
+#include "servicios/Conversiones.h"
 
 using plataforma::Error;
 using plataforma::Integer;

@@ -7,7 +7,7 @@
 
 #include "AplicacionQt.h"
 #include "cajanum/CajaNum.h"
-#include "shell/Filtros.h"
+#include "servicios/Filtros.h"
 
 using plataforma::Error;
 using plataforma::Integer;

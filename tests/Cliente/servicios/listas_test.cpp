@@ -7,11 +7,11 @@
 
 #include "AplicacionQt.h"
 #include "BasesServicios.h"
-#include "shell/CajaImagen.h"
-#include "shell/Contexto.h"
-#include "shell/Listas.h"
-#include "shell/Periodos.h"
+#include "servicios/Contexto.h"
+#include "servicios/Periodos.h"
 #include "variant/VariantArray.h"
+#include "ventanas/CajaImagen.h"
+#include "ventanas/Listas.h"
 
 using plataforma::Error;
 using plataforma::Variant;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/Contexto.h"
-#include "shell/Periodos.h"
+#include "servicios/Contexto.h"
+#include "servicios/Periodos.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "AplicacionQt.h"
 #include "Modales.h"
 #include "cajanum/CajaNum.h"
-#include "shell/CajaImagen.h"
-#include "shell/Cadenas.h"
-#include "shell/Contexto.h"
-#include "shell/Ventanas.h"
+#include "servicios/Cadenas.h"
+#include "servicios/Contexto.h"
+#include "ventanas/CajaImagen.h"
+#include "ventanas/Ventanas.h"
 
 namespace {
 

@@ -21,17 +21,17 @@
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "ortulib/Entorno.h"
+#include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
-#include "shell/Cadenas.h"
-#include "shell/Errores.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "shell/cZunoGeneral.h"
+#include "shell/frmZunoAbout.h"
 #include "shell/frmZunoIdioma.h"
 #include "shell/frmZunoInicio.h"
-#include "shell/frmZunoAbout.h"
-#include "shell/frmZunoMsgBox.h"
 #include "variant/VariantArray.h"
+#include "ventanas/Errores.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 namespace {
 

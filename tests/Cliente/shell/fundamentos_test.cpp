@@ -6,10 +6,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "shell/CajaImagen.h"
-#include "shell/Cadenas.h"
-#include "shell/Contexto.h"
-#include "shell/Formulario.h"
+#include "servicios/Cadenas.h"
+#include "servicios/Contexto.h"
+#include "ventanas/CajaImagen.h"
+#include "ventanas/Formulario.h"
 
 using plataforma::Error;
 

@@ -10,11 +10,11 @@
 #include <QTreeWidget>
 
 #include "Modal.h"
-#include "shell/Cadenas.h"
-#include "shell/Errores.h"
-#include "shell/frmZunoListaErrores.h"
-#include "shell/frmZunoMsgBox.h"
+#include "servicios/Cadenas.h"
 #include "variant/VariantArray.h"
+#include "ventanas/Errores.h"
+#include "ventanas/frmZunoListaErrores.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 using plataforma::VariantArray;
 

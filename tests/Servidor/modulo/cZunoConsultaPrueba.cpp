@@ -40,6 +40,14 @@ class cZunoConsultaPrueba : public com::Clase<cZunoConsultaPrueba>, public Rutas
   Variant QuitarRepetidos(const QString& sql) { return QuitarTiposRepetidos(Consultar(sql, Tabla)); }
 };
 
-const com::Alta<cZunoConsultaPrueba> alta("svrZuno.cZunoConsultaPrueba");
-
 }  // namespace
+
+// The module's entry point, loaded beside the library's.
+extern "C" __attribute__((visibility("default"))) com::Objeto* comCrearObjeto(const char* nombreClaseUtf8) {
+  static const com::Registro registro = [] {
+    com::Registro r;
+    r.clase<cZunoConsultaPrueba>("svrZuno.cZunoConsultaPrueba");
+    return r;
+  }();
+  return registro.crear(QString::fromUtf8(nombreClaseUtf8)).release();
+}

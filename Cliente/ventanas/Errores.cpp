@@ -1,4 +1,4 @@
-#include "shell/Errores.h"
+#include "ventanas/Errores.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "shell/Puntero.h"
+#include "ventanas/Puntero.h"
 
 namespace {
 

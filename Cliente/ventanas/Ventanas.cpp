@@ -1,4 +1,4 @@
-#include "shell/Ventanas.h"
+#include "ventanas/Ventanas.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <cmath>
 
-#include "shell/Cadenas.h"
-#include "shell/Formulario.h"
+#include "servicios/Cadenas.h"
+#include "ventanas/Formulario.h"
 
 using plataforma::Integer;
 using plataforma::Long;

@@ -1,9 +1,9 @@
-#include "shell/Listas.h"
+#include "ventanas/Listas.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>
 
-#include "shell/Contexto.h"
+#include "servicios/Contexto.h"
 #include "variant/VariantArray.h"
 
 using plataforma::Integer;

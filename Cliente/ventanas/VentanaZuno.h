@@ -4,6 +4,11 @@
 
 #include "variant/Error.h"
 
+class QMdiArea;
+
+// The area the windows open in: the main window's, set while it exists.
+void FijarAreaVentanas(QMdiArea* area);
+
 // A window of the declarants: shown modeless inside the main window's area
 // (on its own when there is no main window), and unloaded, closed and
 // deleted, when the user leaves it. It exists only while it is shown.

@@ -1,4 +1,4 @@
-#include "shell/Contexto.h"
+#include "servicios/Contexto.h"
 
 #include "com/Biblioteca.h"
 

@@ -1,12 +1,17 @@
-#include "declarants/VentanaZuno.h"
+#include "ventanas/VentanaZuno.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "shell/Errores.h"
-#include "shell/MDIZuno.h"
-#include "shell/Ventanas.h"
+#include "ventanas/Errores.h"
+#include "ventanas/Ventanas.h"
+
+namespace {
+QMdiArea* areaVentanas = nullptr;
+}
+
+void FijarAreaVentanas(QMdiArea* area) { areaVentanas = area; }
 
 VentanaZuno::VentanaZuno(const QString& nombre) {
   setObjectName(nombre);
@@ -18,8 +23,8 @@ VentanaZuno::~VentanaZuno() {
 }
 
 void VentanaZuno::Mostrar(int ancho, int alto) {
-  if (MDIZuno* principal = MDIZuno::principal(); principal && !parentWidget()) {
-    QMdiSubWindow* marco = principal->area()->addSubWindow(this);
+  if (areaVentanas && !parentWidget()) {
+    QMdiSubWindow* marco = areaVentanas->addSubWindow(this);
     marco->setAttribute(Qt::WA_DeleteOnClose);
   }
   PosicionaFormulario(this, ancho, alto);

@@ -1,4 +1,4 @@
-#include "shell/Conversiones.h"
+#include "servicios/Conversiones.h"
 
 #include <algorithm>
 #include <cmath>

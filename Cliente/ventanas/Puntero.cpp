@@ -1,4 +1,4 @@
-#include "shell/Puntero.h"
+#include "ventanas/Puntero.h"
 
 #include <QApplication>
 

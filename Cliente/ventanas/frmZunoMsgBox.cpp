@@ -1,4 +1,4 @@
-#include "shell/frmZunoMsgBox.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "shell/CajaImagen.h"
-#include "shell/Puntero.h"
+#include "ventanas/CajaImagen.h"
+#include "ventanas/Puntero.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "shell/Cadenas.h"
+#include "servicios/Cadenas.h"
 
 #include <QFile>
 #include <QHash>
 
-#include "shell/Contexto.h"
+#include "servicios/Contexto.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "shell/Contexto.h"
-#include "shell/Formulario.h"
+#include "servicios/Contexto.h"
+#include "ventanas/Formulario.h"
 
 // The program's own message box: shows texto under titulo with Aceptar alone
 // (information icon) or Aceptar and Cancelar (question icon); answers 1 for

@@ -1,9 +1,9 @@
-#include "shell/Periodos.h"
+#include "servicios/Periodos.h"
 
 #include <limits>
 
-#include "shell/Cadenas.h"
-#include "shell/Contexto.h"
+#include "servicios/Cadenas.h"
+#include "servicios/Contexto.h"
 #include "variant/VariantArray.h"
 
 using plataforma::Integer;

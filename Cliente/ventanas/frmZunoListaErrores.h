@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "shell/Contexto.h"
-#include "shell/Formulario.h"
+#include "servicios/Contexto.h"
+#include "ventanas/Formulario.h"
 
 // The validation-error list. vBufferErrores is a two-dimensional array
 // (row, entry): row 0 the order key, row 1 the error code; the window shows

@@ -1,4 +1,4 @@
-#include "shell/Filtros.h"
+#include "servicios/Filtros.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

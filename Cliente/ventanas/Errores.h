@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <exception>
 
-#include "shell/Formulario.h"
 #include "variant/Error.h"
+#include "ventanas/Formulario.h"
 
 // The error report: shows the window's name, the error's location and its
 // description, and writes them to a log file in the temporary folder.

@@ -1,4 +1,4 @@
-#include "shell/Formulario.h"
+#include "ventanas/Formulario.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
-#include "shell/CajaImagen.h"
-#include "shell/Cadenas.h"
+#include "servicios/Cadenas.h"
+#include "ventanas/CajaImagen.h"
 
 QString Texto::texto() const {
   if (fijo) return QString::fromUtf8(fijo);

@@ -1,13 +1,13 @@
-#include "shell/frmZunoListaErrores.h"
+#include "ventanas/frmZunoListaErrores.h"
 
 #include <QLabel>
 #include <algorithm>
 #include <QTreeWidget>
 
-#include "shell/Cadenas.h"
-#include "shell/CajaImagen.h"
-#include "shell/Puntero.h"
+#include "servicios/Cadenas.h"
 #include "variant/VariantArray.h"
+#include "ventanas/CajaImagen.h"
+#include "ventanas/Puntero.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "shell/CajaImagen.h"
+#include "ventanas/CajaImagen.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "shell/Formulario.h"
+#include "ventanas/Formulario.h"
 
 CajaImagen::CajaImagen(QWidget* padre) : QFrame(padre) {
   setFocusPolicy(Qt::StrongFocus);
