@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "CatalogoModelos.h"
 #include "servicios/Conversiones.h"
 
 using plataforma::Long;
@@ -47,7 +48,11 @@ Variant asignar(com::Objeto& registro, const Enlace& e, const QString& valor) {
   return anterior;
 }
 
-bool esProduccion(Long tipologia) { return tipologia >= 8 && tipologia <= 14; }
+// A typology of the catalogue whose windows another binder serves.
+bool deOtroEnlace(Long tipologia) {
+  const catalogo::Modelo* m = catalogo::DeTipologia(tipologia);
+  return m && m->enlace != catalogo::Enlace::Autoliquidacion;
+}
 
 }  // namespace
 
@@ -59,7 +64,7 @@ const TipologiaEnlazada* TipologiaRegistrada(Long numero) {
 }
 
 Variant AsignarCampoAutoliq(Long Tipologia, const QString& Campo, const QString& Valor) {
-  if (Tipologia < 0 || Tipologia > 17 || esProduccion(Tipologia)) return {};
+  if (deOtroEnlace(Tipologia)) return {};
   const TipologiaEnlazada* t = TipologiaRegistrada(Tipologia);
   if (!t) return {};
   com::Objeto& registro = t->registro();

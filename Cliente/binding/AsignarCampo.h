@@ -50,8 +50,8 @@ const TipologiaEnlazada* TipologiaRegistrada(plataforma::Long numero);
 // stores `Valor` in the field that `Campo` names on the typology's record and
 // answers the field's value before the call. A tag it does not hold stores
 // nothing and answers `Valor` for the declarant, the empty value otherwise;
-// the production typologies (8 to 14) and unknown numbers answer empty and
-// touch no record.
+// the typologies of the other binders (production and stock accounts) and
+// numbers without a registered record answer empty and touch no record.
 plataforma::Variant AsignarCampoAutoliq(plataforma::Long Tipologia, const QString& Campo, const QString& Valor);
 
 // The quota rule: the product x (hundredths) as the whole number of

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMetaObject>
 
+#include "CatalogoModelos.h"
 #include "binding/AsignarCampo.h"
 #include "servicios/Conversiones.h"
 
@@ -10,9 +11,6 @@ using plataforma::Long;
 using plataforma::Variant;
 
 namespace {
-
-// The order in which the final step shows the modified records again.
-constexpr Long ordenPresentacion[] = {1, 17, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
 // Trim of the platform: blanks only.
 QString recortar(const QString& texto) {
@@ -22,7 +20,9 @@ QString recortar(const QString& texto) {
   return texto.mid(inicio, fin - inicio);
 }
 
-bool seAutoliquida(Long tipologia) { return tipologia >= 1 && tipologia <= 17; }
+// A typology of the catalogue: its amounts travel in hundredths, its records
+// are marked modified and shown again.
+bool esDeModelo(Long tipologia) { return catalogo::DeTipologia(tipologia) != nullptr; }
 
 // A text box differs from its old value: both trimmed and in capitals, a zero
 // old value counting as the empty text.
@@ -57,13 +57,14 @@ void ComprobarCambios(Long Tipologia, QWidget* frm, const QList<QWidget*>& contr
     if (!caja || (!texto && !numerica)) continue;
     const QString tag = control->property("Tag").toString();
     QString valor = caja->text();
-    if (numerica && seAutoliquida(Tipologia)) valor.remove(u'.').remove(u',');
+    if (numerica && esDeModelo(Tipologia)) valor.remove(u'.').remove(u',');
     const QString anterior = AsignarCampoAutoliq(Tipologia, tag.toUpper(), valor.toUpper()).toString();
     const bool cambiado = texto ? textoCambiado(caja->text(), anterior) : importeCambiado(caja->text(), anterior, tag);
-    if (cambiado && (Tipologia == 0 || seAutoliquida(Tipologia))) marcarModificado(Tipologia, frm);
+    if (cambiado && (Tipologia == 0 || esDeModelo(Tipologia))) marcarModificado(Tipologia, frm);
   }
-  for (Long tipologia : ordenPresentacion) {
-    const TipologiaEnlazada* t = TipologiaRegistrada(tipologia);
+  // The catalogue's order is the order in which the modified records are shown again.
+  for (const catalogo::Modelo& m : catalogo::Modelos()) {
+    const TipologiaEnlazada* t = TipologiaRegistrada(m.tipologia);
     if (t && t->presentar &&
         t->registro().invocar(QStringLiteral("Modificado"), com::Invocacion::Llamada, {}).toBool())
       t->presentar(frm);

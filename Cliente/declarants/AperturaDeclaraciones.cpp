@@ -2,11 +2,21 @@
 
 #include <vector>
 
+#include "CatalogoModelos.h"
 #include "servicios/Periodos.h"
 
 namespace {
 
-const std::vector<AperturaModelo> aperturas = {};
+std::vector<VentanaModelo>& ventanas() { return contexto().global<std::vector<VentanaModelo>>(); }
+std::vector<RutinaImpresion>& impresiones() { return contexto().global<std::vector<RutinaImpresion>>(); }
+
+template <class T>
+const T* porNombre(const std::vector<T>& tabla, const QString& nombre) {
+  if (nombre.isEmpty()) return nullptr;
+  for (const T& fila : tabla)
+    if (fila.nombre == nombre) return &fila;
+  return nullptr;
+}
 
 void asignar(com::Objeto& registro, const char* propiedad, Variant valor) {
   registro.invocar(QString::fromLatin1(propiedad), com::Invocacion::Asignacion, std::span<Variant>(&valor, 1));
@@ -23,25 +33,30 @@ QString valorCabecera(const CabeceraDeclaracion& c, QLatin1StringView nombre) {
 
 }  // namespace
 
-std::span<const AperturaModelo> Aperturas() { return aperturas; }
+void RegistrarVentanaModelo(const VentanaModelo& ventana) { ventanas().push_back(ventana); }
+void RegistrarImpresion(const RutinaImpresion& rutina) { impresiones().push_back(rutina); }
+const VentanaModelo* VentanaRegistrada(const QString& nombre) { return porNombre(ventanas(), nombre); }
+const RutinaImpresion* ImpresionRegistrada(const QString& nombre) { return porNombre(impresiones(), nombre); }
 
 Long TipologiaApertura(const CabeceraDeclaracion& c, Long estado) {
-  if (c.Modelo == u"564") {
-    const Long periodo = Variant(ObtenerPeriodo(c.Periodo)).toLong();
-    const bool disenoNuevo = (c.Ejercicio == 2005 && periodo >= 10) || c.Ejercicio > 2005;
-    return disenoNuevo && !(estado != 0 && ExisteDeclaracion564(c.SECDEC)) ? 7 : 5;
-  }
-  const QString tipologia = ObtenerTipologia(c.Modelo, c.Ejercicio);
-  return tipologia.isEmpty() ? -1 : Variant(tipologia).toLong();
+  const Integer periodo = Variant(ObtenerPeriodo(c.Periodo)).toInteger();
+  const catalogo::Modelo* m = catalogo::Diseno(c.Modelo, c.Ejercicio, periodo);
+  if (!m) return SinTipologia;
+  if (m->tipologia != m->guardada && estado != 0 && ExisteDeclaracion564(c.SECDEC)) return m->guardada;
+  return m->tipologia;
 }
 
-const AperturaModelo* BuscarApertura(std::span<const AperturaModelo> tabla, Long tipologia) {
-  for (const AperturaModelo& fila : tabla)
-    if (fila.tipologia == tipologia) return &fila;
-  return nullptr;
+const VentanaModelo* BuscarVentana(Long tipologia) {
+  const catalogo::Modelo* m = catalogo::DeTipologia(tipologia);
+  return m ? VentanaRegistrada(m->ventana) : nullptr;
 }
 
-com::Objeto& PrepararRegistro(const AperturaModelo& fila, const CabeceraDeclaracion& c) {
+const RutinaImpresion* BuscarImpresion(Long tipologia) {
+  const catalogo::Modelo* m = catalogo::DeTipologia(tipologia);
+  return m ? ImpresionRegistrada(m->impresion) : nullptr;
+}
+
+com::Objeto& PrepararRegistro(const VentanaModelo& fila, const CabeceraDeclaracion& c) {
   com::Objeto& registro = fila.registro();
   asignar(registro, "SECDEC", c.SECDEC);
   registro.invocar(QStringLiteral("InicializarDatos"), com::Invocacion::Llamada, {});

@@ -5,6 +5,7 @@
 
 #include "com/Objeto.h"
 #include "servicios/Contexto.h"
+#include "servicios/Periodos.h"
 
 // A return header as the list of returns hands it on to be opened.
 struct CabeceraDeclaracion {
@@ -24,32 +25,42 @@ struct Impresion {
   com::Objeto* ClaseModeloObjeto = nullptr;
 };
 
-// What opening a return of one typology does: the model's record (created on
-// first use), the header values it takes after the period, by property name
-// and in order, the window that shows it (or the production host), the print
-// key and the print routine.
-struct AperturaModelo {
-  Long tipologia;
+// A model window as the model catalogue names it ("frmZuno562"): the model's
+// record (created on first use), the header values it takes after the period,
+// by property name and in order, and how the window (or the production host)
+// opens on it.
+struct VentanaModelo {
+  QString nombre;
   com::Objeto& (*registro)();
   std::span<const char* const> valores;
   void (*mostrar)(com::Objeto& registro);
-  const char* claveImpresion;
+};
+// A print routine as the catalogue names it.
+struct RutinaImpresion {
+  QString nombre;
   void (*imprimir)(const Impresion& impresion);
 };
 
-// The dispatch: one row per model whose window exists.
-std::span<const AperturaModelo> Aperturas();
+// The model windows and print routines are registered when the program
+// starts; the catalogue says which typology each serves.
+void RegistrarVentanaModelo(const VentanaModelo& ventana);
+void RegistrarImpresion(const RutinaImpresion& rutina);
+const VentanaModelo* VentanaRegistrada(const QString& nombre);
+const RutinaImpresion* ImpresionRegistrada(const QString& nombre);
 
-// The typology whose row opens the header: the model's in its fiscal year;
-// for 564 from period 10/2005 the first layout (5) only for a return stored in
-// it and not being created now (`estado` 0), otherwise the later one (7).
-// -1 for a model the program does not know.
+// The typology whose window opens the header: the model's layout in its
+// fiscal year and period; a layout that shares its headers' typology with an
+// earlier one (564 from period 10/2005) gives way to that one for a return
+// stored in it and not being created now (`estado` 0). -1 for a model the
+// program does not know.
 Long TipologiaApertura(const CabeceraDeclaracion& c, Long estado);
-// The row of a typology, or nullptr when its model cannot be opened yet.
-const AperturaModelo* BuscarApertura(std::span<const AperturaModelo> tabla, Long tipologia);
-// Gives the row's record the header, in the record's order, and loads the
-// return into it: SECDEC, InicializarDatos, Ejercicio, Periodo, the row's
+// The window of a typology, or nullptr when its model cannot be opened yet.
+const VentanaModelo* BuscarVentana(Long tipologia);
+// The print routine of a typology, or nullptr when its model cannot be printed yet.
+const RutinaImpresion* BuscarImpresion(Long tipologia);
+// Gives the window's record the header, in the record's order, and loads the
+// return into it: SECDEC, InicializarDatos, Ejercicio, Periodo, the window's
 // values, CargarDeclaracion.
-com::Objeto& PrepararRegistro(const AperturaModelo& fila, const CabeceraDeclaracion& c);
+com::Objeto& PrepararRegistro(const VentanaModelo& ventana, const CabeceraDeclaracion& c);
 // Whether a record of the first layout of model 564 is stored for the return.
 bool ExisteDeclaracion564(Long secdec);

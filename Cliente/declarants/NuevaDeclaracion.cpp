@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include "CatalogoModelos.h"
 #include "declarants/CAE.h"
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclaraciones.h"
@@ -36,19 +37,6 @@ bool esProduccion(const QString& modelo) { return EsModeloProduccion(modelo) == 
 
 // The fiscal year of a text: 0 for an empty text; a text that is no number is a type mismatch.
 Long ejercicioDe(const QString& texto) { return BC(texto).toLong(); }
-
-struct ModeloOfrecido {
-  const char* modelo;
-  Long hasta;  // offered up to that fiscal year
-  Long desde;  // offered from that fiscal year
-};
-constexpr Long Siempre = 0;
-constexpr ModeloOfrecido modelos[] = {
-    {"560", Siempre, Siempre}, {"561", Siempre, Siempre}, {"562", Siempre, Siempre}, {"563", Siempre, Siempre},
-    {"564", 2012, Siempre},    {"566", Siempre, Siempre}, {"553", Siempre, Siempre}, {"554", Siempre, Siempre},
-    {"555", Siempre, Siempre}, {"557", Siempre, Siempre}, {"558", Siempre, Siempre}, {"570", Siempre, Siempre},
-    {"580", Siempre, Siempre}, {"581", Siempre, 2013},    {"582", Siempre, 2013},
-};
 
 // The excise codes stored for a self-assessment return without a code.
 bool esTipoSinCodigo(const QString& codigo) {
@@ -100,9 +88,8 @@ void cZunoNuevaDec::CargaModelos(QWidget* frmFormulario) {
     QTreeWidget* lista = prepararLista(frmFormulario, "lsvModelo", "Modelos");
     auto* caja = frmFormulario->findChild<QLineEdit*>(QStringLiteral("txtEjercicio"));
     const Long ejercicio = caja ? ejercicioDe(caja->text()) : 0;
-    for (const ModeloOfrecido& m : modelos)
-      if ((m.hasta == Siempre || ejercicio <= m.hasta) && (m.desde == Siempre || ejercicio >= m.desde))
-        new QTreeWidgetItem(lista, {QString::fromLatin1(m.modelo)});
+    for (const QString& modelo : catalogo::Codigos())
+      if (catalogo::Diseno(modelo, ejercicio)->ofrecidoEn(ejercicio)) new QTreeWidgetItem(lista, {modelo});
   });
 }
 

@@ -25,7 +25,7 @@ void cZunoListaDeclaraciones::RellenarDeclaraciones() {
   });
 }
 
-bool cZunoListaDeclaraciones::EliminarDeclaracion(Long CSDC, const QString& Tipologia) {
+bool cZunoListaDeclaraciones::EliminarDeclaracion(Long CSDC, Long Tipologia) {
   return plataforma::conUbicacion(QStringLiteral("cListaDeclaraciones.EliminarDeclaracion\r\n"), [&] {
     return declaraciones()
         .llamar(QStringLiteral("EliminarDeclaraciones"), {CSDC, Variant(Tipologia).toByte()})

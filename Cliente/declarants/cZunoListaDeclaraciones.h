@@ -19,7 +19,7 @@ class cZunoListaDeclaraciones {
   // Counts the current declarant's returns into NumDecla and loads them.
   void RellenarDeclaraciones();
   // Deletes a return, its model row with it; answers the library's answer.
-  bool EliminarDeclaracion(Long CSDC, const QString& Tipologia);
+  bool EliminarDeclaracion(Long CSDC, Long Tipologia);
   void NumeroDeDeclaraciones();
 };
 

@@ -365,15 +365,17 @@ bool frmZunoListaDeclaraciones::Cabecera(Long secdec, CabeceraDeclaracion& c) co
 }
 
 bool frmZunoListaDeclaraciones::AbrirDeclaracion(const CabeceraDeclaracion& c, Long estado, Impresion* impresion) {
-  const AperturaModelo* fila = BuscarApertura(Aperturas(), TipologiaApertura(c, estado));
-  if (!fila) return false;
-  com::Objeto& registro = PrepararRegistro(*fila, c);
+  const Long tipologia = TipologiaApertura(c, estado);
+  const VentanaModelo* ventana = BuscarVentana(tipologia);
+  const RutinaImpresion* rutina = impresion ? BuscarImpresion(tipologia) : nullptr;
+  if (!ventana || (impresion && !rutina)) return false;
+  com::Objeto& registro = PrepararRegistro(*ventana, c);
   if (impresion) {
-    impresion->ClaseModelo = QString::fromLatin1(fila->claveImpresion);
+    impresion->ClaseModelo = QStringLiteral("cl") + c.Modelo;
     impresion->ClaseModeloObjeto = &registro;
-    fila->imprimir(*impresion);
+    rutina->imprimir(*impresion);
   } else {
-    fila->mostrar(registro);
+    ventana->mostrar(registro);
   }
   return true;
 }
@@ -436,7 +438,7 @@ void frmZunoListaDeclaraciones::BorrarSeleccionada() {
     PunteroNormal();
     return;
   }
-  const QString tipologia = ObtenerTipologia(elemento->text(4), 0);
+  const Long tipologia = ObtenerTipologia(elemento->text(4), 0);
   if (!g.EliminarDeclaracion(Variant(elemento->text(0)).toLong(), tipologia))
     Mensaje(CadenaIdioma(56), CadenaIdioma(102), true);
   g.RellenarDeclaraciones();

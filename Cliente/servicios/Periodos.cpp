@@ -1,7 +1,6 @@
 #include "servicios/Periodos.h"
 
-#include <limits>
-
+#include "CatalogoModelos.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Contexto.h"
 #include "variant/VariantArray.h"
@@ -29,34 +28,6 @@ const Periodo* periodoDeCaption(const QString& caption) {
   for (const Periodo& p : periodos)
     if (CadenaIdioma(p.cadena) == caption) return &p;
   return nullptr;
-}
-
-// The models: typology and allowed periodicities, from a fiscal year on.
-struct Modelo {
-  const char* modelo;
-  Long desde;
-  const char* tipologia;
-  const char* periodicidades;
-  bool produccion;
-};
-constexpr Long siempre = std::numeric_limits<Long>::min();
-constexpr Modelo modelos[] = {
-    {"553", siempre, "8", "2,1", true},   {"554", siempre, "9", "2,1", true},
-    {"555", siempre, "10", "2,1", true},  {"557", siempre, "11", "2,1", true},
-    {"558", siempre, "12", "2,1", true},  {"560", siempre, "1", "2,1", false},
-    {"560", 2015, "17", "2,1,4", false},  {"561", siempre, "2", "2,1", false},
-    {"562", siempre, "3", "2,1", false},  {"563", siempre, "4", "2,1", false},
-    {"564", siempre, "5", "1", false},    {"566", siempre, "6", "1", false},
-    {"570", siempre, "13", "1", true},    {"580", siempre, "14", "1", true},
-    {"581", siempre, "15", "1", false},   {"582", siempre, "16", "2", false},
-};
-
-// The entry of the model in force in that fiscal year; nullptr for no model.
-const Modelo* buscarModelo(const QString& modelo, Long ejercicio) {
-  const Modelo* encontrado = nullptr;
-  for (const Modelo& m : modelos)
-    if (modelo == QLatin1String(m.modelo) && ejercicio >= m.desde) encontrado = &m;
-  return encontrado;
 }
 
 // Deduction captions: on the windows, printed on model 581, printed on the others.
@@ -140,19 +111,19 @@ QString ObtenerPediodicidad(const QString& caption) {
   });
 }
 
-QString ObtenerTipologia(const QString& modelo, Long ejercicio) {
-  const Modelo* m = buscarModelo(modelo, ejercicio);
-  return m ? QString::fromLatin1(m->tipologia) : QString();
+Long ObtenerTipologia(const QString& modelo, Long ejercicio) {
+  const catalogo::Modelo* m = catalogo::Diseno(modelo, ejercicio);
+  return m ? m->guardada : SinTipologia;
 }
 
 QString ObtenerPeriodicidades(const QString& modelo, Long ejercicio) {
-  const Modelo* m = buscarModelo(modelo, ejercicio);
-  return m ? QString::fromLatin1(m->periodicidades) : QString();
+  const catalogo::Modelo* m = catalogo::Diseno(modelo, ejercicio);
+  return m ? m->periodicidades : QString();
 }
 
 Integer EsModeloProduccion(const QString& modelo) {
-  const Modelo* m = buscarModelo(modelo, siempre);
-  return m && m->produccion ? 1 : 0;
+  const catalogo::Modelo* m = catalogo::Diseno(modelo, 0);
+  return m && m->familia == catalogo::Familia::Produccion ? 1 : 0;
 }
 
 QString DameStringDeduccion(const QString& codigo) {

@@ -29,8 +29,10 @@ QString DameStringPeriodicidad(plataforma::Integer periodicidad);
 // "2" for a quarter's caption, "4" for the year's, "1" for anything else.
 QString ObtenerPediodicidad(const QString& caption);
 
-// The typology number of a model in a fiscal year, as text; "" for no model.
-QString ObtenerTipologia(const QString& modelo, plataforma::Long ejercicio);
+// The typology a model's header stores in a fiscal year (the model catalogue);
+// SinTipologia for no model.
+constexpr plataforma::Long SinTipologia = -1;
+plataforma::Long ObtenerTipologia(const QString& modelo, plataforma::Long ejercicio);
 // The periodicity codes a model allows in a fiscal year, joined by ","; "" for no model.
 QString ObtenerPeriodicidades(const QString& modelo, plataforma::Long ejercicio);
 // 1 for a production model, 0 for any other text.

@@ -2,22 +2,19 @@
 
 #include <vector>
 
+#include "CatalogoModelos.h"
 #include "variant/Variant.h"
 
 using plataforma::Long;
 
-// The table that holds a return's data, by the typology of its header.
-struct TablaModelo {
-  Long tipologia;
-  const char* tabla;
-  const char* clave;          // the return-code column
-  const char* claseRegistro;  // the record class, for error locations
-};
-
-const std::vector<TablaModelo>& tablasModelo();
-// The model tables of a typology: two for 564, none for the declarant typology.
-std::vector<const TablaModelo*> tablasDeTipologia(Long tipologia);
+// The model tables of the catalogue, by the typology a header stores: two for
+// 564, none for the declarant typology.
+std::vector<const catalogo::Modelo*> tablasDeTipologia(Long tipologia);
+// The catalogue entry of a model table; error 5 for a table it does not name.
+const catalogo::Modelo& modeloDeTabla(const char* tabla);
+// The record class that error locations name: "cZuno" + the table.
+QString claseRegistro(const catalogo::Modelo& modelo);
 
 // Deletes the return's row from its model table on the database that the
 // shared connection has open; no such row is no error.
-void BorrarDeclaracionModelo(const TablaModelo& tabla, Long secdec);
+void BorrarDeclaracionModelo(const catalogo::Modelo& modelo, Long secdec);

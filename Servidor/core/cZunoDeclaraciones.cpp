@@ -70,7 +70,7 @@ bool cZunoDeclaraciones::EliminarDeclaraciones(Long lngNumCSDC, std::uint8_t btT
       cabecera.setDatT02_SECDEC(lngNumCSDC);
       dao::Transaccion transaccion(gConexion().actual());
       const Long tipologia = cabecera.TipologiaGuardada().value_or(btTipologia);
-      for (const TablaModelo* tabla : tablasDeTipologia(tipologia)) BorrarDeclaracionModelo(*tabla, lngNumCSDC);
+      for (const catalogo::Modelo* tabla : tablasDeTipologia(tipologia)) BorrarDeclaracionModelo(*tabla, lngNumCSDC);
       cabecera.BorrarDeclaraciones();
       transaccion.commit();
       return true;

@@ -10,12 +10,6 @@ using plataforma::UBound;
 
 namespace {
 
-const TablaModelo& tablaModelo(const char* tabla) {
-  for (const TablaModelo& t : tablasModelo())
-    if (qstrcmp(t.tabla, tabla) == 0) return t;
-  throw plataforma::Error::runtime(plataforma::errores::SubindiceFueraDeIntervalo, QLatin1String(tabla));
-}
-
 // The year followed by the period in two digits, as the rate tables' periods compare.
 QString clavePeriodo(Long ejercicio, Integer periodo) {
   return QString::number(ejercicio) + QStringLiteral("%1").arg(periodo, 2, 10, QChar(u'0'));
@@ -42,9 +36,11 @@ QString columnaDeAdministracion(const QString& prefijo, const QString& admcom) {
 
 }  // namespace
 
+QString Fachada(const Autoliquidacion& modelo) { return modeloDeTabla(modelo.tabla).clase; }
+
 RegistroAutoliquidacion::RegistroAutoliquidacion(const Autoliquidacion& modelo, Long secdec)
     : modelo_(modelo),
-      tabla_(tablaModelo(modelo.tabla)),
+      tabla_(modeloDeTabla(modelo.tabla)),
       esquema_(esquema::tabla(QLatin1String(modelo.tabla))),
       secdec_(secdec) {
   for (int c = 0; c < columnasGuardadas(); ++c) valores_.push_back(convertir(c, Variant()));
@@ -52,7 +48,7 @@ RegistroAutoliquidacion::RegistroAutoliquidacion(const Autoliquidacion& modelo, 
 }
 
 QString RegistroAutoliquidacion::ubicacion(const char* miembro) const {
-  return QLatin1String(tabla_.claseRegistro) + u'.' + QLatin1String(miembro);
+  return claseRegistro(tabla_) + u'.' + QLatin1String(miembro);
 }
 
 int RegistroAutoliquidacion::columnasGuardadas() const {
@@ -143,17 +139,17 @@ QString RegistroAutoliquidacion::literal(int c, const Variant& valor) const {
 }
 
 QString RegistroAutoliquidacion::claveSql() const {
-  return QLatin1String(tabla_.clave) + QStringLiteral(" = ") + NumeroSql(secdec_);
+  return tabla_.clave() + QStringLiteral(" = ") + NumeroSql(secdec_);
 }
 
 Variant RegistroAutoliquidacion::CargarDeclaracion() {
-  return Consultar(QStringLiteral("Select * from %1 where %2").arg(QLatin1String(tabla_.tabla), claveSql()), UnaFila);
+  return Consultar(QStringLiteral("Select * from %1 where %2").arg(tabla_.tabla, claveSql()), UnaFila);
 }
 
 bool RegistroAutoliquidacion::ExisteDeclaracion() {
   return conUbicacion(ubicacion("ExisteDeclaracion"), [&] {
     auto filas = gConexion().openRecordset(
-        QStringLiteral("Select %1 from %2 WHERE %3").arg(QLatin1String(tabla_.clave), QLatin1String(tabla_.tabla), claveSql()));
+        QStringLiteral("Select %1 from %2 WHERE %3").arg(tabla_.clave(), tabla_.tabla, claveSql()));
     const bool existe = !filas->eof();
     filas->close();
     return existe;
@@ -168,7 +164,7 @@ void RegistroAutoliquidacion::GuardarDeclaracion() {
       asignaciones << esquema_.columnas[static_cast<std::size_t>(c)].nombre + QStringLiteral(" = ") +
                           literal(c, valores[static_cast<std::size_t>(c)]);
     gConexion().execute(QStringLiteral("Update %1 set %2 WHERE %3")
-                            .arg(QLatin1String(tabla_.tabla), asignaciones.join(QStringLiteral(", ")), claveSql()));
+                            .arg(tabla_.tabla, asignaciones.join(QStringLiteral(", ")), claveSql()));
   });
 }
 
@@ -182,7 +178,7 @@ void RegistroAutoliquidacion::InsertarDeclaracion() {
       literales << literal(c, valores[static_cast<std::size_t>(c)]);
     }
     gConexion().execute(QStringLiteral("insert into %1 (%2) values (%3)")
-                            .arg(QLatin1String(tabla_.tabla), nombres.join(QStringLiteral(", ")),
+                            .arg(tabla_.tabla, nombres.join(QStringLiteral(", ")),
                                  literales.join(QStringLiteral(", "))));
   });
 }
@@ -248,7 +244,7 @@ Variant RegistroAutoliquidacion::cargarListaAdmCom(Long ejercicio, Integer perio
 }
 
 QString FachadaAutoliquidacion::ubicacion(const char* miembro) const {
-  return QLatin1String(modelo_.fachada) + u'.' + QLatin1String(miembro);
+  return Fachada(modelo_) + u'.' + QLatin1String(miembro);
 }
 
 Variant FachadaAutoliquidacion::CargarDeclaracion(Long lngSecDec) {

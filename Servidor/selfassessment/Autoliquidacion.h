@@ -36,8 +36,7 @@ struct TiposModelo {
 };
 
 struct Autoliquidacion {
-  const char* fachada;      // class name, and "svrZuno." + it the name it is created by
-  const char* tabla;        // as the model tables name it (TablasModelo)
+  const char* tabla;        // the model table, as the catalogue names it
   const char* miembroTipo;  // the rate lookup member, "ObtenerTipo561"
   int columnas;             // the leading columns that a save writes; 0: all
   const char* resultado;    // the column also written as the header's T02_IMPFIN
@@ -48,6 +47,10 @@ struct Autoliquidacion {
   bool existeDeclaracion = false;        // the facade tells whether the row exists
   bool listaAdministraciones = false;    // the facade lists the administrations' rates
 };
+
+// The facade's class name, from the catalogue: "cZunoTipologia3"; "svrZuno." + it
+// is the name it is created by.
+QString Fachada(const Autoliquidacion& modelo);
 
 // One return row of a model's table and its statements. None of the members
 // opens or closes a database: they work on the one the connection has open.
@@ -80,7 +83,7 @@ class RegistroAutoliquidacion {
   QString claveSql() const;
 
   const Autoliquidacion& modelo_;
-  const TablaModelo& tabla_;
+  const catalogo::Modelo& tabla_;
   const esquema::Tabla& esquema_;
   Long secdec_;
   std::vector<Variant> valores_;
@@ -106,7 +109,7 @@ class FachadaAutoliquidacion : public RutasBD {
     using F = FachadaAutoliquidacion;
     // A member the model lacks stays out of the table (an unnamed entry).
     const auto si = [](bool tiene, com::Miembro<F> miembro) { return tiene ? miembro : com::Miembro<F>{}; };
-    return com::TablaMiembros<T>(m.fachada, {
+    return com::TablaMiembros<T>(Fachada(m), {
         RutasBD::mdbmod(),
         RutasBD::mdblec(),
         com::metodo("CargarDeclaracion", &F::CargarDeclaracion),

@@ -13,48 +13,48 @@ TiposModelo tiposT05(const char* modelo, bool porEpigrafe = false) {
 }
 
 const Autoliquidacion m560{
-    .fachada = "cZunoTipologia1", .tabla = "T03_Tipologia1", .miembroTipo = "ObtenerTipo560",
+    .tabla = "T03_Tipologia1", .miembroTipo = "ObtenerTipo560",
     .columnas = 0, .resultado = "T03_TOTALCUOTA_A", .tipos = tipos560};
 
 const Autoliquidacion m560_2015{
-    .fachada = "cZunoTipologia1_2015", .tabla = "T19_Tipologia1", .miembroTipo = "ObtenerTipo560",
+    .tabla = "T19_Tipologia1", .miembroTipo = "ObtenerTipo560",
     .columnas = 13, .resultado = "T19_CUOINTTOT", .tipos = tipos560};
 
 const Autoliquidacion m561{
-    .fachada = "cZunoTipologia2", .tabla = "T04_Tipologia2", .miembroTipo = "ObtenerTipo561",
+    .tabla = "T04_Tipologia2", .miembroTipo = "ObtenerTipo561",
     .columnas = 0, .resultado = "T04_CUOTA",
     .grupos = {{.primera = 1, .anchura = 5, .lineas = 6, .llena = 1}},
     .tipos = {.tabla = "T05_TIPOS2", .modelo = "561", .grado = true}};
 
 const Autoliquidacion m562{
-    .fachada = "cZunoTipologia3", .tabla = "T05_Tipologia3", .miembroTipo = "ObtenerTipo562",
+    .tabla = "T05_Tipologia3", .miembroTipo = "ObtenerTipo562",
     .columnas = 0, .resultado = "T05_CUOTA", .tipos = tiposT05("562", true)};
 
 const Autoliquidacion m563{
-    .fachada = "cZunoTipologia4", .tabla = "T06_Tipologia4", .miembroTipo = "ObtenerTipo563",
+    .tabla = "T06_Tipologia4", .miembroTipo = "ObtenerTipo563",
     .columnas = 0, .resultado = "T06_CUOTA", .tipos = tiposT05("563", true)};
 
 const Autoliquidacion m564{
-    .fachada = "cZunoTipologia5", .tabla = "T07_Tipologia5", .miembroTipo = "ObtenerTipo564",
+    .tabla = "T07_Tipologia5", .miembroTipo = "ObtenerTipo564",
     .columnas = 0, .resultado = "T07_CUOTA",
     .grupos = {{.primera = 1, .anchura = 4, .lineas = 16, .llena = 1}},
     .tipos = tiposT05("564"), .existeDeclaracion = true};
 
 const Autoliquidacion m564_nueva{
-    .fachada = "cZunoTipologia5_Nueva", .tabla = "T09_Tipologia5_Nueva", .miembroTipo = "ObtenerTipo564",
+    .tabla = "T09_Tipologia5_Nueva", .miembroTipo = "ObtenerTipo564",
     .columnas = 0, .resultado = "T09_CUOTA",
     .grupos = {{.primera = 1, .anchura = 4, .lineas = 12, .llena = 1},
                {.primera = 49, .anchura = 3, .lineas = 8, .llena = 2}},
     .primerCaracter = "T09_DEDCON", .tipos = tiposT05("564")};
 
 const Autoliquidacion m566{
-    .fachada = "cZunoTipologia6", .tabla = "T08_Tipologia6", .miembroTipo = "ObtenerTipo566",
+    .tabla = "T08_Tipologia6", .miembroTipo = "ObtenerTipo566",
     .columnas = 0, .resultado = "T08_CUOTA",
     .grupos = {{.primera = 1, .anchura = 4, .lineas = 6, .llena = 1}},
     .tipos = tiposT05("566")};
 
 const Autoliquidacion m581{
-    .fachada = "cZunoTipologia15", .tabla = "T17_Tipologia15", .miembroTipo = "ObtenerTipo581",
+    .tabla = "T17_Tipologia15", .miembroTipo = "ObtenerTipo581",
     .columnas = 0, .resultado = "T17_CUOTA",
     .grupos = {{.primera = 1, .anchura = 4, .lineas = 7, .llena = 1},
                {.primera = 29, .anchura = 3, .lineas = 21, .llena = 2}},
@@ -65,7 +65,7 @@ const Autoliquidacion m581{
 // rate, difference, administration code, quota; the table keeps the
 // administration code fourth.
 const Autoliquidacion m582{
-    .fachada = "cZunoTipologia16", .tabla = "T18_Tipologia16", .miembroTipo = "ObtenerTipo582",
+    .tabla = "T18_Tipologia16", .miembroTipo = "ObtenerTipo582",
     .columnas = 0, .resultado = "T18_CUOINT",
     .grupos = {{.primera = 2, .anchura = 7, .lineas = 8, .llena = 1, .columnaDeRanura = {0, 1, 2, 4, 5, 3, 6}}},
     .textoVacio = "T18_CUENTA",
@@ -74,7 +74,7 @@ const Autoliquidacion m582{
 
 template <const Autoliquidacion&... M>
 void registrar(com::Registro& clases) {
-  (clases.clase<cZunoTipologia<M>>(("svrZuno." + QByteArray(M.fachada)).constData()), ...);
+  (clases.clase<cZunoTipologia<M>>(QStringLiteral("svrZuno.") + Fachada(M)), ...);
 }
 
 }  // namespace

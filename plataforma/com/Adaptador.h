@@ -129,7 +129,8 @@ template <class T>
 class TablaMiembros {
  public:
   TablaMiembros(const char* nombreClase, std::initializer_list<Miembro<T>> miembros)
-      : nombreClase_(QString::fromLatin1(nombreClase)) {
+      : TablaMiembros(QString::fromLatin1(nombreClase), miembros) {}
+  TablaMiembros(QString nombreClase, std::initializer_list<Miembro<T>> miembros) : nombreClase_(std::move(nombreClase)) {
     for (const Miembro<T>& m : miembros) {
       Miembro<T>& destino = miembros_[m.nombre.toLower()];
       destino.nombre = m.nombre;

@@ -18,8 +18,8 @@ class Registro {
 
   void registrar(const QString& nombreClase, Fabrica fabrica);
   template <class T>
-  void clase(const char* nombreClase) {
-    registrar(QString::fromLatin1(nombreClase), [] { return std::make_unique<T>(); });
+  void clase(const QString& nombreClase) {
+    registrar(nombreClase, [] { return std::make_unique<T>(); });
   }
   // nullptr when no class of that name is registered.
   std::unique_ptr<Objeto> crear(const QString& nombreClase) const;

@@ -166,7 +166,7 @@ TEST_F(ListaDePrueba, AModelWithoutItsWindowSaysSoAndNothingElseHappens) {
     EXPECT_EQ(gListaDeclaraciones().SelCSDC, 0);
     EXPECT_EQ(lista(w)->currentItem()->text(0), QString::number(codigo));
   }
-  EXPECT_TRUE(Aperturas().empty());
+  EXPECT_EQ(BuscarVentana(2), nullptr);
 }
 
 TEST_F(ListaDePrueba, TheReturnToReselectIsSelectedWithTheFocusFrameOnDatos) {

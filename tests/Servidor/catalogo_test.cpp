@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "BasesServidor.h"
+#include "CatalogoModelos.h"
+#include "Clases.h"
+#include "core/EsquemaModificacion.h"
+
+// The catalogue and the library agree: every table is declared, keyed by its
+// return code, and every class the catalogue names is served by name.
+TEST(CatalogoModelos, EveryTableAndClassOfTheCatalogueIsTheLibrarys) {
+  BasesServidor bases;
+  for (const catalogo::Modelo& m : catalogo::Modelos()) {
+    const std::string donde = m.modelo.toStdString() + " " + std::to_string(m.tipologia);
+    const esquema::Tabla& tabla = esquema::tabla(m.tabla);
+    EXPECT_EQ(tabla.columnas.front().nombre.toUpper(), m.clave().toUpper()) << donde;
+    if (m.clase.isEmpty()) continue;
+    com::Referencia fachada = bases.crear(("svrZuno." + m.clase).toLatin1().constData());
+    EXPECT_TRUE(fachada.llamar("CargarDeclaracion", {plataforma::Long(1)}).isNull()) << donde;
+  }
+}
+
+TEST(CatalogoModelos, EveryModelClassOfTheLibraryIsInTheCatalogue) {
+  for (const QString& nombre : ClasesSvrZuno().nombres()) {
+    if (!nombre.startsWith(QLatin1String("svrzuno.czunotipologia"))) continue;
+    bool nombrada = false;
+    for (const catalogo::Modelo& m : catalogo::Modelos()) nombrada |= ("svrZuno." + m.clase).toLower() == nombre;
+    EXPECT_TRUE(nombrada) << nombre.toStdString();
+  }
+}
+
+// Each model's layouts follow one another, the typologies are unique, and the
+// periodicity codes are those the new-return panel knows.
+TEST(CatalogoModelos, LayoutsTypologiesAndPeriodicitiesAreConsistent) {
+  QList<plataforma::Long> tipologias;
+  for (const catalogo::Modelo& m : catalogo::Modelos()) {
+    const std::string donde = m.modelo.toStdString() + " " + std::to_string(m.tipologia);
+    EXPECT_FALSE(tipologias.contains(m.tipologia)) << donde;
+    tipologias << m.tipologia;
+    EXPECT_EQ(catalogo::DeTipologia(m.guardada)->modelo, m.modelo) << donde;
+    EXPECT_FALSE(m.periodicidades.isEmpty()) << donde;
+    for (const QString& codigo : m.periodicidades.split(u','))
+      EXPECT_TRUE(codigo == u"1" || codigo == u"2" || codigo == u"4") << donde;
+    if (m.desde != 0) {
+      EXPECT_EQ(catalogo::Diseno(m.modelo, m.desde / 100, m.desde % 100), &m) << donde;
+    }
+  }
+  EXPECT_EQ(catalogo::Diseno("564", 2005, 9)->tipologia, 5);
+  EXPECT_EQ(catalogo::Diseno("564", 2005, 10)->tipologia, 7);
+  EXPECT_EQ(catalogo::Diseno("560", 2014, 12)->tipologia, 1);
+  EXPECT_EQ(catalogo::Diseno("560", 2015, 1)->tipologia, 17);
+  EXPECT_EQ(catalogo::Diseno("999", 2015, 1), nullptr);
+}
