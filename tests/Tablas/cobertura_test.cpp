@@ -1,8 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <QTemporaryDir>
-
-#include "com/Biblioteca.h"
+#include "Fachadas.h"
 #include "variant/VariantArray.h"
 
 using plataforma::Long;
@@ -34,25 +30,14 @@ const Modelo Modelos[] = {
     {"svrZuno.cZunoTipologia16", "ObtenerTipo582", 2013, 0, 1, true},
 };
 
-class Cobertura : public ::testing::Test {
+class Cobertura : public ConFachadas {
  protected:
-  static void SetUpTestSuite() { com::Biblioteca::cargar(RUTA_SVRZUNO); }
-
-  com::Referencia crear(const char* clase) {
-    com::Referencia objeto = com::Biblioteca::crearObjeto(QString::fromLatin1(clase));
-    objeto.asignar("mdblec", RUTA_BASE_LECTURA);
-    objeto.asignar("mdbmod", carpeta.filePath("ZunoMOD.mdb"));
-    return objeto;
-  }
-
   // The first and last fiscal year of the read database's bounds ("200301" style).
   std::pair<int, int> limites() {
     std::vector<Variant> args{Variant()};
     crear("svrZuno.cZunoDatosGeneral").llamarRef("CargarDatosGenerales", args);
     return {args[0].array()(0).toString().left(4).toInt(), args[0].array()(1).toString().left(4).toInt()};
   }
-
-  QTemporaryDir carpeta;
 };
 
 }  // namespace

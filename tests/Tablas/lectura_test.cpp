@@ -23,10 +23,11 @@ TEST(BaseLectura, KnownFiguresOfTheLaw) {
     double esperado;
   };
   const Caso casos[] = {
-      // Electricity tax: 5.11269632 % (scaled by 100000), minimum 0.5 and 1 euro per MWh (in hundredths).
-      {"Select T04_TIPO from T04_TIPOS1 where T04_EJER = 2006", 511269.632},
-      {"Select T04_TIPO1 from T04_TIPOS1 where T04_EJER = 2006", 50},
-      {"Select T04_TIPO2 from T04_TIPOS1 where T04_EJER = 2006", 100},
+      // Electricity tax: 5.11269632 % (scaled by 100000), minimum 0.5 and 1 euro per MWh (in hundredths)
+      // from the Act in force on 20-11-2005.
+      {"Select T04_TIPO from T04_TIPOS1 where T04_EJER = 2005 and T04_PER = 12", 511269.632},
+      {"Select T04_TIPO1 from T04_TIPOS1 where T04_EJER = 2005 and T04_PER = 12", 50},
+      {"Select T04_TIPO2 from T04_TIPOS1 where T04_EJER = 2005 and T04_PER = 12", 100},
       // Beer from 2005: 2.75, 7.48, 9.96 and 13.56 euros per hectolitre, 0.91 per hectolitre and degree Plato.
       {"Select T05_TIPO from T05_TIPOS2 where T05_MOD = '561' and T05_EJER = 2005 and T05_PER = 10 and T05_EPIEXT = '1b'", 2750000},
       {"Select T05_TIPO from T05_TIPOS2 where T05_MOD = '561' and T05_EJER = 2005 and T05_PER = 10 and T05_EPIEXT = '2'", 7480000},
