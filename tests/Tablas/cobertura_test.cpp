@@ -2,8 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "com/Biblioteca.h"
-#include "variant/VariantArray.h"
+#include "ConsultaTipos.h"
 
 using plataforma::Long;
 using plataforma::UBound;
@@ -39,8 +38,7 @@ class Cobertura : public ::testing::Test {
   static void SetUpTestSuite() { com::Biblioteca::cargar(RUTA_SVRZUNO); }
 
   com::Referencia crear(const char* clase) {
-    com::Referencia objeto = com::Biblioteca::crearObjeto(QString::fromLatin1(clase));
-    objeto.asignar("mdblec", RUTA_BASE_LECTURA);
+    com::Referencia objeto = consulta_tipos::fachada(clase);
     objeto.asignar("mdbmod", carpeta.filePath("ZunoMOD.mdb"));
     return objeto;
   }
