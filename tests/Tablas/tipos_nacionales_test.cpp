@@ -7,7 +7,6 @@
 #include "Fachadas.h"
 #include "variant/VariantArray.h"
 
-using plataforma::UBound;
 using plataforma::Variant;
 
 namespace {
@@ -94,10 +93,9 @@ class TiposNacionales : public ConFachadas {
   // The rate of `epigrafe` in the model's rate list, in its unit; none when the list lacks it.
   std::optional<double> tipo(const Caso& c) {
     const Variant lista = crear(c.fachada).llamar(c.miembro, {Variant(0), Variant(c.ejercicio), Variant(c.periodo)});
-    for (int fila = 1; fila <= UBound(lista, 2); ++fila)
-      if (lista.array()(3, fila).toString() == QLatin1String(c.epigrafe))
-        return lista.array()(4, fila).toDouble() / 1000000;
-    return std::nullopt;
+    const Variant t = tipoDe(lista, QLatin1String(c.epigrafe));
+    if (t.isEmpty()) return std::nullopt;
+    return t.toDouble() / 1000000;
   }
 };
 
