@@ -6,6 +6,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "com/Objeto.h"
 
@@ -129,6 +130,9 @@ template <class T>
 class TablaMiembros {
  public:
   TablaMiembros(const char* nombreClase, std::initializer_list<Miembro<T>> miembros)
+      : TablaMiembros(nombreClase, std::vector<Miembro<T>>(miembros)) {}
+  // A table built at run time, from a record's field declaration.
+  TablaMiembros(const char* nombreClase, const std::vector<Miembro<T>>& miembros)
       : nombreClase_(QString::fromLatin1(nombreClase)) {
     for (const Miembro<T>& m : miembros) {
       Miembro<T>& destino = miembros_[m.nombre.toLower()];
