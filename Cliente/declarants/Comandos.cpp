@@ -49,7 +49,7 @@ void ListaDeclaraciones(Long csde) {
     return;
   }
   cZunoDeclarante& d = gDeclarante();
-  d.setCSDE(csde);
+  d.escribir("CSDE", csde);
   d.setModo(0);
   d.InicializaDatos();
   frmZunoListaDeclaraciones::Abrir();

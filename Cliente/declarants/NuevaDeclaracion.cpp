@@ -115,20 +115,20 @@ Variant cZunoNuevaDec::CargaAdmComDes(const QString& strAdmComID, const QString&
 void cZunoNuevaDec::ObtPeriodo(const QString& strPeriodo) { periodo_ = Variant(ObtenerPeriodo(strPeriodo)).toInteger(); }
 
 Variant cZunoNuevaDec::BufferNuevaDec() const {
-  VariantArray b(0, 12);
-  b(0) = csdc_;
-  b(1) = gDeclarante().CSDE();
-  b(2) = ejercicio_;
-  b(3) = periodicidad_;
-  b(4) = QStringLiteral("%1").arg(periodo_, 2, 10, QChar(u'0'));
-  b(5) = modelo_;
-  b(6) = ObtenerTipologia(modelo_, ejercicio_);
-  b(7) = Integer(0);
-  b(8) = !esProduccion(modelo_) && !conCAE(tipoCAE_) ? tipoCAE_ : noCAE_;
-  b(9) = tipoTarifa_;
-  b(10) = nestab_;
-  b(11) = direstab_;
-  b(12) = admcom_;
+  VariantArray b(0, com::ultimaRanura(camposCabecera, &com::Campo::guardar));
+  b(EnLista("SECDEC")) = csdc_;
+  b(EnLista("CSDE")) = gDeclarante().leer("CSDE");
+  b(EnLista("EJER")) = ejercicio_;
+  b(EnLista("PERDAD")) = periodicidad_;
+  b(EnLista("PERNUM")) = QStringLiteral("%1").arg(periodo_, 2, 10, QChar(u'0'));
+  b(EnLista("MODELO")) = modelo_;
+  b(EnLista("TIPOL")) = ObtenerTipologia(modelo_, ejercicio_);
+  b(EnLista("IMPFIN")) = Integer(0);
+  b(EnLista("CAE")) = !esProduccion(modelo_) && !conCAE(tipoCAE_) ? tipoCAE_ : noCAE_;
+  b(EnLista("TTA")) = tipoTarifa_;
+  b(EnLista("NESTAB")) = nestab_;
+  b(EnLista("DIRESTAB")) = direstab_;
+  b(EnLista("ADMCOM")) = admcom_;
   return b;
 }
 
@@ -175,10 +175,10 @@ void cZunoNuevaDec::Sugerencia() {
   if (lista.isNull() || lista.isEmpty()) return;
   const VariantArray& a = lista.array();
   const int ultima = a.ubound(2);
-  Long y = Variant(a(2, ultima).toString().trimmed()).toLong();
-  Integer p = Variant(a(4, ultima).toString().trimmed()).toInteger();
-  QString m = a(5, ultima).toString().trimmed();
-  std::uint8_t d = Variant(a(3, ultima).toString().trimmed()).toByte();
+  Long y = Variant(a(EnLista("EJER"), ultima).toString().trimmed()).toLong();
+  Integer p = Variant(a(EnLista("PERNUM"), ultima).toString().trimmed()).toInteger();
+  QString m = a(EnLista("MODELO"), ultima).toString().trimmed();
+  std::uint8_t d = Variant(a(EnLista("PERDAD"), ultima).toString().trimmed()).toByte();
   const auto siguienteEjercicio = [&](Integer primero) {
     p = primero;
     ++y;
@@ -211,13 +211,13 @@ void cZunoNuevaDec::ObtenerDeclaracion() {
     const Variant datos = ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclaraciones"), BaseDatos::Modificacion)
                               .llamar(QStringLiteral("ObtenerDeclaracion"), {csdc_});
     const VariantArray& a = datos.array();
-    modelo_ = a(0).toString();
-    ejercicio_ = a(1).toLong();
-    periodicidad_ = a(2).toByte();
-    periodo_ = a(3).toInteger();
-    tipoTarifa_ = a(5).toString();
-    setADMCOM(a(8).toString());
-    const QString codigo = a(4).toString();
+    modelo_ = a(EnCabecera("MODELO")).toString();
+    ejercicio_ = a(EnCabecera("EJER")).toLong();
+    periodicidad_ = a(EnCabecera("PERDAD")).toByte();
+    periodo_ = a(EnCabecera("PERNUM")).toInteger();
+    tipoTarifa_ = a(EnCabecera("TTA")).toString();
+    setADMCOM(a(EnCabecera("ADMCOM")).toString());
+    const QString codigo = a(EnCabecera("CAE")).toString();
     if (!esProduccion(modelo_) && esTipoSinCodigo(codigo)) {
       tipoCAE_ = codigo;
       noCAE_.clear();
@@ -225,7 +225,7 @@ void cZunoNuevaDec::ObtenerDeclaracion() {
       tipoCAE_ = CadenaIdioma(418);
       noCAE_ = codigo;
     }
-    setNESTAB(a(6).toString());
-    setDIRESTAB(a(7).toString());
+    setNESTAB(a(EnCabecera("NESTAB")).toString());
+    setDIRESTAB(a(EnCabecera("DIRESTAB")).toString());
   });
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "binding/AsignarCampo.h"
+#include "binding/CamposEnlazados.h"
 #include "com/Biblioteca.h"
 #include "servicios/Conversiones.h"
 #include "variant/VariantArray.h"
@@ -16,18 +16,6 @@ com::Referencia declarantes() {
   return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"), BaseDatos::Modificacion);
 }
 
-// The declarant's field tags (typology 0), in the order compared.
-const Enlace enlacesDeclarante[] = {
-    {"NOMBRE", "Nombre", ClaseCampo::Texto},      {"NIF", "NIF", ClaseCampo::Texto},
-    {"SIGLAS", "Siglas", ClaseCampo::Texto},      {"DOMICILIO", "Domicilio", ClaseCampo::Texto},
-    {"NUMERO", "Numero", ClaseCampo::Entero32},   {"LETRA", "Letra", ClaseCampo::Texto},
-    {"MANO", "Mano", ClaseCampo::Texto},          {"ESCAL", "Escal", ClaseCampo::Texto},
-    {"PISO", "Piso", ClaseCampo::Texto},          {"PROVIN", "Provin", ClaseCampo::Entero16},
-    {"CODMUN", "CMuni", ClaseCampo::Entero16},    {"MUNICI", "Munici", ClaseCampo::Texto},
-    {"CPOST", "CPost", ClaseCampo::Entero32},     {"TELPRE", "Telepre", ClaseCampo::Entero16},
-    {"TELNUM", "TelNum", ClaseCampo::Entero32},
-};
-
 com::Objeto& registroDeclarante() { return gDeclarante(); }
 
 // One failed check: the order key of the validation-error list and the error code.
@@ -40,28 +28,15 @@ struct Fallo {
 
 cZunoDeclarante& gDeclarante() { return contexto().global<cZunoDeclarante>(); }
 
-void RegistrarEnlacesDeclarante() { RegistrarTipologia(0, {&registroDeclarante, enlacesDeclarante}); }
+void RegistrarEnlacesDeclarante() {
+  static const std::vector<Enlace> enlaces = EnlacesDeCampos(cZunoDeclarante::campos);
+  RegistrarTipologia(0, {&registroDeclarante, enlaces});
+}
 
 const com::TablaMiembros<cZunoDeclarante>& cZunoDeclarante::miembros() {
   using D = cZunoDeclarante;
-  static const com::TablaMiembros<D> tabla("cZunoDeclarante", {
-      com::propiedad("Nombre", &D::Nombre, &D::setNombre),
-      com::propiedad("NIF", &D::NIF, &D::setNIF),
-      com::propiedad("Siglas", &D::Siglas, &D::setSiglas),
-      com::propiedad("Domicilio", &D::Domicilio, &D::setDomicilio),
-      com::propiedad("Numero", &D::Numero, &D::setNumero),
-      com::propiedad("Letra", &D::Letra, &D::setLetra),
-      com::propiedad("Mano", &D::Mano, &D::setMano),
-      com::propiedad("Escal", &D::Escal, &D::setEscal),
-      com::propiedad("Piso", &D::Piso, &D::setPiso),
-      com::propiedad("Provin", &D::Provin, &D::setProvin),
-      com::propiedad("CMuni", &D::CMuni, &D::setCMuni),
-      com::propiedad("Munici", &D::Munici, &D::setMunici),
-      com::propiedad("CPost", &D::CPost, &D::setCPost),
-      com::propiedad("Telepre", &D::Telepre, &D::setTelepre),
-      com::propiedad("TelNum", &D::TelNum, &D::setTelNum),
-      com::propiedad("Modificado", &D::Modificado, &D::setModificado),
-  });
+  static const com::TablaMiembros<D> tabla(
+      "cZunoDeclarante", miembrosConCampos({com::propiedad("Modificado", &D::Modificado, &D::setModificado)}));
   return tabla;
 }
 
@@ -69,60 +44,31 @@ void cZunoDeclarante::InicializaDatos() {
   plataforma::conRutina("cDeclarante", "InicializaDatos", [&] {
     modificado_ = false;
     if (modo_ == 0) {
-      CargarDeclarante(csde_);
+      CargarDeclarante(leer("CSDE").toLong());
     } else if (modo_ == 2) {
-      csde_ = 0;
-      nif_ = nombre_ = domicilio_ = letra_ = mano_ = escal_ = piso_ = munici_ = QString();
-      siglas_ = QStringLiteral("CL");
-      provin_ = 20;
-      numero_ = cpost_ = telnum_ = 0;
-      cmuni_ = telepre_ = 0;
+      valores_.vaciar();
     }
   });
 }
 
+// The texts come in capitals; CSDE, which has no slot on load, is kept.
 void cZunoDeclarante::CargarDeclarante(Long codigo) {
   plataforma::conRutina("cDeclarante", "CargarDeclarante", [&] {
     std::vector<Variant> argumentos{codigo, Variant()};
     declarantes().llamarRef(QStringLiteral("CargarDeclarante"), argumentos);
     const VariantArray& a = argumentos[1].array();
-    nif_ = a(1).toString().toUpper();
-    nombre_ = a(2).toString().toUpper();
-    siglas_ = a(3).toString().toUpper();
-    domicilio_ = a(4).toString().toUpper();
-    numero_ = a(5).toLong();
-    letra_ = a(6).toString().toUpper();
-    escal_ = a(7).toString().toUpper();
-    piso_ = a(8).toString().toUpper();
-    mano_ = a(9).toString().toUpper();
-    provin_ = Variant(Formato(a(10), QStringLiteral("00"))).toInteger();
-    cpost_ = Variant(Formato(a(11), QStringLiteral("00000"))).toLong();
-    cmuni_ = Variant(a(12).toString().toUpper()).toInteger();
-    munici_ = a(13).toString().toUpper();
-    telepre_ = a(14).toInteger();
-    telnum_ = a(15).toLong();
+    valores_.tomar(&com::Campo::cargar, [&](int ranura) {
+      const Variant& v = a(ranura);
+      return v.isString() ? Variant(v.toString().toUpper()) : v;
+    });
   });
 }
 
+// Slot 0 stays empty for a new declarant, which makes the library insert it.
 Long cZunoDeclarante::GuardarDeclarante() {
   return plataforma::conRutina("cDeclarante", "GuardarDeclarante", [&] {
-    VariantArray a(0, 17);
-    if (modo_ != 2) a(0) = csde_;
-    a(1) = nif_;
-    a(2) = nombre_;
-    a(3) = siglas_;
-    a(4) = domicilio_;
-    a(5) = numero_;
-    a(6) = letra_;
-    a(7) = escal_;
-    a(8) = piso_;
-    a(9) = mano_;
-    a(10) = provin_;
-    a(11) = cpost_;
-    a(12) = cmuni_;
-    a(13) = munici_;
-    a(14) = telepre_;
-    a(15) = telnum_;
+    VariantArray a = valores_.arreglo(&com::Campo::guardar, UltimaRanura);
+    if (modo_ == 2) a(0) = Variant();
     const Long codigo = declarantes().llamar(QStringLiteral("GuardarDeclarante"), {Variant(std::move(a))}).toLong();
     gDeclarante().setModificado(false);
     return codigo;
@@ -138,29 +84,35 @@ bool cZunoDeclarante::NifDeOtroDeclarante() {
   if (lista.isNull()) return false;
   const VariantArray& a = lista.array();
   for (int fila = 1; fila <= a.ubound(2); ++fila)
-    if (a(0, fila).toLong() != csde_ && a(1, fila).toString().compare(nif_, Qt::CaseInsensitive) == 0) return true;
+    if (a(0, fila).toLong() != leer("CSDE").toLong() &&
+        a(1, fila).toString().compare(leer("NIF").toString(), Qt::CaseInsensitive) == 0)
+      return true;
   return false;
 }
 
 Variant cZunoDeclarante::ErroresValidacion() {
   return plataforma::conRutina("cDeclarante", "ValidarDatos", [&] {
     std::vector<Fallo> fallos;
+    const QString nif = leer("NIF").toString();
     {
       com::Referencia ObjExterno = com::Biblioteca::crearObjeto(QStringLiteral("SvrOrtuLib.cMiscelaneos"));
-      std::vector<Variant> argumentos{nif_};
+      std::vector<Variant> argumentos{nif};
       if (ObjExterno.llamarRef(QStringLiteral("ValidaNifCif"), argumentos) == Variant(false)) fallos.push_back({1, 0});
     }
     // A NIF is unique among declarants, for new and edited ones alike.
-    if (!nif_.isEmpty() && NifDeOtroDeclarante()) fallos.push_back({6, 3});
-    if (nombre_.isEmpty()) fallos.push_back({7, 1});
-    if (domicilio_.isEmpty()) fallos.push_back({8, 2});
-    if (siglas_.isEmpty()) fallos.push_back({9, 4});
-    if (provin_ == 0) fallos.push_back({10, 5});
-    if (cpost_ == 0) fallos.push_back({11, 6});
-    if (Formato(cpost_, QStringLiteral("00000")).left(2) != Formato(provin_, QStringLiteral("00")))
+    if (!nif.isEmpty() && NifDeOtroDeclarante()) fallos.push_back({6, 3});
+    if (leer("Nombre").toString().isEmpty()) fallos.push_back({7, 1});
+    if (leer("Domicilio").toString().isEmpty()) fallos.push_back({8, 2});
+    if (leer("Siglas").toString().isEmpty()) fallos.push_back({9, 4});
+    const Integer provincia = leer("Provin").toInteger();
+    const Long postal = leer("CPost").toLong();
+    if (provincia == 0) fallos.push_back({10, 5});
+    if (postal == 0) fallos.push_back({11, 6});
+    if (Formato(postal, QStringLiteral("00000")).left(2) != Formato(provincia, QStringLiteral("00")))
       fallos.push_back({12, 7});
-    if (munici_.isEmpty()) fallos.push_back({13, 8});
-    if (QString::number(telnum_).size() > 6 && QString::number(telepre_).size() > 2) fallos.push_back({9, 18});
+    if (leer("Munici").toString().isEmpty()) fallos.push_back({13, 8});
+    if (QString::number(leer("TelNum").toLong()).size() > 6 && QString::number(leer("Telepre").toInteger()).size() > 2)
+      fallos.push_back({9, 18});
     if (fallos.empty()) return Variant();
     VariantArray tabla(0, 1, 0, int(fallos.size()) - 1);
     for (int j = 0; j < int(fallos.size()); ++j) {
@@ -180,5 +132,5 @@ bool cZunoDeclarante::ValidarDatos() {
 
 void cZunoDeclarante::EliminarDeclarante() {
   plataforma::conRutina("cDeclarante", "EliminarDeclarante",
-               [&] { declarantes().llamar(QStringLiteral("EliminarDeclarante"), {csde_}); });
+               [&] { declarantes().llamar(QStringLiteral("EliminarDeclarante"), {leer("CSDE")}); });
 }

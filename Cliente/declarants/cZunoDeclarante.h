@@ -2,52 +2,43 @@
 
 #include <QString>
 
-#include "com/Adaptador.h"
+#include "com/Campos.h"
 #include "servicios/Contexto.h"
 
 // The program's record of one declarant: the current declarant, which every
 // return reads. It loads, checks, saves and deletes itself through the
-// library. Its bound fields and Modificado are also reached by name, for the
-// field binding of the declarant window.
-class cZunoDeclarante : public com::Clase<cZunoDeclarante> {
+// library. Its fields and Modificado are also reached by name, for the field
+// binding of the declarant window.
+class cZunoDeclarante : public com::RegistroDeclarado<cZunoDeclarante> {
  public:
+  // The fields: property, its slot in the declarant array on save and on load,
+  // type, the tag of its box, the pattern and zero of the box, its value when cleared.
+  static constexpr com::Campo campos[] = {
+      {"CSDE", 0, com::SinRanura, com::Tipo::Long},
+      {"NIF", 1, 1, com::Tipo::Texto, "NIF"},
+      {"Nombre", 2, 2, com::Tipo::Texto, "NOMBRE"},
+      {"Siglas", 3, 3, com::Tipo::Texto, "SIGLAS", nullptr, true, "CL"},
+      {"Domicilio", 4, 4, com::Tipo::Texto, "DOMICILIO"},
+      {"Numero", 5, 5, com::Tipo::Long, "NUMERO"},
+      {"Letra", 6, 6, com::Tipo::Texto, "LETRA"},
+      {"Escal", 7, 7, com::Tipo::Texto, "ESCAL"},
+      {"Piso", 8, 8, com::Tipo::Texto, "PISO"},
+      {"Mano", 9, 9, com::Tipo::Texto, "MANO"},
+      {"Provin", 10, 10, com::Tipo::Integer, "PROVIN", "00", false, "20"},
+      {"CPost", 11, 11, com::Tipo::Long, "CPOST", "00000"},
+      {"CMuni", 12, 12, com::Tipo::Integer, "CODMUN", "00"},
+      {"Munici", 13, 13, com::Tipo::Texto, "MUNICI"},
+      {"Telepre", 14, 14, com::Tipo::Integer, "TELPRE"},
+      {"TelNum", 15, 15, com::Tipo::Long, "TELNUM"},
+  };
+  // The declarant array sent on save: slots 0 to 17, the last two empty.
+  static constexpr int UltimaRanura = 17;
+
   static const com::TablaMiembros<cZunoDeclarante>& miembros();
 
   // 0 an existing declarant, loaded by its code; 2 a new one.
   Long Modo() const { return modo_; }
   void setModo(Long v) { modo_ = v; }
-  Long CSDE() const { return csde_; }
-  void setCSDE(Long v) { csde_ = v; }
-  QString Nombre() const { return nombre_; }
-  void setNombre(const QString& v) { nombre_ = v; }
-  QString NIF() const { return nif_; }
-  void setNIF(const QString& v) { nif_ = v; }
-  QString Siglas() const { return siglas_; }
-  void setSiglas(const QString& v) { siglas_ = v; }
-  QString Domicilio() const { return domicilio_; }
-  void setDomicilio(const QString& v) { domicilio_ = v; }
-  Long Numero() const { return numero_; }
-  void setNumero(Long v) { numero_ = v; }
-  QString Mano() const { return mano_; }
-  void setMano(const QString& v) { mano_ = v; }
-  QString Letra() const { return letra_; }
-  void setLetra(const QString& v) { letra_ = v; }
-  QString Escal() const { return escal_; }
-  void setEscal(const QString& v) { escal_ = v; }
-  QString Piso() const { return piso_; }
-  void setPiso(const QString& v) { piso_ = v; }
-  Integer Provin() const { return provin_; }
-  void setProvin(Integer v) { provin_ = v; }
-  Integer CMuni() const { return cmuni_; }
-  void setCMuni(Integer v) { cmuni_ = v; }
-  Integer Telepre() const { return telepre_; }
-  void setTelepre(Integer v) { telepre_ = v; }
-  Long CPost() const { return cpost_; }
-  void setCPost(Long v) { cpost_ = v; }
-  QString Munici() const { return munici_; }
-  void setMunici(const QString& v) { munici_ = v; }
-  Long TelNum() const { return telnum_; }
-  void setTelNum(Long v) { telnum_ = v; }
   // The record differs from what was loaded or last saved.
   bool Modificado() const { return modificado_; }
   void setModificado(bool v) { modificado_ = v; }
@@ -75,9 +66,7 @@ class cZunoDeclarante : public com::Clase<cZunoDeclarante> {
   // Whether a declarant other than this one holds the record's NIF.
   bool NifDeOtroDeclarante();
 
-  Long modo_ = 0, csde_ = 0, numero_ = 0, cpost_ = 0, telnum_ = 0, procedencia_ = 0;
-  QString nombre_, nif_, siglas_, domicilio_, mano_, letra_, escal_, piso_, munici_;
-  Integer provin_ = 0, cmuni_ = 0, telepre_ = 0;
+  Long modo_ = 0, procedencia_ = 0;
   bool modificado_ = false;
 };
 

@@ -12,16 +12,17 @@ cZunoListaDeclaraciones& gListaDeclaraciones() { return contexto().global<cZunoL
 
 void cZunoListaDeclaraciones::NumeroDeDeclaraciones() {
   plataforma::conUbicacion(QStringLiteral("cListaDeclaraciones.NumeroDeDeclaraciones\r\n"), [&] {
-    NumDecla = declaraciones().llamar(QStringLiteral("NumeroDeclaraciones"), {gDeclarante().CSDE()}).toInteger();
+    NumDecla =
+        declaraciones().llamar(QStringLiteral("NumeroDeclaraciones"), {gDeclarante().leer("CSDE")}).toInteger();
   });
 }
 
 void cZunoListaDeclaraciones::RellenarDeclaraciones() {
   plataforma::conUbicacion(QStringLiteral("cPQListaDeclaraciones.RellenarDeclaraciones\r\n"), [&] {
     NumeroDeDeclaraciones();
-    BufferDeclaraciones = NumDecla < 1
-                              ? Variant::null()
-                              : declaraciones().llamar(QStringLiteral("ObtenerDeclaraciones"), {gDeclarante().CSDE()});
+    BufferDeclaraciones =
+        NumDecla < 1 ? Variant::null()
+                     : declaraciones().llamar(QStringLiteral("ObtenerDeclaraciones"), {gDeclarante().leer("CSDE")});
   });
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include "binding/CamposEnlazados.h"
 #include "binding/ComprobarCambios.h"
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
@@ -211,25 +212,15 @@ void frmZunoDeclarante::AnadirCaptions() {
 void frmZunoDeclarante::PresentarDatos() {
   TrasUbicacion(QStringLiteral("frmZunoDeclarante.PresentarDatos"), [&] {
     const cZunoDeclarante& d = gDeclarante();
+    PresentarCampos(d.valores(), f_.controles());
     auto caja = [&](QStringView nombre) { return f_.control<QLineEdit>(nombre); };
-    caja(u"txtNIF")->setText(d.NIF().trimmed());
-    caja(u"txtNombre")->setText(d.Nombre().trimmed());
-    caja(u"txtSiglas")->setText(d.Siglas().trimmed());
-    caja(u"txtViaPub")->setText(d.Domicilio().trimmed());
-    caja(u"txtLetra")->setText(d.Letra().trimmed());
-    caja(u"txtEscalera")->setText(d.Escal().trimmed());
-    caja(u"txtPiso")->setText(d.Piso().trimmed());
-    caja(u"txtMano")->setText(d.Mano().trimmed());
-    caja(u"txtNumero")->setText(CB(d.Numero()).toString());
-    caja(u"txtTelPre")->setText(CB(d.Telepre()).toString());
-    caja(u"txtTelNum")->setText(CB(d.TelNum()).toString());
-    caja(u"txtCPost")->setText(d.CPost() ? Formato(d.CPost(), QStringLiteral("00000")) : QString());
-    caja(u"txtProvin")->setText(Formato(d.Provin(), QStringLiteral("00")));
-    caja(u"txtMuni")->setText(d.CMuni() ? Formato(d.CMuni(), QStringLiteral("00")) : QString());
-    if (!caja(u"txtProvin")->text().isEmpty()) caja(u"txtNombreProv")->setText(ObtenerNombreProvincia(d.Provin()));
+    if (!caja(u"txtProvin")->text().isEmpty())
+      caja(u"txtNombreProv")->setText(ObtenerNombreProvincia(d.leer("Provin").toInteger()));
     caja(u"txtNombreMunicipio")
-        ->setText(caja(u"txtMuni")->text().isEmpty() ? d.Munici() : ObtenerNombreMunicipio(d.CMuni()));
-    if (!caja(u"txtSiglas")->text().isEmpty()) caja(u"txtNomVia")->setText(ObtenerNombreCalle(d.Siglas()));
+        ->setText(caja(u"txtMuni")->text().isEmpty() ? d.leer("Munici").toString()
+                                                      : ObtenerNombreMunicipio(d.leer("CMuni").toInteger()));
+    if (!caja(u"txtSiglas")->text().isEmpty())
+      caja(u"txtNomVia")->setText(ObtenerNombreCalle(d.leer("Siglas").toString()));
   });
 }
 
@@ -241,7 +232,7 @@ void frmZunoDeclarante::PresentaBotones() {
 void frmZunoDeclarante::Cambios() { ComprobarCambios(0, this, f_.controles()); }
 
 void frmZunoDeclarante::HabilitarMunicipio() {
-  if (!::HabilitarMunicipio(this)) gDeclarante().setCMuni(0);
+  if (!::HabilitarMunicipio(this)) gDeclarante().escribir("CMuni", Integer(0));
 }
 
 void frmZunoDeclarante::MostrarPicker(QTreeWidget* lista) {
@@ -277,8 +268,8 @@ void frmZunoDeclarante::Tomar(QTreeWidget* lista, bool conEnter) {
   const bool calles = lista->objectName() == u"lsvSiglas";
   const bool provincias = lista->objectName() == u"lsvProvin";
   const QString codigo = calles ? clave : Formato(Variant(clave.mid(1)), QStringLiteral("00"));
-  const QString actual = calles ? d.Siglas()
-                                : Formato(provincias ? d.Provin() : d.CMuni(), QStringLiteral("00"));
+  const QString actual = calles ? d.leer("Siglas").toString()
+                                : Formato(provincias ? d.leer("Provin") : d.leer("CMuni"), QStringLiteral("00"));
   lista->hide();
   if (codigo != actual) {
     f_.control<QLineEdit>(nombreDe(p.codigo))->setText(codigo);
@@ -299,9 +290,9 @@ void frmZunoDeclarante::ComprobarCodigo(QLineEdit* caja) {
   f_.control<QLineEdit>(nombreDe(p.nombre))->setText(nombre);
   cZunoDeclarante& d = gDeclarante();
   if (!nombre.isEmpty()) {
-    if (calles) d.setSiglas(caja->text());
-    else if (lista->objectName() == u"lsvProvin") d.setProvin(Variant(caja->text()).toInteger());
-    else d.setMunici(nombre);
+    if (calles) d.escribir("Siglas", caja->text());
+    else if (lista->objectName() == u"lsvProvin") d.escribir("Provin", caja->text());
+    else d.escribir("Munici", nombre);
     return;
   }
   if (!calles && caja->text() == u"00") caja->clear();
@@ -370,7 +361,7 @@ void frmZunoDeclarante::Aceptar() {
       PunteroNormal();
       return;
     }
-    d.setCSDE(d.GuardarDeclarante());
+    d.escribir("CSDE", d.GuardarDeclarante());
   }
   if (MDIZuno* principal = MDIZuno::principal()) principal->raise();
   QApplication::processEvents();
@@ -383,7 +374,7 @@ bool frmZunoDeclarante::DescartarCambios() {
   if (d.Modificado() && Mensaje(CadenaIdioma(88), CadenaIdioma(206), false) != 1) return false;
   PunteroReloj();
   if (d.Procedencia() == 3) {
-    d.CargarDeclarante(d.CSDE());
+    d.CargarDeclarante(d.leer("CSDE").toLong());
   } else {
     d.setModo(2);
     d.InicializaDatos();

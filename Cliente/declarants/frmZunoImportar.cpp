@@ -101,7 +101,7 @@ void frmZunoImpDeclarantes::AnadirCaptions() {
 void frmZunoImpDeclarantes::InicializarDatos() {
   plataforma::conUbicacion(QStringLiteral("frmZelImportar.InicializarDatos\r\n"), [this] {
     f_.control<QLabel>(u"lblFichero")->setText(contexto().CarpetaPrograma + u'/' + NombreFicheroDeclarantes);
-    gDeclarante().setCSDE(0);
+    gDeclarante().escribir("CSDE", Long(0));
     f_.control(u"picAceptar")->show();
     f_.control(u"picCancelar")->show();
     f_.control(u"picContinuar")->hide();

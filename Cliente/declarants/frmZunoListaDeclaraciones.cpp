@@ -235,8 +235,8 @@ void frmZunoListaDeclaraciones::AnadirCaptions() {
   setWindowTitle(CadenaIdioma(75));
   f_.control<QLabel>(u"lblDeclarante")->setText(CadenaIdioma(60) + u':');
   f_.control<QLabel>(u"lblNIF")->setText(CadenaIdioma(59) + u':');
-  f_.control<QLabel>(u"lblDec")->setText(gDeclarante().Nombre());
-  f_.control<QLabel>(u"lblDNI")->setText(gDeclarante().NIF());
+  f_.control<QLabel>(u"lblDec")->setText(gDeclarante().leer("Nombre").toString());
+  f_.control<QLabel>(u"lblDNI")->setText(gDeclarante().leer("NIF").toString());
 }
 
 void frmZunoListaDeclaraciones::RellenarListaDeclaraciones() {
@@ -254,16 +254,19 @@ void frmZunoListaDeclaraciones::RellenarListaDeclaraciones() {
     }
     const VariantArray& b = g.BufferDeclaraciones.array();
     for (int fila = 1; fila <= b.ubound(2); ++fila) {
-      const QString modelo = b(5, fila).toString();
-      const QString importe = EsModeloProduccion(modelo) == 1
-                                  ? QStringLiteral(" ")
-                                  : BC(Formato(NC(b(7, fila)).toDouble() / 100, QStringLiteral("##,###,###,##0.00")))
-                                        .toString();
+      const auto campo = [&](int ranura) { return b(ranura, fila); };
+      const QString modelo = campo(EnLista("MODELO")).toString();
+      const Integer periodicidad = campo(EnLista("PERDAD")).toInteger();
+      const QString importe =
+          EsModeloProduccion(modelo) == 1
+              ? QStringLiteral(" ")
+              : BC(Formato(NC(campo(EnLista("IMPFIN"))).toDouble() / 100, QStringLiteral("##,###,###,##0.00")))
+                    .toString();
       auto* elemento = new QTreeWidgetItem(
-          l, QStringList{b(0, fila).toString(), b(2, fila).toString(),
-                         DameStringPeriodo(b(4, fila).toInteger(), b(3, fila).toInteger()),
-                         DameStringPeriodicidad(b(3, fila).toInteger()), modelo, importe, textoLista(b(8, fila)),
-                         textoLista(b(9, fila)), textoLista(b(12, fila))});
+          l, QStringList{campo(EnLista("SECDEC")).toString(), campo(EnLista("EJER")).toString(),
+                         DameStringPeriodo(campo(EnLista("PERNUM")).toInteger(), periodicidad),
+                         DameStringPeriodicidad(periodicidad), modelo, importe, textoLista(campo(EnLista("CAE"))),
+                         textoLista(campo(EnLista("TTA"))), textoLista(campo(EnLista("ADMCOM")))});
       for (int i = 0; i < int(std::size(columnas)); ++i)
         elemento->setTextAlignment(i, columnas[i].alineacion | Qt::AlignVCenter);
     }
@@ -349,16 +352,17 @@ bool frmZunoListaDeclaraciones::Cabecera(Long secdec, CabeceraDeclaracion& c) co
   if (buffer.isNull() || buffer.isEmpty()) return false;
   const VariantArray& b = buffer.array();
   for (int fila = 1; fila <= b.ubound(2); ++fila) {
-    if (b(0, fila).toLong() != secdec) continue;
-    c.Modelo = b(5, fila).toString();
-    c.Ejercicio = b(2, fila).toLong();
-    c.Periodo = DameStringPeriodo(b(4, fila).toInteger(), b(3, fila).toInteger());
+    const auto campo = [&](int ranura) { return b(ranura, fila); };
+    if (campo(EnLista("SECDEC")).toLong() != secdec) continue;
+    c.Modelo = campo(EnLista("MODELO")).toString();
+    c.Ejercicio = campo(EnLista("EJER")).toLong();
+    c.Periodo = DameStringPeriodo(campo(EnLista("PERNUM")).toInteger(), campo(EnLista("PERDAD")).toInteger());
     c.SECDEC = secdec;
-    c.CAE = textoLista(b(8, fila));
-    c.TTA = textoLista(b(9, fila));
-    c.ADMCOM = textoONada(b(12, fila));
-    c.NESTAB = textoONada(b(10, fila));
-    c.DIRESTAB = textoONada(b(11, fila));
+    c.CAE = textoLista(campo(EnLista("CAE")));
+    c.TTA = textoLista(campo(EnLista("TTA")));
+    c.ADMCOM = textoONada(campo(EnLista("ADMCOM")));
+    c.NESTAB = textoONada(campo(EnLista("NESTAB")));
+    c.DIRESTAB = textoONada(campo(EnLista("DIRESTAB")));
     return true;
   }
   return false;

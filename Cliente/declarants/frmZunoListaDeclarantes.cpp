@@ -204,7 +204,7 @@ void frmZunoListaDeclarantes::Aceptar() {
     if (!elemento) return;
     PunteroReloj();
     cZunoDeclarante& d = gDeclarante();
-    d.setCSDE(Variant(elemento->text(0)).toLong());
+    d.escribir("CSDE", Variant(elemento->text(0)).toLong());
     if (!modoBorrar()) {
       d.setModo(0);
       d.InicializaDatos();

@@ -1,7 +1,6 @@
 #include "servicios/Conversiones.h"
 
 #include <algorithm>
-#include <cmath>
 
 using plataforma::Integer;
 using plataforma::Variant;
@@ -47,11 +46,7 @@ Variant C1(const Variant& valor) { return ceroA(valor, Integer{1}, "C1"); }
 Variant NC(const Variant& valor) { return valor.isNull() ? Variant(Integer{0}) : valor; }
 
 double Redondear(const Variant& valor, Integer decimales) {
-  const double v = valor.toDouble();
-  if (decimales > 6 || !std::isfinite(v)) return v;
-  if (decimales < 0) return std::trunc(v);
-  const double r = plataforma::numeros::digitosRedondeados(v, decimales).toDouble();
-  return v < 0 ? -r : r;
+  return plataforma::numeros::redondear(valor.toDouble(), decimales);
 }
 
 QString Formato(const Variant& valor, const QString& patron) { return plataforma::numeros::formato(valor.toDouble(), patron); }

@@ -7,7 +7,7 @@ namespace {
 
 cZunoT02 deDeclarante(Long declarante) {
   cZunoT02 registro;
-  registro.setDatT02_CSDE(declarante);
+  registro.asignar("T02_CSDE", declarante);
   return registro;
 }
 }  // namespace
@@ -56,7 +56,8 @@ Variant cZunoDeclaraciones::ObtenerDeclaracion(Long lngNumSec) {
 Long cZunoDeclaraciones::GuardarDeclaracion(const Variant& vBuffer) {
   return plataforma::conUbicacion(QStringLiteral("cZunoDeclaraciones.GuardarDeclaracion"), [&] {
     cZunoT02 registro;
-    for (int k = 0; k < cZunoT02::Campos; ++k) registro.asignar(k, vBuffer.array()(k));
+    const VariantArray& a = vBuffer.array();
+    registro.valores().tomar(&com::Campo::guardar, [&](int k) { return a(k); });
     return EnBase(gMdbMod, [&] { return registro.datT02_SECDEC() != 0 ? registro.Modificar() : registro.Insertar(); });
   });
 }
@@ -82,11 +83,11 @@ bool cZunoDeclaraciones::DecDuplicadas(Long lngCSDE, Long lngEjercicio, platafor
                                        std::uint8_t bitPeriodicidad, const QString& strModelo) {
   return plataforma::conUbicacion(QStringLiteral("cZunoDeclaraciones.DecDuplicadas"), [&] {
     cZunoT02 registro;
-    registro.asignar(1, lngCSDE);
-    registro.asignar(2, lngEjercicio);
-    registro.asignar(4, intPeriodo);
-    registro.asignar(3, bitPeriodicidad);
-    registro.asignar(5, strModelo);
+    registro.asignar("T02_CSDE", lngCSDE);
+    registro.asignar("T02_EJER", lngEjercicio);
+    registro.asignar("T02_PERNUM", intPeriodo);
+    registro.asignar("T02_PERDAD", bitPeriodicidad);
+    registro.asignar("T02_MODELO", strModelo);
     return EnBase(gMdbMod, [&] { return registro.DecDuplicadas(); });
   });
 }

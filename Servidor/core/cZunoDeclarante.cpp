@@ -4,13 +4,13 @@
 
 namespace {
 
-// Saves a declarant whose 16 fields `campo(k)` gives: a new one when field 0 is empty.
+// Saves a declarant whose slots `elemento(k)` gives: a new one when slot 0 is empty.
 template <class F>
-Long guardar(F campo) {
+Long guardar(F elemento) {
+  const Variant clave = elemento(0);
+  const bool nuevo = clave.isEmpty() || (clave.isString() && clave.toString().isEmpty());
   cZunoT01 registro;
-  for (int k = 1; k < cZunoT01::Campos; ++k) registro.asignar(k, campo(k));
-  const bool nuevo = campo(0).isEmpty() || (campo(0).isString() && campo(0).toString().isEmpty());
-  if (!nuevo) registro.asignar(0, campo(0));
+  registro.valores().tomar(&com::Campo::guardar, [&](int k) { return k == 0 && nuevo ? Variant() : elemento(k); });
   return EnBase(gMdbMod, [&] {
     if (nuevo) return registro.Insertar();
     registro.Modificar();
@@ -39,11 +39,9 @@ const com::TablaMiembros<cZunoDeclarante>& cZunoDeclarante::miembros() {
 
 void cZunoDeclarante::CargarDeclarante(Long lngCSDE, Variant& vBufferResultado) {
   cZunoT01 registro;
-  registro.asignar(0, lngCSDE);
+  registro.asignar("T01_CSDE", lngCSDE);
   EnBase(gMdbMod, [&] { registro.Seleccionar(); });
-  VariantArray declarante(0, cZunoT01::Campos - 1);
-  for (int k = 0; k < cZunoT01::Campos; ++k) declarante(k) = registro.valor(k);
-  vBufferResultado = declarante;
+  vBufferResultado = registro.valores().arreglo(&com::Campo::cargar);
 }
 
 Long cZunoDeclarante::GuardarDeclarante(const Variant& vBufferResultado) {
@@ -59,14 +57,14 @@ Long cZunoDeclarante::ImportarDte(const Variant& vBufferResultado) {
 void cZunoDeclarante::EliminarDeclarante(Long SecDte) {
   plataforma::conUbicacion(QStringLiteral("cZunoDeclarante.EliminarDeclarante "), [&] {
     cZunoT01 registro;
-    registro.asignar(0, SecDte);
+    registro.asignar("T01_CSDE", SecDte);
     EnBase(gMdbMod, [&] { registro.Borrar(); });
   });
 }
 
 Long cZunoDeclarante::NifRepetido(const QString& strNif) {
   cZunoT01 registro;
-  registro.asignar(1, strNif);
+  registro.asignar("T01_NIF", strNif);
   if (strNif.isEmpty()) return 0;
   return EnBase(gMdbMod, [&] { return registro.ExisteNif(); });
 }

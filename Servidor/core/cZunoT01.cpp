@@ -1,77 +1,26 @@
 #include "core/cZunoT01.h"
 
-#include <QStringList>
-
 namespace {
 
-enum class Clase { Long, Texto, Byte, Integer };
-
-struct Campo {
-  const char* columna;
-  Clase clase;
+// The slot of each column in the declarant array, the same on save and on
+// load; the province travels as a Byte.
+constexpr com::Campo declaracion[] = {
+    {"T01_CSDE", 0, 0},     {"T01_NIF", 1, 1},     {"T01_NOMB", 2, 2},
+    {"T01_SIGLDOM", 3, 3},  {"T01_NOMDOM", 4, 4},  {"T01_NUMDOM", 5, 5},
+    {"T01_LETDOM", 6, 6},   {"T01_ESCDOM", 7, 7},  {"T01_PISDOM", 8, 8},
+    {"T01_MANDOM", 9, 9},   {"T01_PRODOM", 10, 10, com::Tipo::Byte},
+    {"T01_CPODOM", 11, 11}, {"T01_MUNDOM", 12, 12}, {"T01_NMUDOM", 13, 13},
+    {"T01_PRETEL", 14, 14}, {"T01_NUMTEL", 15, 15},
 };
 
-// The columns by slot of the declarant array.
-constexpr std::array<Campo, cZunoT01::Campos> campos{{
-    {"T01_CSDE", Clase::Long},    {"T01_NIF", Clase::Texto},    {"T01_NOMB", Clase::Texto},
-    {"T01_SIGLDOM", Clase::Texto}, {"T01_NOMDOM", Clase::Texto}, {"T01_NUMDOM", Clase::Long},
-    {"T01_LETDOM", Clase::Texto}, {"T01_ESCDOM", Clase::Texto}, {"T01_PISDOM", Clase::Texto},
-    {"T01_MANDOM", Clase::Texto}, {"T01_PRODOM", Clase::Byte},  {"T01_CPODOM", Clase::Long},
-    {"T01_MUNDOM", Clase::Integer}, {"T01_NMUDOM", Clase::Texto}, {"T01_PRETEL", Clase::Integer},
-    {"T01_NUMTEL", Clase::Long},
-}};
-
-Variant convertir(const Variant& v, Clase clase) {
-  switch (clase) {
-    case Clase::Long: return Variant(v.toLong());
-    case Clase::Texto: return Variant(v.toString());
-    case Clase::Byte: return Variant(v.toByte());
-    case Clase::Integer: return Variant(v.toInteger());
-  }
-  return v;
+const TablaDeclarada& declarantes() {
+  static const TablaDeclarada tabla("T01_DECLARANTES", declaracion);
+  return tabla;
 }
-
-QString literal(const Variant& v) { return v.isString() ? TextoSql(v.toString()) : NumeroSql(v.toDouble()); }
 
 }  // namespace
 
-cZunoT01::cZunoT01() {
-  for (int k = 0; k < Campos; ++k) asignar(k, campos[static_cast<std::size_t>(k)].clase == Clase::Texto ? Variant("") : Variant(0));
-}
-
-void cZunoT01::asignar(int slot, const Variant& valor) {
-  valores_[static_cast<std::size_t>(slot)] = convertir(valor, campos[static_cast<std::size_t>(slot)].clase);
-}
-
-Long cZunoT01::Insertar() {
-  QStringList columnas, valores;
-  for (int k = 1; k < Campos; ++k) {
-    columnas << QLatin1String(campos[static_cast<std::size_t>(k)].columna);
-    valores << literal(valor(k));
-  }
-  gConexion().execute(QStringLiteral("insert into T01_DECLARANTES (%1) values (%2)")
-                          .arg(columnas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
-  return gConexion().actual().ultimoCodigo();
-}
-
-void cZunoT01::Modificar() {
-  QStringList asignaciones;
-  for (int k = 1; k < Campos; ++k)
-    asignaciones << QStringLiteral("%1 = %2").arg(QLatin1String(campos[static_cast<std::size_t>(k)].columna), literal(valor(k)));
-  gConexion().execute(QStringLiteral("update T01_DECLARANTES set %1 where T01_CSDE = %2")
-                          .arg(asignaciones.join(QStringLiteral(", ")), NumeroSql(codigo())));
-}
-
-void cZunoT01::Borrar() {
-  gConexion().execute(QStringLiteral("DELETE FROM T01_DECLARANTES WHERE T01_CSDE = ") + NumeroSql(codigo()));
-}
-
-void cZunoT01::Seleccionar() {
-  auto rs = gConexion().openRecordset(QStringLiteral("Select * from T01_DECLARANTES where T01_CSDE = ") + NumeroSql(codigo()));
-  if (!rs->eof())
-    for (int k = 0; k < Campos; ++k) asignar(k, rs->field(QLatin1String(campos[static_cast<std::size_t>(k)].columna)));
-  rs->close();
-}
+cZunoT01::cZunoT01() : RegistroTabla(declarantes()) {}
 
 Variant cZunoT01::ObtenerDeclarantes() {
   return plataforma::conUbicacion(QStringLiteral("cZunoT01.ObtenerDeclarantes "), [] {
@@ -82,7 +31,7 @@ Variant cZunoT01::ObtenerDeclarantes() {
 }
 
 Long cZunoT01::ExisteNif() {
-  const QString nif = valor(1).toString();
+  const QString nif = valor("T01_NIF").toString();
   if (nif.isEmpty()) return 0;
   auto rs = gConexion().openRecordset(QStringLiteral("Select T01_CSDE from T01_DECLARANTES where T01_NIF = ") + TextoSql(nif));
   const Long codigo = rs->eof() ? 0 : rs->field(0).toLong();

@@ -1,55 +1,38 @@
 #include "core/cZunoT02.h"
 
-#include <QStringList>
-
 namespace {
 
-enum Slot { Secdec, Csde, Ejer, Perdad, Pernum, Modelo, Tipol, Impfin, Cae, Tta, Nestab, Direstab, Admcom };
-
-enum class Clase { Long, Byte, Double, Texto, Codigo };
-
-struct Campo {
-  const char* columna;
-  Clase clase;
+// Each column's slot in the header array and in the one header
+// ObtenerDeclaracion gives. Periodicity, period and typology travel as Bytes,
+// the period is written with two digits, the five codes hold a blank for the
+// empty text.
+constexpr com::Campo declaracion[] = {
+    {"T02_SECDEC", 0},
+    {"T02_CSDE", 1},
+    {"T02_EJER", 2, 1},
+    {"T02_PERDAD", 3, 2, com::Tipo::Byte},
+    {"T02_PERNUM", 4, 3, com::Tipo::Byte, nullptr, "00"},
+    {"T02_MODELO", 5, 0},
+    {"T02_TIPOL", 6, com::SinRanura, com::Tipo::Byte},
+    {"T02_IMPFIN", 7},
+    {"T02_CAE", 8, 4, com::Tipo::Codigo},
+    {"T02_TTA", 9, 5, com::Tipo::Codigo},
+    {"T02_NESTAB", 10, 6, com::Tipo::Codigo},
+    {"T02_DIRESTAB", 11, 7, com::Tipo::Codigo},
+    {"T02_ADMCOM", 12, 8, com::Tipo::Codigo},
 };
 
-constexpr std::array<Campo, cZunoT02::Campos> campos{{
-    {"T02_SECDEC", Clase::Long},  {"T02_CSDE", Clase::Long},    {"T02_EJER", Clase::Long},
-    {"T02_PERDAD", Clase::Byte},  {"T02_PERNUM", Clase::Byte},  {"T02_MODELO", Clase::Texto},
-    {"T02_TIPOL", Clase::Byte},   {"T02_IMPFIN", Clase::Double}, {"T02_CAE", Clase::Codigo},
-    {"T02_TTA", Clase::Codigo},   {"T02_NESTAB", Clase::Codigo}, {"T02_DIRESTAB", Clase::Codigo},
-    {"T02_ADMCOM", Clase::Codigo},
-}};
-
-const Campo& campo(int slot) { return campos[static_cast<std::size_t>(slot)]; }
+const TablaDeclarada& declaraciones() {
+  static const TablaDeclarada tabla("T02_DECLARACIONES", declaracion);
+  return tabla;
+}
 
 }  // namespace
 
-cZunoT02::cZunoT02() {
-  for (int k = 0; k < Campos; ++k)
-    asignar(k, campo(k).clase == Clase::Texto || campo(k).clase == Clase::Codigo ? Variant("") : Variant(0));
-}
-
-void cZunoT02::asignar(int slot, const Variant& v) {
-  Variant& destino = valores_[static_cast<std::size_t>(slot)];
-  switch (campo(slot).clase) {
-    case Clase::Long: destino = v.toLong(); break;
-    case Clase::Byte: destino = v.toByte(); break;
-    case Clase::Double: destino = v.toDouble(); break;
-    case Clase::Texto: destino = v.toString(); break;
-    case Clase::Codigo: destino = v.toString().isEmpty() ? QStringLiteral(" ") : v.toString(); break;
-  }
-}
-
-// The value as the statements write it: periodicity as its digits, period as two digits.
-static QString literal(int slot, const Variant& v) {
-  if (slot == Perdad) return TextoSql(QString::number(v.toLong()));
-  if (slot == Pernum) return TextoSql(QStringLiteral("%1").arg(v.toLong(), 2, 10, QChar(u'0')));
-  return v.isString() ? TextoSql(v.toString()) : NumeroSql(v.toDouble());
-}
+cZunoT02::cZunoT02() : RegistroTabla(declaraciones()) {}
 
 Long cZunoT02::contar(const char* sql) {
-  auto rs = gConexion().openRecordset(QLatin1String(sql) + NumeroSql(valor(Csde).toLong()));
+  auto rs = gConexion().openRecordset(QLatin1String(sql) + literal("T02_CSDE"));
   const Long n = rs->field(0).toLong();
   rs->close();
   return n;
@@ -57,11 +40,9 @@ Long cZunoT02::contar(const char* sql) {
 
 Variant cZunoT02::ObtenerDeclaraciones() {
   return plataforma::conUbicacion(QStringLiteral("cZunoT02.ObtenerDeclaraciones"), [&] {
-    return Consultar(QStringLiteral("Select T02_SECDEC,T02_CSDE,T02_EJER, T02_PERDAD,T02_PERNUM,T02_MODELO,T02_TIPOL,"
-                                    "T02_IMPFIN, T02_CAE, T02_TTA, T02_NESTAB, T02_DIRESTAB, T02_ADMCOM  from "
-                                    "T02_Declaraciones WHERE T02_CSDE = %1 order by T02_MODELO ASC, T02_EJER ASC,"
-                                    "T02_PERDAD asc,T02_PERNUM ASC,T02_SECDEC ASC")
-                         .arg(NumeroSql(valor(Csde).toLong())),
+    return Consultar(QStringLiteral("Select %1 from T02_Declaraciones WHERE T02_CSDE = %2 order by T02_MODELO ASC, "
+                                    "T02_EJER ASC,T02_PERDAD asc,T02_PERNUM ASC,T02_SECDEC ASC")
+                         .arg(declaraciones().lista(&com::Campo::guardar), literal("T02_CSDE")),
                      Tabla);
   });
 }
@@ -82,53 +63,34 @@ bool cZunoT02::DecDuplicadas() {
   auto rs = gConexion().openRecordset(
       QStringLiteral("Select count(*) From T02_Declaraciones WHERE T02_CSDE = %1 and T02_EJER = %2 and T02_PERNUM = %3 "
                      "and T02_PERDAD = %4 and T02_MODELO = %5")
-          .arg(NumeroSql(valor(Csde).toLong()), NumeroSql(valor(Ejer).toLong()), literal(Pernum, valor(Pernum)),
-               literal(Perdad, valor(Perdad)), TextoSql(valor(Modelo).toString())));
+          .arg(literal("T02_CSDE"), literal("T02_EJER"), literal("T02_PERNUM"), literal("T02_PERDAD"),
+               literal("T02_MODELO")));
   const bool duplicada = rs->field(0).toLong() > 0;
   rs->close();
   return duplicada;
 }
 
-Long cZunoT02::Insertar() {
-  QStringList columnas, valores;
-  for (int k = Csde; k < Campos; ++k) {
-    columnas << QLatin1String(campo(k).columna);
-    valores << literal(k, valor(k));
-  }
-  gConexion().execute(QStringLiteral("insert into T02_DECLARACIONES (%1) values (%2)")
-                          .arg(columnas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
-  return gConexion().actual().ultimoCodigo();
-}
-
 Long cZunoT02::Modificar() {
-  QStringList asignaciones;
-  for (int k : {Cae, Nestab, Direstab, Admcom})
-    asignaciones << QStringLiteral("%1 = %2").arg(QLatin1String(campo(k).columna), literal(k, valor(k)));
-  gConexion().execute(QStringLiteral("update T02_DECLARACIONES set %1 where T02_SECDEC = %2")
-                          .arg(asignaciones.join(QStringLiteral(", ")), NumeroSql(datT02_SECDEC())));
-  return datT02_SECDEC();
+  Actualizar({"T02_CAE", "T02_NESTAB", "T02_DIRESTAB", "T02_ADMCOM"});
+  return codigo();
 }
 
 bool cZunoT02::BorrarDeclaraciones() {
-  gConexion().execute(QStringLiteral("DELETE FROM T02_Declaraciones WHERE T02_SECDEC =") + NumeroSql(datT02_SECDEC()));
+  Borrar();
   return true;
 }
 
-void cZunoT02::GuardarDeclaracion() {
-  gConexion().execute(QStringLiteral("Update T02_Declaraciones set T02_IMPFIN = %1 where T02_SECDEC =%2")
-                          .arg(NumeroSql(valor(Impfin).toDouble()), NumeroSql(datT02_SECDEC())));
-}
+void cZunoT02::GuardarDeclaracion() { Actualizar({"T02_IMPFIN"}); }
 
 Variant cZunoT02::ObtenerDeclaracion() {
-  return Consultar(QStringLiteral("select T02_MODELO,T02_EJER,T02_PERDAD,T02_PERNUM,T02_CAE,T02_TTA, T02_NESTAB,"
-                                  "T02_DIRESTAB,T02_ADMCOM from T02_Declaraciones where T02_SECDEC =") +
-                       NumeroSql(datT02_SECDEC()),
+  return Consultar(QStringLiteral("select %1 from T02_Declaraciones where T02_SECDEC =%2")
+                       .arg(declaraciones().lista(&com::Campo::cargar), NumeroSql(codigo())),
                    UnaFila);
 }
 
 std::optional<Long> cZunoT02::TipologiaGuardada() {
   auto rs = gConexion().openRecordset(QStringLiteral("select T02_TIPOL from T02_Declaraciones where T02_SECDEC =") +
-                                      NumeroSql(datT02_SECDEC()));
+                                      NumeroSql(codigo()));
   std::optional<Long> tipologia;
   if (!rs->eof() && !rs->field(0).isNull()) tipologia = rs->field(0).toLong();
   rs->close();

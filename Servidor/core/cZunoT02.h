@@ -1,30 +1,23 @@
 #pragma once
 
-#include <array>
-
-#include "core/ZunoGeneral.h"
+#include "core/RegistroTabla.h"
 
 // One return header of T02_DECLARACIONES, on the modify database the
-// connection has open. Its values follow the slots of the new-return array.
-class cZunoT02 {
+// connection has open. The header array (the save buffer, and each row of the
+// list of returns) and the one header ObtenerDeclaracion gives carry its columns
+// in slots of their own.
+class cZunoT02 : public RegistroTabla {
  public:
-  static constexpr int Campos = 13;
-
   cZunoT02();
 
-  // Each value converted to its slot's type; the five codes store " " for the empty text.
-  void asignar(int slot, const Variant& valor);
-  const Variant& valor(int slot) const { return valores_[static_cast<std::size_t>(slot)]; }
-
-  void setDatT02_SECDEC(Long codigo) { asignar(0, codigo); }
-  void setDatT02_CSDE(Long declarante) { asignar(1, declarante); }
-  void setDatT02_IMPFIN(double importe) { asignar(7, importe); }
-  Long datT02_SECDEC() const { return valor(0).toLong(); }
+  void setDatT02_SECDEC(Long codigo) { asignar("T02_SECDEC", codigo); }
+  void setDatT02_IMPFIN(double importe) { asignar("T02_IMPFIN", importe); }
+  Long datT02_SECDEC() const { return codigo(); }
 
   Variant ObtenerDeclaraciones();
   Long NumeroDeclaraciones();
   bool DecDuplicadas();
-  Long Insertar();  // the code the engine gave
+  // Writes the excise code and the establishment; answers the return's code.
   Long Modificar();
   bool TieneDeclaraciones();
   bool BorrarDeclaraciones();
@@ -36,5 +29,4 @@ class cZunoT02 {
 
  private:
   Long contar(const char* sql);
-  std::array<Variant, Campos> valores_;
 };

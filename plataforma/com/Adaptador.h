@@ -6,6 +6,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "com/Objeto.h"
 
@@ -129,8 +130,11 @@ template <class T>
 class TablaMiembros {
  public:
   TablaMiembros(const char* nombreClase, std::initializer_list<Miembro<T>> miembros)
-      : TablaMiembros(QString::fromLatin1(nombreClase), miembros) {}
-  TablaMiembros(QString nombreClase, std::initializer_list<Miembro<T>> miembros) : nombreClase_(std::move(nombreClase)) {
+      : TablaMiembros(QString::fromLatin1(nombreClase), std::vector<Miembro<T>>(miembros)) {}
+  TablaMiembros(QString nombreClase, std::initializer_list<Miembro<T>> miembros)
+      : TablaMiembros(std::move(nombreClase), std::vector<Miembro<T>>(miembros)) {}
+  // A table built at run time, from a record's field declaration.
+  TablaMiembros(QString nombreClase, const std::vector<Miembro<T>>& miembros) : nombreClase_(std::move(nombreClase)) {
     for (const Miembro<T>& m : miembros) {
       Miembro<T>& destino = miembros_[m.nombre.toLower()];
       destino.nombre = m.nombre;

@@ -67,6 +67,13 @@ QString digitosRedondeados(double valor, int decimales) {
   return decimales > 0 ? enteros + u'.' + fraccion : enteros;
 }
 
+double redondear(double valor, int decimales) {
+  if (decimales > 6 || !std::isfinite(valor)) return valor;
+  if (decimales < 0) return std::trunc(valor);
+  const double r = digitosRedondeados(valor, decimales).toDouble();
+  return valor < 0 ? -r : r;
+}
+
 QString formato(double v, const QString& patron) {
   const qsizetype punto = patron.indexOf(u'.');
   const QString entera = punto < 0 ? patron : patron.left(punto);

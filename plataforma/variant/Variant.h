@@ -85,6 +85,10 @@ QString texto(double valor);
 // |valor| rounded to `decimales` decimals, half away from zero on its decimal
 // value, as plain digits with a point ("1234.50").
 QString digitosRedondeados(double valor, int decimales);
+// The value rounded to `decimales` decimals, half away from zero on its decimal
+// value (2.345 gives 2.35); more than 6 decimals: unrounded; fewer than 0: its
+// whole part.
+double redondear(double valor, int decimales);
 // Format(valor, patron) for the patterns of 0, # and one point, in the Spanish
 // form whatever the machine's locale: ("###,###,##0.00") gives "1.234,50".
 QString formato(double valor, const QString& patron);

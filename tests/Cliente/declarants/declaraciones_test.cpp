@@ -44,7 +44,7 @@ struct ListaDePrueba : ::testing::Test {
       QApplication::processEvents();
     }
     cZunoDeclarante& d = gDeclarante();
-    d.setCSDE(declarante);
+    d.escribir("CSDE", declarante);
     d.setModo(0);
     d.InicializaDatos();
     return frmZunoListaDeclaraciones::Abrir();

@@ -11,15 +11,15 @@ namespace {
 
 // A declarant that passes every check.
 void correcto(cZunoDeclarante& d) {
-  d.setNIF("12345678Z");
-  d.setNombre("GARCÍA S.L.");
-  d.setSiglas("CL");
-  d.setDomicilio("MAYOR");
-  d.setProvin(20);
-  d.setCPost(20001);
-  d.setMunici("ZUNBABAL");
-  d.setTelepre(943);
-  d.setTelNum(123456);
+  d.escribir("NIF", "12345678Z");
+  d.escribir("Nombre", "GARCÍA S.L.");
+  d.escribir("Siglas", "CL");
+  d.escribir("Domicilio", "MAYOR");
+  d.escribir("Provin", 20);
+  d.escribir("CPost", 20001);
+  d.escribir("Munici", "ZUNBABAL");
+  d.escribir("Telepre", 943);
+  d.escribir("TelNum", 123456);
 }
 
 // The codes of the errors found, in the order of the checks.
@@ -36,16 +36,16 @@ TEST(cZunoDeclarante, ANewDeclarantStartsEmptyWithStreetTypeAndProvince) {
   BasesDeclarantes bases;
   cZunoDeclarante& d = gDeclarante();
   correcto(d);
-  d.setCSDE(9);
+  d.escribir("CSDE", 9);
   d.setModificado(true);
   d.setModo(2);
   d.InicializaDatos();
-  EXPECT_EQ(d.CSDE(), 0);
-  EXPECT_EQ(d.Siglas(), "CL");
-  EXPECT_EQ(d.Provin(), 20);
-  EXPECT_EQ(d.NIF(), "");
-  EXPECT_EQ(d.CPost(), 0);
-  EXPECT_EQ(d.TelNum(), 0);
+  EXPECT_EQ(d.leer("CSDE").toLong(), 0);
+  EXPECT_EQ(d.leer("Siglas").toString(), "CL");
+  EXPECT_EQ(d.leer("Provin").toInteger(), 20);
+  EXPECT_EQ(d.leer("NIF").toString(), "");
+  EXPECT_EQ(d.leer("CPost").toLong(), 0);
+  EXPECT_EQ(d.leer("TelNum").toLong(), 0);
   EXPECT_FALSE(d.Modificado());
 }
 
@@ -53,7 +53,7 @@ TEST(cZunoDeclarante, SavesNewAndExistingDeclarantsAndLoadsTextsInCapitals) {
   BasesDeclarantes bases;
   cZunoDeclarante& d = gDeclarante();
   correcto(d);
-  d.setLetra("B");
+  d.escribir("Letra", "B");
   d.setModificado(true);
   const Long codigo = d.GuardarDeclarante();
   EXPECT_GT(codigo, 0);
@@ -63,21 +63,21 @@ TEST(cZunoDeclarante, SavesNewAndExistingDeclarantsAndLoadsTextsInCapitals) {
   EXPECT_EQ(bases.valor(QStringLiteral("select T01_LETDOM from T01_DECLARANTES where T01_CSDE = %1").arg(codigo)).toString(),
             "B");
 
-  d.setCSDE(codigo);
+  d.escribir("CSDE", codigo);
   d.setModo(0);
-  d.setDomicilio("NUEVA");
+  d.escribir("Domicilio", "NUEVA");
   EXPECT_EQ(d.GuardarDeclarante(), codigo);
   EXPECT_EQ(bases.valor("select count(*) from T01_DECLARANTES").toLong(), 1);
 
   bases.ejecutar({QStringLiteral("update T01_DECLARANTES set T01_NOMB = 'garcía s.l.', T01_NOMDOM = 'nueva' "
                                  "where T01_CSDE = %1").arg(codigo)});
-  d.setNombre("");
+  d.escribir("Nombre", "");
   d.InicializaDatos();
-  EXPECT_EQ(d.Nombre(), "GARCÍA S.L.");
-  EXPECT_EQ(d.Domicilio(), "NUEVA");
-  EXPECT_EQ(d.Letra(), "B");
-  EXPECT_EQ(d.CPost(), 20001);
-  EXPECT_EQ(d.CSDE(), codigo);
+  EXPECT_EQ(d.leer("Nombre").toString(), "GARCÍA S.L.");
+  EXPECT_EQ(d.leer("Domicilio").toString(), "NUEVA");
+  EXPECT_EQ(d.leer("Letra").toString(), "B");
+  EXPECT_EQ(d.leer("CPost").toLong(), 20001);
+  EXPECT_EQ(d.leer("CSDE").toLong(), codigo);
 }
 
 TEST(cZunoDeclarante, ValidationCollectsEveryErrorInTheOrderOfTheChecks) {
@@ -89,36 +89,46 @@ TEST(cZunoDeclarante, ValidationCollectsEveryErrorInTheOrderOfTheChecks) {
     std::vector<int> codigos;
   } casos[] = {
       {"right", [](cZunoDeclarante&) {}, {}},
-      {"wrong NIF letter", [](cZunoDeclarante& d) { d.setNIF("12345678A"); }, {0}},
-      {"postal code of another province", [](cZunoDeclarante& d) { d.setCPost(1001); }, {7}},
-      {"no postal code", [](cZunoDeclarante& d) { d.setCPost(0); }, {6, 7}},
-      {"no province", [](cZunoDeclarante& d) { d.setProvin(0); }, {5, 7}},
-      {"prefix 123, 7 digits", [](cZunoDeclarante& d) { d.setTelepre(123); d.setTelNum(1234567); }, {18}},
-      {"prefix 12, 7 digits", [](cZunoDeclarante& d) { d.setTelepre(12); d.setTelNum(1234567); }, {}},
-      {"prefix 123, 6 digits", [](cZunoDeclarante& d) { d.setTelepre(123); }, {}},
-      {"a blank name is a name", [](cZunoDeclarante& d) { d.setNombre(" "); }, {}},
+      {"wrong NIF letter", [](cZunoDeclarante& d) { d.escribir("NIF", "12345678A"); }, {0}},
+      {"postal code of another province", [](cZunoDeclarante& d) { d.escribir("CPost", 1001); }, {7}},
+      {"no postal code", [](cZunoDeclarante& d) { d.escribir("CPost", 0); }, {6, 7}},
+      {"no province", [](cZunoDeclarante& d) { d.escribir("Provin", 0); }, {5, 7}},
+      {"prefix 123, 7 digits",
+       [](cZunoDeclarante& d) {
+         d.escribir("Telepre", 123);
+         d.escribir("TelNum", 1234567);
+       },
+       {18}},
+      {"prefix 12, 7 digits",
+       [](cZunoDeclarante& d) {
+         d.escribir("Telepre", 12);
+         d.escribir("TelNum", 1234567);
+       },
+       {}},
+      {"prefix 123, 6 digits", [](cZunoDeclarante& d) { d.escribir("Telepre", 123); }, {}},
+      {"a blank name is a name", [](cZunoDeclarante& d) { d.escribir("Nombre", " "); }, {}},
       {"several at once",
        [](cZunoDeclarante& d) {
-         d.setNombre("");
-         d.setSiglas("");
-         d.setTelepre(943);
-         d.setTelNum(1234567);
-         d.setMunici("");
+         d.escribir("Nombre", "");
+         d.escribir("Siglas", "");
+         d.escribir("Telepre", 943);
+         d.escribir("TelNum", 1234567);
+         d.escribir("Munici", "");
        },
        {1, 4, 8, 18}},
-      {"new with the NIF of another", [](cZunoDeclarante& d) { d.setNIF("11111111h"); }, {3}},
+      {"new with the NIF of another", [](cZunoDeclarante& d) { d.escribir("NIF", "11111111h"); }, {3}},
       {"edited with the NIF of another",
        [](cZunoDeclarante& d) {
          d.setModo(0);
-         d.setCSDE(77);
-         d.setNIF("11111111H");
+         d.escribir("CSDE", 77);
+         d.escribir("NIF", "11111111H");
        },
        {3}},
       {"edited keeping its own NIF",
        [otro](cZunoDeclarante& d) {
          d.setModo(0);
-         d.setCSDE(otro);
-         d.setNIF("11111111H");
+         d.escribir("CSDE", otro);
+         d.escribir("NIF", "11111111H");
        },
        {}},
   };
@@ -136,9 +146,9 @@ TEST(cZunoDeclarante, TheErrorTableCarriesTheOrderKeys) {
   BasesDeclarantes bases;
   cZunoDeclarante d;
   correcto(d);
-  d.setNombre("");
-  d.setTelepre(943);
-  d.setTelNum(1234567);
+  d.escribir("Nombre", "");
+  d.escribir("Telepre", 943);
+  d.escribir("TelNum", 1234567);
   const Variant errores = d.ErroresValidacion();
   const VariantArray& a = errores.array();
   ASSERT_EQ(a.ubound(2), 1);

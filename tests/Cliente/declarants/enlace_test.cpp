@@ -36,15 +36,15 @@ TEST(AsignarCampoAutoliq, DeclarantTagsStoreInTheirFieldsAndAnswerTheOldValue) {
   for (const Caso& c : casos)
     EXPECT_EQ(AsignarCampoAutoliq(0, c.tag, c.valor).toString(), QString::fromUtf8(c.anterior)) << c.tag << c.valor;
   const cZunoDeclarante& d = gDeclarante();
-  EXPECT_EQ(d.Nombre(), "GARCÍA S.L.");
-  EXPECT_EQ(d.Siglas(), "AV");
-  EXPECT_EQ(d.Numero(), 7);
-  EXPECT_EQ(d.Provin(), 48);
-  EXPECT_EQ(d.CMuni(), 7);
-  EXPECT_EQ(d.CPost(), 48001);
-  EXPECT_EQ(d.Telepre(), 943);
-  EXPECT_EQ(d.TelNum(), 0);
-  EXPECT_EQ(d.Munici(), "ZUNBABAL");
+  EXPECT_EQ(d.leer("Nombre").toString(), "GARCÍA S.L.");
+  EXPECT_EQ(d.leer("Siglas").toString(), "AV");
+  EXPECT_EQ(d.leer("Numero").toLong(), 7);
+  EXPECT_EQ(d.leer("Provin").toInteger(), 48);
+  EXPECT_EQ(d.leer("CMuni").toInteger(), 7);
+  EXPECT_EQ(d.leer("CPost").toLong(), 48001);
+  EXPECT_EQ(d.leer("Telepre").toInteger(), 943);
+  EXPECT_EQ(d.leer("TelNum").toLong(), 0);
+  EXPECT_EQ(d.leer("Munici").toString(), "ZUNBABAL");
 }
 
 TEST(AsignarCampoAutoliq, ATooLargeNumberOverflowsAndStoresNothing) {
@@ -55,13 +55,13 @@ TEST(AsignarCampoAutoliq, ATooLargeNumberOverflowsAndStoresNothing) {
   } catch (const Error& e) {
     EXPECT_EQ(e.number(), plataforma::errores::Desbordamiento);
   }
-  EXPECT_EQ(gDeclarante().Telepre(), 0);
+  EXPECT_EQ(gDeclarante().leer("Telepre").toInteger(), 0);
 }
 
 TEST(AsignarCampoAutoliq, ProductionAndUnknownTypologiesTouchNoRecord) {
   vaciar();
   for (Long tipologia : {9, 25, -1}) EXPECT_TRUE(AsignarCampoAutoliq(tipologia, "NOMBRE", "X").isEmpty());
-  EXPECT_EQ(gDeclarante().Nombre(), "");
+  EXPECT_EQ(gDeclarante().leer("Nombre").toString(), "");
 }
 
 TEST(ReglaCuota, RoundsTheProductToWholeHundredths) {
@@ -105,7 +105,7 @@ TEST(ComprobarCambios, ADeclarantBoxCountsAsChangedWhenItDiffersFromTheRecord) {
   };
   for (const Caso& c : casos) {
     vaciar();
-    gDeclarante().setNombre("ABC ");
+    gDeclarante().escribir("Nombre", "ABC ");
     VentanaPrueba ventana;
     QList<QWidget*> controles{caja(&ventana, c.nombre, c.tag, c.texto)};
     ComprobarCambios(0, &ventana, controles);
@@ -120,8 +120,8 @@ TEST(ComprobarCambios, EveryBoundBoxIsWrittenUpperCased) {
   QList<QWidget*> controles{caja(&ventana, "txtNombre", "Nombre", "garcía s.l."),
                             caja(&ventana, "txtCPost", "CPost", "20001"), new QLabel(&ventana)};
   ComprobarCambios(0, &ventana, controles);
-  EXPECT_EQ(gDeclarante().Nombre(), "GARCÍA S.L.");
-  EXPECT_EQ(gDeclarante().CPost(), 20001);
+  EXPECT_EQ(gDeclarante().leer("Nombre").toString(), "GARCÍA S.L.");
+  EXPECT_EQ(gDeclarante().leer("CPost").toLong(), 20001);
   EXPECT_EQ(ventana.botones, 2);
 }
 

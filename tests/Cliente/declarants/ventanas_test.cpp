@@ -237,7 +237,7 @@ TEST_F(VentanasDePrueba, ClosingTheDeclarantWindowWithChangesAsksFirst) {
   mensajeMostrado([&] { pulsar(w->formulario().control(u"picCancelar")); }, true);
   QApplication::processEvents();
   EXPECT_FALSE(frmZunoDeclarante::abierta());
-  EXPECT_EQ(gDeclarante().Nombre(), "");
+  EXPECT_EQ(gDeclarante().leer("Nombre").toString(), "");
   EXPECT_EQ(declarantes(), 0);
   EXPECT_TRUE(menusHabilitados());
 }
@@ -265,8 +265,8 @@ TEST_F(VentanasDePrueba, PickingAnotherProvinceSwitchesTheMunicipalityToATypedNa
   EXPECT_EQ(caja(f, "txtNombreProv")->text(), "BIZKAIA");
   EXPECT_FALSE(caja(f, "txtMuni")->isEnabled());
   EXPECT_TRUE(caja(f, "txtNombreMunicipio")->isEnabled());
-  EXPECT_EQ(gDeclarante().Provin(), 48);
-  EXPECT_EQ(gDeclarante().CMuni(), 0);
+  EXPECT_EQ(gDeclarante().leer("Provin").toInteger(), 48);
+  EXPECT_EQ(gDeclarante().leer("CMuni").toInteger(), 0);
   EXPECT_TRUE(gDeclarante().Modificado());
 }
 
@@ -291,7 +291,7 @@ TEST_F(VentanasDePrueba, ATypedCodeShowsItsNameOrOpensItsList) {
     EXPECT_EQ(caja(f, "txtNombreProv")->text(), c.nombre) << c.codigo;
     EXPECT_EQ(lista(f, "lsvProvin")->isVisible(), c.lista) << c.codigo;
     EXPECT_EQ(provincia->text(), c.queda) << c.codigo;
-    EXPECT_EQ(gDeclarante().Provin(), QString::fromLatin1(c.codigo).toInt()) << c.codigo;
+    EXPECT_EQ(gDeclarante().leer("Provin").toInteger(), QString::fromLatin1(c.codigo).toInt()) << c.codigo;
     lista(f, "lsvProvin")->hide();
   }
 }

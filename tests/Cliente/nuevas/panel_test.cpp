@@ -17,8 +17,9 @@ namespace {
 
 struct Panel : Entorno {
   Panel() {
-    gDeclarante().setCSDE(declarante({"12345678Z", "Ana", "CL", "Mayor", Long(7), "", "", "", "", std::uint8_t(20),
-                                      Long(20001), Integer(69), "Zunbabal", Integer(943), Long(1)}));
+    gDeclarante().escribir("CSDE", declarante({"12345678Z", "Ana", "CL", "Mayor", Long(7), "", "", "", "",
+                                                std::uint8_t(20), Long(20001), Integer(69), "Zunbabal", Integer(943),
+                                                Long(1)}));
     gListaDeclaraciones().BufferDeclaraciones = Variant::null();
     anfitrion.resize(400, 400);
     anfitrion.show();
@@ -81,7 +82,7 @@ TEST(Panel, ANew561HeaderTypedAsAUserWouldIsStored) {
   EXPECT_EQ(gListaDeclaraciones().SelCSDC, secdec);
   const char* columnas[] = {"T02_CSDE", "T02_EJER", "T02_PERDAD", "T02_PERNUM", "T02_MODELO", "T02_TIPOL",
                             "T02_IMPFIN", "T02_CAE", "T02_TTA", "T02_ADMCOM"};
-  const Variant esperados[] = {gDeclarante().CSDE(), Long(2013), "2", "06", "561", Long(2), 0.0,
+  const Variant esperados[] = {gDeclarante().leer("CSDE").toLong(), Long(2013), "2", "06", "561", Long(2), 0.0,
                                "ES00020AC001M", " ", " "};
   for (int k = 0; k < 10; ++k)
     EXPECT_TRUE(p.valor(p.mod, QStringLiteral("select %1 from T02_DECLARACIONES where T02_SECDEC = %2")

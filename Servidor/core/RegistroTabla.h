@@ -1,0 +1,72 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "com/Campos.h"
+#include "core/EsquemaModificacion.h"
+#include "core/ZunoGeneral.h"
+
+// A table of the modify database with the declaration of its record arrays:
+// each column's slots and how its value is held. Names, types and widths
+// come from the declared schema; a field whose type is left to the column
+// takes the column's. One is built for each table and kept.
+class TablaDeclarada {
+ public:
+  // An error when the declaration names a column the schema lacks.
+  TablaDeclarada(const char* tabla, std::span<const com::Campo> declaracion);
+
+  const QString& nombre() const { return esquema_.nombre; }
+  std::span<const com::Campo> campos() const { return campos_; }
+  const esquema::Columna& columna(std::size_t i) const { return *columnas_[i]; }
+  // The field of that column; an error when none is declared.
+  std::size_t posicion(const char* columna) const;
+  // The counter column, the row's key.
+  std::size_t clave() const { return clave_; }
+  // The columns that have that slot, in the slots' order, as a statement lists them.
+  QString lista(com::Ranura ranura) const;
+
+ private:
+  const esquema::Tabla& esquema_;
+  std::vector<com::Campo> campos_;
+  std::vector<const esquema::Columna*> columnas_;
+  std::size_t clave_ = 0;
+};
+
+// One row of a declared table, its values held by column. None of the
+// members opens or closes a database: they work on the one the connection
+// has open.
+class RegistroTabla {
+ public:
+  explicit RegistroTabla(const TablaDeclarada& tabla);
+
+  // The value converted to the column's type (error 13 or 6 when it does not fit).
+  void asignar(const char* columna, const Variant& valor);
+  const Variant& valor(const char* columna) const;
+  com::Valores& valores() { return valores_; }
+  const com::Valores& valores() const { return valores_; }
+  Long codigo() const;
+  // The value as the statements write it: a text quoted, a number as digits;
+  // a number kept in a text column as its digits, with the field's pattern.
+  QString literal(const char* columna) const;
+
+  Long Insertar();  // every column but the key; the code the engine gave
+  // The row of the key: the columns named, or every column but the key.
+  void Actualizar(std::initializer_list<const char*> columnas);
+  void Actualizar();
+  void Borrar();
+  // The stored row of the key into the values, when there is one.
+  void Seleccionar();
+
+ private:
+  QString literal(std::size_t i) const;
+  QString asignacion(std::size_t i) const;
+  QString dondeClave() const;
+  void actualizar(const QStringList& asignaciones);
+  // Every statement that writes the row.
+  void escribir(const QString& sql);
+
+  const TablaDeclarada& tabla_;
+  com::Valores valores_;
+};
