@@ -151,7 +151,8 @@ ctrNuevaDeclaracion::ctrNuevaDeclaracion(QWidget* padre) : QWidget(padre), f_(th
     manejar("Aceptar", [this] { Aceptar(); });
   });
   connect(f_.control<CajaImagen>(u"picCerrar"), &CajaImagen::pulsado, this, [this] { manejar("Cerrar", [this] { Cerrar(); }); });
-  for (QWidget* w : f_.controles()) w->hide();
+  for (QWidget* w : f_.controles())
+    if (w->parentWidget() == this) w->hide();
   manejar("Form_Load", [this] { gNuevaDec().CargaAdmCom(this); });
 }
 

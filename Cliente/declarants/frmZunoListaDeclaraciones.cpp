@@ -45,7 +45,7 @@ const Control diseno[] = {
     {tipo::Etiqueta, "lblDec", "", 1200, 480, 6800, 225},
     {tipo::Etiqueta, "lblNIF", "", 240, 720, 900, 225},
     {tipo::Etiqueta, "lblDNI", "", 1200, 720, 3000, 225},
-    {tipo::Forma, "shpDeclaraciones", "", 120, 840, 8000, 4500},
+    {tipo::Forma, "shpDeclaraciones", "", 120, 1005, 8000, 4335},
     {tipo::Forma, "shpColumn", "", 120, 1080, 8000, 285},
     {tipo::Etiqueta, "lblEjercicio", "", 130, 1110, 1000, 225, 37},
     {tipo::Etiqueta, "lblPeriodo", "", 1140, 1110, 1400, 225, 38},
@@ -138,6 +138,7 @@ frmZunoListaDeclaraciones::frmZunoListaDeclaraciones()
   l->header()->setStretchLastSection(false);
   l->setSelectionMode(QAbstractItemView::SingleSelection);
   l->setAllColumnsShowFocus(true);
+  l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the columns fill the list exactly
   l->installEventFilter(this);
   connect(l, &QTreeWidget::itemDoubleClicked, this,
           [this] { actuar("lsvDeclaraciones_DblClick", [this] { lsvDeclaraciones_DblClick(); }); });
@@ -150,6 +151,7 @@ frmZunoListaDeclaraciones::frmZunoListaDeclaraciones()
 
   auto* contenedor = new QWidget(this);
   contenedor->setObjectName(QStringLiteral("fraNuevaDeclaracion"));
+  contenedor->setAutoFillBackground(true);  // over the frame that holds list and panel
   contenedor->setGeometry(Pixeles(PanelLeft), Pixeles(PanelTop), Pixeles(PanelAncho), Pixeles(PanelAlto));
   auto* panel = new ctrNuevaDeclaracion(contenedor);
   panel_ = panel;

@@ -80,6 +80,7 @@ frmZunoListaDeclarantes::frmZunoListaDeclarantes() : VentanaZuno(QStringLiteral(
   lista->setHeaderHidden(true);
   lista->header()->setStretchLastSection(false);
   lista->setAllColumnsShowFocus(true);
+  lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the columns fill the list exactly
   lista->installEventFilter(this);
   for (const char16_t* etiqueta : {u"lblCol1", u"lblCol2"}) f_.control(QStringView(etiqueta))->installEventFilter(this);
   auto* orden = f_.control<QLabel>(u"picOrden");

@@ -45,7 +45,14 @@ QWidget* Etiqueta(QWidget* padre) {
   return l;
 }
 
-QWidget* CajaTexto(QWidget* padre) { return new QLineEdit(padre); }
+// A disabled box's text stays readable on the pale colours the windows give such boxes.
+QWidget* CajaTexto(QWidget* padre) {
+  auto* caja = new QLineEdit(padre);
+  QPalette paleta = caja->palette();
+  paleta.setColor(QPalette::Disabled, QPalette::Text, QColor(0x48, 0x48, 0x48));
+  caja->setPalette(paleta);
+  return caja;
+}
 
 QWidget* TextoMultilinea(QWidget* padre) {
   auto* t = new QPlainTextEdit(padre);
@@ -84,7 +91,7 @@ namespace {
 constexpr int Margen = 8;    // pixels between the controls and the window's right and bottom edges
 constexpr int Holgura = 4;   // pixels a growing control keeps from its neighbour or its container's edge
 constexpr int Lado = 16;     // a picture button's picture beside its caption
-constexpr int IzquierdaImagen = 4, IzquierdaEtiqueta = 26;
+constexpr int IzquierdaImagen = 4, IzquierdaEtiqueta = 22;
 
 bool esForma(const QWidget* w) { return w->property("forma").toBool(); }
 
