@@ -1,5 +1,7 @@
 #include "ventanas/Imagenes.h"
 
+#include <QStandardPaths>
+
 #include "variant/Error.h"
 
 namespace {
@@ -53,10 +55,24 @@ constexpr ImagenLista listaMDI32[] = {
 constexpr int ImagenConFoco = 5;
 constexpr int LadoMDI32 = 32;
 
+// The icon themes are looked for in the desktop's data folders too, and a
+// desktop that names no theme (or lacks a picture) gets Breeze's.
+bool prepararTemas() {
+  QStringList carpetas = QIcon::themeSearchPaths();
+  for (const QString& c : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                    QStandardPaths::LocateDirectory))
+    if (!carpetas.contains(c)) carpetas << c;
+  QIcon::setThemeSearchPaths(carpetas);
+  if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QStringLiteral("breeze"));
+  QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+  return true;
+}
+
 }  // namespace
 
 QIcon Icono(Dibujo dibujo) {
-  if (QIcon::fallbackThemeName().isEmpty()) QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+  static const bool temas = prepararTemas();
+  Q_UNUSED(temas);
   for (const Origen& o : origenes) {
     if (o.dibujo != dibujo) continue;
     const QIcon propio(QStringLiteral(":/recursos/imagenes/%1.png").arg(QLatin1String(o.propio)));
