@@ -77,18 +77,26 @@ void VentanaZuno::alPulsar(QStringView boton, const char* procedimiento, std::fu
 
 void VentanaZuno::alPulsarPendiente(QStringView boton, const char* procedimiento, std::function<void()> accion) {
   if (!disparador_) disparador_ = new Disparador(this, [this] { ejecutarPendiente(); });
-  connect(f_.control<CajaImagen>(boton), &CajaImagen::pulsado, this, [this, procedimiento, accion] {
+  auto* caja = f_.control<CajaImagen>(boton);
+  connect(caja, &CajaImagen::pulsado, this, [this, caja, procedimiento, accion] {
     if (EnBaseDatos::activo()) return;
     pendiente_ = [this, procedimiento, accion] { manejar(procedimiento, accion); };
+    botonPendiente_ = caja;
     disparador_->setEnabled(true);
     disparador_->setFocus(Qt::OtherFocusReason);
-    // A window that is not active gets no focus: nothing is being edited in it.
-    if (pendiente_) ejecutarPendiente();
+    if (!pendiente_) return;  // the trigger got the focus and ran the action
+    // A box whose leave handler kept the focus refused to be left: the action
+    // does not run. A window that is not active takes no focus: nothing is
+    // being edited in it, and the action runs at once.
+    if (isActiveWindow()) pendiente_ = nullptr;
+    ejecutarPendiente();
   });
 }
 
+// The trigger gives the focus back to the button pressed and waits again.
 void VentanaZuno::ejecutarPendiente() {
   const std::function<void()> accion = std::exchange(pendiente_, nullptr);
+  if (disparador_->hasFocus() && botonPendiente_) botonPendiente_->setFocus(Qt::OtherFocusReason);
   disparador_->setEnabled(false);
   if (accion) accion();
 }

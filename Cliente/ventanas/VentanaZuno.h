@@ -90,9 +90,10 @@ class VentanaZuno : public QWidget {
   // A picture button of the design runs `accion` when pressed, as the user's
   // action `procedimiento`.
   void alPulsar(QStringView boton, const char* procedimiento, std::function<void()> accion);
-  // The same as a pending action: it runs once the box being edited has
-  // been left and its leave handler has run (the focus goes to the hidden
-  // trigger "Text1" first).
+  // The same as a pending action: the focus goes first to the hidden
+  // trigger "Text1", so the box being edited is left and its leave handler
+  // runs; the action runs when the trigger gets the focus, and not at all
+  // when the leave handler keeps the focus in the box.
   void alPulsarPendiente(QStringView boton, const char* procedimiento, std::function<void()> accion);
 
   // Whether the window holds changes not saved.
@@ -118,6 +119,7 @@ class VentanaZuno : public QWidget {
   bool descargando_ = false;
   QLineEdit* disparador_ = nullptr;
   std::function<void()> pendiente_;
+  QPointer<QWidget> botonPendiente_;
 };
 
 // Runs a routine of a window; an error it raises goes on with the routine's
