@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -36,6 +38,32 @@ QString SinMnemonico(const QString& texto) {
   return visto;
 }
 
+namespace {
+
+// A check box whose caption wraps within its width, as the designs' boxes of
+// two lines want; a click anywhere on it ticks it.
+class CasillaZuno : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter pintor(this);
+    QStyleOptionButton opcion;
+    initStyleOption(&opcion);
+    const QString texto = opcion.text;
+    opcion.text.clear();
+    pintor.drawControl(QStyle::CE_CheckBox, opcion);
+    opcion.text = texto;
+    pintor.drawItemText(style()->subElementRect(QStyle::SE_CheckBoxContents, &opcion, this),
+                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                        isEnabled(), texto, QPalette::WindowText);
+  }
+  bool hitButton(const QPoint& punto) const override { return rect().contains(punto); }
+};
+
+}  // namespace
+
 namespace tipo {
 
 QWidget* Etiqueta(QWidget* padre) {
@@ -61,7 +89,7 @@ QWidget* TextoMultilinea(QWidget* padre) {
 }
 
 QWidget* Boton(QWidget* padre) { return new QPushButton(padre); }
-QWidget* Casilla(QWidget* padre) { return new QCheckBox(padre); }
+QWidget* Casilla(QWidget* padre) { return new CasillaZuno(padre); }
 QWidget* Opcion(QWidget* padre) { return new QRadioButton(padre); }
 QWidget* Marco(QWidget* padre) { return new QGroupBox(padre); }
 QWidget* Imagen(QWidget* padre) { return new QLabel(padre); }
@@ -116,10 +144,12 @@ bool cabe(const QLabel* l) {
 }
 
 // How wide a control may grow: to the nearest control at its right that shares
-// its rows, else to its container's edge; in its window, without limit.
-int anchoDisponible(const QWidget* w) {
+// its rows, else to its container's edge; in its window, to the window's edge
+// for a control that can wrap its caption, and without limit for one that cannot.
+int anchoDisponible(const QWidget* w, bool envuelve) {
   const QWidget* padre = w->parentWidget();
-  int limite = esVentana(padre) ? QWIDGETSIZE_MAX / 2 : padre->width() - Holgura;
+  int limite = padre->width() - (esVentana(padre) ? Margen : Holgura);
+  if (esVentana(padre) && !envuelve) limite = QWIDGETSIZE_MAX / 2;
   const QRect g = w->geometry();
   for (const QObject* o : padre->children()) {
     const auto* v = qobject_cast<const QWidget*>(o);
@@ -135,7 +165,7 @@ int anchoDisponible(const QWidget* w) {
 void ensancharCaja(::CajaImagen* caja, QLabel* etiqueta, int anchoEtiqueta) {
   const int falta = etiqueta->x() + anchoEtiqueta + Holgura - caja->width();
   if (falta <= 0) return;
-  const int nuevo = std::min(caja->width() + falta, anchoDisponible(caja));
+  const int nuevo = std::min(caja->width() + falta, anchoDisponible(caja, false));
   for (QObject* o : caja->children())
     if (auto* forma = qobject_cast<QWidget*>(o); forma && esForma(forma) && forma->width() == caja->width())
       forma->resize(nuevo, forma->height());
@@ -149,7 +179,7 @@ void encajarEtiqueta(QLabel* l) {
   // A label in a picture box is its caption: it stays on one line.
   auto* caja = qobject_cast<::CajaImagen*>(l->parentWidget());
   if (caja) ensancharCaja(caja, l, enUnaLinea);
-  const int ancho = std::min(enUnaLinea, anchoDisponible(l));
+  const int ancho = std::min(enUnaLinea, anchoDisponible(l, !caja));
   if (ancho > l->width()) l->resize(ancho, l->height());
   if (cabe(l)) return;
   if (!caja) l->setWordWrap(true);
@@ -157,10 +187,22 @@ void encajarEtiqueta(QLabel* l) {
   if (alto > l->height()) l->resize(l->width(), alto);
 }
 
+// A button widens to its caption; a check box then wraps it and grows downwards.
 void encajarBoton(QAbstractButton* b) {
   const QSize pide = b->sizeHint();
-  const int ancho = std::min(pide.width(), anchoDisponible(b));
-  b->resize(std::max(b->width(), ancho), std::max(b->height(), pide.height()));
+  const int ancho = std::max(b->width(), std::min(pide.width(), anchoDisponible(b, qobject_cast<QCheckBox*>(b))));
+  int alto = std::max(b->height(), pide.height());
+  if (ancho < pide.width() && qobject_cast<QCheckBox*>(b)) {
+    QStyleOptionButton opcion;
+    opcion.initFrom(b);
+    opcion.rect.setWidth(ancho);
+    opcion.text = b->text();
+    const int texto = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opcion, b).width();
+    alto = std::max(alto, b->fontMetrics()
+                              .boundingRect(QRect(0, 0, texto, 100000), Qt::TextWordWrap, SinMnemonico(b->text()))
+                              .height());
+  }
+  b->resize(ancho, alto);
 }
 
 // The window grows by what it lacks; a window of the main window's area grows its frame.
@@ -327,6 +369,8 @@ void Formulario::ponerTextos() const {
 }
 
 void Formulario::encajar() const {
+  // Until the window has its size, there is no room to measure.
+  if (!ventana_->isVisible() && !ventana_->testAttribute(Qt::WA_Resized)) return;
   for (QWidget* w : controles_) {
     if (auto* l = qobject_cast<QLabel*>(w)) encajarEtiqueta(l);
     else if (auto* b = qobject_cast<QAbstractButton*>(w)) encajarBoton(b);

@@ -118,8 +118,12 @@ class Revision {
     const QString t = SinMnemonico(b->text());
     if (t.isEmpty() && b->icon().isNull()) anotar(b, QStringLiteral("shows neither a caption nor a picture"));
     if (t.contains(u'&')) anotar(b, QStringLiteral("shows \"&\""));
-    if (!t.isEmpty() && b->fontMetrics().horizontalAdvance(t) > anchoTexto(b))
-      anotar(b, QStringLiteral("\"%1\" needs %2 and has %3").arg(t).arg(b->fontMetrics().horizontalAdvance(t)).arg(anchoTexto(b)));
+    if (t.isEmpty()) return;
+    // A check box's caption wraps within its height.
+    const int flags = qobject_cast<const QCheckBox*>(b) ? Qt::TextWordWrap : 0;
+    const QSize ocupa = b->fontMetrics().boundingRect(QRect(0, 0, anchoTexto(b), 100000), flags, t).size();
+    if (ocupa.width() > anchoTexto(b) || ocupa.height() > b->height())
+      anotar(b, QStringLiteral("\"%1\" needs %2 and has %3x%4").arg(t, texto(ocupa)).arg(anchoTexto(b)).arg(b->height()));
   }
 
   void revisarCaja(const CajaImagen* caja) {
