@@ -58,6 +58,8 @@ frmZunoGestErrores::frmZunoGestErrores() : f_(this, diseno) {
   setWindowIcon(icono);
   f_.control<QLabel>(u"Image1")->setPixmap(icono);
   f_.control(u"Frame1(1)")->setEnabled(false);
+  // Compact, the window holds the upper part alone.
+  for (const char16_t* parte : {u"Frame1(1)", u"cmdAceptar"}) f_.control(QStringView(parte))->hide();
   connect(f_.control<QPushButton>(u"cmdMas"), &QPushButton::clicked, this, [this] {
     ManejarEvento(objectName(), QStringLiteral("frmPQGestErrores.cmdMas_Click"), [this] { cmdMas_Click(); });
   });
@@ -74,6 +76,7 @@ void frmZunoGestErrores::cmdMas_Click() {
   setFixedSize(Pixeles(Ancho), Pixeles(AltoCompleto));
   f_.control(u"cmdMas")->setEnabled(false);
   f_.control(u"Frame1(1)")->setEnabled(true);
+  for (const char16_t* parte : {u"Frame1(1)", u"cmdAceptar"}) f_.control(QStringView(parte))->show();
   PunteroNormal();
 }
 

@@ -4,6 +4,7 @@
 
 #include "servicios/Contexto.h"
 #include "ventanas/Formulario.h"
+#include "ventanas/Imagenes.h"
 
 // The program's own message box: shows texto under titulo with Aceptar alone
 // (information icon) or Aceptar and Cancelar (question icon); answers 1 for
@@ -30,6 +31,3 @@ class frmZunoMsgBox : public QDialog {
   Formulario f_;
   bool respondido_ = false;
 };
-
-// The pictures of the main window's 32-pixel image list (1-based index).
-QPixmap ImagenMDI32(int indice);
