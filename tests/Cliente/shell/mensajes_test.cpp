@@ -41,8 +41,6 @@ TEST(Mensaje, OneOrTwoButtonsTheirIconAndTheAnswer) {
       EXPECT_EQ(f.control(u"picAceptar")->x(), c.soloAceptar ? Pixeles(2197.5) : Pixeles(1410));
       EXPECT_EQ(f.control<QLabel>(u"lblCancelar")->text(), "&Cancelar");
       EXPECT_EQ(f.control<QLabel>(u"imgMsgBox")->pixmap().toImage(), ImagenMDI32(c.icono).toImage());
-      QTest::keyClick(w, Qt::Key_Escape);
-      EXPECT_TRUE(w->isVisible());
       QWidget* control = f.control(QString::fromUtf8(c.pulsar));
       if (c.conEnter) {
         control->setFocus();
@@ -53,6 +51,45 @@ TEST(Mensaje, OneOrTwoButtonsTheirIconAndTheAnswer) {
     });
     EXPECT_EQ(Mensaje("¿Borrar?", "Zuno", c.soloAceptar), c.respuesta) << c.pulsar;
     EXPECT_EQ(contexto().RespuestaMensaje, c.respuesta);
+  }
+}
+
+// A key as the user presses it: it goes to the control that has the focus.
+void tecla(QWidget* ventana, Qt::Key k) {
+  QTest::keyClick(ventana->focusWidget() ? ventana->focusWidget() : ventana, k);
+}
+
+TEST(Mensaje, TheKeyboardMovesBetweenTheButtonsAndAnswersWithoutTouchingTheText) {
+  struct Caso {
+    bool soloAceptar;
+    std::vector<Qt::Key> teclas;
+    Integer respuesta;
+  } casos[] = {
+      {false, {Qt::Key_Return}, 1},
+      {false, {Qt::Key_Tab, Qt::Key_Return}, 2},
+      {false, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Enter}, 1},
+      {false, {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return}, 1},
+      {false, {Qt::Key_Escape}, 2},
+      {true, {Qt::Key_Tab, Qt::Key_Return}, 1},
+      {true, {Qt::Key_Escape}, 1},
+  };
+  for (const Caso& c : casos) {
+    bool abierta = false;
+    AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* w) {
+      const Formulario& f = w->formulario();
+      auto* texto = f.control<QPlainTextEdit>(u"txtMensaje");
+      EXPECT_EQ(w->focusWidget(), f.control(u"picAceptar"));
+      QTest::keyClicks(w->focusWidget(), "xy");
+      for (Qt::Key k : c.teclas) {
+        EXPECT_NE(w->focusWidget(), texto);
+        abierta = w->isVisible();
+        tecla(w, k);
+      }
+      EXPECT_EQ(texto->toPlainText(), "¿Seguir?");
+      EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(Mensaje("¿Seguir?", "Zuno", c.soloAceptar), c.respuesta) << c.soloAceptar << " " << c.teclas.size();
+    EXPECT_TRUE(abierta);
   }
 }
 
