@@ -123,9 +123,10 @@ QString IDI(const QString& castellano, const QString& euskera) {
 void EjecutarAyuda(const QString& tema, QWidget*) {
   plataforma::conUbicacion(QStringLiteral("General.EjecutarAyuda\r\n"), [&] {
     const QString pagina = contexto().CarpetaPrograma + QStringLiteral("/Ayuda/") + tema;
-    if (!QFileInfo::exists(pagina) || !QDesktopServices::openUrl(QUrl::fromLocalFile(pagina)))
-      Mensaje(CadenaIdioma(139) + QStringLiteral("\n") + QDir::toNativeSeparators(pagina),
-              TituloAplicacion, true);
+    int aviso = 0;
+    if (!QFileInfo::exists(pagina)) aviso = 139;
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(pagina))) aviso = 431;
+    if (aviso) Mensaje(CadenaIdioma(aviso) + u'\n' + QDir::toNativeSeparators(pagina), TituloAplicacion, true);
   });
 }
 

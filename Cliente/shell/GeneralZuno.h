@@ -33,8 +33,9 @@ void LeerPreferencias();
 // The first text for Spanish, the second for Basque.
 QString IDI(const QString& castellano, const QString& euskera);
 
-// Opens the help page `tema` ("cap.htm", "kap.htm") of the current language;
-// a missing page is reported naming the file.
+// Opens the help page `tema` ("cap.htm", "kap.htm") of the current language
+// in the desktop's browser; a missing page, or no browser to show it, is
+// said naming the file.
 void EjecutarAyuda(const QString& tema, QWidget* propietario);
 
 // The main window's declarant and utilities menus, off while a declarant

@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "com/Biblioteca.h"
+#include "ortulib/Ortulib.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Periodos.h"
 #include "shell/ActOnline.h"
@@ -19,6 +20,7 @@
 #include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"
 #include "ventanas/VentanaZuno.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 namespace {
 
@@ -312,9 +314,16 @@ void MDIZuno::Restore() {
   Habilitar_menu();
 }
 
+// A page the component cannot open is no fault of the program: its reason
+// is told in a message.
 void MDIZuno::Miscelaneos(const QString& metodo, bool conParent) {
   com::Referencia varios = com::Biblioteca::crearObjeto(QStringLiteral("SvrOrtuLib.cMiscelaneos"));
   varios.asignar(QStringLiteral("idioma"), contexto().BaseIdioma);
   if (conParent) varios.asignar(QStringLiteral("Parent"), Long(quint32(winId())));
-  varios.llamar(metodo);
+  try {
+    varios.llamar(metodo);
+  } catch (const plataforma::Error& e) {
+    if (e.source() != ortulib::Fuente) throw;
+    Mensaje(e.description(), CadenaIdioma(348), true);
+  }
 }

@@ -1,5 +1,7 @@
 #include "ortulib/Textos.h"
 
+#include "ortulib/Ortulib.h"
+
 namespace ortulib {
 
 namespace {
@@ -31,7 +33,7 @@ QString texto(Texto t, plataforma::Integer idioma) {
 }
 
 plataforma::Error error(const QString& descripcion) {
-  return plataforma::Error(75, QStringLiteral("SvrOrtuLib"), descripcion);
+  return plataforma::Error(75, Fuente, descripcion);
 }
 
 }  // namespace ortulib

@@ -306,6 +306,40 @@ TEST_F(Programa, HelpOpensThePageOfTheLanguageAndAMissingPageIsReported) {
   QDesktopServices::unsetUrlHandler("file");
 }
 
+// The first dialog to come: its class and text; a message box is answered
+// with its button, any other dialog closed.
+std::pair<QString, QString> dialogoMostrado(QAction* orden) {
+  std::pair<QString, QString> visto;
+  AlAbrirse<QDialog>([&](QDialog* d) {
+    visto.first = d->metaObject()->className();
+    if (auto* m = qobject_cast<frmZunoMsgBox*>(d)) {
+      visto.second = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      QTest::mouseClick(m->formulario().control(u"picAceptar"), Qt::LeftButton);
+    } else {
+      d->reject();
+    }
+  });
+  orden->trigger();
+  return visto;
+}
+
+TEST_F(Programa, WithoutABrowserHelpAndTheOnlineItemsSaySoInAMessage) {
+  ASSERT_TRUE(arrancado);
+  MDIZuno mdi;
+  mostrar(mdi);
+  const auto abrir = ortulib::entorno().abrirPagina;
+  ortulib::entorno().abrirPagina = [](const QUrl&) { return false; };
+  // The platform of the tests opens no page: it stands for a desktop without a browser.
+  const QString ayuda = QDir::toNativeSeparators(contexto().CarpetaPrograma + "/Ayuda/cap.htm");
+  EXPECT_EQ(dialogoMostrado(mdi.accion("mnucontind")), std::pair(QString("frmZunoMsgBox"), Cadena(431) + "\n" + ayuda));
+  for (const char* orden : {"mnuAsisOnline", "mnuDescripAsisOnline"}) {
+    const auto [clase, texto] = dialogoMostrado(mdi.accion(orden));
+    EXPECT_EQ(clase, "frmZunoMsgBox") << orden;
+    EXPECT_TRUE(texto.contains("https://asistencia.zuno.invalid/")) << texto.toStdString();
+  }
+  ortulib::entorno().abrirPagina = abrir;
+}
+
 TEST_F(Programa, BackupThenRestoreBringsBackTheSavedDeclarants) {
   ASSERT_TRUE(arrancado);
   auto declarantes = [] {

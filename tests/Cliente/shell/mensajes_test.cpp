@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -152,7 +154,7 @@ TEST(InformeErrores, TheLogIsNamedByTheTimeAndLaidOutLineByLine) {
   const QString desc = "General.MostrarDatosLista\r\nNo coinciden los tipos";
   frmZunoGestErrores::ErrorADisco("primero", "x", "y", momento);
   const QString ruta = frmZunoGestErrores::ErrorADisco("MDIZuno", "MDIZuno.mnuAbrDec_Click", desc, momento);
-  EXPECT_EQ(ruta, QDir::tempPath() + "/Error07-03-15 14-22-05.log");
+  EXPECT_EQ(ruta, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/Error07-03-15 14-22-05.log");
   const QStringList lineas = lineasDe(ruta);
   const QString raya(58, u'_');
   const QStringList esperadas = {
@@ -197,6 +199,39 @@ TEST(InformeErrores, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
   EXPECT_TRUE(QFile::exists(ruta));
   EXPECT_EQ(lineasDe(ruta).value(9), "General.Mensaje");
   QFile::remove(ruta);
+}
+
+TEST(InformeErrores, TheLogGoesToTheUsersOwnFolderAndNeverThroughAPlantedLink) {
+  const QDateTime momento(QDate(2009, 1, 2), QTime(3, 4, 5));
+  const QString carpeta = CarpetaErrores();
+  ASSERT_FALSE(carpeta.isEmpty());
+  EXPECT_EQ(carpeta, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+  EXPECT_EQ(QFile::permissions(carpeta) & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+
+  // A link in the log's place leaves its target as it was, and no log is written.
+  QTemporaryDir otra;
+  const QString victima = otra.filePath("victima.txt");
+  QFile v(victima);
+  ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+  v.write("intacto");
+  v.close();
+  const QString log = carpeta + "/Error09-01-02 03-04-05.log";
+  QFile::remove(log);
+  ASSERT_TRUE(QFile::link(victima, log));
+  EXPECT_EQ(frmZunoGestErrores::ErrorADisco("MDIZuno", "MDIZuno.mnuAbrDec_Click", "fallo", momento), log);
+  ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+  EXPECT_EQ(v.readAll(), "intacto");
+  QFile::remove(log);
+
+  // A folder of logs that is a link is not used.
+  const QString apartada = carpeta + ".apartada";
+  ASSERT_TRUE(QDir().rename(carpeta, apartada));
+  ASSERT_TRUE(QFile::link(otra.path(), carpeta));
+  EXPECT_TRUE(CarpetaErrores().isEmpty());
+  frmZunoGestErrores::ErrorADisco("MDIZuno", "MDIZuno.mnuAbrDec_Click", "fallo", momento);
+  EXPECT_FALSE(QFile::exists(otra.filePath("Error09-01-02 03-04-05.log")));
+  QFile::remove(carpeta);
+  ASSERT_TRUE(QDir().rename(apartada, carpeta));
 }
 
 }  // namespace
