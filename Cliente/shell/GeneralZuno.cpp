@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "com/Biblioteca.h"
+#include "ortulib/Entorno.h"
 #include "ortulib/Ortulib.h"
 #include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
@@ -106,6 +107,7 @@ bool Arrancar(const QString& carpetaPrograma) {
   try {
     com::Biblioteca::cargar(contexto().CarpetaPrograma + QStringLiteral("/libsvrZuno.so"));
     ortulib::registrar();
+    ortulib::entorno().preguntar = [](const ortulib::Pregunta& p) { return Mensaje(p.texto, p.titulo, false) == 1; };
   } catch (const plataforma::Error& e) {
     ShowError(QStringLiteral("General"), QStringLiteral("General.Main"), e.description());
     return false;

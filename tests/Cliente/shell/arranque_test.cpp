@@ -361,6 +361,7 @@ TEST_F(Programa, BackupThenRestoreBringsBackTheSavedDeclarants) {
   };
   MDIZuno mdi;
   mostrar(mdi);
+  Respuestas respuestas({1, 1, 1});
   mdi.accion("mnuBackup")->trigger();
   ejecutar("delete from T01_DECLARANTES where T01_NIF = 'ANE'");
   ejecutar("insert into T01_DECLARANTES (T01_NIF, T01_NOMB) values ('X1234567L', 'MIREN')");
@@ -387,6 +388,71 @@ TEST_F(Programa, BackupThenRestoreBringsBackTheSavedDeclarants) {
   EXPECT_EQ(declarantes(), guardados);
   EXPECT_TRUE(mdi.isVisible());
   ortulib::entorno().elegirArchivo = nullptr;
+}
+
+TEST_F(Programa, BackupAndRestoreSayWhenTheyAreDoneAndARestoreAsksFirst) {
+  ASSERT_TRUE(arrancado);
+  auto ejecutar = [](const QString& sql) { dao::Database::abrir(contexto().RutaMdbMod)->execute(sql); };
+  auto nombres = [] {
+    QStringList filas;
+    auto db = dao::Database::abrir(contexto().RutaMdbMod);
+    for (auto r = db->openRecordset("select T01_NOMB from T01_DECLARANTES order by T01_CSDE"); !r->eof(); r->moveNext())
+      filas << r->field(0).toString();
+    return filas;
+  };
+  ejecutar("delete from T01_DECLARANTES");
+  ejecutar("insert into T01_DECLARANTES (T01_NIF, T01_NOMB) values ('12345678Z', 'ANE')");
+  const QString copia = QDir::toNativeSeparators(carpeta->filePath("hecha.mdb"));
+  const auto elegir = ortulib::entorno().elegirArchivo;
+  ortulib::entorno().elegirArchivo = [&](const ortulib::PeticionArchivo&) { return carpeta->filePath("hecha.mdb"); };
+  ventanasDeclarantes().ObtDecl = [] {
+    return ObjetoLibreria("svrZuno.cZunoGeneral", BaseDatos::Modificacion).llamar("ExisteDec");
+  };
+  MDIZuno mdi;
+  mostrar(mdi);
+  const auto recientes = [&] {
+    QStringList vistos;
+    for (const char* d : {"d1", "d2", "d3", "d4"})
+      if (mdi.accion(d)->isVisible()) vistos << mdi.accion(d)->text();
+    return vistos;
+  };
+
+  // The messages to come, answered in turn by a click on these buttons.
+  QStringList mensajes;
+  std::function<void(QStringList)> responder = [&](QStringList botones) {
+    if (botones.isEmpty()) return;
+    AlAbrirse<frmZunoMsgBox>([&, botones](frmZunoMsgBox* w) {
+      mensajes << w->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      QTest::mouseClick(w->formulario().control(botones.first()), Qt::LeftButton);
+      responder(botones.mid(1));
+    });
+  };
+  responder({"picAceptar"});
+  mdi.accion("mnuBackup")->trigger();
+  EXPECT_EQ(mensajes, QStringList{Cadena(432) + "\n" + copia});
+
+  ejecutar("insert into T01_DECLARANTES (T01_NIF, T01_NOMB) values ('B64717838', 'IKER')");
+  ejecutar("insert into T01_DECLARANTES (T01_NIF, T01_NOMB) values ('X1234567L', 'MIREN')");
+  Habilitar_menu();
+  EXPECT_EQ(recientes(), (QStringList{"X1234567L - MIREN", "B64717838 - IKER", "12345678Z - ANE"}));
+
+  mensajes.clear();
+  responder({"picCancelar"});
+  mdi.accion("mnuRestore")->trigger();
+  ASSERT_EQ(mensajes.size(), 1);
+  EXPECT_TRUE(mensajes[0].contains(copia)) << mensajes[0].toStdString();
+  EXPECT_EQ(nombres(), (QStringList{"ANE", "IKER", "MIREN"}));
+
+  mensajes.clear();
+  responder({"picAceptar", "picAceptar"});
+  mdi.accion("mnuRestore")->trigger();
+  ASSERT_EQ(mensajes.size(), 2);
+  EXPECT_EQ(mensajes[1], Cadena(433) + "\n" + copia);
+  EXPECT_EQ(nombres(), QStringList{"ANE"});
+  EXPECT_EQ(recientes(), QStringList{"12345678Z - ANE"});
+
+  ortulib::entorno().elegirArchivo = elegir;
+  ventanasDeclarantes() = {};
 }
 
 // A window with unsaved changes that asks before it closes, as return windows do.
