@@ -4,8 +4,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QUrl>
 
 #include "com/Biblioteca.h"
@@ -27,6 +29,11 @@ namespace {
 struct CandadoZuno {
   QLockFile fichero{QDir::tempPath() + QStringLiteral("/Zuno.lock")};
   CandadoZuno() { fichero.tryLock(0); }
+};
+
+// The translator of Qt's own texts, installed while the program runs.
+struct TraductorQt {
+  QTranslator traductor;
 };
 
 }  // namespace
@@ -116,6 +123,19 @@ bool Arrancar(const QString& carpetaPrograma) {
   LeerPreferencias();
   frmZunoInicio inicio;
   return inicio.Cargar();
+}
+
+void TraduccionesQt() {
+  QTranslator& t = contexto().global<TraductorQt>().traductor;
+  QCoreApplication::removeTranslator(&t);
+  const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  const QStringList idiomas = contexto().BaseIdioma == 0 ? QStringList{QStringLiteral("es")}
+                                                         : QStringList{QStringLiteral("eu"), QStringLiteral("es")};
+  for (const QString& idioma : idiomas)
+    if (t.load(QStringLiteral("qtbase_") + idioma, carpeta)) {
+      QCoreApplication::installTranslator(&t);
+      return;
+    }
 }
 
 QString IDI(const QString& castellano, const QString& euskera) {

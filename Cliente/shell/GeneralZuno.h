@@ -30,6 +30,11 @@ bool Traspaso();
 // Reads the update address, the language and the update setting through the library.
 void LeerPreferencias();
 
+// Qt's own texts (the buttons and titles of its dialogs) in the current
+// language, from Qt's translations: Basque where Qt has it, else Spanish.
+// Without Qt's translations installed they stay in English.
+void TraduccionesQt();
+
 // The first text for Spanish, the second for Basque.
 QString IDI(const QString& castellano, const QString& euskera);
 

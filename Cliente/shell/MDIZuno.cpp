@@ -203,6 +203,7 @@ void MDIZuno::ordenar(QAction* a, const QString& ubicacion, std::function<void()
 void MDIZuno::ponerDisponible(QAction* a, bool habilitado) { a->setEnabled(habilitado && disponible(a->objectName())); }
 
 void MDIZuno::Anadir_captions() {
+  TraduccionesQt();
   setWindowTitle(CadenaIdioma(96));
   for (const ElementoMenu& m : menus)
     if (m.nombre && m.cadena) {

@@ -40,7 +40,7 @@ class MDIZuno : public QMainWindow {
   QMenu* menu(const QString& nombre) const;
   QToolBar* barra() const { return barra_; }
 
-  // Title, menu captions and tooltips in the current language.
+  // Title, menu captions, tooltips and Qt's own texts in the current language.
   void Anadir_captions();
   void Deshabilitar();
   void Habilitar();

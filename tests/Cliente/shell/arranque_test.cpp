@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -355,6 +358,7 @@ TEST_F(Programa, BackupThenRestoreBringsBackTheSavedDeclarants) {
   const QStringList guardados = declarantes();
   QStringList dialogos;
   const QString copia = carpeta->filePath("copia.mdb");
+  const auto elegir = ortulib::entorno().elegirArchivo;
   ortulib::entorno().elegirArchivo = [&](const ortulib::PeticionArchivo& p) {
     dialogos << p.inicial;
     return copia;
@@ -387,7 +391,28 @@ TEST_F(Programa, BackupThenRestoreBringsBackTheSavedDeclarants) {
   EXPECT_TRUE(informe.contains(QDir::toNativeSeparators(copia))) << informe.toStdString();
   EXPECT_EQ(declarantes(), guardados);
   EXPECT_TRUE(mdi.isVisible());
-  ortulib::entorno().elegirArchivo = nullptr;
+  ortulib::entorno().elegirArchivo = elegir;
+}
+
+TEST_F(Programa, QtsOwnDialogsSpeakSpanishAlsoForBasqueAsQtHasNoBasque) {
+  ASSERT_TRUE(arrancado);
+  MDIZuno mdi;
+  mostrar(mdi);
+  for (const char* codigo : {"C", "E"}) {
+    gGeneral().setIDI(codigo);
+    mdi.Anadir_captions();
+    QStringList textos;
+    AlAbrirse<QFileDialog>([&](QFileDialog* d) {
+      auto* botones = d->findChild<QDialogButtonBox*>();
+      for (QAbstractButton* b : botones->buttons()) textos << b->text();
+      textos << d->findChild<QLabel*>("fileNameLabel")->text();
+      d->reject();
+    });
+    mdi.accion("mnuBackup")->trigger();
+    EXPECT_EQ(textos, (QStringList{"Guardar", "Cancelar", "&Nombre de fichero:"})) << codigo;
+  }
+  gGeneral().setIDI("C");
+  mdi.Anadir_captions();
 }
 
 TEST_F(Programa, BackupAndRestoreSayWhenTheyAreDoneAndARestoreAsksFirst) {
