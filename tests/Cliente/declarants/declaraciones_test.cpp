@@ -256,7 +256,7 @@ TEST_F(ListaDePrueba, TheButtonsOfTheSelectedReturnFollowTheListAfterACreateAnEd
   ASSERT_EQ(frmZunoListaDeclaraciones::abierta(), w);
   ASSERT_EQ(lista(w)->topLevelItemCount(), 1);
   EXPECT_EQ(fila(lista(w)->topLevelItem(0)).mid(0, 4), (QStringList{"2010", "1º Trimestre", "Trimestral", "561"}));
-  EXPECT_EQ(habilitados(), todos);
+  ASSERT_EQ(habilitados(), todos);
 
   pulsar(control(w, u"picEdCAE"));
   EXPECT_EQ(habilitados(), QStringList());

@@ -81,7 +81,7 @@ TEST(Mensaje, TheKeyboardMovesBetweenTheButtonsAndAnswersWithoutTouchingTheText)
       const Formulario& f = w->formulario();
       auto* texto = f.control<QPlainTextEdit>(u"txtMensaje");
       EXPECT_EQ(w->focusWidget(), f.control(u"picAceptar"));
-      QTest::keyClicks(w->focusWidget(), "xy");
+      QTest::keyClicks(w->focusWidget() ? w->focusWidget() : w, "xy");
       for (Qt::Key k : c.teclas) {
         EXPECT_NE(w->focusWidget(), texto);
         abierta = w->isVisible();
@@ -89,6 +89,8 @@ TEST(Mensaje, TheKeyboardMovesBetweenTheButtonsAndAnswersWithoutTouchingTheText)
       }
       EXPECT_EQ(texto->toPlainText(), "¿Seguir?");
       EXPECT_FALSE(w->isVisible());
+      // A box the keys left open is closed, so that the test goes on.
+      if (w->isVisible()) w->Cancelar();
     });
     EXPECT_EQ(Mensaje("¿Seguir?", "Zuno", c.soloAceptar), c.respuesta) << c.soloAceptar << " " << c.teclas.size();
     EXPECT_TRUE(abierta);
