@@ -55,7 +55,10 @@ bool carpetaPropia(const QByteArray& carpeta) {
 bool abrirLog(QFile& fichero) {
   const int descriptor = ::open(QFile::encodeName(fichero.fileName()).constData(),
                                 O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  return descriptor >= 0 && fichero.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+  if (descriptor < 0) return false;
+  if (fichero.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) return true;
+  ::close(descriptor);
+  return false;
 }
 
 }  // namespace
