@@ -118,19 +118,19 @@ void frmZunoImpDeclarantes::Aceptar() {
   Importar();
 }
 
+// An import that could not read its file leaves the window as it was, so
+// that another file can be chosen and imported.
 void frmZunoImpDeclarantes::Importar() {
-  const bool publicado = Import(f_.control<QLabel>(u"lblFichero")->text(), f_);
-  if (publicado) {
-    const plataforma::VariantArray& cuentas = gImportaciones().vBufferImportados.array();
-    for (int k = 0; k < 5; ++k) f_.control<QLabel>(QString::fromLatin1(Cuentas[k]))->setText(cuentas(k).toString());
-    const bool conErrores = cuentas(1).toLong() > 0;
-    f_.control(u"lblFicheroErrores")->setVisible(conErrores);
-    f_.control(u"lblFicheroErroresFich")->setVisible(conErrores);
-  }
+  if (!Import(f_.control<QLabel>(u"lblFichero")->text(), f_)) return;
+  const plataforma::VariantArray& cuentas = gImportaciones().vBufferImportados.array();
+  for (int k = 0; k < 5; ++k) f_.control<QLabel>(QString::fromLatin1(Cuentas[k]))->setText(cuentas(k).toString());
+  const bool conErrores = cuentas(1).toLong() > 0;
+  f_.control(u"lblFicheroErrores")->setVisible(conErrores);
+  f_.control(u"lblFicheroErroresFich")->setVisible(conErrores);
   f_.control(u"picCancelar")->hide();
   f_.control(u"picAceptar")->hide();
   f_.control(u"picContinuar")->show();
-  f_.control(u"lblAviso")->setVisible(publicado);
+  f_.control(u"lblAviso")->show();
 }
 
 void frmZunoImpDeclarantes::Continuar() {
@@ -140,7 +140,7 @@ void frmZunoImpDeclarantes::Continuar() {
 
 void frmZunoImpDeclarantes::Explorar() {
   auto* fichero = f_.control<QLabel>(u"lblFichero");
-  const QString elegido = QFileDialog::getOpenFileName(this, QStringLiteral("Cambiar fichero de salida"),
+  const QString elegido = QFileDialog::getOpenFileName(this, CadenaIdioma(430),
                                                        fichero->text(), QStringLiteral("*.txt (*)"));
   if (!Directorio(elegido).isEmpty()) fichero->setText(elegido);
 }

@@ -221,13 +221,14 @@ void frmZunoListaDeclaraciones::RellenarListaDeclaraciones() {
     l->clear();
     cZunoListaDeclaraciones& g = gListaDeclaraciones();
     if (g.BufferDeclaraciones.isNull()) {
-      DeshabilitarBotones();
+      HabilitarBotones(false);
       return;
     }
     for (const char* forma : {"shpColumn", "shpDeclarante"}) {
       QWidget* s = f_.control(QString::fromLatin1(forma));
       s->resize(l->width(), s->height());
     }
+    HabilitarBotones(true);
     const VariantArray& b = g.BufferDeclaraciones.array();
     for (int fila = 1; fila <= b.ubound(2); ++fila) {
       const auto campo = [&](int ranura) { return b(ranura, fila); };
@@ -287,9 +288,10 @@ void frmZunoListaDeclaraciones::ComprobarCAE564() {
   ponerBoton(f_.control(u"picEdCAE"), !ExisteDeclaracion564(Variant(elemento->text(0)).toLong()));
 }
 
-void frmZunoListaDeclaraciones::DeshabilitarBotones() {
+// The buttons that act on the selected return.
+void frmZunoListaDeclaraciones::HabilitarBotones(bool habilitar) {
   for (const char16_t* caja : {u"picImprimir", u"picDatos", u"picEdCAE", u"picEliminar"})
-    ponerBoton(f_.control(QStringView(caja)), false);
+    ponerBoton(f_.control(QStringView(caja)), habilitar);
 }
 
 void frmZunoListaDeclaraciones::ModoLista() {

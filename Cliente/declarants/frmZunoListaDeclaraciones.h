@@ -47,7 +47,7 @@ class frmZunoListaDeclaraciones : public VentanaZuno {
   void EditarDeclarante();
   void BorrarSeleccionada();
   void ComprobarCAE564();
-  void DeshabilitarBotones();
+  void HabilitarBotones(bool habilitar);
   void CaptionEditar();
   void lsvDeclaraciones_DblClick();
   void ImprimirDeclaracion();

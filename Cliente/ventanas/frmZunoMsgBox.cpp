@@ -32,6 +32,10 @@ frmZunoMsgBox::frmZunoMsgBox() : f_(this, diseno) {
   setStyleSheet(QStringLiteral("frmZunoMsgBox { background-color: #808080; }"));
   setAttribute(Qt::WA_StyledBackground);
   f_.control(u"lblTitulo")->setFont(QFont(QStringLiteral("Verdana")));
+  // The message is read, not edited: the keyboard stays with the buttons.
+  auto* mensaje = f_.control<QPlainTextEdit>(u"txtMensaje");
+  mensaje->setReadOnly(true);
+  mensaje->setFocusPolicy(Qt::NoFocus);
   connect(f_.control<CajaImagen>(u"picAceptar"), &CajaImagen::pulsado, this, &frmZunoMsgBox::Aceptar);
   connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this, &frmZunoMsgBox::Cancelar);
 }
@@ -53,9 +57,22 @@ void frmZunoMsgBox::Cancelar() {
   PunteroNormal();
 }
 
-// No key but Enter on a button answers: Escape does not close the window.
+// Enter on a button presses it (the button takes the key itself); Enter
+// elsewhere presses Aceptar, the default button. Escape presses Cancelar, or
+// Aceptar when it stands alone.
 void frmZunoMsgBox::keyPressEvent(QKeyEvent* e) {
-  if (e->key() != Qt::Key_Escape) QDialog::keyPressEvent(e);
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Aceptar();
+      break;
+    case Qt::Key_Escape:
+      if (f_.control(u"picCancelar")->isVisible()) Cancelar();
+      else Aceptar();
+      break;
+    default:
+      QDialog::keyPressEvent(e);
+  }
 }
 
 void frmZunoMsgBox::closeEvent(QCloseEvent* e) {
@@ -74,6 +91,7 @@ Integer Mensaje(const QString& texto, const QString& titulo, bool soloAceptar) {
       f.control(u"picCancelar")->hide();
     }
     f.control<QLabel>(u"imgMsgBox")->setPixmap(ImagenMDI32(soloAceptar ? ImagenInformacion : ImagenPregunta));
+    f.control(u"picAceptar")->setFocus();
     ventana.exec();
     return contexto().RespuestaMensaje;
   });

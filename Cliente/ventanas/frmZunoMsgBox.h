@@ -11,7 +11,8 @@
 // Aceptar and 2 for Cancelar, also left in RespuestaMensaje.
 Integer Mensaje(const QString& texto, const QString& titulo, bool soloAceptar);
 
-// The message box's window; it closes only through its two buttons.
+// The message box's window: it closes through its buttons, by the mouse or
+// the keyboard (Tab moves between them, Enter and Escape answer).
 class frmZunoMsgBox : public QDialog {
   Q_OBJECT
  public:

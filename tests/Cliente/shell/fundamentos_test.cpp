@@ -149,6 +149,12 @@ const Control disenoRegistro[] = {
     {tipo::BotonCancelar, "picCancelar", "", 1800, 900, 1575, 285, 29},
 };
 
+// Discards counted beyond a window's life: a window that discards is deleted.
+int& descartesHechos() {
+  static int n = 0;
+  return n;
+}
+
 class VentanaRegistro : public VentanaZuno {
  public:
   VentanaRegistro() : VentanaZuno(QStringLiteral("frmRegistro"), disenoRegistro) {
@@ -177,7 +183,10 @@ class VentanaRegistro : public VentanaZuno {
     return VentanaZuno::eventFilter(objeto, e);
   }
   bool Modificado() const override { return cambios; }
-  void Descartar() override { sucesos << QStringLiteral("Descartar"); }
+  void Descartar() override {
+    sucesos << QStringLiteral("Descartar");
+    ++descartesHechos();
+  }
 };
 
 struct Registro : ::testing::Test {
@@ -230,11 +239,11 @@ TEST_F(Registro, ClosingWithUnsavedChangesAsksAsCancelDoes) {
     EXPECT_FALSE(w->sucesos.contains("Descartar"));
   }
   responder(1);
-  QStringList* sucesos = &w->sucesos;
-  QObject::connect(w, &QObject::destroyed, [&] { EXPECT_TRUE(sucesos->contains("Descartar")); });
+  const int antes = descartesHechos();
   w->close();
   QApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(descartesHechos(), antes + 1);
   EXPECT_FALSE(w);
 
   w = new VentanaRegistro;
