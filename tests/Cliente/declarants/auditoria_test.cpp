@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -308,13 +307,7 @@ TEST_F(Auditoria, EveryWindowIsWholeInBothLanguages) {
     abrirPrincipal();
     for (const Apertura& apertura : aperturas) {
       const QString donde = QStringLiteral("%1 [%2]").arg(QLatin1String(apertura.nombre), idioma ? "eu" : "es");
-      apertura.abrir(*this, [&](QWidget* w) {
-        faltas << Revision(w, donde).faltas();
-        if (qEnvironmentVariableIsSet("ZUNO_CAPTURAS")) {
-          QWidget* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w;
-          marco->grab().save(qEnvironmentVariable("ZUNO_CAPTURAS") + u'/' + donde + QStringLiteral(".png"));
-        }
-      });
+      apertura.abrir(*this, [&](QWidget* w) { faltas << Revision(w, donde).faltas(); });
     }
     principal.reset();
   }
