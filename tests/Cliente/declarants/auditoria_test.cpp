@@ -32,6 +32,7 @@
 #include "shell/frmZunoAbout.h"
 #include "shell/frmZunoIdioma.h"
 #include "variant/VariantArray.h"
+#include "ventanas/Errores.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/frmZunoListaErrores.h"
 #include "ventanas/frmZunoMsgBox.h"
@@ -297,6 +298,20 @@ const Apertura aperturas[] = {
          errores(1, k) = codigos[k];
        }
        Auditoria::modal<frmZunoListaErrores>(r, [&] { MostrarListaErrores(Variant(errores)); });
+     }},
+    {"frmZunoGestErrores",
+     [](Auditoria&, const Revisar& r) {
+       Auditoria::modal<frmZunoGestErrores>(r, [] { ShowError("frmZunoDeclarante", "frmZunoDeclarante.Aceptar", "fallo"); });
+     }},
+    {"frmZunoGestErrores (Mas)",
+     [](Auditoria&, const Revisar& r) {
+       AlAbrirse<frmZunoGestErrores>([r](frmZunoGestErrores* w) {
+         pulsar(w->formulario().control(u"cmdMas"));
+         QApplication::processEvents();
+         r(w);
+         w->reject();
+       });
+       ShowError("frmZunoDeclarante", "frmZunoDeclarante.Aceptar", "cDeclarante.GuardarDeclarante\r\nfallo");
      }},
 };
 
