@@ -16,7 +16,6 @@
 #include "servicios/Filtros.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
-#include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Listas.h"
 #include "ventanas/Puntero.h"

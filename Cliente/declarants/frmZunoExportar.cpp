@@ -12,7 +12,6 @@
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "variant/VariantArray.h"
-#include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Listas.h"
 #include "ventanas/Puntero.h"

@@ -13,7 +13,6 @@
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "variant/VariantArray.h"
-#include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"
 #include "ventanas/Ventanas.h"

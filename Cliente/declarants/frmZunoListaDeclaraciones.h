@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
 #include "declarants/AperturaDeclaraciones.h"
 #include "ventanas/VentanaZuno.h"
 

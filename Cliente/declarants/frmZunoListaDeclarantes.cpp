@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QTreeWidget>
 
 #include "declarants/cZunoDeclarante.h"
@@ -15,7 +14,6 @@
 #include "servicios/Conversiones.h"
 #include "shell/GeneralZuno.h"
 #include "variant/VariantArray.h"
-#include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Listas.h"
 #include "ventanas/Puntero.h"

@@ -113,18 +113,18 @@ void VentanaZuno::Cancelar() {
 }
 
 // A close the window did not start itself (the close box, the end of the
-// program) asks as Cancel does, and waits while an action is in the database.
+// program) asks as Cancel does, and waits while an action is in the
+// database; when dropping the changes fails, the window stays as it was.
 void VentanaZuno::closeEvent(QCloseEvent* e) {
-  bool cerrar = descargando_ || !EnBaseDatos::activo();
-  if (cerrar)
+  bool cerrar = descargando_;
+  if (cerrar || !EnBaseDatos::activo())
     manejar("Form_QueryUnload", [&] {
       if (!descargando_) {
-        cerrar = DescartarCambios();
-        if (!cerrar) return;
+        if (!DescartarCambios()) return;
         EnBaseDatos enBase;
         Descartar();
       }
-      descargando_ = true;
+      descargando_ = cerrar = true;
       Form_Unload();
     });
   if (cerrar) e->accept();

@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -33,6 +32,7 @@
 #include "shell/frmZunoAbout.h"
 #include "shell/frmZunoIdioma.h"
 #include "variant/VariantArray.h"
+#include "ventanas/Errores.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/frmZunoListaErrores.h"
 #include "ventanas/frmZunoMsgBox.h"
@@ -299,6 +299,20 @@ const Apertura aperturas[] = {
        }
        Auditoria::modal<frmZunoListaErrores>(r, [&] { MostrarListaErrores(Variant(errores)); });
      }},
+    {"frmZunoGestErrores",
+     [](Auditoria&, const Revisar& r) {
+       Auditoria::modal<frmZunoGestErrores>(r, [] { ShowError("frmZunoDeclarante", "frmZunoDeclarante.Aceptar", "fallo"); });
+     }},
+    {"frmZunoGestErrores (Mas)",
+     [](Auditoria&, const Revisar& r) {
+       AlAbrirse<frmZunoGestErrores>([r](frmZunoGestErrores* w) {
+         pulsar(w->formulario().control(u"cmdMas"));
+         QApplication::processEvents();
+         r(w);
+         w->reject();
+       });
+       ShowError("frmZunoDeclarante", "frmZunoDeclarante.Aceptar", "cDeclarante.GuardarDeclarante\r\nfallo");
+     }},
 };
 
 TEST_F(Auditoria, EveryWindowIsWholeInBothLanguages) {
@@ -308,13 +322,7 @@ TEST_F(Auditoria, EveryWindowIsWholeInBothLanguages) {
     abrirPrincipal();
     for (const Apertura& apertura : aperturas) {
       const QString donde = QStringLiteral("%1 [%2]").arg(QLatin1String(apertura.nombre), idioma ? "eu" : "es");
-      apertura.abrir(*this, [&](QWidget* w) {
-        faltas << Revision(w, donde).faltas();
-        if (qEnvironmentVariableIsSet("ZUNO_CAPTURAS")) {
-          QWidget* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w;
-          marco->grab().save(qEnvironmentVariable("ZUNO_CAPTURAS") + u'/' + donde + QStringLiteral(".png"));
-        }
-      });
+      apertura.abrir(*this, [&](QWidget* w) { faltas << Revision(w, donde).faltas(); });
     }
     principal.reset();
   }

@@ -149,15 +149,10 @@ const Control disenoRegistro[] = {
     {tipo::BotonCancelar, "picCancelar", "", 1800, 900, 1575, 285, 29},
 };
 
-// Discards counted beyond a window's life: a window that discards is deleted.
-int& descartesHechos() {
-  static int n = 0;
-  return n;
-}
-
 class VentanaRegistro : public VentanaZuno {
  public:
-  VentanaRegistro() : VentanaZuno(QStringLiteral("frmRegistro"), disenoRegistro) {
+  explicit VentanaRegistro(QStringList& registro)
+      : VentanaZuno(QStringLiteral("frmRegistro"), disenoRegistro), sucesos(registro) {
     caja()->installEventFilter(this);
     alPulsarPendiente(u"picAceptar", "Aceptar", [this] {
       sucesos << QStringLiteral("Aceptar");
@@ -170,7 +165,7 @@ class VentanaRegistro : public VentanaZuno {
   }
   QLineEdit* caja() const { return f_.control<QLineEdit>(u"txtImporte"); }
 
-  QStringList sucesos;
+  QStringList& sucesos;  // what the window did, kept by the test
   bool rechazar = false;   // the box refuses to be left
   bool cambios = false;
 
@@ -183,14 +178,12 @@ class VentanaRegistro : public VentanaZuno {
     return VentanaZuno::eventFilter(objeto, e);
   }
   bool Modificado() const override { return cambios; }
-  void Descartar() override {
-    sucesos << QStringLiteral("Descartar");
-    ++descartesHechos();
-  }
+  void Descartar() override { sucesos << QStringLiteral("Descartar"); }
 };
 
 struct Registro : ::testing::Test {
-  QPointer<VentanaRegistro> w = new VentanaRegistro;
+  QStringList sucesos;
+  QPointer<VentanaRegistro> w = new VentanaRegistro(sucesos);
   Registro() {
     w->show();
     w->activateWindow();
@@ -208,22 +201,22 @@ TEST_F(Registro, AButtonsActionRunsOnceTheEditedBoxIsLeftAndNotWhenItRefuses) {
   w->caja()->setFocus();
   w->rechazar = true;
   pulsar(u"picAceptar");
-  EXPECT_FALSE(w->sucesos.contains("Aceptar"));
+  EXPECT_FALSE(sucesos.contains("Aceptar"));
   EXPECT_TRUE(w->caja()->hasFocus());
 
-  w->sucesos.clear();
+  sucesos.clear();
   w->rechazar = false;
   QTest::keyClick(w->formulario().control(u"picAceptar"), Qt::Key_Return);
-  EXPECT_EQ(w->sucesos, (QStringList{"salida", "Aceptar"}));
+  EXPECT_EQ(sucesos, (QStringList{"salida", "Aceptar"}));
   EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("Text1"))->isEnabled());
 }
 
 TEST_F(Registro, NoSecondActionAndNoCloseWhileAnActionIsInTheDatabase) {
   w->formulario().control(u"txtOtro")->setFocus();
-  w->sucesos.clear();
+  sucesos.clear();
   pulsar(u"picAceptar");
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->sucesos, QStringList{"Aceptar"});
+  EXPECT_EQ(sucesos, QStringList{"Aceptar"});
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(EnBaseDatos::activo());
   EXPECT_FALSE(QApplication::overrideCursor());
@@ -236,17 +229,16 @@ TEST_F(Registro, ClosingWithUnsavedChangesAsksAsCancelDoes) {
     porCierre ? void(w->close()) : pulsar(u"picCancelar");
     QApplication::processEvents();
     ASSERT_TRUE(w) << porCierre;
-    EXPECT_FALSE(w->sucesos.contains("Descartar"));
+    EXPECT_FALSE(sucesos.contains("Descartar"));
   }
   responder(1);
-  const int antes = descartesHechos();
   w->close();
   QApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(descartesHechos(), antes + 1);
   EXPECT_FALSE(w);
+  EXPECT_TRUE(sucesos.contains("Descartar"));
 
-  w = new VentanaRegistro;
+  w = new VentanaRegistro(sucesos);
   w->show();
   pulsar(u"picCancelar");  // nothing changed: no question
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
