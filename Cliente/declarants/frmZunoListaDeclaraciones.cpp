@@ -512,19 +512,20 @@ void frmZunoListaDeclaraciones::Form_Unload() {
 }
 
 bool frmZunoListaDeclaraciones::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == lista()) {
-    const auto* tecla = static_cast<QKeyEvent*>(evento);
-    if (evento->type() == QEvent::KeyRelease && tecla->key() == Qt::Key_Delete)
+  const bool soltada = evento->type() == QEvent::KeyRelease, pulsada = evento->type() == QEvent::KeyPress;
+  if (objeto == lista() && (soltada || pulsada)) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (soltada && tecla == Qt::Key_Delete)
       ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclaraciones_KeyUp"),
                     [this] { BorrarSeleccionada(); });
-    else if (evento->type() == QEvent::KeyPress && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+    else if (pulsada && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
       QTreeWidgetItem* elemento = lista()->currentItem();
       if (lista()->topLevelItemCount() > 0 && elemento && elemento->isSelected())
         ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclaraciones_KeyPress"),
                       [this] { VerDatos(); });
       return true;
     }
-  } else if (evento->type() == QEvent::FocusIn) {
+  } else if (objeto != lista() && evento->type() == QEvent::FocusIn) {
     MarcarBoton(objeto->property("marco").toString());
   }
   return VentanaZuno::eventFilter(objeto, evento);
