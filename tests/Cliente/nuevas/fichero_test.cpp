@@ -5,11 +5,17 @@
 #include <QLabel>
 #include <QTest>
 
+#include <QPlainTextEdit>
+#include <functional>
+#include <memory>
+
+#include "DiscoLleno.h"
 #include "Entorno.h"
 #include "declarants/Exportar.h"
 #include "declarants/frmZunoExportarFichero.h"
 #include "declarants/frmZunoImportar.h"
 #include "shell/CajaImagen.h"
+#include "shell/Errores.h"
 #include "variant/VariantArray.h"
 
 namespace {
@@ -179,6 +185,130 @@ TEST(Fichero, AnImportCountsStoresAndLogsEveryLine) {
   EXPECT_EQ(leido(15).toLong(), 123456);
   EXPECT_NE(declarantes.llamar("NifRepetido", {"33333333P"}).toLong(), 0);
   EXPECT_EQ(e.cargar(declarantes.llamar("NifRepetido", {"11111111H"}).toLong()).array()(2).toString(), "Ana");
+}
+
+// An import that cannot store a line stores none: the database stays as it
+// was, no count is shown, and the report and the log name the line (when
+// there is one) and the real cause.
+TEST(Fichero, AnImportThatCannotStoreEveryLineStoresNoneAndNamesTheCause) {
+  const QStringList nuevo = {"22222222J", "Ana", "CL", "Mayor", "00007", "", "", "", "", "20", "20001", "069",
+                             "Zunbabal", "943", "0123456"};
+  QStringList existente = nuevo, otro = nuevo, nulo = nuevo;
+  existente[0] = "11111111H";
+  existente[1] = "Reemplazo";
+  otro[0] = "33333333P";
+  nulo[0] = "33333333P";
+  nulo[1] = QString("Jo") + QChar(u'\0') + "n";
+  struct Caso {
+    const char* caso;
+    QStringList tercera;  // the third line of the file
+    // Makes the failure; it lasts while the answer lives.
+    std::function<std::shared_ptr<void>(const Entorno&)> fallo;
+    const char* linea;  // the line named; "" when no line fails
+    const char* causa;
+  };
+  const Caso casos[] = {
+      {"NUL in a field", nulo, [](const Entorno&) { return nullptr; }, "Linea 3 - NIF 33333333P: ", "T01_NOMB"},
+      {"full disk at an insert", otro,
+       [](const Entorno&) { return std::make_shared<DiscoLleno>(DiscoLleno::Diario); },
+       "Linea 1 - NIF 22222222J: ", "No hay espacio suficiente en el disco"},
+      {"full disk at the commit", otro,
+       [](const Entorno&) { return std::make_shared<DiscoLleno>(DiscoLleno::Base); }, "",
+       "No hay espacio suficiente en el disco"},
+      {"write lock held", otro,
+       [](const Entorno& e) {
+         auto otraCopia = dao::Database::abrir(e.mod);
+         otraCopia->beginTrans();
+         return otraCopia;
+       },
+       "", "el archivo ya está en uso"},
+  };
+  for (const Caso& c : casos) {
+    Entorno e;
+    e.declarante({"11111111H", "Existente", "CL", "Vieja", Long(1), "", "", "", "", std::uint8_t(20), Long(20001),
+                  Integer(7), "Zunbabal", Integer(943), Long(1)});
+    const QString ruta = e.carpeta.filePath("entrada.txt");
+    escribir(ruta, linea(nuevo) + linea(existente) + linea(c.tercera));
+    auto* ventana = new frmZunoImpDeclarantes;
+    const Formulario& f = ventana->formulario();
+    f.control<QLabel>(u"lblFichero")->setText(ruta);
+    ventana->show();
+    {
+      Respuestas r({1});
+      marcar(f.control(u"chkAutomatico"));
+    }
+    QString informe;
+    AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* w) {
+      informe = w->formulario().control<QPlainTextEdit>(u"txtError(3)")->toPlainText();
+      w->accept();
+    });
+    {
+      const std::shared_ptr<void> fallo = c.fallo(e);
+      pulsar(f, "picAceptar");
+    }
+    const QString log = QString::fromUtf8(leer(e.carpeta.filePath("Errores.log")));
+    for (const QString& texto : {informe, log}) {
+      EXPECT_TRUE(texto.contains(QString::fromUtf8(c.linea)) && texto.contains(QString::fromUtf8(c.causa)))
+          << c.caso << ": " << texto.toStdString();
+      EXPECT_TRUE(texto.contains("No se ha importado ningún declarante")) << c.caso;
+    }
+    if (!*c.linea) {
+      EXPECT_FALSE(log.contains("Linea ")) << c.caso;
+    }
+    EXPECT_FALSE(informe.contains("cannot rollback")) << c.caso;
+    for (const char* l : {"lblNumImp", "lblNumSus", "lblNumTot"})
+      EXPECT_EQ(f.control<QLabel>(QString::fromLatin1(l))->text(), "0") << c.caso;
+    EXPECT_FALSE(f.control(u"lblAviso")->isVisible()) << c.caso;
+    com::Referencia declarantes = e.crear("svrZuno.cZunoDeclarante");
+    EXPECT_EQ(declarantes.llamar("NumeroDeclarantes").toLong(), 1) << c.caso;
+    EXPECT_EQ(e.cargar(declarantes.llamar("NifRepetido", {"11111111H"}).toLong()).array()(2).toString(), "Existente")
+        << c.caso;
+    pulsar(f, "picContinuar");
+  }
+}
+
+// While the user thinks over a question of the import, another copy of the
+// program can still save. A declarant it adds meanwhile with a NIF of the
+// file is not replaced unasked: nothing is imported.
+TEST(Fichero, TheImportAsksNothingWhileItHoldsTheDatabase) {
+  Entorno e;
+  e.declarante({"11111111H", "Existente", "CL", "Vieja", Long(1), "", "", "", "", std::uint8_t(20), Long(20001),
+                Integer(7), "Zunbabal", Integer(943), Long(1)});
+  QStringList existente = {"11111111H", "Ana", "CL", "Mayor", "00007", "", "", "", "", "20", "20001", "069",
+                           "Zunbabal", "943", "0123456"};
+  QStringList nuevo = existente;
+  nuevo[0] = "55555555K";
+  const QString ruta = e.carpeta.filePath("entrada.txt");
+  escribir(ruta, linea(existente) + linea(nuevo));
+  auto* ventana = new frmZunoImpDeclarantes;
+  const Formulario& f = ventana->formulario();
+  f.control<QLabel>(u"lblFichero")->setText(ruta);
+  ventana->show();
+  bool guardado = false;
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* w) {
+    try {
+      auto otraCopia = dao::Database::abrir(e.mod);
+      otraCopia->execute("insert into T01_DECLARANTES (T01_NIF, T01_NOMB) values ('55555555K', 'Otra copia')");
+      guardado = true;
+    } catch (const plataforma::Error& error) {
+      ADD_FAILURE() << error.description().toStdString();
+    }
+    w->Aceptar();
+  });
+  QString informe;
+  AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* w) {
+    informe = w->formulario().control<QPlainTextEdit>(u"txtError(3)")->toPlainText();
+    w->accept();
+  });
+  pulsar(f, "picAceptar");
+  EXPECT_TRUE(guardado);
+  EXPECT_TRUE(informe.startsWith("Linea 2 - NIF 55555555K: Otra copia del programa ha dado de alta el declarante "
+                                 "55555555K durante la importación."))
+      << informe.toStdString();
+  com::Referencia declarantes = e.crear("svrZuno.cZunoDeclarante");
+  EXPECT_EQ(declarantes.llamar("NumeroDeclarantes").toLong(), 2);
+  EXPECT_EQ(e.cargar(declarantes.llamar("NifRepetido", {"11111111H"}).toLong()).array()(2).toString(), "Existente");
+  pulsar(f, "picContinuar");
 }
 
 }  // namespace
