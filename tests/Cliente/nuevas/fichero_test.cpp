@@ -90,14 +90,20 @@ TEST(Fichero, AnExportedDeclarantIsItsExactLineAndImportsBackTheSame) {
   pulsar(g, "picContinuar");
 }
 
-TEST(Fichero, ANumberTooWideLeavesItsDeclarantOutAndADeclinedOverwriteIsNotAnnouncedAsFinished) {
+TEST(Fichero, AValueTooWideLeavesItsDeclarantOutAndADeclinedOverwriteIsNotAnnouncedAsFinished) {
   Entorno e;
-  QList<Variant> ancho = conocido;
+  QList<Variant> ancho = conocido, largo = conocido, relleno = conocido;
   ancho[0] = "11111111H";
   ancho[14] = Long(12345678);  // eight digits in a field of seven
-  plataforma::VariantArray codigos(0, 1);
+  largo[0] = "22222222J";
+  largo[5] = "ABC";  // a letter of three characters in a field of two
+  relleno[0] = "33333333P";
+  relleno[5] = "B   ";  // blanks after it are no part of it
+  plataforma::VariantArray codigos(0, 3);
   codigos(0) = e.declarante(ancho);
-  codigos(1) = e.declarante(conocido);
+  codigos(1) = e.declarante(largo);
+  codigos(2) = e.declarante(conocido);
+  codigos(3) = e.declarante(relleno);
   gExportaciones().vBufferDtes = codigos;
   const QString ruta = e.carpeta.filePath("salida.txt");
   escribir(ruta, "antes\r\n");
@@ -118,11 +124,14 @@ TEST(Fichero, ANumberTooWideLeavesItsDeclarantOutAndADeclinedOverwriteIsNotAnnou
     Respuestas r({1, 1});
     pulsar(f, "picAceptar");
     ASSERT_EQ(r.textos.size(), 2);
-    EXPECT_TRUE(r.textos[1].endsWith("\n11111111H: Telefono")) << r.textos[1].toStdString();
+    EXPECT_EQ(r.textos[1], "Estos declarantes no se han exportado: un valor no cabe en su campo del fichero.\n"
+                           "11111111H: Telefono\n22222222J: Letra");
   }
   const QByteArray escrito = leer(ruta);
-  EXPECT_EQ(escrito.size(), 142);
+  EXPECT_EQ(escrito.size(), 2 * 142);
   EXPECT_TRUE(escrito.startsWith("12345678Z"));
+  EXPECT_EQ(escrito.mid(142, 9), "33333333P");
+  EXPECT_EQ(escrito.mid(142 + 86, 2), "B ");
   EXPECT_TRUE(f.control(u"lblAviso")->isVisible());
   pulsar(f, "picContinuar");
 }
