@@ -22,6 +22,7 @@ namespace tipo {
 
 QWidget* Etiqueta(QWidget* padre) {
   auto* l = new QLabel(padre);
+  l->setTextFormat(Qt::PlainText);  // a caption shows user data as typed, never as markup
   l->setWordWrap(true);
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return l;

@@ -226,7 +226,7 @@ void MDIZuno::Habilitar() {
     const plataforma::VariantArray& a = lista.array();
     for (int i = 1; i <= std::min(4, a.ubound(2)); ++i) {
       QAction* d = accion(QString::fromUtf8(recientes[i - 1]));
-      d->setText(a(1, i).toString() + QStringLiteral(" - ") + a(2, i).toString());
+      d->setText(QString(a(1, i).toString() + QStringLiteral(" - ") + a(2, i).toString()).replace(u'&', QLatin1String("&&")));
       d->setProperty("Tag", a(0, i).toLong());
       d->setVisible(true);
       ponerDisponible(d, true);

@@ -22,6 +22,8 @@ constexpr Par Textos[] = {
     {"No se ha podido copiar '%1' en '%2': %3", "Ezin izan da '%1' '%2' fitxategian kopiatu: %3"},
     {"El archivo '%1' está en uso por otro programa.", "Beste programa bat '%1' fitxategia erabiltzen ari da."},
     {"No se puede abrir la página '%1'.", "Ezin da '%1' orria ireki."},
+    {"La dirección '%1' no es una página web (http o https): no se abre.",
+     "'%1' helbidea ez da web orri bat (http edo https): ez da irekitzen."},
 };
 }  // namespace
 

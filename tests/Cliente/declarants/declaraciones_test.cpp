@@ -250,3 +250,17 @@ TEST(TipologiaApertura, TheLayoutOf564AndTheFiscalYearOf560ChooseTheRow) {
 }
 
 }  // namespace
+
+// User data shows as the characters it holds, never as markup.
+TEST_F(ListaDePrueba, ADeclarantNamedWithMarkupShowsThoseCharacters) {
+  bases.ejecutar({QStringLiteral("update T01_DECLARANTES set T01_NOMB = '<H1>X</H1>' where T01_CSDE = %1").arg(declarante)});
+  frmZunoListaDeclaraciones* w = abrir();
+  auto* nombre = w->formulario().control<QLabel>(u"lblDec");
+  EXPECT_EQ(nombre->text(), "<H1>X</H1>");
+  EXPECT_EQ(nombre->textFormat(), Qt::PlainText);
+  for (const QLabel* etiqueta : w->findChildren<QLabel*>()) {
+    if (!etiqueta->text().isEmpty()) {
+      EXPECT_EQ(etiqueta->textFormat(), Qt::PlainText) << etiqueta->objectName().toStdString();
+    }
+  }
+}
