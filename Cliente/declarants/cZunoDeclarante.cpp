@@ -182,3 +182,11 @@ void cZunoDeclarante::EliminarDeclarante() {
   plataforma::conRutina("cDeclarante", "EliminarDeclarante",
                [&] { declarantes().llamar(QStringLiteral("EliminarDeclarante"), {csde_}); });
 }
+
+bool cZunoDeclarante::TieneDeclaraciones() {
+  return plataforma::conRutina("cDeclarante", "TieneDeclaraciones", [&] {
+    return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclaraciones"), BaseDatos::Modificacion)
+        .llamar(QStringLiteral("TieneDeclaraciones"), {csde_})
+        .toBool();
+  });
+}
