@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <QPlainTextEdit>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "DiscoLleno.h"
 #include "Entorno.h"
 #include "declarants/Exportar.h"
+#include "declarants/frmZunoExportar.h"
 #include "declarants/frmZunoExportarFichero.h"
 #include "declarants/frmZunoImportar.h"
 #include "shell/CajaImagen.h"
@@ -318,6 +320,79 @@ TEST(Fichero, TheImportAsksNothingWhileItHoldsTheDatabase) {
   EXPECT_EQ(declarantes.llamar("NumeroDeclarantes").toLong(), 2);
   EXPECT_EQ(e.cargar(declarantes.llamar("NifRepetido", {"11111111H"}).toLong()).array()(2).toString(), "Existente");
   pulsar(f, "picContinuar");
+}
+
+// The texts of a list's items in one column, in order.
+QStringList columna(QTreeWidget* lista, int c) {
+  QStringList t;
+  for (int i = 0; i < lista->topLevelItemCount(); ++i) t << lista->topLevelItem(i)->text(c);
+  return t;
+}
+
+// Clicks the item of a list that shows that NIF.
+void elegirNif(QTreeWidget* lista, const QString& nif) {
+  const auto elementos = lista->findItems(nif, Qt::MatchExactly, 1);
+  ASSERT_EQ(elementos.size(), 1) << nif.toStdString();
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(elementos[0]).center());
+}
+
+// The declarants chosen one by one, one taken back, and the file written of those left.
+TEST(Fichero, TheDeclarantsChosenInTheSelectionWindowAreTheOnesExported) {
+  Entorno e;
+  for (const char* nif : {"33333333P", "11111111H", "22222222J"}) {
+    QList<Variant> d = conocido;
+    d[0] = nif;
+    d[1] = QStringLiteral("Declarante %1").arg(QLatin1String(nif).left(1));
+    e.declarante(d);
+  }
+  auto* ventana = new frmZunoExpDeclarantes;
+  const Formulario& f = ventana->formulario();
+  auto* todos = f.control<QTreeWidget>(u"lsvDeclarantes");
+  auto* elegidos = f.control<QTreeWidget>(u"lsvDeclarantesExp");
+  ventana->show();
+  ventana->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+  const auto disponibles = [&] {
+    QStringList b;
+    for (const char* boton : {"picUnoF", "picTodosF", "picUnoB", "picTodosB", "picAceptar"})
+      if (f.control(QString::fromLatin1(boton))->isEnabled()) b << boton;
+    return b;
+  };
+  EXPECT_EQ(columna(todos, 1), (QStringList{"11111111H", "22222222J", "33333333P"}));
+  EXPECT_EQ(todos->currentItem(), todos->topLevelItem(0));
+  EXPECT_EQ(disponibles(), (QStringList{"picUnoF", "picTodosF"}));
+
+  elegirNif(todos, "22222222J");
+  pulsar(f, "picUnoF");
+  EXPECT_EQ(columna(todos, 1), (QStringList{"11111111H", "33333333P"}));
+  EXPECT_EQ(todos->currentItem()->text(1), "33333333P");
+  pulsar(f, "picUnoF");
+  elegirNif(todos, "11111111H");
+  pulsar(f, "picUnoF");
+  EXPECT_EQ(todos->topLevelItemCount(), 0);
+  EXPECT_EQ(columna(elegidos, 1), (QStringList{"11111111H", "22222222J", "33333333P"}));
+  EXPECT_EQ(columna(elegidos, 2), (QStringList{"Declarante 1", "Declarante 2", "Declarante 3"}));
+  EXPECT_EQ(disponibles(), (QStringList{"picTodosB", "picAceptar"}));
+
+  elegirNif(elegidos, "22222222J");
+  pulsar(f, "picUnoB");
+  EXPECT_EQ(columna(todos, 1), QStringList{"22222222J"});
+  EXPECT_EQ(columna(elegidos, 1), (QStringList{"11111111H", "33333333P"}));
+
+  pulsar(f, "picAceptar");
+  QApplication::processEvents();
+  frmZunoFicheroAExportar* fichero = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* v = qobject_cast<frmZunoFicheroAExportar*>(w); v && v->isVisible()) fichero = v;
+  ASSERT_TRUE(fichero);
+  const QString ruta = e.carpeta.filePath("elegidos.txt");
+  fichero->formulario().control<QLabel>(u"lblFichero")->setText(ruta);
+  pulsar(fichero->formulario(), "picAceptar");
+  const QByteArray resto = QByteArray("CL") + "Mayor" + QByteArray(25, ' ') + "00007" + "A " + "  " + "3 " + "IZQ" +
+                           "20" + "20001" + "069" + "Zunbabal" + QByteArray(17, ' ') + "943" + "0123456" + "\r\n";
+  EXPECT_EQ(leer(ruta), "11111111HDeclarante 1" + QByteArray(28, ' ') + resto + "33333333PDeclarante 3" +
+                            QByteArray(28, ' ') + resto);
+  pulsar(fichero->formulario(), "picContinuar");
 }
 
 }  // namespace
