@@ -45,6 +45,16 @@ QByteArray linea(const QStringList& campos) {
 const QList<Variant> conocido = {"12345678Z", "Peña Núñez, S.L.", "CL", "Mayor", Long(7), "A", "", "3", "IZQ",
                                  std::uint8_t(20), Long(20001), Integer(69), "Zunbabal", Integer(943), Long(123456)};
 
+// The fields of a right line of a new declarant.
+const QStringList LineaNueva = {"22222222J", "Ana", "CL", "Mayor", "00007", "", "", "", "", "20", "20001", "069",
+                                "Zunbabal", "943", "0123456"};
+
+// The declarant 11111111H "Existente", stored before an import.
+void guardarExistente(const Entorno& e) {
+  e.declarante({"11111111H", "Existente", "CL", "Vieja", Long(1), "", "", "", "", std::uint8_t(20), Long(20001),
+                Integer(7), "Zunbabal", Integer(943), Long(1)});
+}
+
 // A click on a check box's square.
 void marcar(QWidget* casilla) { QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2)); }
 
@@ -140,10 +150,8 @@ TEST(Fichero, AValueTooWideLeavesItsDeclarantOutAndADeclinedOverwriteIsNotAnnoun
 
 TEST(Fichero, AnImportCountsStoresAndLogsEveryLine) {
   Entorno e;
-  e.declarante({"11111111H", "Existente", "CL", "Vieja", Long(1), "", "", "", "", std::uint8_t(20), Long(20001),
-                Integer(7), "Zunbabal", Integer(943), Long(1)});
-  const QStringList bueno = {"22222222J", "Ana", "CL", "Mayor", "00007", "", "", "", "", "20", "20001", "069",
-                             "Zunbabal", "943", "0123456"};
+  guardarExistente(e);
+  const QStringList bueno = LineaNueva;
   QStringList existente = bueno, malo = bueno, otro = bueno;
   existente[0] = "11111111H";
   malo[0] = "44444444A";
@@ -202,8 +210,7 @@ TEST(Fichero, AnImportCountsStoresAndLogsEveryLine) {
 // was, no count is shown, and the report and the log name the line (when
 // there is one) and the real cause.
 TEST(Fichero, AnImportThatCannotStoreEveryLineStoresNoneAndNamesTheCause) {
-  const QStringList nuevo = {"22222222J", "Ana", "CL", "Mayor", "00007", "", "", "", "", "20", "20001", "069",
-                             "Zunbabal", "943", "0123456"};
+  const QStringList nuevo = LineaNueva;
   QStringList existente = nuevo, otro = nuevo, nulo = nuevo;
   existente[0] = "11111111H";
   existente[1] = "Reemplazo";
@@ -236,8 +243,7 @@ TEST(Fichero, AnImportThatCannotStoreEveryLineStoresNoneAndNamesTheCause) {
   };
   for (const Caso& c : casos) {
     Entorno e;
-    e.declarante({"11111111H", "Existente", "CL", "Vieja", Long(1), "", "", "", "", std::uint8_t(20), Long(20001),
-                  Integer(7), "Zunbabal", Integer(943), Long(1)});
+    guardarExistente(e);
     const QString ruta = e.carpeta.filePath("entrada.txt");
     escribir(ruta, linea(nuevo) + linea(existente) + linea(c.tercera));
     auto* ventana = new frmZunoImpDeclarantes;
@@ -283,10 +289,9 @@ TEST(Fichero, AnImportThatCannotStoreEveryLineStoresNoneAndNamesTheCause) {
 // file is not replaced unasked: nothing is imported.
 TEST(Fichero, TheImportAsksNothingWhileItHoldsTheDatabase) {
   Entorno e;
-  e.declarante({"11111111H", "Existente", "CL", "Vieja", Long(1), "", "", "", "", std::uint8_t(20), Long(20001),
-                Integer(7), "Zunbabal", Integer(943), Long(1)});
-  QStringList existente = {"11111111H", "Ana", "CL", "Mayor", "00007", "", "", "", "", "20", "20001", "069",
-                           "Zunbabal", "943", "0123456"};
+  guardarExistente(e);
+  QStringList existente = LineaNueva;
+  existente[0] = "11111111H";
   QStringList nuevo = existente;
   nuevo[0] = "55555555K";
   const QString ruta = e.carpeta.filePath("entrada.txt");
