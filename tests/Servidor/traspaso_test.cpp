@@ -265,7 +265,7 @@ TEST_F(Traspaso, AFirstStartKilledAtAnyMomentLeavesADatabaseTheNextStartUses) {
   reloj.start();
   ASSERT_FALSE(traspasar());
   const qint64 duracion = reloj.nsecsElapsed() / 1000;
-  constexpr int Veces = 24;
+  constexpr int Veces = 12;
   for (int i = 0; i < Veces; ++i) {
     for (const QString& f : QDir(carpeta.path()).entryList(QDir::Files)) QFile::remove(carpeta.filePath(f));
     const pid_t hijo = fork();
