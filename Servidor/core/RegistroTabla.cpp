@@ -3,6 +3,9 @@
 #include <QStringList>
 #include <map>
 
+#include "dao/Database.h"
+#include "dao/Esquema.h"
+
 namespace {
 
 com::Tipo tipoDeColumna(dao::TipoCampo tipo) {
@@ -60,11 +63,14 @@ Long RegistroTabla::codigo() const { return valores_.valor(tabla_.clave()).toLon
 
 QString RegistroTabla::literal(const char* columna) const { return literal(tabla_.posicion(columna)); }
 
+// A text wider than its column, or holding a NUL, is refused naming the column.
 QString RegistroTabla::literal(std::size_t i) const {
   const Variant& v = valores_.valor(i);
   if (tabla_.columna(i).tipo != dao::TipoCampo::Texto) return NumeroSql(v.toDouble());
   const char* patron = tabla_.campos()[i].formato;
-  return TextoSql(v.isString() || !patron ? v.toString() : plataforma::numeros::formato(v.toDouble(), QLatin1String(patron)));
+  const QString texto = v.isString() || !patron ? v.toString() : plataforma::numeros::formato(v.toDouble(), QLatin1String(patron));
+  dao::comprobarTexto(tabla_.columna(i), texto);
+  return TextoSql(texto);
 }
 
 QString RegistroTabla::asignacion(std::size_t i) const { return tabla_.columna(i).nombre + QStringLiteral(" = ") + literal(i); }
@@ -80,7 +86,7 @@ Long RegistroTabla::Insertar() {
     columnas << tabla_.columna(i).nombre;
     literales << literal(i);
   }
-  escribir(QStringLiteral("insert into %1 (%2) values (%3)")
+  gConexion().execute(QStringLiteral("insert into %1 (%2) values (%3)")
                .arg(tabla_.nombre(), columnas.join(QStringLiteral(", ")), literales.join(QStringLiteral(", "))));
   return gConexion().actual().ultimoCodigo();
 }
@@ -99,10 +105,10 @@ void RegistroTabla::Actualizar() {
 }
 
 void RegistroTabla::actualizar(const QStringList& asignaciones) {
-  escribir(QStringLiteral("update %1 set %2").arg(tabla_.nombre(), asignaciones.join(QStringLiteral(", "))) + dondeClave());
+  escribirPorClave(QStringLiteral("update %1 set %2").arg(tabla_.nombre(), asignaciones.join(QStringLiteral(", "))) + dondeClave());
 }
 
-void RegistroTabla::Borrar() { escribir(QStringLiteral("DELETE FROM ") + tabla_.nombre() + dondeClave()); }
+void RegistroTabla::Borrar() { escribirPorClave(QStringLiteral("DELETE FROM ") + tabla_.nombre() + dondeClave()); }
 
 void RegistroTabla::Seleccionar() {
   auto rs = gConexion().openRecordset(QStringLiteral("Select * from ") + tabla_.nombre() + dondeClave());
@@ -111,4 +117,6 @@ void RegistroTabla::Seleccionar() {
   rs->close();
 }
 
-void RegistroTabla::escribir(const QString& sql) { gConexion().execute(sql); }
+void RegistroTabla::escribirPorClave(const QString& sql) {
+  dao::comprobarFilaAfectada(gConexion().execute(sql), tabla_.nombre(), tabla_.columna(tabla_.clave()).nombre, codigo());
+}

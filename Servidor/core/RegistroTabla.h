@@ -51,6 +51,7 @@ class RegistroTabla {
   // a number kept in a text column as its digits, with the field's pattern.
   QString literal(const char* columna) const;
 
+  // Texts wider than their column or holding a NUL are refused naming it.
   Long Insertar();  // every column but the key; the code the engine gave
   // The row of the key: the columns named, or every column but the key.
   void Actualizar(std::initializer_list<const char*> columnas);
@@ -64,8 +65,9 @@ class RegistroTabla {
   QString asignacion(std::size_t i) const;
   QString dondeClave() const;
   void actualizar(const QStringList& asignaciones);
-  // Every statement that writes the row.
-  void escribir(const QString& sql);
+  // An update or delete of the row of the key: touching no row (another copy
+  // of the program deleted it, or the key is wrong) is error 3021.
+  void escribirPorClave(const QString& sql);
 
   const TablaDeclarada& tabla_;
   com::Valores valores_;

@@ -264,10 +264,7 @@ Variant FachadaAutoliquidacion::GuardarDeclaracion(const Variant& vBuffer, bool 
       cZunoT02 cabecera;
       cabecera.setDatT02_IMPFIN(registro.resultado());
       cabecera.setDatT02_SECDEC(registro.secdec());
-      cabecera.GuardarDeclaracion();
-      // A model row is never stored without its header.
-      dao::comprobarFilaAfectada(gConexion().actual().recordsAffected(), QStringLiteral("T02_DECLARACIONES"),
-                                 QStringLiteral("T02_SECDEC"), registro.secdec());
+      cabecera.GuardarDeclaracion();  // a model row is never stored without its header
       transaccion.commit();
     });
     return Variant();

@@ -36,7 +36,25 @@ TEST(Guardados, ASaveOverAMissingRowFailsAndWritesNothing) {
   const auto modelo = [](const BasesDePrueba& b) {
     b.crear("svrZuno.cZunoTipologia6").llamar("GuardarDeclaracion", {buffer(28, 77), true});
   };
+  const auto declarante = [](const BasesDePrueba& b) {
+    VariantArray d(0, 17);
+    d(0) = Long(77);
+    d(1) = "11111111H";
+    b.crear("svrZuno.cZunoDeclarante").llamar("GuardarDeclarante", {Variant(d)});
+  };
+  const auto cabecera = [](const BasesDePrueba& b) {
+    VariantArray c(0, 12);
+    const Variant valores[] = {Long(77), Long(1), Long(2015), 1, 1, "561", 2, 0, "", "", "", "", ""};
+    for (int k = 0; k <= 12; ++k) c(k) = valores[k];
+    b.crear("svrZuno.cZunoDeclaraciones").llamar("GuardarDeclaracion", {Variant(c)});
+  };
+  const auto borrado = [](const BasesDePrueba& b) {
+    b.crear("svrZuno.cZunoDeclarante").llamar("EliminarDeclarante", {Long(77)});
+  };
   const GuardadoSinFila casos[] = {
+      {"declarant deleted by another copy", {}, declarante, "Select count(*) from T01_DECLARANTES"},
+      {"declarant deleted twice", {}, borrado, "Select count(*) from T01_DECLARANTES"},
+      {"header deleted by another copy", {}, cabecera, "Select count(*) from T02_DECLARACIONES"},
       {"model row without its header", {}, modelo, "Select count(*) from T08_TIPOLOGIA6"},
       {"model row whose header is gone", {"insert into T08_TIPOLOGIA6 (T08_SECDEC) values (77)"}, modelo,
        "Select count(*) from T08_TIPOLOGIA6 where T08_BASIMP1 <> 0"},
@@ -52,5 +70,43 @@ TEST(Guardados, ASaveOverAMissingRowFailsAndWritesNothing) {
       EXPECT_TRUE(e.description().contains("No existe la fila de")) << e.description().toStdString();
     }
     EXPECT_EQ(b.valor(b.mod, c.cuenta).toLong(), 0) << c.caso;
+  }
+}
+
+// A declarant or header text wider than its column, or holding a NUL, is
+// refused naming the column, and nothing is stored.
+TEST(Guardados, TextsThatDoNotFitTheirColumnAreRefusedByName) {
+  struct Caso {
+    const char* clase;
+    const char* miembro;
+    int ultimo;
+    int ranura;
+    QString texto;
+    long numero;
+    const char* columna;
+    const char* cuenta;
+  };
+  const Caso casos[] = {
+      {"svrZuno.cZunoDeclarante", "GuardarDeclarante", 17, 2, QString(41, u'N'), 3163, "T01_NOMB",
+       "Select count(*) from T01_DECLARANTES"},
+      {"svrZuno.cZunoDeclarante", "GuardarDeclarante", 17, 2, QStringLiteral("A") + QChar(0) + u'B', 3421, "T01_NOMB",
+       "Select count(*) from T01_DECLARANTES"},
+      {"svrZuno.cZunoDeclaraciones", "GuardarDeclaracion", 12, 8, QString(14, u'E'), 3163, "T02_CAE",
+       "Select count(*) from T02_DECLARACIONES"},
+  };
+  for (const Caso& c : casos) {
+    BasesServidor b;
+    VariantArray a(0, c.ultimo);
+    for (int k = 1; k <= c.ultimo; ++k) a(k) = k == 5 && c.ultimo == 12 ? Variant("561") : Variant(Long(1));
+    a(0) = Variant(Long(0));
+    a(c.ranura) = c.texto;
+    try {
+      b.crear(c.clase).llamar(c.miembro, {Variant(a)});
+      ADD_FAILURE() << c.columna;
+    } catch (const Error& e) {
+      EXPECT_EQ(e.number(), c.numero) << c.columna;
+      EXPECT_TRUE(e.description().contains(QLatin1String(c.columna))) << e.description().toStdString();
+    }
+    EXPECT_EQ(b.valor(b.mod, c.cuenta).toLong(), 0) << c.columna;
   }
 }
