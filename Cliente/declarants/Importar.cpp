@@ -1,6 +1,7 @@
 #include "declarants/Importar.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 
 #include "com/Biblioteca.h"
@@ -187,7 +188,7 @@ bool Import(const QString& ruta, const Formulario& ventana) {
   try {
     QFile fichero(ruta);
     if (!fichero.exists()) {
-      Mensaje(CadenaIdioma(139), CadenaIdioma(16), true);
+      Mensaje(CadenaIdioma(139) + u'\n' + QDir::toNativeSeparators(ruta), CadenaIdioma(16), true);
       return false;
     }
     if (!fichero.open(QIODevice::ReadOnly))

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTreeWidget>
 
 #include "declarants/NuevaDeclaracion.h"
@@ -17,12 +16,16 @@
 #include "servicios/Filtros.h"
 #include "servicios/Periodos.h"
 #include "ventanas/CajaImagen.h"
-#include "ventanas/Errores.h"
 #include "ventanas/Listas.h"
 #include "ventanas/Puntero.h"
+#include "ventanas/VentanaZuno.h"
 #include "ventanas/frmZunoMsgBox.h"
 
 namespace {
+
+// The panel's two buttons carry the focus frames the list window marks.
+constexpr Partes partesCerrar{"imgCerrar", "lblCerrar", "shpBotonCerrar"};
+constexpr Partes partesAceptar{"imgAceptar", "lblAceptar", "shpBotonAceptar"};
 
 // Places in twips from the panel's corner, which stands at (8385, 885) of the window.
 const Control diseno[] = {
@@ -33,31 +36,25 @@ const Control diseno[] = {
     {tipo::CajaTexto, "txtEjercicio", "", 1185, 1005, 800, 285},
     {tipo::Etiqueta, "lblMod", "", 120, 1335, 1050, 255, 34},
     {tipo::CajaTexto, "txtModelo", "", 1185, 1335, 1500, 285},
-    {tipo::CajaImagen, "picModelo", "", 2700, 1335, 285, 285},
+    {tipo::BotonLista, "picModelo", "", 2700, 1335, 285, 285},
     {tipo::Etiqueta, "lblPer", "", 120, 1665, 1050, 255, 38},
     {tipo::CajaTexto, "txtPeriodo", "", 1185, 1665, 1500, 285},
-    {tipo::CajaImagen, "picPeriodo", "", 2700, 1665, 285, 285},
+    {tipo::BotonLista, "picPeriodo", "", 2700, 1665, 285, 285},
     {tipo::Etiqueta, "lblAdmCom", "", 120, 2085, 2850, 255, 377},
     {tipo::CajaTexto, "txtAdmCom", "", 120, 2280, 2565, 285},
-    {tipo::CajaImagen, "picAdmCom", "", 2700, 2280, 285, 285},
+    {tipo::BotonLista, "picAdmCom", "", 2700, 2280, 285, 285},
     {tipo::Casilla, "chkTarifa", "", 120, 2625, 2850, 255},
     {tipo::Etiqueta, "lblEstablecimiento", "", 120, 2535, 2850, 255, 243},
     {tipo::CajaTexto, "txtEstablecimiento", "", 120, 2760, 2850, 285},
     {tipo::Etiqueta, "lblTipoCAE", "", 120, 2955, 1050, 255, 418},
     {tipo::CajaTexto, "txtTipoCAE", "", 1185, 2955, 1500, 285},
-    {tipo::CajaImagen, "picCAE", "", 2700, 2955, 285, 285},
+    {tipo::BotonLista, "picCAE", "", 2700, 2955, 285, 285},
     {tipo::Etiqueta, "lblDomicilio", "", 120, 3030, 2850, 255, 244},
     {tipo::CajaTexto, "txtDomicilio", "", 120, 3255, 2850, 285},
     {tipo::Etiqueta, "lblCAE", "", 120, 3570, 1050, 255, 418},
     {tipo::CajaTexto, "txtCAE", "", 1185, 3570, 1800, 285},
-    {tipo::CajaImagen, "picCerrar", "", 120, 3930, 1350, 330},
-    {tipo::Imagen, "imgCerrar", "", 60, 45, 240, 240, {}, "picCerrar"},
-    {tipo::Etiqueta, "lblCerrar", "", 390, 45, 900, 225, 220, "picCerrar"},
-    {tipo::Forma, "shpBotonCerrar", "", 0, 0, 1350, 330, {}, "picCerrar"},
-    {tipo::CajaImagen, "picAceptar", "", 1620, 3930, 1350, 330},
-    {tipo::Imagen, "imgAceptar", "", 60, 45, 240, 240, {}, "picAceptar"},
-    {tipo::Etiqueta, "lblAceptar", "", 390, 45, 900, 225, 219, "picAceptar"},
-    {tipo::Forma, "shpBotonAceptar", "", 0, 0, 1350, 330, {}, "picAceptar"},
+    {tipo::BotonCerrar, "picCerrar", "", 120, 3930, 1350, 330, 220, nullptr, &partesCerrar},
+    {tipo::BotonAceptar, "picAceptar", "", 1620, 3930, 1350, 330, 219, nullptr, &partesAceptar},
     {tipo::ListaVista, "lsvModelo", "", 1185, 1590, 1800, 900},
     {tipo::ListaVista, "lsvPeriodos", "", 1185, 1935, 1800, 900},
     {tipo::ListaVista, "lsvAdmCom", "", 45, 2550, 2940, 900},
@@ -118,8 +115,6 @@ constexpr Partes partes[] = {
 ctrNuevaDeclaracion::ctrNuevaDeclaracion(QWidget* padre) : QWidget(padre), f_(this, diseno) {
   setObjectName(QStringLiteral("ctrNuevaDeclaracion"));
   resize(Pixeles(AnchoPanel), Pixeles(AltoPanel));
-  f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
-  f_.control<QLabel>(u"imgCerrar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
   auto* ejercicio = f_.control<QLineEdit>(u"txtEjercicio");
   ejercicio->setMaxLength(4);
   FiltrarTeclas(ejercicio, Filtro::Naturales);
@@ -151,18 +146,21 @@ ctrNuevaDeclaracion::ctrNuevaDeclaracion(QWidget* padre) : QWidget(padre), f_(th
   connect(f_.control<QLineEdit>(u"txtDomicilio"), &QLineEdit::textEdited, this,
           [](const QString& t) { gNuevaDec().setDIRESTAB(t); });
   connect(f_.control<CajaImagen>(u"picAceptar"), &CajaImagen::pulsado, this, [this] {
+    if (EnBaseDatos::activo()) return;  // a second click while the first one saves
     f_.control(u"picAceptar")->setFocus();
     manejar("Aceptar", [this] { Aceptar(); });
   });
   connect(f_.control<CajaImagen>(u"picCerrar"), &CajaImagen::pulsado, this, [this] { manejar("Cerrar", [this] { Cerrar(); }); });
-  for (QWidget* w : f_.controles()) w->hide();
+  for (QWidget* w : f_.controles())
+    if (w->parentWidget() == this) w->hide();
   manejar("Form_Load", [this] { gNuevaDec().CargaAdmCom(this); });
 }
 
+// The panel's handlers report as the list window's own.
 template <class F>
 void ctrNuevaDeclaracion::manejar(const char* procedimiento, F&& manejador) {
-  ManejarEvento(QStringLiteral("frmZunoListaDeclaraciones"),
-                QStringLiteral("frmZunoListaDeclaraciones.") + QLatin1String(procedimiento), manejador);
+  const QString ventana = QStringLiteral("frmZunoListaDeclaraciones");
+  Manejar(ventana, ventana, procedimiento, std::forward<F>(manejador));
 }
 
 QTreeWidget* ctrNuevaDeclaracion::lista(Selector s) const {
@@ -188,14 +186,13 @@ void ctrNuevaDeclaracion::ModoLista() {
 
 void ctrNuevaDeclaracion::NuevaDeclaracion() {
   manejar("NuevaDeclaracion", [this] {
-    PunteroReloj();
+    EnBaseDatos enBase;
     cZunoNuevaDec& d = gNuevaDec();
     d.setEstado(0);
     d.InicializaDatos();
     d.Sugerencia();
     PresentarNuevaDec();
     MostrarPanel();
-    PunteroNormal();
   });
 }
 
@@ -412,20 +409,16 @@ void ctrNuevaDeclaracion::TomarElemento(Selector s) {
 
 void ctrNuevaDeclaracion::Aceptar() {
   Saliendo = true;
-  PunteroReloj();
+  EnBaseDatos enBase;
   QApplication::processEvents();
   cZunoNuevaDec& d = gNuevaDec();
-  if (!d.ValidarDatos()) {
-    PunteroNormal();
-    return;
-  }
+  if (!d.ValidarDatos()) return;
   ModoLista();
   const Long codigo = d.GuardarDeclaracion();
   if (d.Estado() == 0) gListaDeclaraciones().SelCSDC = codigo;
   emit declaracionCreada(codigo);
   d.setEstado(2);
   d.InicializaDatos();
-  PunteroNormal();
 }
 
 void ctrNuevaDeclaracion::Cerrar() {

@@ -16,15 +16,12 @@
 #include "servicios/Filtros.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
-#include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Listas.h"
 #include "ventanas/Puntero.h"
 #include "ventanas/frmZunoMsgBox.h"
 
 namespace {
-
-QPointer<frmZunoDeclarante> abiertaAhora;
 
 constexpr int Ancho = 8900, Alto = 5800;
 constexpr int ImagenNormal = 4, ImagenFoco = 5;
@@ -38,8 +35,7 @@ const Control diseno[] = {
     {tipo::CajaTexto, "txtNombre", "Nombre", 3800, 585, 4800, 285},
     {tipo::Etiqueta, "lblSiglas", "", 240, 1020, 800, 225, 61},
     {tipo::CajaTexto, "txtSiglas", "Siglas", 240, 1260, 500, 285},
-    {tipo::CajaImagen, "picSiglas", "", 760, 1260, 285, 285},
-    {tipo::Imagen, "imgSiglas", "", 0, 0, 285, 285, {}, "picSiglas"},
+    {tipo::BotonLista, "picSiglas", "", 760, 1260, 285, 285},
     {tipo::CajaTexto, "txtNomVia", "", 1080, 1260, 1800, 285},
     {tipo::Etiqueta, "lblViaPub", "", 3000, 1020, 3000, 225, 62},
     {tipo::CajaTexto, "txtViaPub", "Domicilio", 3000, 1260, 3600, 285},
@@ -55,29 +51,21 @@ const Control diseno[] = {
     {tipo::CajaTexto, "txtMano", "Mano", 2520, 1920, 600, 285},
     {tipo::Etiqueta, "lblProvin", "", 240, 2340, 900, 225, 69},
     {tipo::CajaTexto, "txtProvin", "Provin", 240, 2580, 500, 285},
-    {tipo::CajaImagen, "picProvin", "", 760, 2580, 285, 285},
-    {tipo::Imagen, "imgProvin", "", 0, 0, 285, 285, {}, "picProvin"},
+    {tipo::BotonLista, "picProvin", "", 760, 2580, 285, 285},
     {tipo::Etiqueta, "lblNombreProvincia", "", 1080, 2340, 2600, 225, 70},
     {tipo::CajaTexto, "txtNombreProv", "", 1080, 2580, 2600, 285},
     {tipo::Etiqueta, "lblCPost", "", 3840, 2340, 1400, 225, 68},
     {tipo::CajaTexto, "txtCPost", "CPost", 3840, 2580, 900, 285},
     {tipo::Etiqueta, "lblMuni", "", 240, 3000, 900, 225, 71},
     {tipo::CajaTexto, "txtMuni", "CODMUN", 240, 3240, 500, 285},
-    {tipo::CajaImagen, "picMuni", "", 760, 3240, 285, 285},
-    {tipo::Imagen, "imgMuni", "", 0, 0, 285, 285, {}, "picMuni"},
+    {tipo::BotonLista, "picMuni", "", 760, 3240, 285, 285},
     {tipo::Etiqueta, "lblMunici", "", 1080, 3000, 3500, 225, 72},
     {tipo::CajaTexto, "txtNombreMunicipio", "Munici", 1080, 3240, 3600, 285},
     {tipo::Etiqueta, "lblTelNum", "", 240, 3660, 1200, 225, 73},
     {tipo::CajaTexto, "txtTelPre", "TELPRE", 240, 3900, 600, 285},
     {tipo::CajaTexto, "txtTelNum", "TELNUM", 900, 3900, 1300, 285},
-    {tipo::CajaImagen, "picAceptar", "", 5040, 4560, 1575, 285},
-    {tipo::Imagen, "imgAceptar", "", 60, 30, 240, 240, {}, "picAceptar"},
-    {tipo::Etiqueta, "lblAceptar", "", 390, 30, 1140, 225, 28, "picAceptar"},
-    {tipo::Forma, "shpAceptar", "", 0, 0, 1575, 285, {}, "picAceptar"},
-    {tipo::CajaImagen, "picCancelar", "", 6840, 4560, 1575, 285},
-    {tipo::Imagen, "imgCancelar", "", 60, 30, 240, 240, {}, "picCancelar"},
-    {tipo::Etiqueta, "lblCancelar", "", 390, 30, 1140, 225, 29, "picCancelar"},
-    {tipo::Forma, "shpCancelar", "", 0, 0, 1575, 285, {}, "picCancelar"},
+    {tipo::BotonAceptar, "picAceptar", "", 5040, 4560, 1575, 285, 28},
+    {tipo::BotonCancelar, "picCancelar", "", 6840, 4560, 1575, 285, 29},
     {tipo::ListaVista, "lsvSiglas", "", 760, 1545, 2600, 1500},
     {tipo::ListaVista, "lsvProvin", "", 760, 2865, 2600, 1500},
     {tipo::ListaVista, "lsvMunicipios", "", 760, 3525, 3600, 1500},
@@ -111,11 +99,17 @@ struct Picker {
   const char* nombre;
   const char* siguiente;
   const char* siguienteEnter;
+  const char* clic;     // the handlers: a click in the list, a key in it, leaving the code box
+  const char* teclas;
+  const char* salida;
 };
 constexpr Picker pickers[] = {
-    {"lsvSiglas", "txtSiglas", "picSiglas", "imgSiglas", "txtNomVia", "txtNumero", "txtViaPub"},
-    {"lsvProvin", "txtProvin", "picProvin", "imgProvin", "txtNombreProv", "txtCPost", "txtCPost"},
-    {"lsvMunicipios", "txtMuni", "picMuni", "imgMuni", "txtNombreMunicipio", "txtTelPre", "txtTelPre"},
+    {"lsvSiglas", "txtSiglas", "picSiglas", "imgSiglas", "txtNomVia", "txtNumero", "txtViaPub", "lsvSiglas_Click",
+     "lsvSiglas_KeyPress", "txtSiglas_LostFocus"},
+    {"lsvProvin", "txtProvin", "picProvin", "imgProvin", "txtNombreProv", "txtCPost", "txtCPost", "lsvProvin_Click",
+     "lsvProvin_KeyPress", "txtProvin_LostFocus"},
+    {"lsvMunicipios", "txtMuni", "picMuni", "imgMuni", "txtNombreMunicipio", "txtTelPre", "txtTelPre",
+     "lsvMunicipios_Click", "lsvMunicipios_KeyPress", "txtMuni_LostFocus"},
 };
 
 const Picker* pickerDe(const QObject* control) {
@@ -143,19 +137,11 @@ QString claveNumerica(const QString& texto) {
 
 }  // namespace
 
-frmZunoDeclarante* frmZunoDeclarante::abierta() { return abiertaAhora; }
+frmZunoDeclarante* frmZunoDeclarante::abierta() { return VentanaZuno::abierta<frmZunoDeclarante>(); }
 
-frmZunoDeclarante* frmZunoDeclarante::Abrir() {
-  if (!abiertaAhora) {
-    abiertaAhora = new frmZunoDeclarante;
-    abiertaAhora->Mostrar(Ancho, Alto);
-  } else {
-    abiertaAhora->raise();
-  }
-  return abiertaAhora;
-}
+frmZunoDeclarante* frmZunoDeclarante::Abrir() { return AbrirUnica<frmZunoDeclarante>(Ancho, Alto); }
 
-frmZunoDeclarante::frmZunoDeclarante() : VentanaZuno(QStringLiteral("frmZunoDeclarante")), f_(this, diseno) {
+frmZunoDeclarante::frmZunoDeclarante() : VentanaZuno(QStringLiteral("frmZunoDeclarante"), diseno) {
   for (const Caja& c : cajas) {
     auto* caja = f_.control<QLineEdit>(nombreDe(c.nombre));
     if (c.longitud) caja->setMaxLength(c.longitud);
@@ -171,23 +157,15 @@ frmZunoDeclarante::frmZunoDeclarante() : VentanaZuno(QStringLiteral("frmZunoDecl
     lista->setColumnCount(1);
     lista->setHeaderHidden(true);
     lista->hide();
-    connect(lista, &QTreeWidget::itemClicked, this, [this, lista] {
-      ManejarEvento(objectName(), objectName() + u'.' + lista->objectName() + QStringLiteral("_Click"),
-                    [&] { Tomar(lista, false); });
+    connect(lista, &QTreeWidget::itemClicked, this, [this, lista, clic = p.clic] {
+      manejar(clic, [&] { Tomar(lista, false); });
     });
-    connect(f_.control<CajaImagen>(nombreDe(p.boton)), &CajaImagen::pulsado, this, [this, lista] {
-      ManejarEvento(objectName(), objectName() + QStringLiteral(".pic_Click"), [&] { MostrarPicker(lista); });
-    });
-    f_.control<QLabel>(nombreDe(p.imagen))->setScaledContents(true);
+    alPulsar(nombreDe(p.boton), "pic_Click", [this, lista] { MostrarPicker(lista); });
   }
-  f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
-  f_.control<QLabel>(u"imgCancelar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
-  connect(f_.control<CajaImagen>(u"picAceptar"), &CajaImagen::pulsado, this,
-          [this] { ManejarEvento(objectName(), objectName() + QStringLiteral(".Aceptar"), [this] { Aceptar(); }); });
-  connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this,
-          [this] { ManejarEvento(objectName(), objectName() + QStringLiteral(".Cancelar"), [this] { Cancelar(); }); });
+  alPulsarPendiente(u"picAceptar", "Aceptar", [this] { Aceptar(); });
+  alPulsarPendiente(u"picCancelar", "Cancelar", [this] { Cancelar(); });
   for (QWidget* control : f_.controles()) control->installEventFilter(this);
-  ManejarEvento(objectName(), objectName() + QStringLiteral(".Form_Load"), [this] { Form_Load(); });
+  manejar("Form_Load", [this] { Form_Load(); });
 }
 
 void frmZunoDeclarante::Form_Load() {
@@ -306,15 +284,14 @@ bool frmZunoDeclarante::eventFilter(QObject* objeto, QEvent* evento) {
   switch (evento->type()) {
     case QEvent::KeyRelease:
       if (!isVisible()) break;  // the key that closed the window
-      ManejarEvento(objectName(), objectName() + QStringLiteral(".Form_KeyUp"), [this] { Cambios(); });
+      manejar("Form_KeyUp", [this] { Cambios(); });
       break;
     case QEvent::KeyPress: {
       if (!p || nombre != QLatin1String(p->lista)) break;
       auto* lista = static_cast<QTreeWidget*>(control);
       const auto* tecla = static_cast<QKeyEvent*>(evento);
       if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-        ManejarEvento(objectName(), objectName() + u'.' + nombre + QStringLiteral("_KeyPress"),
-                      [&] { Tomar(lista, true); });
+        manejar(p->teclas, [&] { Tomar(lista, true); });
         return true;
       }
       if (tecla->key() == Qt::Key_Escape) {
@@ -342,8 +319,7 @@ bool frmZunoDeclarante::eventFilter(QObject* objeto, QEvent* evento) {
       } else if (nombre == QLatin1String(p->boton)) {
         f_.control<QLabel>(nombreDe(p->imagen))->setPixmap(ImagenMDI32(ImagenNormal));
       } else if (!CancelarPulsado) {
-        ManejarEvento(objectName(), objectName() + u'.' + nombre + QStringLiteral("_LostFocus"),
-                      [&] { ComprobarCodigo(static_cast<QLineEdit*>(control)); });
+        manejar(p->salida, [&] { ComprobarCodigo(static_cast<QLineEdit*>(control)); });
       }
       break;
     }
@@ -354,48 +330,34 @@ bool frmZunoDeclarante::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void frmZunoDeclarante::Aceptar() {
-  PunteroReloj();
+  EnBaseDatos enBase;
   cZunoDeclarante& d = gDeclarante();
   if (d.Modificado()) {
-    if (!d.ValidarDatos()) {
-      PunteroNormal();
-      return;
-    }
+    if (!d.ValidarDatos()) return;
     d.escribir("CSDE", d.GuardarDeclarante());
   }
   if (MDIZuno* principal = MDIZuno::principal()) principal->raise();
   QApplication::processEvents();
   Descargar();
-  PunteroNormal();
 }
 
-bool frmZunoDeclarante::DescartarCambios() {
+bool frmZunoDeclarante::Modificado() const { return gDeclarante().Modificado(); }
+
+// Dropped changes: the declarant as stored, or an empty new one.
+void frmZunoDeclarante::Descartar() {
   cZunoDeclarante& d = gDeclarante();
-  if (d.Modificado() && Mensaje(CadenaIdioma(88), CadenaIdioma(206), false) != 1) return false;
-  PunteroReloj();
   if (d.Procedencia() == 3) {
     d.CargarDeclarante(d.leer("CSDE").toLong());
   } else {
     d.setModo(2);
     d.InicializaDatos();
   }
-  return true;
 }
-
-void frmZunoDeclarante::Cancelar() {
-  if (!DescartarCambios()) return;
-  Descargar();
-  PunteroNormal();
-}
-
-bool frmZunoDeclarante::PuedeCerrarse() { return DescartarCambios(); }
 
 void frmZunoDeclarante::Form_Unload() {
-  if (abiertaAhora == this) abiertaAhora = nullptr;
   CancelarPulsado = false;
   cZunoDeclarante& d = gDeclarante();
   d.setModificado(false);
   if (d.Procedencia() == 3) frmZunoListaDeclaraciones::Abrir();
   else Habilitar_menu();
-  PunteroNormal();
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
-#include "ventanas/Formulario.h"
 #include "ventanas/VentanaZuno.h"
 
 class QTreeWidget;
@@ -21,12 +18,9 @@ class frmZunoDeclarante : public VentanaZuno {
   // The open window, or nullptr.
   static frmZunoDeclarante* abierta();
 
-  const Formulario& formulario() const { return f_; }
-
   void AnadirCaptions();
   void PresentarDatos();
   void Aceptar();
-  void Cancelar();
 
  public slots:
   // The picker buttons in their normal look; the change detection calls it by name.
@@ -34,19 +28,17 @@ class frmZunoDeclarante : public VentanaZuno {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
-  bool PuedeCerrarse() override;
+  bool Modificado() const override;
+  void Descartar() override;
   void Form_Unload() override;
 
  private:
   void Form_Load();
   void Cambios();
-  // Asks before typed changes are dropped; true when they may be.
-  bool DescartarCambios();
   void MostrarPicker(QTreeWidget* lista);
   void Tomar(QTreeWidget* lista, bool conEnter);
   void ComprobarCodigo(QLineEdit* caja);
   void HabilitarMunicipio();
 
-  Formulario f_;
   bool CancelarPulsado = false;
 };

@@ -12,7 +12,6 @@
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "variant/VariantArray.h"
-#include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Listas.h"
 #include "ventanas/Puntero.h"
@@ -29,30 +28,16 @@ const Control diseno[] = {
     {tipo::Etiqueta, "lblNumero", "", 240, 360, AnchoNumero, 225},
     {tipo::Etiqueta, "lblNombre", "", 2040, 360, 4200, 225},
     {tipo::ListaVista, "lsvDeclarantes", "", 240, 600, 6000, 2400},
-    {tipo::CajaImagen, "picUnoF", "", 1560, 3120, 480, 480},
-    {tipo::Imagen, "imgUnoF", "", 0, 0, 480, 480, {}, "picUnoF"},
-    {tipo::Forma, "shpUnoF", "", 0, 0, 480, 480, {}, "picUnoF"},
-    {tipo::CajaImagen, "picTodosF", "", 2280, 3120, 480, 480},
-    {tipo::Imagen, "imgTodosF", "", 0, 0, 480, 480, {}, "picTodosF"},
-    {tipo::Forma, "shpTodosF", "", 0, 0, 480, 480, {}, "picTodosF"},
-    {tipo::CajaImagen, "picUnoB", "", 3720, 3120, 480, 480},
-    {tipo::Imagen, "imgUnoB", "", 0, 0, 480, 480, {}, "picUnoB"},
-    {tipo::Forma, "shpUnoB", "", 0, 0, 480, 480, {}, "picUnoB"},
-    {tipo::CajaImagen, "picTodosB", "", 4440, 3120, 480, 480},
-    {tipo::Imagen, "imgTodosB", "", 0, 0, 480, 480, {}, "picTodosB"},
-    {tipo::Forma, "shpTodosB", "", 0, 0, 480, 480, {}, "picTodosB"},
+    {tipo::BotonUnoF, "picUnoF", "", 1560, 3120, 480, 480},
+    {tipo::BotonTodosF, "picTodosF", "", 2280, 3120, 480, 480},
+    {tipo::BotonUnoB, "picUnoB", "", 3720, 3120, 480, 480},
+    {tipo::BotonTodosB, "picTodosB", "", 4440, 3120, 480, 480},
     {tipo::Etiqueta, "lblDecAExp", "", 240, 3720, 6000, 225, 157},
     {tipo::Etiqueta, "lblNumeroExp", "", 240, 3960, AnchoNumero, 225},
     {tipo::Etiqueta, "lblNombreExp", "", 2040, 3960, 4200, 225},
     {tipo::ListaVista, "lsvDeclarantesExp", "", 240, 4200, 6000, 2400},
-    {tipo::CajaImagen, "picAceptar", "", 2880, 6780, 1575, 285},
-    {tipo::Imagen, "imgAceptar", "", 60, 30, 240, 240, {}, "picAceptar"},
-    {tipo::Etiqueta, "lblAceptar", "", 390, 30, 1140, 225, 28, "picAceptar"},
-    {tipo::Forma, "shpAceptar", "", 0, 0, 1575, 285, {}, "picAceptar"},
-    {tipo::CajaImagen, "picCancelar", "", 4665, 6780, 1575, 285},
-    {tipo::Imagen, "imgCancelar", "", 60, 30, 240, 240, {}, "picCancelar"},
-    {tipo::Etiqueta, "lblCancelar", "", 390, 30, 1140, 225, 29, "picCancelar"},
-    {tipo::Forma, "shpCancelar", "", 0, 0, 1575, 285, {}, "picCancelar"},
+    {tipo::BotonAceptar, "picAceptar", "", 2880, 6780, 1575, 285, 28},
+    {tipo::BotonCancelar, "picCancelar", "", 4665, 6780, 1575, 285, 29},
 };
 
 // The move buttons and Aceptar: pictures of the main window's image list when available and not.
@@ -73,18 +58,15 @@ constexpr int Alto = 7200;
 
 void frmZunoExpDeclarantes::Abrir() { (new frmZunoExpDeclarantes)->Mostrar(Ancho, Alto); }
 
-frmZunoExpDeclarantes::frmZunoExpDeclarantes() : VentanaZuno(QStringLiteral("frmZunoExpDeclarantes")), f_(this, diseno) {
-  resize(Pixeles(Ancho), Pixeles(Alto));
-  f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
-  f_.control<QLabel>(u"imgCancelar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
+frmZunoExpDeclarantes::frmZunoExpDeclarantes()
+    : VentanaZuno(QStringLiteral("frmZunoExpDeclarantes"), diseno, QStringLiteral("frmZelExportar")) {
   const std::pair<const char*, void (frmZunoExpDeclarantes::*)()> acciones[] = {
       {"picUnoF", &frmZunoExpDeclarantes::MoverUnoF},     {"picTodosF", &frmZunoExpDeclarantes::MoverTodosF},
       {"picUnoB", &frmZunoExpDeclarantes::MoverUnoB},     {"picTodosB", &frmZunoExpDeclarantes::MoverTodosB},
       {"picAceptar", &frmZunoExpDeclarantes::Aceptar},   {"picCancelar", &frmZunoExpDeclarantes::Cancelar},
   };
   for (auto [boton, accion] : acciones)
-    connect(f_.control<CajaImagen>(QString::fromLatin1(boton)), &CajaImagen::pulsado, this,
-            [this, boton, accion] { manejar(boton + 3, [this, accion] { (this->*accion)(); }); });
+    alPulsar(QString::fromLatin1(boton), boton + 3, [this, accion] { (this->*accion)(); });
   for (QTreeWidget* l : {lista(u"lsvDeclarantes"), lista(u"lsvDeclarantesExp")}) {
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->installEventFilter(this);
@@ -92,9 +74,9 @@ frmZunoExpDeclarantes::frmZunoExpDeclarantes() : VentanaZuno(QStringLiteral("frm
     connect(l, &QTreeWidget::itemDoubleClicked, this, [this, l] {
       if (l->topLevelItemCount() == 0) return;
       if (l == lista(u"lsvDeclarantes")) {
-        if (!l->currentItem()->text(0).isEmpty()) manejar("MoverUnoF", [this] { MoverUnoF(); });
+        if (!l->currentItem()->text(0).isEmpty()) actuar("MoverUnoF", [this] { MoverUnoF(); });
       } else {
-        manejar("MoverUnoB", [this] { MoverUnoB(); });
+        actuar("MoverUnoB", [this] { MoverUnoB(); });
       }
     });
   }
@@ -106,11 +88,6 @@ frmZunoExpDeclarantes::frmZunoExpDeclarantes() : VentanaZuno(QStringLiteral("frm
   });
 }
 
-template <class F>
-void frmZunoExpDeclarantes::manejar(const char* procedimiento, F&& manejador) {
-  ManejarEvento(objectName(), QStringLiteral("frmZelExportar.") + QLatin1String(procedimiento), manejador);
-}
-
 QTreeWidget* frmZunoExpDeclarantes::lista(QStringView nombre) const { return f_.control<QTreeWidget>(nombre); }
 
 void frmZunoExpDeclarantes::AnadirCaptions() {
@@ -119,7 +96,7 @@ void frmZunoExpDeclarantes::AnadirCaptions() {
 }
 
 void frmZunoExpDeclarantes::InicializarLista() {
-  plataforma::conUbicacion(QStringLiteral("frmZelExpDeclarantes.InicializarLista"), [this] {
+  TrasUbicacion(QStringLiteral("frmZelExpDeclarantes.InicializarLista"), [this] {
     for (QTreeWidget* l : {lista(u"lsvDeclarantes"), lista(u"lsvDeclarantesExp")}) {
       l->clear();
       l->setColumnCount(3);
@@ -137,7 +114,7 @@ void frmZunoExpDeclarantes::InicializarLista() {
 }
 
 void frmZunoExpDeclarantes::RellenarLista(QTreeWidget* l) {
-  plataforma::conUbicacion(QStringLiteral("frmZelExpDeclarantes.RellenarLista"), [&] {
+  TrasUbicacion(QStringLiteral("frmZelExpDeclarantes.RellenarLista"), [&] {
     l->clear();
     lista(u"lsvDeclarantesExp")->clear();
     l->setSortingEnabled(false);
@@ -172,7 +149,7 @@ void frmZunoExpDeclarantes::PresentaBotones() {
 }
 
 void frmZunoExpDeclarantes::MoverUnoF() {
-  PunteroReloj();
+  EnBaseDatos enBase;
   QTreeWidget* origen = lista(u"lsvDeclarantes");
   QTreeWidget* destino = lista(u"lsvDeclarantesExp");
   destino->setSortingEnabled(false);
@@ -190,11 +167,10 @@ void frmZunoExpDeclarantes::MoverUnoF() {
     }
     PresentaBotones();
   }
-  PunteroNormal();
 }
 
 void frmZunoExpDeclarantes::MoverUnoB() {
-  PunteroReloj();
+  EnBaseDatos enBase;
   QTreeWidget* origen = lista(u"lsvDeclarantesExp");
   QTreeWidget* destino = lista(u"lsvDeclarantes");
   if (seleccionado(origen)) {
@@ -210,24 +186,21 @@ void frmZunoExpDeclarantes::MoverUnoB() {
     PresentaBotones();
     QApplication::processEvents();
   }
-  PunteroNormal();
 }
 
 void frmZunoExpDeclarantes::MoverTodosF() {
-  PunteroReloj();
+  EnBaseDatos enBase;
   lista(u"lsvDeclarantes")->clear();
   RellenarLista(lista(u"lsvDeclarantesExp"));
   OrdenarLista(lista(u"lsvDeclarantesExp"), 1, {}, nullptr);
   PresentaBotones();
-  PunteroNormal();
 }
 
 void frmZunoExpDeclarantes::MoverTodosB() {
-  PunteroReloj();
+  EnBaseDatos enBase;
   RellenarLista(lista(u"lsvDeclarantes"));
   OrdenarLista(lista(u"lsvDeclarantes"), 1, {}, nullptr);
   PresentaBotones();
-  PunteroNormal();
 }
 
 void frmZunoExpDeclarantes::Click(QTreeWidget* l) {
@@ -239,7 +212,7 @@ void frmZunoExpDeclarantes::Click(QTreeWidget* l) {
 }
 
 void frmZunoExpDeclarantes::Aceptar() {
-  PunteroReloj();
+  EnBaseDatos enBase;
   QTreeWidget* destino = lista(u"lsvDeclarantesExp");
   plataforma::VariantArray codigos(0, destino->topLevelItemCount() - 1);
   for (int i = 0; i < destino->topLevelItemCount(); ++i)
@@ -248,14 +221,12 @@ void frmZunoExpDeclarantes::Aceptar() {
   Descargar();
   QApplication::processEvents();
   frmZunoFicheroAExportar::Abrir();
-  PunteroNormal();
 }
 
 void frmZunoExpDeclarantes::Cancelar() {
-  PunteroReloj();
+  EnBaseDatos enBase;
   Descargar();
   Habilitar_menu();
-  PunteroNormal();
 }
 
 void frmZunoExpDeclarantes::Activar() {
@@ -279,8 +250,8 @@ bool frmZunoExpDeclarantes::eventFilter(QObject* objeto, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(e)->key();
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-      if (objeto == lista(u"lsvDeclarantes")) manejar("MoverUnoF", [this] { MoverUnoF(); });
-      else manejar("MoverUnoB", [this] { MoverUnoB(); });
+      if (objeto == lista(u"lsvDeclarantes")) actuar("MoverUnoF", [this] { MoverUnoF(); });
+      else actuar("MoverUnoB", [this] { MoverUnoB(); });
       return true;
     }
   }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ventanas/Formulario.h"
 #include "ventanas/VentanaZuno.h"
 
 class QTreeWidget;
@@ -15,8 +14,6 @@ class frmZunoExpDeclarantes : public VentanaZuno {
 
   // Shows the export window of the main window's export command.
   static void Abrir();
-
-  const Formulario& formulario() const { return f_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -35,10 +32,6 @@ class frmZunoExpDeclarantes : public VentanaZuno {
   void Cancelar();
   void Activar();
   void Click(QTreeWidget* lista);
-  template <class F>
-  void manejar(const char* procedimiento, F&& manejador);
 
   QTreeWidget* lista(QStringView nombre) const;
-
-  Formulario f_;
 };

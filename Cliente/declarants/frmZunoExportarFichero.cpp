@@ -13,7 +13,6 @@
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "variant/VariantArray.h"
-#include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"
 #include "ventanas/Ventanas.h"
@@ -24,25 +23,13 @@ namespace {
 const Control diseno[] = {
     {tipo::Marco, "fraFichero", "", 240, 120, 6255, 1095, 86},
     {tipo::Etiqueta, "lblFichero", "", 120, 300, 4500, 675, {}, "fraFichero"},
-    {tipo::CajaImagen, "picExplorar", "", 4800, 300, 1335, 285, {}, "fraFichero"},
-    {tipo::Imagen, "imgExplorar", "", 60, 30, 240, 240, {}, "picExplorar"},
-    {tipo::Etiqueta, "lblExplorar", "", 390, 30, 900, 225, "Explorar", "picExplorar"},
-    {tipo::Forma, "shpExplorar", "", 0, 0, 1335, 285, {}, "picExplorar"},
+    {tipo::BotonExplorar, "picExplorar", "", 4800, 300, 1335, 285, "Explorar", "fraFichero"},
     {tipo::Forma, "shpFondo", "", 240, 1380, 6255, 150},
     {tipo::Forma, "shpBarra", "", 240, 1380, 0, 150},
     {tipo::Etiqueta, "lblAviso", "", 240, 1620, 6255, 225, 174},
-    {tipo::CajaImagen, "picAceptar", "", 3120, 1980, 1575, 285},
-    {tipo::Imagen, "imgAceptar", "", 60, 30, 240, 240, {}, "picAceptar"},
-    {tipo::Etiqueta, "lblAceptar", "", 390, 30, 1140, 225, 28, "picAceptar"},
-    {tipo::Forma, "shpAceptar", "", 0, 0, 1575, 285, {}, "picAceptar"},
-    {tipo::CajaImagen, "picCancelar", "", 4920, 1980, 1575, 285},
-    {tipo::Imagen, "imgCancelar", "", 60, 30, 240, 240, {}, "picCancelar"},
-    {tipo::Etiqueta, "lblCancelar", "", 390, 30, 1140, 225, 29, "picCancelar"},
-    {tipo::Forma, "shpCancelar", "", 0, 0, 1575, 285, {}, "picCancelar"},
-    {tipo::CajaImagen, "picContinuar", "", 4920, 1980, 1575, 285},
-    {tipo::Imagen, "imgContinuar", "", 60, 30, 240, 240, {}, "picContinuar"},
-    {tipo::Etiqueta, "lblContinuar", "", 390, 30, 1140, 225, 111, "picContinuar"},
-    {tipo::Forma, "shpContinuar", "", 0, 0, 1575, 285, {}, "picContinuar"},
+    {tipo::BotonAceptar, "picAceptar", "", 3120, 1980, 1575, 285, 28},
+    {tipo::BotonCancelar, "picCancelar", "", 4920, 1980, 1575, 285, 29},
+    {tipo::BotonContinuar, "picContinuar", "", 4920, 1980, 1575, 285, 111},
 };
 
 // The message naming the declarants left out, one NIF and field a line.
@@ -63,15 +50,11 @@ constexpr int Alto = 2445;
 void frmZunoFicheroAExportar::Abrir() { (new frmZunoFicheroAExportar)->Mostrar(Ancho, Alto); }
 
 frmZunoFicheroAExportar::frmZunoFicheroAExportar()
-    : VentanaZuno(QStringLiteral("frmZunoFicheroAExportar")), f_(this, diseno) {
-  resize(Pixeles(Ancho), Pixeles(Alto));
-  f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
-  f_.control<QLabel>(u"imgCancelar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
-  f_.control<QLabel>(u"imgContinuar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
-  connect(f_.control<CajaImagen>(u"picAceptar"), &CajaImagen::pulsado, this, [this] { manejar("Aceptar", [this] { Aceptar(); }); });
-  connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this, [this] { Cancelar(); });
-  connect(f_.control<CajaImagen>(u"picContinuar"), &CajaImagen::pulsado, this, [this] { Cancelar(); });
-  connect(f_.control<CajaImagen>(u"picExplorar"), &CajaImagen::pulsado, this, [this] { manejar("Explorar", [this] { Explorar(); }); });
+    : VentanaZuno(QStringLiteral("frmZunoFicheroAExportar"), diseno) {
+  alPulsar(u"picAceptar", "Aceptar", [this] { Aceptar(); });
+  alPulsar(u"picCancelar", "Cancelar", [this] { Cancelar(); });
+  alPulsar(u"picContinuar", "Cancelar", [this] { Cancelar(); });
+  alPulsar(u"picExplorar", "Explorar", [this] { Explorar(); });
   manejar("Form_Load", [this] {
     PosicionaFormulario(this, 0, 0);
     AnadirCaptions();
@@ -79,20 +62,15 @@ frmZunoFicheroAExportar::frmZunoFicheroAExportar()
   });
 }
 
-template <class F>
-void frmZunoFicheroAExportar::manejar(const char* procedimiento, F&& manejador) {
-  ManejarEvento(objectName(), QStringLiteral("frmZunoFicheroAExportar.") + QLatin1String(procedimiento), manejador);
-}
-
 void frmZunoFicheroAExportar::AnadirCaptions() {
-  plataforma::conUbicacion(QStringLiteral("frmZunoFicheroAExportar.AnadirCaptions\r\n"), [this] {
+  TrasUbicacion(QStringLiteral("frmZunoFicheroAExportar.AnadirCaptions"), [this] {
     setWindowTitle(CadenaIdioma(171));
     f_.ponerTextos();
   });
 }
 
 void frmZunoFicheroAExportar::InicializarDatos() {
-  plataforma::conUbicacion(QStringLiteral("frmZunoFicheroAExportar.InicializarDatos\r\n"), [this] {
+  TrasUbicacion(QStringLiteral("frmZunoFicheroAExportar.InicializarDatos"), [this] {
     f_.control<QLabel>(u"lblFichero")->setText(contexto().CarpetaPrograma + u'/' + NombreFicheroDeclarantes);
     volverAlInicio();
     f_.control(u"lblAviso")->hide();
@@ -118,27 +96,24 @@ bool frmZunoFicheroAExportar::event(QEvent* e) {
 void frmZunoFicheroAExportar::Form_Unload() {
   manejar("Form_Unload", [] {
     gDeclarante().InicializaDatos();
-    PunteroNormal();
     Habilitar_menu();
   });
 }
 
 void frmZunoFicheroAExportar::Aceptar() {
-  PunteroReloj();
+  EnBaseDatos enBase;
   const bool terminado = ExportarDeclarantes();
   f_.control(u"lblAviso")->setVisible(terminado);
-  PunteroNormal();
 }
 
 void frmZunoFicheroAExportar::Cancelar() {
-  PunteroReloj();
+  Reloj reloj;
   Descargar();
   QApplication::processEvents();
   if (MDIZuno* principal = MDIZuno::principal()) {
     principal->show();
     principal->raise();
   }
-  PunteroNormal();
 }
 
 void frmZunoFicheroAExportar::Explorar() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ventanas/Formulario.h"
 #include "ventanas/VentanaZuno.h"
 
 // The second step of the export: the file to write (by default
@@ -17,8 +16,6 @@ class frmZunoFicheroAExportar : public VentanaZuno {
   void AnadirCaptions();
   void InicializarDatos();
 
-  const Formulario& formulario() const { return f_; }
-
  protected:
   bool event(QEvent* e) override;
   void Form_Unload() override;
@@ -32,8 +29,4 @@ class frmZunoFicheroAExportar : public VentanaZuno {
   bool ExportarDeclarantes();
   QStringList Lineas(QStringList& excluidos);
   void volverAlInicio();
-  template <class F>
-  void manejar(const char* procedimiento, F&& manejador);
-
-  Formulario f_;
 };

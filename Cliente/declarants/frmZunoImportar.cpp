@@ -12,7 +12,6 @@
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "variant/VariantArray.h"
-#include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"
 #include "ventanas/Ventanas.h"
@@ -25,10 +24,7 @@ constexpr int Alto = 4380;
 
 const Control diseno[] = {
     {tipo::Etiqueta, "lblFichero", "", 240, 120, 4200, 450},
-    {tipo::CajaImagen, "picExplorar", "", 4560, 120, 1215, 285},
-    {tipo::Imagen, "imgExplorar", "", 60, 30, 240, 240, {}, "picExplorar"},
-    {tipo::Etiqueta, "lblExplorar", "", 390, 30, 780, 225, 112, "picExplorar"},
-    {tipo::Forma, "shpExplorar", "", 0, 0, 1215, 285, {}, "picExplorar"},
+    {tipo::BotonExplorar, "picExplorar", "", 4560, 120, 1215, 285, 112},
     {tipo::Casilla, "chkAutomatico", "", 240, 600, 3000, 255, 118},
     {tipo::Marco, "fraDeclarantes", "", 240, 900, 5535, 1680},
     {tipo::Etiqueta, "lblDeclarantes", "", 120, 60, 3000, 225, 31, "fraDeclarantes"},
@@ -47,18 +43,9 @@ const Control diseno[] = {
     {tipo::Etiqueta, "lblAviso", "", 240, 2940, 5535, 225, 110},
     {tipo::Etiqueta, "lblFicheroErrores", "", 240, 3180, 5535, 225, 121},
     {tipo::Etiqueta, "lblFicheroErroresFich", "", 240, 3405, 5535, 225},
-    {tipo::CajaImagen, "picAceptar", "", 2400, 3660, 1575, 285},
-    {tipo::Imagen, "imgAceptar", "", 60, 30, 240, 240, {}, "picAceptar"},
-    {tipo::Etiqueta, "lblAceptar", "", 390, 30, 1140, 225, 28, "picAceptar"},
-    {tipo::Forma, "shpAceptar", "", 0, 0, 1575, 285, {}, "picAceptar"},
-    {tipo::CajaImagen, "picCancelar", "", 4200, 3660, 1575, 285},
-    {tipo::Imagen, "imgCancelar", "", 60, 30, 240, 240, {}, "picCancelar"},
-    {tipo::Etiqueta, "lblCancelar", "", 390, 30, 1140, 225, 29, "picCancelar"},
-    {tipo::Forma, "shpCancelar", "", 0, 0, 1575, 285, {}, "picCancelar"},
-    {tipo::CajaImagen, "picContinuar", "", 4200, 3660, 1575, 285},
-    {tipo::Imagen, "imgContinuar", "", 60, 30, 240, 240, {}, "picContinuar"},
-    {tipo::Etiqueta, "lblContinuar", "", 390, 30, 1140, 225, 111, "picContinuar"},
-    {tipo::Forma, "shpContinuar", "", 0, 0, 1575, 285, {}, "picContinuar"},
+    {tipo::BotonAceptar, "picAceptar", "", 2400, 3660, 1575, 285, 28},
+    {tipo::BotonCancelar, "picCancelar", "", 4200, 3660, 1575, 285, 29},
+    {tipo::BotonContinuar, "picContinuar", "", 4200, 3660, 1575, 285, 111},
 };
 
 const char* const Cuentas[] = {"lblNumImp", "lblNumInc", "lblNumSus", "lblNumIgn", "lblNumTot"};
@@ -68,14 +55,11 @@ const char* const Cuentas[] = {"lblNumImp", "lblNumInc", "lblNumSus", "lblNumIgn
 void frmZunoImpDeclarantes::Abrir() { (new frmZunoImpDeclarantes)->Mostrar(Ancho, Alto); }
 
 frmZunoImpDeclarantes::frmZunoImpDeclarantes()
-    : VentanaZuno(QStringLiteral("frmZunoImpDeclarantes")), f_(this, diseno) {
-  f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
-  f_.control<QLabel>(u"imgCancelar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
-  f_.control<QLabel>(u"imgContinuar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
-  connect(f_.control<CajaImagen>(u"picAceptar"), &CajaImagen::pulsado, this, [this] { manejar("Aceptar", [this] { Aceptar(); }); });
-  connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this, [this] { manejar("Continuar", [this] { Continuar(); }); });
-  connect(f_.control<CajaImagen>(u"picContinuar"), &CajaImagen::pulsado, this, [this] { manejar("Continuar", [this] { Continuar(); }); });
-  connect(f_.control<CajaImagen>(u"picExplorar"), &CajaImagen::pulsado, this, [this] { manejar("Explorar", [this] { Explorar(); }); });
+    : VentanaZuno(QStringLiteral("frmZunoImpDeclarantes"), diseno, QStringLiteral("frmZelImportar")) {
+  alPulsar(u"picAceptar", "Aceptar", [this] { Aceptar(); });
+  alPulsar(u"picCancelar", "Continuar", [this] { Continuar(); });
+  alPulsar(u"picContinuar", "Continuar", [this] { Continuar(); });
+  alPulsar(u"picExplorar", "Explorar", [this] { Explorar(); });
   connect(f_.control<QCheckBox>(u"chkAutomatico"), &QCheckBox::clicked, this,
           [this] { manejar("chkAutomatico_Click", [this] { chkAutomatico_Click(); }); });
   manejar("Form_Load", [this] {
@@ -84,11 +68,6 @@ frmZunoImpDeclarantes::frmZunoImpDeclarantes()
     AnadirCaptions();
     InicializarDatos();
   });
-}
-
-template <class F>
-void frmZunoImpDeclarantes::manejar(const char* procedimiento, F&& manejador) {
-  ManejarEvento(objectName(), QStringLiteral("frmZelImportar.") + QLatin1String(procedimiento), manejador);
 }
 
 void frmZunoImpDeclarantes::AnadirCaptions() {
@@ -126,10 +105,7 @@ void frmZunoImpDeclarantes::showEvent(QShowEvent* e) {
 }
 
 void frmZunoImpDeclarantes::Form_Unload() {
-  manejar("Form_Unload", [] {
-    Habilitar_menu();
-    PunteroNormal();
-  });
+  manejar("Form_Unload", [] { Habilitar_menu(); });
 }
 
 void frmZunoImpDeclarantes::chkAutomatico_Click() {
@@ -137,35 +113,33 @@ void frmZunoImpDeclarantes::chkAutomatico_Click() {
 }
 
 void frmZunoImpDeclarantes::Aceptar() {
-  PunteroReloj();
+  EnBaseDatos enBase;
   Importar();
-  PunteroNormal();
 }
 
+// An import that could not read its file leaves the window as it was, so
+// that another file can be chosen and imported.
 void frmZunoImpDeclarantes::Importar() {
-  const bool publicado = Import(f_.control<QLabel>(u"lblFichero")->text(), f_);
-  if (publicado) {
-    const plataforma::VariantArray& cuentas = gImportaciones().vBufferImportados.array();
-    for (int k = 0; k < 5; ++k) f_.control<QLabel>(QString::fromLatin1(Cuentas[k]))->setText(cuentas(k).toString());
-    const bool conErrores = cuentas(1).toLong() > 0;
-    f_.control(u"lblFicheroErrores")->setVisible(conErrores);
-    f_.control(u"lblFicheroErroresFich")->setVisible(conErrores);
-  }
+  if (!Import(f_.control<QLabel>(u"lblFichero")->text(), f_)) return;
+  const plataforma::VariantArray& cuentas = gImportaciones().vBufferImportados.array();
+  for (int k = 0; k < 5; ++k) f_.control<QLabel>(QString::fromLatin1(Cuentas[k]))->setText(cuentas(k).toString());
+  const bool conErrores = cuentas(1).toLong() > 0;
+  f_.control(u"lblFicheroErrores")->setVisible(conErrores);
+  f_.control(u"lblFicheroErroresFich")->setVisible(conErrores);
   f_.control(u"picCancelar")->hide();
   f_.control(u"picAceptar")->hide();
   f_.control(u"picContinuar")->show();
-  f_.control(u"lblAviso")->setVisible(publicado);
+  f_.control(u"lblAviso")->show();
 }
 
 void frmZunoImpDeclarantes::Continuar() {
-  PunteroReloj();
+  Reloj reloj;
   Descargar();
-  PunteroNormal();
 }
 
 void frmZunoImpDeclarantes::Explorar() {
   auto* fichero = f_.control<QLabel>(u"lblFichero");
-  const QString elegido = QFileDialog::getOpenFileName(this, QStringLiteral("Cambiar fichero de salida"),
+  const QString elegido = QFileDialog::getOpenFileName(this, CadenaIdioma(430),
                                                        fichero->text(), QStringLiteral("*.txt (*)"));
   if (!Directorio(elegido).isEmpty()) fichero->setText(elegido);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ventanas/Formulario.h"
 #include "ventanas/VentanaZuno.h"
 
 // The window that imports declarants from a declarant file: the file (by
@@ -18,8 +17,6 @@ class frmZunoImpDeclarantes : public VentanaZuno {
   void AnadirCaptions();
   void InicializarDatos();
 
-  const Formulario& formulario() const { return f_; }
-
  protected:
   void showEvent(QShowEvent* e) override;
   void Form_Unload() override;
@@ -30,8 +27,4 @@ class frmZunoImpDeclarantes : public VentanaZuno {
   void Explorar();
   void Importar();
   void chkAutomatico_Click();
-  template <class F>
-  void manejar(const char* procedimiento, F&& manejador);
-
-  Formulario f_;
 };

@@ -27,9 +27,16 @@ using plataforma::VariantArray;
 
 namespace {
 
-QPointer<frmZunoListaDeclaraciones> abiertaAhora;
-
 constexpr int Ancho = 11700, Alto = 6900;
+
+// The picture buttons' parts: their focus frames are the window's shpBoton frames.
+constexpr Partes partesDeclarante{"imgDeclte", "lblDeclte", "shpBotonDeclte"};
+constexpr Partes partesDatos{"imgDatos", "lblDatos", "shpBotonDatos"};
+constexpr Partes partesEdCAE{"imgEdCAE", "lblEdCAE", "shpBotonEdCAE"};
+constexpr Partes partesEliminar{"imgEliminar", "lblEliminar", "shpBotonEliminar"};
+constexpr Partes partesImprimir{"imgImp", "lblImp", "shpBotonImprimir"};
+constexpr Partes partesNueva{"imgNueva", "lblNueva", "shpBotonNueva"};
+constexpr Partes partesAtras{"imgAtras", "lblAtras", "shpBotonAtras"};
 
 const Control diseno[] = {
     {tipo::Etiqueta, "lblDatosDte", "", 120, 120, 3000, 285, 74},
@@ -38,7 +45,7 @@ const Control diseno[] = {
     {tipo::Etiqueta, "lblDec", "", 1200, 480, 6800, 225},
     {tipo::Etiqueta, "lblNIF", "", 240, 720, 900, 225},
     {tipo::Etiqueta, "lblDNI", "", 1200, 720, 3000, 225},
-    {tipo::Forma, "shpDeclaraciones", "", 120, 840, 8000, 4500},
+    {tipo::Forma, "shpDeclaraciones", "", 120, 1005, 8000, 4335},
     {tipo::Forma, "shpColumn", "", 120, 1080, 8000, 285},
     {tipo::Etiqueta, "lblEjercicio", "", 130, 1110, 1000, 225, 37},
     {tipo::Etiqueta, "lblPeriodo", "", 1140, 1110, 1400, 225, 38},
@@ -47,43 +54,22 @@ const Control diseno[] = {
     {tipo::Etiqueta, "lblAIngresar", "", 5040, 1110, 1400, 225, 58},
     {tipo::Etiqueta, "lblListaCAE", "", 6440, 1110, 1695, 225, 215},
     {tipo::ListaVista, "lsvDeclaraciones", "", 120, 1380, 8000, 3900},
-    {tipo::CajaImagen, "picDeclarante", "", 120, 5430, 1250, 285},
-    {tipo::Imagen, "imgDeclte", "", 60, 30, 240, 240, {}, "picDeclarante"},
-    {tipo::Etiqueta, "lblDeclte", "", 360, 30, 860, 225, 2, "picDeclarante"},
-    {tipo::CajaImagen, "picDatos", "", 1445, 5430, 1250, 285},
-    {tipo::Imagen, "imgDatos", "", 60, 30, 240, 240, {}, "picDatos"},
-    {tipo::Etiqueta, "lblDatos", "", 360, 30, 860, 225, 165, "picDatos"},
-    {tipo::CajaImagen, "picEdCAE", "", 2770, 5430, 1250, 285},
-    {tipo::Imagen, "imgEdCAE", "", 60, 30, 240, 240, {}, "picEdCAE"},
-    {tipo::Etiqueta, "lblEdCAE", "", 360, 30, 860, 225, 223, "picEdCAE"},
-    {tipo::CajaImagen, "picEliminar", "", 4095, 5430, 1250, 285},
-    {tipo::Imagen, "imgEliminar", "", 60, 30, 240, 240, {}, "picEliminar"},
-    {tipo::Etiqueta, "lblEliminar", "", 360, 30, 860, 225, 30, "picEliminar"},
-    {tipo::CajaImagen, "picImprimir", "", 5420, 5430, 1250, 285},
-    {tipo::Imagen, "imgImp", "", 60, 30, 240, 240, {}, "picImprimir"},
-    {tipo::Etiqueta, "lblImp", "", 360, 30, 860, 225, 14, "picImprimir"},
-    {tipo::CajaImagen, "picNueva", "", 6745, 5430, 1250, 285},
-    {tipo::Imagen, "imgNueva", "", 60, 30, 240, 240, {}, "picNueva"},
-    {tipo::Etiqueta, "lblNueva", "", 360, 30, 860, 225, 164, "picNueva"},
-    {tipo::CajaImagen, "picAtras", "", 120, 5880, 8000, 285},
-    {tipo::Imagen, "imgAtras", "", 60, 30, 240, 240, {}, "picAtras"},
-    {tipo::Etiqueta, "lblAtras", "", 360, 30, 860, 225, 20, "picAtras"},
-    {tipo::Forma, "shpBotonDeclte", "", 90, 5400, 1310, 345},
-    {tipo::Forma, "shpBotonDatos", "", 1415, 5400, 1310, 345},
-    {tipo::Forma, "shpBotonEdCAE", "", 2740, 5400, 1310, 345},
-    {tipo::Forma, "shpBotonEliminar", "", 4065, 5400, 1310, 345},
-    {tipo::Forma, "shpBotonImprimir", "", 5390, 5400, 1310, 345},
-    {tipo::Forma, "shpBotonNueva", "", 6715, 5400, 1310, 345},
-    {tipo::Forma, "shpBotonAtras", "", 90, 5850, 8060, 345},
+    {tipo::BotonDeclarante, "picDeclarante", "", 120, 5430, 1250, 285, 2, nullptr, &partesDeclarante},
+    {tipo::BotonDatos, "picDatos", "", 1445, 5430, 1250, 285, 165, nullptr, &partesDatos},
+    {tipo::BotonEditar, "picEdCAE", "", 2770, 5430, 1250, 285, 223, nullptr, &partesEdCAE},
+    {tipo::BotonBorrar, "picEliminar", "", 4095, 5430, 1250, 285, 30, nullptr, &partesEliminar},
+    {tipo::BotonImprimir, "picImprimir", "", 5420, 5430, 1250, 285, 14, nullptr, &partesImprimir},
+    {tipo::BotonNueva, "picNueva", "", 6745, 5430, 1250, 285, 164, nullptr, &partesNueva},
+    {tipo::BotonSalir, "picAtras", "", 120, 5880, 8000, 285, 20, nullptr, &partesAtras},
 };
 
 // Where the new-return panel goes, in twips on the window.
 constexpr int PanelLeft = 8385, PanelTop = 885, PanelAncho = 3090, PanelAlto = 4440;
 
-// The picture buttons: the picture box, its focus frame and its action.
+// The picture buttons: the picture box, its handler and its action.
 struct Boton {
   const char* caja;
-  const char* forma;
+  const char* procedimiento;
   void (frmZunoListaDeclaraciones::*accion)();
 };
 
@@ -123,51 +109,41 @@ QString textoONada(const Variant& v) { return v.isNull() ? QString() : v.toStrin
 
 }  // namespace
 
-frmZunoListaDeclaraciones* frmZunoListaDeclaraciones::abierta() { return abiertaAhora; }
+frmZunoListaDeclaraciones* frmZunoListaDeclaraciones::abierta() {
+  return VentanaZuno::abierta<frmZunoListaDeclaraciones>();
+}
 
 frmZunoListaDeclaraciones* frmZunoListaDeclaraciones::Abrir() {
-  if (!abiertaAhora) {
-    abiertaAhora = new frmZunoListaDeclaraciones;
-    abiertaAhora->Mostrar(Ancho, Alto);
-  } else {
-    abiertaAhora->raise();
-  }
-  return abiertaAhora;
+  return AbrirUnica<frmZunoListaDeclaraciones>(Ancho, Alto);
 }
 
 frmZunoListaDeclaraciones::frmZunoListaDeclaraciones()
-    : VentanaZuno(QStringLiteral("frmZunoListaDeclaraciones")), f_(this, diseno) {
+    : VentanaZuno(QStringLiteral("frmZunoListaDeclaraciones"), diseno) {
   static const Boton botones[] = {
-      {"picAtras", "shpBotonAtras", &frmZunoListaDeclaraciones::Salir},
-      {"picDeclarante", "shpBotonDeclte", &frmZunoListaDeclaraciones::EditarDeclarante},
-      {"picDatos", "shpBotonDatos", &frmZunoListaDeclaraciones::VerDatos},
-      {"picEdCAE", "shpBotonEdCAE", &frmZunoListaDeclaraciones::EditarCAE},
-      {"picEliminar", "shpBotonEliminar", &frmZunoListaDeclaraciones::BorrarSeleccionada},
-      {"picImprimir", "shpBotonImprimir", &frmZunoListaDeclaraciones::ImprimirDeclaracion},
-      {"picNueva", "shpBotonNueva", &frmZunoListaDeclaraciones::NuevaDeclaracion},
+      {"picAtras", "picAtras_Click", &frmZunoListaDeclaraciones::Salir},
+      {"picDeclarante", "picDeclarante_Click", &frmZunoListaDeclaraciones::EditarDeclarante},
+      {"picDatos", "picDatos_Click", &frmZunoListaDeclaraciones::VerDatos},
+      {"picEdCAE", "picEdCAE_Click", &frmZunoListaDeclaraciones::EditarCAE},
+      {"picEliminar", "picEliminar_Click", &frmZunoListaDeclaraciones::BorrarSeleccionada},
+      {"picImprimir", "picImprimir_Click", &frmZunoListaDeclaraciones::ImprimirDeclaracion},
+      {"picNueva", "picNueva_Click", &frmZunoListaDeclaraciones::NuevaDeclaracion},
   };
   for (const Boton& b : botones) {
-    auto* caja = f_.control<CajaImagen>(QString::fromLatin1(b.caja));
-    const QString forma = QString::fromLatin1(b.forma);
-    caja->setProperty("marco", forma);
-    caja->installEventFilter(this);
-    f_.control(forma)->hide();
-    const QString ubicacion = objectName() + u'.' + caja->objectName() + QStringLiteral("_Click");
-    connect(caja, &CajaImagen::pulsado, this,
-            [this, accion = b.accion, ubicacion] { ManejarEvento(objectName(), ubicacion, [&] { (this->*accion)(); }); });
+    const QString caja = QString::fromLatin1(b.caja);
+    f_.control(caja)->installEventFilter(this);
+    alPulsar(caja, b.procedimiento, [this, accion = b.accion] { (this->*accion)(); });
   }
   QTreeWidget* l = lista();
   l->setHeaderHidden(true);
   l->header()->setStretchLastSection(false);
   l->setSelectionMode(QAbstractItemView::SingleSelection);
   l->setAllColumnsShowFocus(true);
+  l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the columns fill the list exactly
   l->installEventFilter(this);
-  connect(l, &QTreeWidget::itemDoubleClicked, this, [this] {
-    ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclaraciones_DblClick"),
-                  [this] { lsvDeclaraciones_DblClick(); });
-  });
+  connect(l, &QTreeWidget::itemDoubleClicked, this,
+          [this] { actuar("lsvDeclaraciones_DblClick", [this] { lsvDeclaraciones_DblClick(); }); });
   connect(l, &QTreeWidget::currentItemChanged, this, [this] {
-    ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclaraciones_ItemClick"), [this] {
+    manejar("lsvDeclaraciones_ItemClick", [this] {
       ComprobarCAE564();
       CaptionEditar();
     });
@@ -175,13 +151,13 @@ frmZunoListaDeclaraciones::frmZunoListaDeclaraciones()
 
   auto* contenedor = new QWidget(this);
   contenedor->setObjectName(QStringLiteral("fraNuevaDeclaracion"));
+  contenedor->setAutoFillBackground(true);  // over the frame that holds list and panel
   contenedor->setGeometry(Pixeles(PanelLeft), Pixeles(PanelTop), Pixeles(PanelAncho), Pixeles(PanelAlto));
   auto* panel = new ctrNuevaDeclaracion(contenedor);
   panel_ = panel;
-  connect(panel, &ctrNuevaDeclaracion::declaracionCreada, this, [this](Long secdec) {
-    ManejarEvento(objectName(), objectName() + QStringLiteral(".Aceptar"), [&] { DeclaracionCreada(secdec); });
-  });
-  ManejarEvento(objectName(), objectName() + QStringLiteral(".Form_Load"), [this] { Form_Load(); });
+  connect(panel, &ctrNuevaDeclaracion::declaracionCreada, this,
+          [this](Long secdec) { manejar("Aceptar", [&] { DeclaracionCreada(secdec); }); });
+  manejar("Form_Load", [this] { Form_Load(); });
 }
 
 QTreeWidget* frmZunoListaDeclaraciones::lista() const { return f_.control<QTreeWidget>(u"lsvDeclaraciones"); }
@@ -245,13 +221,14 @@ void frmZunoListaDeclaraciones::RellenarListaDeclaraciones() {
     l->clear();
     cZunoListaDeclaraciones& g = gListaDeclaraciones();
     if (g.BufferDeclaraciones.isNull()) {
-      DeshabilitarBotones();
+      HabilitarBotones(false);
       return;
     }
     for (const char* forma : {"shpColumn", "shpDeclarante"}) {
       QWidget* s = f_.control(QString::fromLatin1(forma));
       s->resize(l->width(), s->height());
     }
+    HabilitarBotones(true);
     const VariantArray& b = g.BufferDeclaraciones.array();
     for (int fila = 1; fila <= b.ubound(2); ++fila) {
       const auto campo = [&](int ranura) { return b(ranura, fila); };
@@ -311,9 +288,10 @@ void frmZunoListaDeclaraciones::ComprobarCAE564() {
   ponerBoton(f_.control(u"picEdCAE"), !ExisteDeclaracion564(Variant(elemento->text(0)).toLong()));
 }
 
-void frmZunoListaDeclaraciones::DeshabilitarBotones() {
+// The buttons that act on the selected return.
+void frmZunoListaDeclaraciones::HabilitarBotones(bool habilitar) {
   for (const char16_t* caja : {u"picImprimir", u"picDatos", u"picEdCAE", u"picEliminar"})
-    ponerBoton(f_.control(QStringView(caja)), false);
+    ponerBoton(f_.control(QStringView(caja)), habilitar);
 }
 
 void frmZunoListaDeclaraciones::ModoLista() {
@@ -392,30 +370,20 @@ void frmZunoListaDeclaraciones::ModeloNoDisponible(const QString& modelo) {
 }
 
 void frmZunoListaDeclaraciones::lsvDeclaraciones_DblClick() {
-  PunteroReloj();
+  EnBaseDatos enBase;
   QTreeWidgetItem* elemento = lista()->currentItem();
   CabeceraDeclaracion c;
-  if (!elemento || !Cabecera(Variant(elemento->text(0)).toLong(), c)) {
-    PunteroNormal();
-    return;
-  }
+  if (!elemento || !Cabecera(Variant(elemento->text(0)).toLong(), c)) return;
   QApplication::processEvents();
-  PunteroReloj();
   if (!AbrirDeclaracion(c, 1)) {
     ModeloNoDisponible(c.Modelo);
-    PunteroNormal();
     return;
   }
   gListaDeclaraciones().SelCSDC = c.SECDEC;
   Descargar();
-  PunteroNormal();
 }
 
-void frmZunoListaDeclaraciones::VerDatos() {
-  PunteroReloj();
-  lsvDeclaraciones_DblClick();
-  PunteroNormal();
-}
+void frmZunoListaDeclaraciones::VerDatos() { lsvDeclaraciones_DblClick(); }
 
 void frmZunoListaDeclaraciones::ImprimirDeclaracion() {
   QTreeWidgetItem* elemento = lista()->currentItem();
@@ -430,16 +398,12 @@ void frmZunoListaDeclaraciones::ImprimirDeclaracion() {
 }
 
 void frmZunoListaDeclaraciones::BorrarSeleccionada() {
-  PunteroReloj();
+  EnBaseDatos enBase;
   cZunoListaDeclaraciones& g = gListaDeclaraciones();
   QTreeWidgetItem* elemento = lista()->currentItem();
-  if (g.BufferDeclaraciones.isNull() || !elemento) {
-    PunteroNormal();
-    return;
-  }
+  if (g.BufferDeclaraciones.isNull() || !elemento) return;
   if (Mensaje(CadenaIdioma(100), windowTitle(), false) != 1) {
     lista()->setFocus();
-    PunteroNormal();
     return;
   }
   const Long tipologia = ObtenerTipologia(elemento->text(4), 0);
@@ -449,7 +413,6 @@ void frmZunoListaDeclaraciones::BorrarSeleccionada() {
   InicializarLista();
   RellenarListaDeclaraciones();
   QApplication::processEvents();
-  PunteroNormal();
 }
 
 void frmZunoListaDeclaraciones::NuevaDeclaracion() { AbrirPanel("NuevaDeclaracion", true); }
@@ -465,7 +428,7 @@ void frmZunoListaDeclaraciones::AbrirPanel(const char* rutina, bool nueva) {
 }
 
 void frmZunoListaDeclaraciones::DeclaracionCreada(Long secdec) {
-  PunteroReloj();
+  EnBaseDatos enBase;
   cZunoListaDeclaraciones& g = gListaDeclaraciones();
   g.SelCSDC = secdec;
   g.RellenarDeclaraciones();
@@ -477,11 +440,10 @@ void frmZunoListaDeclaraciones::DeclaracionCreada(Long secdec) {
     RellenarListaDeclaraciones();
     ModeloNoDisponible(c.Modelo);
   }
-  PunteroNormal();
 }
 
 void frmZunoListaDeclaraciones::EditarDeclarante() {
-  PunteroReloj();
+  EnBaseDatos enBase;
   cZunoDeclarante& d = gDeclarante();
   d.setProcedencia(3);
   d.setModo(0);
@@ -489,44 +451,32 @@ void frmZunoListaDeclaraciones::EditarDeclarante() {
   frmZunoDeclarante::Abrir();
   QApplication::processEvents();
   Descargar();
-  PunteroNormal();
 }
 
-bool frmZunoListaDeclaraciones::PuedeCerrarse() {
-  PunteroReloj();
+// Leaving the list, by Salir or by closing it: the current declarant becomes empty.
+void frmZunoListaDeclaraciones::Descartar() {
   cZunoDeclarante& d = gDeclarante();
   d.setModo(2);
   d.InicializaDatos();
   Habilitar_menu();
-  return true;
 }
 
-void frmZunoListaDeclaraciones::Salir() {
-  PuedeCerrarse();
-  Descargar();
-  PunteroNormal();
-}
-
-void frmZunoListaDeclaraciones::Form_Unload() {
-  if (abiertaAhora == this) abiertaAhora = nullptr;
-  PunteroNormal();
-}
+void frmZunoListaDeclaraciones::Salir() { Cancelar(); }
 
 bool frmZunoListaDeclaraciones::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == lista()) {
     const auto* tecla = static_cast<QKeyEvent*>(evento);
     if (evento->type() == QEvent::KeyRelease && tecla->key() == Qt::Key_Delete)
-      ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclaraciones_KeyUp"),
-                    [this] { BorrarSeleccionada(); });
+      actuar("lsvDeclaraciones_KeyUp", [this] { BorrarSeleccionada(); });
     else if (evento->type() == QEvent::KeyPress && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
       QTreeWidgetItem* elemento = lista()->currentItem();
       if (lista()->topLevelItemCount() > 0 && elemento && elemento->isSelected())
-        ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclaraciones_KeyPress"),
-                      [this] { VerDatos(); });
+        actuar("lsvDeclaraciones_KeyPress", [this] { VerDatos(); });
       return true;
     }
-  } else if (evento->type() == QEvent::FocusIn) {
-    MarcarBoton(objeto->property("marco").toString());
+  } else if (auto* caja = qobject_cast<CajaImagen*>(objeto); caja && evento->type() == QEvent::FocusIn) {
+    for (QObject* parte : caja->children())
+      if (parte->objectName().startsWith(QLatin1String("shpBoton"))) MarcarBoton(parte->objectName());
   }
   return VentanaZuno::eventFilter(objeto, evento);
 }

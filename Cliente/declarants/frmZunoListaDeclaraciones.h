@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QPointer>
-
 #include "declarants/AperturaDeclaraciones.h"
-#include "ventanas/Formulario.h"
 #include "ventanas/VentanaZuno.h"
 
 class QTreeWidget;
@@ -21,8 +18,6 @@ class frmZunoListaDeclaraciones : public VentanaZuno {
   // The open window, or nullptr.
   static frmZunoListaDeclaraciones* abierta();
 
-  const Formulario& formulario() const { return f_; }
-
   // Opens a return in its model's window or, with `impresion`, hands it to
   // the model's print routine; `estado` is 0 while the return is being
   // created by the new-return panel. False when the model cannot be opened yet.
@@ -39,8 +34,7 @@ class frmZunoListaDeclaraciones : public VentanaZuno {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
-  bool PuedeCerrarse() override;
-  void Form_Unload() override;
+  void Descartar() override;
 
  private:
   void Form_Load();
@@ -51,7 +45,7 @@ class frmZunoListaDeclaraciones : public VentanaZuno {
   void EditarDeclarante();
   void BorrarSeleccionada();
   void ComprobarCAE564();
-  void DeshabilitarBotones();
+  void HabilitarBotones(bool habilitar);
   void CaptionEditar();
   void lsvDeclaraciones_DblClick();
   void ImprimirDeclaracion();
@@ -63,7 +57,6 @@ class frmZunoListaDeclaraciones : public VentanaZuno {
   void ModeloNoDisponible(const QString& modelo);
   QTreeWidget* lista() const;
 
-  Formulario f_;
   QWidget* panel_ = nullptr;
   bool panelNuevo_ = false;
 };

@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QTreeWidget>
 
 #include "declarants/cZunoDeclarante.h"
@@ -15,7 +14,6 @@
 #include "servicios/Conversiones.h"
 #include "shell/GeneralZuno.h"
 #include "variant/VariantArray.h"
-#include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Listas.h"
 #include "ventanas/Puntero.h"
@@ -26,9 +24,10 @@ using plataforma::VariantArray;
 
 namespace {
 
-QPointer<frmZunoListaDeclarantes> abiertaAhora;
-
 constexpr int Ancho = 10500, Alto = 6000;
+
+constexpr Partes partesGuardar{"picSi", "lblGuardar", "shpGuardar"};
+constexpr Partes partesCancelar{"picNo", "lblCancelar", "shpCancelar"};
 
 const Control diseno[] = {
     {tipo::Etiqueta, "lblDeclarantes", "", 120, 120, 4000, 285, 31},
@@ -38,18 +37,12 @@ const Control diseno[] = {
     {tipo::Etiqueta, "lblCol2", "", 1570, 720, 4500, 225},
     {tipo::Etiqueta, "lblCol3", "", 6070, 720, 2000, 225},
     {tipo::Etiqueta, "lblCol4", "", 8070, 720, 2000, 225},
-    {tipo::CajaImagen, "picOrden", "", 1440, 735, 195, 195},
+    {tipo::Imagen, "picOrden", "", 1440, 735, 195, 195},
     {tipo::ListaVista, "lsvDeclarantes", "", 120, 990, 9940, 3600},
     {tipo::Forma, "shpLista2", "", 120, 975, 9940, 3630},
     {tipo::Forma, "shpLista3", "", 120, 690, 9940, 3915},
-    {tipo::CajaImagen, "picGuardar", "", 6600, 4800, 1575, 285},
-    {tipo::Imagen, "picSi", "", 60, 30, 240, 240, {}, "picGuardar"},
-    {tipo::Etiqueta, "lblGuardar", "", 390, 30, 1140, 225, {}, "picGuardar"},
-    {tipo::Forma, "shpGuardar", "", 0, 0, 1575, 285, {}, "picGuardar"},
-    {tipo::CajaImagen, "picCancelar", "", 8400, 4800, 1575, 285},
-    {tipo::Imagen, "picNo", "", 60, 30, 240, 240, {}, "picCancelar"},
-    {tipo::Etiqueta, "lblCancelar", "", 390, 30, 1140, 225, 20, "picCancelar"},
-    {tipo::Forma, "shpCancelar", "", 0, 0, 1575, 285, {}, "picCancelar"},
+    {tipo::BotonAceptar, "picGuardar", "", 6600, 4800, 1575, 285, {}, nullptr, &partesGuardar},
+    {tipo::BotonSalir, "picCancelar", "", 8400, 4800, 1575, 285, 20, nullptr, &partesCancelar},
 };
 
 // The columns: key, heading, width in twips (0 hidden; the NIF column keeps the default).
@@ -74,39 +67,29 @@ bool modoBorrar() { return gListaDeclarantes().Modo == 1; }
 
 }  // namespace
 
-frmZunoListaDeclarantes* frmZunoListaDeclarantes::abierta() { return abiertaAhora; }
-
-frmZunoListaDeclarantes* frmZunoListaDeclarantes::Abrir() {
-  if (!abiertaAhora) {
-    abiertaAhora = new frmZunoListaDeclarantes;
-    abiertaAhora->Mostrar(Ancho, Alto);
-  } else {
-    abiertaAhora->raise();
-  }
-  return abiertaAhora;
+frmZunoListaDeclarantes* frmZunoListaDeclarantes::abierta() {
+  return VentanaZuno::abierta<frmZunoListaDeclarantes>();
 }
 
-frmZunoListaDeclarantes::frmZunoListaDeclarantes()
-    : VentanaZuno(QStringLiteral("frmZunoListaDeclarantes")), f_(this, diseno) {
+frmZunoListaDeclarantes* frmZunoListaDeclarantes::Abrir() { return AbrirUnica<frmZunoListaDeclarantes>(Ancho, Alto); }
+
+frmZunoListaDeclarantes::frmZunoListaDeclarantes() : VentanaZuno(QStringLiteral("frmZunoListaDeclarantes"), diseno) {
   QTreeWidget* lista = listaDe(f_);
   lista->setHeaderHidden(true);
   lista->header()->setStretchLastSection(false);
   lista->setAllColumnsShowFocus(true);
+  lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the columns fill the list exactly
   lista->installEventFilter(this);
   for (const char16_t* etiqueta : {u"lblCol1", u"lblCol2"}) f_.control(QStringView(etiqueta))->installEventFilter(this);
-  f_.control(u"picOrden")->hide();
-  f_.control<QLabel>(u"picNo")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
-  connect(lista, &QTreeWidget::itemClicked, this, [this] {
-    ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclarantes_Click"), [this] { PresentaBotones(); });
-  });
-  connect(lista, &QTreeWidget::itemDoubleClicked, this, [this] {
-    ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclarantes_DblClick"), [this] { Aceptar(); });
-  });
-  connect(f_.control<CajaImagen>(u"picGuardar"), &CajaImagen::pulsado, this,
-          [this] { ManejarEvento(objectName(), objectName() + QStringLiteral(".Aceptar"), [this] { Aceptar(); }); });
-  connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this,
-          [this] { ManejarEvento(objectName(), objectName() + QStringLiteral(".Cancelar"), [this] { Cancelar(); }); });
-  ManejarEvento(objectName(), objectName() + QStringLiteral(".Form_Load"), [this] {
+  auto* orden = f_.control<QLabel>(u"picOrden");
+  orden->setPixmap(Icono(Dibujo::Orden).pixmap(orden->size()));
+  orden->hide();
+  connect(lista, &QTreeWidget::itemClicked, this, [this] { manejar("lsvDeclarantes_Click", [this] { PresentaBotones(); }); });
+  connect(lista, &QTreeWidget::itemDoubleClicked, this,
+          [this] { actuar("lsvDeclarantes_DblClick", [this] { Aceptar(); }); });
+  alPulsar(u"picGuardar", "Aceptar", [this] { Aceptar(); });
+  alPulsar(u"picCancelar", "Cancelar", [this] { Cancelar(); });
+  manejar("Form_Load", [this] {
     InicializarDatos();
     AnadirCaptions();
     PresentaBotones();
@@ -115,7 +98,7 @@ frmZunoListaDeclarantes::frmZunoListaDeclarantes()
 
 void frmZunoListaDeclarantes::showEvent(QShowEvent* e) {
   VentanaZuno::showEvent(e);
-  ManejarEvento(objectName(), objectName() + QStringLiteral(".Form_Activate"), [] { Deshabilitar_menu(); });
+  manejar("Form_Activate", [] { Deshabilitar_menu(); });
 }
 
 void frmZunoListaDeclarantes::AnadirCaptions() {
@@ -202,7 +185,7 @@ void frmZunoListaDeclarantes::Aceptar() {
   TrasUbicacion(QStringLiteral("frmZunoListaDeclarantes.Aceptar"), [&] {
     QTreeWidgetItem* elemento = listaDe(f_)->currentItem();
     if (!elemento) return;
-    PunteroReloj();
+    EnBaseDatos enBase;
     cZunoDeclarante& d = gDeclarante();
     d.escribir("CSDE", Variant(elemento->text(0)).toLong());
     if (!modoBorrar()) {
@@ -225,13 +208,12 @@ void frmZunoListaDeclarantes::Aceptar() {
         PresentaBotones();
       }
     }
-    PunteroNormal();
   });
 }
 
 void frmZunoListaDeclarantes::Cancelar() {
   TrasUbicacion(QStringLiteral("frmZunoListaDeclarantes.Cancelar"), [&] {
-    PunteroReloj();
+    EnBaseDatos enBase;
     cZunoDeclarante& d = gDeclarante();
     d.setModo(2);
     d.InicializaDatos();
@@ -239,11 +221,7 @@ void frmZunoListaDeclarantes::Cancelar() {
   });
 }
 
-void frmZunoListaDeclarantes::Form_Unload() {
-  if (abiertaAhora == this) abiertaAhora = nullptr;
-  PunteroNormal();
-  Habilitar_menu();
-}
+void frmZunoListaDeclarantes::Form_Unload() { Habilitar_menu(); }
 
 bool frmZunoListaDeclarantes::eventFilter(QObject* objeto, QEvent* evento) {
   const QString nombre = objeto->objectName();
@@ -255,12 +233,12 @@ bool frmZunoListaDeclarantes::eventFilter(QObject* objeto, QEvent* evento) {
     const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
     if (evento->type() == QEvent::KeyPress && enter) {
       if (lista->currentItem() && lista->currentItem()->isSelected())
-        ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclarantes_KeyPress"), [this] { Aceptar(); });
+        actuar("lsvDeclarantes_KeyPress", [this] { Aceptar(); });
       return true;
     }
     const bool marca = tecla->key() == Qt::Key_Space || (tecla->key() >= Qt::Key_Left && tecla->key() <= Qt::Key_Down);
     if (evento->type() == QEvent::KeyRelease && marca)
-      ManejarEvento(objectName(), objectName() + QStringLiteral(".lsvDeclarantes_KeyUp"), [&] {
+      manejar("lsvDeclarantes_KeyUp", [&] {
         if (lista->currentItem()) lista->currentItem()->setSelected(true);
         PresentaBotones();
       });

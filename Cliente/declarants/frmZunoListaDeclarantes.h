@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ventanas/Formulario.h"
 #include "ventanas/VentanaZuno.h"
 
 // The declarant list window: in open mode the chosen declarant becomes the
@@ -16,8 +15,6 @@ class frmZunoListaDeclarantes : public VentanaZuno {
   // The open window, or nullptr.
   static frmZunoListaDeclarantes* abierta();
 
-  const Formulario& formulario() const { return f_; }
-
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void showEvent(QShowEvent* e) override;
@@ -32,6 +29,4 @@ class frmZunoListaDeclarantes : public VentanaZuno {
   void Aceptar();
   void Cancelar();
   void Ordenar(int columna);
-
-  Formulario f_;
 };

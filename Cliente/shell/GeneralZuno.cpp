@@ -4,11 +4,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QUrl>
 
 #include "com/Biblioteca.h"
+#include "ortulib/Entorno.h"
 #include "ortulib/Ortulib.h"
 #include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
@@ -26,6 +29,11 @@ namespace {
 struct CandadoZuno {
   QLockFile fichero{QDir::tempPath() + QStringLiteral("/Zuno.lock")};
   CandadoZuno() { fichero.tryLock(0); }
+};
+
+// The translator of Qt's own texts, installed while the program runs.
+struct TraductorQt {
+  QTranslator traductor;
 };
 
 }  // namespace
@@ -106,6 +114,7 @@ bool Arrancar(const QString& carpetaPrograma) {
   try {
     com::Biblioteca::cargar(contexto().CarpetaPrograma + QStringLiteral("/libsvrZuno.so"));
     ortulib::registrar();
+    ortulib::entorno().preguntar = [](const ortulib::Pregunta& p) { return Mensaje(p.texto, p.titulo, false) == 1; };
   } catch (const plataforma::Error& e) {
     ShowError(QStringLiteral("General"), QStringLiteral("General.Main"), e.description());
     return false;
@@ -116,6 +125,19 @@ bool Arrancar(const QString& carpetaPrograma) {
   return inicio.Cargar();
 }
 
+void TraduccionesQt() {
+  QTranslator& t = contexto().global<TraductorQt>().traductor;
+  QCoreApplication::removeTranslator(&t);
+  const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  const QStringList idiomas = contexto().BaseIdioma == 0 ? QStringList{QStringLiteral("es")}
+                                                         : QStringList{QStringLiteral("eu"), QStringLiteral("es")};
+  for (const QString& idioma : idiomas)
+    if (t.load(QStringLiteral("qtbase_") + idioma, carpeta)) {
+      QCoreApplication::installTranslator(&t);
+      return;
+    }
+}
+
 QString IDI(const QString& castellano, const QString& euskera) {
   return contexto().BaseIdioma == 0 ? castellano : euskera;
 }
@@ -123,9 +145,10 @@ QString IDI(const QString& castellano, const QString& euskera) {
 void EjecutarAyuda(const QString& tema, QWidget*) {
   plataforma::conUbicacion(QStringLiteral("General.EjecutarAyuda\r\n"), [&] {
     const QString pagina = contexto().CarpetaPrograma + QStringLiteral("/Ayuda/") + tema;
-    if (!QFileInfo::exists(pagina) || !QDesktopServices::openUrl(QUrl::fromLocalFile(pagina)))
-      Mensaje(CadenaIdioma(139) + QStringLiteral("\n") + QDir::toNativeSeparators(pagina),
-              TituloAplicacion, true);
+    int aviso = 0;
+    if (!QFileInfo::exists(pagina)) aviso = 139;
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(pagina))) aviso = 431;
+    if (aviso) Mensaje(CadenaIdioma(aviso) + u'\n' + QDir::toNativeSeparators(pagina), TituloAplicacion, true);
   });
 }
 

@@ -30,11 +30,17 @@ bool Traspaso();
 // Reads the update address, the language and the update setting through the library.
 void LeerPreferencias();
 
+// Qt's own texts (the buttons and titles of its dialogs) in the current
+// language, from Qt's translations: Basque where Qt has it, else Spanish.
+// Without Qt's translations installed they stay in English.
+void TraduccionesQt();
+
 // The first text for Spanish, the second for Basque.
 QString IDI(const QString& castellano, const QString& euskera);
 
-// Opens the help page `tema` ("cap.htm", "kap.htm") of the current language;
-// a missing page is reported naming the file.
+// Opens the help page `tema` ("cap.htm", "kap.htm") of the current language
+// in the desktop's browser; a missing page, or no browser to show it, is
+// said naming the file.
 void EjecutarAyuda(const QString& tema, QWidget* propietario);
 
 // The main window's declarant and utilities menus, off while a declarant

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
 
 #include "com/Biblioteca.h"
+#include "ortulib/Ortulib.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Periodos.h"
 #include "shell/ActOnline.h"
@@ -19,6 +21,7 @@
 #include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"
 #include "ventanas/VentanaZuno.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 namespace {
 
@@ -200,6 +203,7 @@ void MDIZuno::ordenar(QAction* a, const QString& ubicacion, std::function<void()
 void MDIZuno::ponerDisponible(QAction* a, bool habilitado) { a->setEnabled(habilitado && disponible(a->objectName())); }
 
 void MDIZuno::Anadir_captions() {
+  TraduccionesQt();
   setWindowTitle(CadenaIdioma(96));
   for (const ElementoMenu& m : menus)
     if (m.nombre && m.cadena) {
@@ -226,15 +230,17 @@ void MDIZuno::Habilitar() {
   const bool hay = !lista.isNull();
   for (const char* nombre : {"mnuExport", "mnuAbrDec", "mnuEliDec", "Abrir", "Eliminar"})
     ponerDisponible(accion(QString::fromUtf8(nombre)), hay);
-  if (hay) {
+  // Entries beyond the declarants there are go, so none shows a declarant
+  // that is gone or one that another entry shows.
+  const int filas = hay ? lista.array().ubound(2) : 0;
+  for (int i = 1; i <= 4; ++i) {
+    QAction* d = accion(QString::fromUtf8(recientes[i - 1]));
+    d->setVisible(i <= filas);
+    if (i > filas) continue;
     const plataforma::VariantArray& a = lista.array();
-    for (int i = 1; i <= std::min(4, a.ubound(2)); ++i) {
-      QAction* d = accion(QString::fromUtf8(recientes[i - 1]));
-      d->setText(a(1, i).toString() + QStringLiteral(" - ") + a(2, i).toString());
-      d->setProperty("Tag", a(0, i).toLong());
-      d->setVisible(true);
-      ponerDisponible(d, true);
-    }
+    d->setText(a(1, i).toString() + QStringLiteral(" - ") + a(2, i).toString());
+    d->setProperty("Tag", a(0, i).toLong());
+    ponerDisponible(d, true);
   }
   ponerDisponible(accion(QStringLiteral("Nueva")), true);
 }
@@ -273,35 +279,32 @@ void MDIZuno::closeEvent(QCloseEvent* e) {
   QCoreApplication::quit();
 }
 
-void MDIZuno::Backup() {
+// The outside component of the copies, set for a backup of the modify
+// database into the backups folder, or for a restore from it.
+com::Referencia MDIZuno::Copias(bool backup) {
   com::Referencia copia = com::Biblioteca::crearObjeto(QStringLiteral("SvrOrtuLib.cSaveAsRestore"));
   const Contexto& c = contexto();
-  copia.asignar(QStringLiteral("ArchivoOrigen"), "ZunoMOD.mdb");
-  copia.asignar(QStringLiteral("ArchivoDestino"), "ZunoMod_bak.mdb");
-  copia.asignar(QStringLiteral("RutaDestino"), c.CarpetaPrograma + QStringLiteral("/backups/"));
-  copia.asignar(QStringLiteral("RutaOrigen"), c.RutaTablas);
+  const QString copias = c.CarpetaPrograma + QStringLiteral("/backups/");
+  copia.asignar(QStringLiteral("ArchivoOrigen"), backup ? "ZunoMOD.mdb" : "ZunoMod_bak.mdb");
+  copia.asignar(QStringLiteral("ArchivoDestino"), backup ? "ZunoMod_bak.mdb" : "ZunoMOD.mdb");
+  copia.asignar(QStringLiteral("RutaDestino"), backup ? copias : c.RutaTablas);
+  copia.asignar(QStringLiteral("RutaOrigen"), backup ? c.RutaTablas : copias);
   copia.asignar(QStringLiteral("Filtro"), "archivos mdb (*.mdb;*.mdb)|*.mdb;mdb");
   copia.asignar(QStringLiteral("idioma"), c.BaseIdioma);
   copia.asignar(QStringLiteral("Parent"), Long(quint32(winId())));
   copia.asignar(QStringLiteral("BDLectura"), c.RutaMdbLec);
   copia.asignar(QStringLiteral("BDTabla"), "T00_GENERAL");
   copia.asignar(QStringLiteral("BDCampo"), "T00_BACKUP_TVC");
-  copia.llamar(QStringLiteral("CrearBackup"));
+  return copia;
+}
+
+void MDIZuno::Backup() {
+  com::Referencia copia = Copias(true);
+  if (copia.llamar(QStringLiteral("CrearBackup")).toBool()) CopiaHecha(copia, 432, 346);
 }
 
 void MDIZuno::Restore() {
-  com::Referencia copia = com::Biblioteca::crearObjeto(QStringLiteral("SvrOrtuLib.cSaveAsRestore"));
-  const Contexto& c = contexto();
-  copia.asignar(QStringLiteral("ArchivoOrigen"), "ZunoMod_bak.mdb");
-  copia.asignar(QStringLiteral("ArchivoDestino"), "ZunoMOD.mdb");
-  copia.asignar(QStringLiteral("RutaDestino"), c.RutaTablas);
-  copia.asignar(QStringLiteral("RutaOrigen"), c.CarpetaPrograma + QStringLiteral("/backups/"));
-  copia.asignar(QStringLiteral("Filtro"), "archivos mdb (*.mdb;*.mdb)|*.mdb;mdb");
-  copia.asignar(QStringLiteral("idioma"), c.BaseIdioma);
-  copia.asignar(QStringLiteral("Parent"), Long(quint32(winId())));
-  copia.asignar(QStringLiteral("BDLectura"), c.RutaMdbLec);
-  copia.asignar(QStringLiteral("BDTabla"), "T00_GENERAL");
-  copia.asignar(QStringLiteral("BDCampo"), "T00_BACKUP_TVC");
+  com::Referencia copia = Copias(false);
   if (!copia.llamar(QStringLiteral("CrearRestore")).toBool()) return;
   if (!Traspaso()) {
     QCoreApplication::exit(1);
@@ -310,11 +313,25 @@ void MDIZuno::Restore() {
   LeerPreferencias();
   Anadir_captions();
   Habilitar_menu();
+  CopiaHecha(copia, 433, 347);
 }
 
+// Says that a backup or a restore is done, naming its copy.
+void MDIZuno::CopiaHecha(com::Referencia& copia, int aviso, int titulo) {
+  const QString archivo = copia.llamar(QStringLiteral("ArchivoCopia")).toString();
+  Mensaje(CadenaIdioma(aviso) + u'\n' + QDir::toNativeSeparators(archivo), CadenaIdioma(titulo), true);
+}
+
+// A page the component cannot open is no fault of the program: its reason
+// is told in a message.
 void MDIZuno::Miscelaneos(const QString& metodo, bool conParent) {
   com::Referencia varios = com::Biblioteca::crearObjeto(QStringLiteral("SvrOrtuLib.cMiscelaneos"));
   varios.asignar(QStringLiteral("idioma"), contexto().BaseIdioma);
   if (conParent) varios.asignar(QStringLiteral("Parent"), Long(quint32(winId())));
-  varios.llamar(metodo);
+  try {
+    varios.llamar(metodo);
+  } catch (const plataforma::Error& e) {
+    if (e.source() != ortulib::Fuente) throw;
+    Mensaje(e.description(), CadenaIdioma(348), true);
+  }
 }

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "com/Referencia.h"
 #include "servicios/Contexto.h"
 
 class QAction;
@@ -39,7 +40,7 @@ class MDIZuno : public QMainWindow {
   QMenu* menu(const QString& nombre) const;
   QToolBar* barra() const { return barra_; }
 
-  // Title, menu captions and tooltips in the current language.
+  // Title, menu captions, tooltips and Qt's own texts in the current language.
   void Anadir_captions();
   void Deshabilitar();
   void Habilitar();
@@ -54,8 +55,10 @@ class MDIZuno : public QMainWindow {
   void ordenar(QAction* a, const QString& ubicacion, std::function<void()> orden);
   void ponerDisponible(QAction* a, bool habilitado);
   void PrimeraActivacion();
+  com::Referencia Copias(bool backup);
   void Backup();
   void Restore();
+  void CopiaHecha(com::Referencia& copia, int aviso, int titulo);
   void Miscelaneos(const QString& metodo, bool conParent);
 
   QMdiArea* area_;

@@ -14,10 +14,7 @@ const Control diseno[] = {
     {tipo::Etiqueta, "lblTitulo", "", 960, 240, 5500, 600, 96},
     {tipo::Etiqueta, "lblVersion", "", 960, 900, 5500, 285},
     {tipo::Etiqueta, "lblDescripcion", "", 240, 1380, 6240, 1500, 241},
-    {tipo::CajaImagen, "picAceptar", "", 4905, 3060, 1575, 285},
-    {tipo::Imagen, "imgAceptar", "", 60, 30, 240, 240, {}, "picAceptar"},
-    {tipo::Etiqueta, "lblAceptar", "", 390, 30, 1140, 225, 28, "picAceptar"},
-    {tipo::Forma, "shpAceptar", "", 0, 0, 1575, 285, {}, "picAceptar"},
+    {tipo::BotonAceptar, "picAceptar", "", 4905, 3060, 1575, 285, 28},
 };
 
 }  // namespace
@@ -26,8 +23,7 @@ frmZunoAbout::frmZunoAbout(QWidget* padre) : QDialog(padre), f_(this, diseno) {
   setObjectName(QStringLiteral("frmZunoAbout"));
   setWindowTitle(QStringLiteral("Acerca de ") + TituloAplicacion);
   setFixedSize(Pixeles(6720), Pixeles(3600));
-  f_.control<QLabel>(u"imgLogo")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/zuno.png")));
-  f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
+  f_.control<QLabel>(u"imgLogo")->setPixmap(Icono(Dibujo::Logo).pixmap(32));
   const QString version = contexto().VersionPrograma;
   f_.control<QLabel>(u"lblVersion")
       ->setText(contexto().BaseIdioma == 0 ? QStringLiteral("Versión ") + version : version + QStringLiteral(" bertsioa"));

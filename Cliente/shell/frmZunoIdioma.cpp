@@ -19,13 +19,9 @@ namespace {
 
 const Control disenoIdioma[] = {
     {tipo::Marco, "fraIdioma", "", 120, 120, 5400, 1800, "Hizkuntza / Idioma"},
-    {tipo::CajaImagen, "picCastellano", "", 480, 420, 1080, 720, {}, "fraIdioma"},
-    {tipo::Imagen, "imgCastellano", "", 60, 60, 960, 600, {}, "picCastellano"},
-    {tipo::Forma, "shpCastellano", "", 0, 0, 1080, 720, {}, "picCastellano"},
+    {tipo::BotonCastellano, "picCastellano", "", 480, 420, 1080, 720, {}, "fraIdioma"},
     {tipo::Etiqueta, "lblCastellano", "", 360, 1200, 1500, 285, "CASTELLANO", "fraIdioma"},
-    {tipo::CajaImagen, "picEuskera", "", 3600, 420, 1080, 720, {}, "fraIdioma"},
-    {tipo::Imagen, "imgEuskera", "", 60, 60, 960, 600, {}, "picEuskera"},
-    {tipo::Forma, "shpEuskera", "", 0, 0, 1080, 720, {}, "picEuskera"},
+    {tipo::BotonEuskera, "picEuskera", "", 3600, 420, 1080, 720, {}, "fraIdioma"},
     {tipo::Etiqueta, "lblEuskera", "", 3540, 1200, 1500, 285, "EUSKERA", "fraIdioma"},
     {tipo::Casilla, "chkActOnline", "", 120, 2040, 5400, 570,
      "¿desea que se le informe sobre la existencia de actualizaciones cada vez que se inicie el programa?"},
@@ -38,14 +34,8 @@ const Control disenoPreferencias[] = {
     {tipo::Etiqueta, "lblActualizaciones", "", 240, 1140, 2400, 285, 235},
     {tipo::Casilla, "chkActOnline", "", 480, 1500, 4500, 285, 233},
     {tipo::Etiqueta, "lblActAhora", "", 480, 1920, 3000, 285, 234},
-    {tipo::CajaImagen, "picAceptar", "", 1560, 2520, 1575, 285},
-    {tipo::Imagen, "imgAceptar", "", 60, 30, 240, 240, {}, "picAceptar"},
-    {tipo::Etiqueta, "lblAceptar", "", 390, 30, 1140, 225, 28, "picAceptar"},
-    {tipo::Forma, "shpAceptar", "", 0, 0, 1575, 285, {}, "picAceptar"},
-    {tipo::CajaImagen, "picCancelar", "", 3360, 2520, 1575, 285},
-    {tipo::Imagen, "imgCancelar", "", 60, 30, 240, 240, {}, "picCancelar"},
-    {tipo::Etiqueta, "lblCancelar", "", 390, 30, 1140, 225, 29, "picCancelar"},
-    {tipo::Forma, "shpCancelar", "", 0, 0, 1575, 285, {}, "picCancelar"},
+    {tipo::BotonAceptar, "picAceptar", "", 1560, 2520, 1575, 285, 28},
+    {tipo::BotonCancelar, "picCancelar", "", 3360, 2520, 1575, 285, 29},
 };
 
 void renombrarPrincipal() {
@@ -58,8 +48,6 @@ frmZunoIdioma::frmZunoIdioma(QWidget* principal) : QDialog(principal), f_(this, 
   setObjectName(QStringLiteral("frmZunoIdioma"));
   setWindowTitle(QStringLiteral("Hizkuntza hautapena / Selección de Idioma"));
   setFixedSize(Pixeles(5640), Pixeles(2760));
-  f_.control<QLabel>(u"imgCastellano")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/castellano.png")));
-  f_.control<QLabel>(u"imgEuskera")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/euskera.png")));
   Deshabilitar_menu();
   auto* casilla = f_.control<QCheckBox>(u"chkActOnline");
   connect(casilla, &QCheckBox::toggled, this, [this](bool marcada) {
@@ -108,8 +96,6 @@ void frmZunoIdioma::Elegir(const QString& codigo) {
 frmZunoPreferencias::frmZunoPreferencias(QWidget* padre) : QDialog(padre), f_(this, disenoPreferencias) {
   setObjectName(QStringLiteral("frmZunoPreferencias"));
   setFixedSize(Pixeles(5400), Pixeles(3120));
-  f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
-  f_.control<QLabel>(u"imgCancelar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
   connect(f_.control<QRadioButton>(u"optCast"), &QRadioButton::toggled, this, [this](bool si) {
     if (si) idiomaPendiente_ = QStringLiteral("C");
   });

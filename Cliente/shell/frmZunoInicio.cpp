@@ -29,7 +29,7 @@ const Control diseno[] = {
 frmZunoInicio::frmZunoInicio() : QWidget(nullptr, Qt::SplashScreen), f_(this, diseno) {
   setObjectName(QStringLiteral("frmZunoInicio"));
   setFixedSize(Pixeles(7200), Pixeles(4800));
-  f_.control<QLabel>(u"imgLogo")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/zuno.png")));
+  f_.control<QLabel>(u"imgLogo")->setPixmap(Icono(Dibujo::Logo).pixmap(32));
   QFont titulo = f_.control(u"lblTitulo")->font();
   titulo.setBold(true);
   f_.control(u"lblTitulo")->setFont(titulo);

@@ -1,13 +1,78 @@
 #include "ventanas/CajaImagen.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QToolTip>
 
+#include "servicios/Contexto.h"
 #include "ventanas/Formulario.h"
 
-CajaImagen::CajaImagen(QWidget* padre) : QFrame(padre) {
+namespace {
+
+// The tooltips of the buttons that show a picture alone: Spanish, Basque.
+struct AyudaDibujo {
+  Dibujo dibujo;
+  const char* castellano;
+  const char* euskera;
+};
+constexpr AyudaDibujo ayudas[] = {
+    {Dibujo::UnoF, "Pasar el declarante seleccionado", "Hautatutako aitortzailea eraman"},
+    {Dibujo::TodosF, "Pasar todos los declarantes", "Aitortzaile guztiak eraman"},
+    {Dibujo::UnoB, "Devolver el declarante seleccionado", "Hautatutako aitortzailea itzuli"},
+    {Dibujo::TodosB, "Devolver todos los declarantes", "Aitortzaile guztiak itzuli"},
+    {Dibujo::Lista, "Abrir la lista", "Zerrenda ireki"},
+    {Dibujo::Castellano, "Castellano", "Gaztelania"},
+    {Dibujo::Euskera, "Euskera", "Euskara"},
+};
+
+const AyudaDibujo* ayudaDe(std::optional<Dibujo> dibujo) {
+  for (const AyudaDibujo& a : ayudas)
+    if (dibujo == a.dibujo) return &a;
+  return nullptr;
+}
+
+const QColor Blanco(0xFF, 0xFF, 0xFF);
+const QColor Gris(0xC0, 0xC0, 0xC0);          // &HC0C0C0
+const QColor TextoDeshabilitado(0x48, 0x48, 0x48);  // reads on the grey
+
+}  // namespace
+
+CajaImagen::CajaImagen(QWidget* padre, std::optional<Dibujo> dibujo) : QFrame(padre), dibujo_(dibujo) {
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
+  QPalette paleta = palette();
+  paleta.setColor(QPalette::Window, Blanco);
+  paleta.setColor(QPalette::Disabled, QPalette::Window, Gris);
+  paleta.setColor(QPalette::Disabled, QPalette::WindowText, TextoDeshabilitado);
+  setPalette(paleta);
+}
+
+bool CajaImagen::conTexto() const { return dibujo_ && !ayudaDe(dibujo_); }
+
+void CajaImagen::ponerPartes(QLabel* imagen, QLabel* etiqueta) {
+  imagen_ = imagen;
+  etiqueta_ = etiqueta;
+}
+
+QString CajaImagen::ayuda() const {
+  if (const AyudaDibujo* a = ayudaDe(dibujo_))
+    return QString::fromUtf8(contexto().BaseIdioma ? a->euskera : a->castellano);
+  if (etiqueta_) return SinMnemonico(etiqueta_->text());
+  for (const QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (!l->text().isEmpty()) return SinMnemonico(l->text());
+  return toolTip();
+}
+
+bool CajaImagen::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+    const QString texto = ayuda();
+    if (texto.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), texto, this);
+    return true;
+  }
+  return QFrame::event(e);
 }
 
 void CajaImagen::mousePressEvent(QMouseEvent* e) {

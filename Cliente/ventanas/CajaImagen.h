@@ -1,20 +1,39 @@
 #pragma once
 
 #include <QFrame>
+#include <optional>
+
+#include "ventanas/Imagenes.h"
+
+class QLabel;
 
 // A picture box. Used as a picture button it holds an image, a caption label
 // and a focus frame (the shapes inside it): a click on it or on what it holds,
 // or Enter while it has the focus, raises `pulsado`; the focus frame shows
-// while it has the focus.
+// while it has the focus. Enabled it is white; disabled it is grey
+// (&HC0C0C0) with its caption dark enough to read and its picture greyed.
 class CajaImagen : public QFrame {
   Q_OBJECT
  public:
-  explicit CajaImagen(QWidget* padre);
+  explicit CajaImagen(QWidget* padre, std::optional<Dibujo> dibujo = std::nullopt);
+
+  // The picture of a picture button, and whether it shows a caption beside
+  // it (buttons of a picture alone carry their own tooltip).
+  std::optional<Dibujo> dibujo() const { return dibujo_; }
+  bool conTexto() const;
+  // Its image and caption, once the form builder has put them in.
+  void ponerPartes(QLabel* imagen, QLabel* etiqueta);
+  QLabel* imagen() const { return imagen_; }
+  QLabel* etiqueta() const { return etiqueta_; }
+  // The tooltip in the current language: the caption without its access
+  // mark, or the picture's own text.
+  QString ayuda() const;
 
  signals:
   void pulsado();
 
  protected:
+  bool event(QEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -23,5 +42,8 @@ class CajaImagen : public QFrame {
 
  private:
   void mostrarMarco(bool visible);
+  std::optional<Dibujo> dibujo_;
+  QLabel* imagen_ = nullptr;
+  QLabel* etiqueta_ = nullptr;
   bool pulsando_ = false;
 };

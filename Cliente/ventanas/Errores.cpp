@@ -10,6 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ventanas/Puntero.h"
 
@@ -39,7 +43,34 @@ const Control diseno[] = {
 
 QString lineaBaja() { return QString(58, u'_'); }
 
+// Whether `carpeta` is a folder of this user's own, not a link, that no one
+// else may write into.
+bool carpetaPropia(const QByteArray& carpeta) {
+  struct stat datos {};
+  return ::lstat(carpeta.constData(), &datos) == 0 && S_ISDIR(datos.st_mode) && datos.st_uid == ::geteuid() &&
+         (datos.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Creates or empties the log, never through a link put in its place.
+bool abrirLog(QFile& fichero) {
+  const int descriptor = ::open(QFile::encodeName(fichero.fileName()).constData(),
+                                O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) return false;
+  if (fichero.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) return true;
+  ::close(descriptor);
+  return false;
+}
+
 }  // namespace
+
+QString CarpetaErrores() {
+  const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  if (carpeta.isEmpty()) return {};
+  const QByteArray nombre = QFile::encodeName(carpeta);
+  QDir().mkpath(QFileInfo(carpeta).path());
+  ::mkdir(nombre.constData(), S_IRWXU);
+  return carpetaPropia(nombre) ? carpeta : QString();
+}
 
 void ShowError(const QString& formulario, const QString& Evento, const QString& DescError) {
   PunteroNormal();
@@ -58,6 +89,8 @@ frmZunoGestErrores::frmZunoGestErrores() : f_(this, diseno) {
   setWindowIcon(icono);
   f_.control<QLabel>(u"Image1")->setPixmap(icono);
   f_.control(u"Frame1(1)")->setEnabled(false);
+  // Compact, the window holds the upper part alone.
+  for (const char16_t* parte : {u"Frame1(1)", u"cmdAceptar"}) f_.control(QStringView(parte))->hide();
   connect(f_.control<QPushButton>(u"cmdMas"), &QPushButton::clicked, this, [this] {
     ManejarEvento(objectName(), QStringLiteral("frmPQGestErrores.cmdMas_Click"), [this] { cmdMas_Click(); });
   });
@@ -74,6 +107,7 @@ void frmZunoGestErrores::cmdMas_Click() {
   setFixedSize(Pixeles(Ancho), Pixeles(AltoCompleto));
   f_.control(u"cmdMas")->setEnabled(false);
   f_.control(u"Frame1(1)")->setEnabled(true);
+  for (const char16_t* parte : {u"Frame1(1)", u"cmdAceptar"}) f_.control(QStringView(parte))->show();
   PunteroNormal();
 }
 
@@ -90,8 +124,10 @@ void frmZunoGestErrores::Mostrar(const QString& formulario, const QString& Event
 
 QString frmZunoGestErrores::ErrorADisco(const QString& formulario, const QString& Evento, const QString& DescError,
                                         const QDateTime& momento) {
-  const QString ruta = QDir::tempPath() + u'/' + QStringLiteral("Error") +
-                       momento.toString(QStringLiteral("yy-MM-dd hh-mm-ss")) + QStringLiteral(".log");
+  const QString carpeta = CarpetaErrores();
+  const QString nombre =
+      QStringLiteral("Error") + momento.toString(QStringLiteral("yy-MM-dd hh-mm-ss")) + QStringLiteral(".log");
+  const QString ruta = carpeta.isEmpty() ? nombre : carpeta + u'/' + nombre;
   const QString lineas[] = {
       QStringLiteral("Error generado el ") + momento.toString(QStringLiteral("dd/MM/yy hh:mm:ss")) +
           QStringLiteral(" por el"),
@@ -111,7 +147,7 @@ QString frmZunoGestErrores::ErrorADisco(const QString& formulario, const QString
   QString texto;
   for (const QString& l : lineas) texto += l + QStringLiteral("\r\n");
   QFile fichero(ruta);
-  if (fichero.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+  if (!carpeta.isEmpty() && abrirLog(fichero)) {
     QStringEncoder codigo(QStringEncoder::System);
     fichero.write(codigo.encode(texto));
   }

@@ -8,9 +8,15 @@
 #include "ventanas/Formulario.h"
 
 // The error report: shows the window's name, the error's location and its
-// description, and writes them to a log file in the temporary folder.
-// Returns when the user has closed the report.
+// description, and writes them to a log file in the user's folder of error
+// logs. Returns when the user has closed the report.
 void ShowError(const QString& formulario, const QString& Evento, const QString& DescError);
+
+// The user's folder of error logs, the program's folder of the user's data
+// (QStandardPaths), made for the user alone; empty when it cannot be had so
+// (it is a link, or another user's, or others may write into it): then no
+// log is written.
+QString CarpetaErrores();
 
 // Runs a window's event handler. An error it raises is reported with the
 // window's name and the handler's location ("MDIZuno.mnuAbrDec_Click"), and
@@ -35,8 +41,8 @@ class frmZunoGestErrores : public QDialog {
   // Fills the window, writes the log and shows the window modally.
   void Mostrar(const QString& formulario, const QString& Evento, const QString& DescError);
 
-  // Writes the log file of a report made at `momento`; answers its path,
-  // also when the file could not be written.
+  // Writes the log file of a report made at `momento` into CarpetaErrores();
+  // answers its path, also when the file could not be written.
   static QString ErrorADisco(const QString& formulario, const QString& Evento, const QString& DescError,
                              const QDateTime& momento = QDateTime::currentDateTime());
 

@@ -1,22 +1,68 @@
 #include "ventanas/Formulario.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "servicios/Cadenas.h"
 #include "ventanas/CajaImagen.h"
+
+QFont FuenteVentanas() {
+  QFont fuente(QStringLiteral("Liberation Sans"));
+  fuente.setPixelSize(11);
+  return fuente;
+}
 
 QString Texto::texto() const {
   if (fijo) return QString::fromUtf8(fijo);
   return id ? CadenaIdioma(id) : QString();
 }
+
+QString SinMnemonico(const QString& texto) {
+  QString visto;
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    if (texto[i] == u'&' && i + 1 < texto.size()) ++i;
+    visto += texto[i];
+  }
+  return visto;
+}
+
+namespace {
+
+// A check box whose caption wraps within its width, as the designs' boxes of
+// two lines want; a click anywhere on it ticks it.
+class CasillaZuno : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter pintor(this);
+    QStyleOptionButton opcion;
+    initStyleOption(&opcion);
+    const QString texto = opcion.text;
+    opcion.text.clear();
+    pintor.drawControl(QStyle::CE_CheckBox, opcion);
+    opcion.text = texto;
+    pintor.drawItemText(style()->subElementRect(QStyle::SE_CheckBoxContents, &opcion, this),
+                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                        isEnabled(), texto, QPalette::WindowText);
+  }
+  bool hitButton(const QPoint& punto) const override { return rect().contains(punto); }
+};
+
+}  // namespace
 
 namespace tipo {
 
@@ -27,7 +73,14 @@ QWidget* Etiqueta(QWidget* padre) {
   return l;
 }
 
-QWidget* CajaTexto(QWidget* padre) { return new QLineEdit(padre); }
+// A disabled box's text stays readable on the pale colours the windows give such boxes.
+QWidget* CajaTexto(QWidget* padre) {
+  auto* caja = new QLineEdit(padre);
+  QPalette paleta = caja->palette();
+  paleta.setColor(QPalette::Disabled, QPalette::Text, QColor(0x48, 0x48, 0x48));
+  caja->setPalette(paleta);
+  return caja;
+}
 
 QWidget* TextoMultilinea(QWidget* padre) {
   auto* t = new QPlainTextEdit(padre);
@@ -36,11 +89,12 @@ QWidget* TextoMultilinea(QWidget* padre) {
 }
 
 QWidget* Boton(QWidget* padre) { return new QPushButton(padre); }
-QWidget* Casilla(QWidget* padre) { return new QCheckBox(padre); }
+QWidget* Casilla(QWidget* padre) { return new CasillaZuno(padre); }
 QWidget* Opcion(QWidget* padre) { return new QRadioButton(padre); }
 QWidget* Marco(QWidget* padre) { return new QGroupBox(padre); }
 QWidget* Imagen(QWidget* padre) { return new QLabel(padre); }
 QWidget* CajaImagen(QWidget* padre) { return new ::CajaImagen(padre); }
+QWidget* BotonImagen(QWidget* padre, Dibujo dibujo) { return new ::CajaImagen(padre, dibujo); }
 
 QWidget* Forma(QWidget* padre) {
   auto* f = new QFrame(padre);
@@ -60,44 +114,268 @@ QWidget* ListaVista(QWidget* padre) {
 
 }  // namespace tipo
 
-void PonerTexto(QWidget* control, const QString& texto) {
-  if (auto* l = qobject_cast<QLabel*>(control)) l->setText(texto);
-  else if (auto* b = qobject_cast<QAbstractButton*>(control)) b->setText(texto);
-  else if (auto* g = qobject_cast<QGroupBox*>(control)) g->setTitle(texto);
-  else if (auto* e = qobject_cast<QLineEdit*>(control)) e->setText(texto);
-  else if (auto* t = qobject_cast<QPlainTextEdit*>(control)) t->setPlainText(texto);
-  else control->setWindowTitle(texto);
+namespace {
+
+constexpr int Margen = 8;    // pixels between the controls and the window's right and bottom edges
+constexpr int Holgura = 4;   // pixels a growing control keeps from its neighbour or its container's edge
+constexpr int Lado = 16;     // a picture button's picture beside its caption
+constexpr int IzquierdaImagen = 4, IzquierdaEtiqueta = 22;
+
+bool esForma(const QWidget* w) { return w->property("forma").toBool(); }
+
+// The window a widget shows in: a top-level window or the child of a window of the main window's area.
+bool esVentana(const QWidget* w) { return w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
+
+// A label's text as it shows: with a buddy "&" marks the access letter.
+QString mostrado(const QLabel* l) { return l->buddy() ? SinMnemonico(l->text()) : l->text(); }
+
+bool esTexto(const QLabel* l) { return !l->text().isEmpty() && l->pixmap().isNull(); }
+
+// The size the label's text takes in a width (wrapped when the label wraps).
+QSize tamanoTexto(const QLabel* l, int ancho) {
+  const int flags = (l->wordWrap() ? Qt::TextWordWrap : 0) | int(l->alignment());
+  return l->fontMetrics().boundingRect(QRect(0, 0, ancho, 100000), flags, mostrado(l)).size();
 }
 
-Formulario::Formulario(QWidget* ventana, std::span<const Control> diseno) : diseno_(diseno) {
-  for (const Control& c : diseno_) {
-    QWidget* padre = c.contenedor ? control(QString::fromUtf8(c.contenedor)) : ventana;
-    QWidget* w = c.tipo(padre);
-    w->setObjectName(QString::fromUtf8(c.nombre));
-    w->setProperty("Tag", QString::fromUtf8(c.tag));
-    if (!c.texto.vacio()) PonerTexto(w, c.texto.texto());
-    if (c.width == 0 || c.height == 0) w->adjustSize();
-    w->setGeometry(Pixeles(c.left), Pixeles(c.top), c.width ? Pixeles(c.width) : w->width(),
-                   c.height ? Pixeles(c.height) : w->height());
-    // The shapes of a picture box are its focus frame.
-    if (w->property("forma").toBool() && qobject_cast<::CajaImagen*>(padre)) w->hide();
-    controles_.append(w);
+bool cabe(const QLabel* l) {
+  const QSize zona = l->contentsRect().size();
+  const QSize t = tamanoTexto(l, zona.width());
+  return t.width() <= zona.width() && t.height() <= zona.height();
+}
+
+// How wide a control may grow: to the nearest control at its right that shares
+// its rows, else to its container's edge; in its window, to the window's edge
+// for a control that can wrap its caption, and without limit for one that cannot.
+int anchoDisponible(const QWidget* w, bool envuelve) {
+  const QWidget* padre = w->parentWidget();
+  int limite = padre->width() - (esVentana(padre) ? Margen : Holgura);
+  if (esVentana(padre) && !envuelve) limite = QWIDGETSIZE_MAX / 2;
+  const QRect g = w->geometry();
+  for (const QObject* o : padre->children()) {
+    const auto* v = qobject_cast<const QWidget*>(o);
+    if (!v || v == w || v->isWindow() || v->isHidden() || esForma(v)) continue;
+    const QRect h = v->geometry();
+    if (h.left() <= g.left() || h.top() > g.bottom() || h.bottom() < g.top()) continue;
+    limite = std::min(limite, h.left() - Holgura);
   }
+  return std::max(w->width(), limite - g.left());
+}
+
+// A caption inside a picture box widens the box, as far as its neighbours allow.
+void ensancharCaja(::CajaImagen* caja, QLabel* etiqueta, int anchoEtiqueta) {
+  const int falta = etiqueta->x() + anchoEtiqueta + Holgura - caja->width();
+  if (falta <= 0) return;
+  const int nuevo = std::min(caja->width() + falta, anchoDisponible(caja, false));
+  for (QObject* o : caja->children())
+    if (auto* forma = qobject_cast<QWidget*>(o); forma && esForma(forma) && forma->width() == caja->width())
+      forma->resize(nuevo, forma->height());
+  caja->resize(nuevo, caja->height());
+}
+
+void encajarEtiqueta(QLabel* l) {
+  if (!esTexto(l) || cabe(l)) return;
+  const int margenes = l->width() - l->contentsRect().width();
+  const int enUnaLinea = tamanoTexto(l, 100000).width() + margenes;
+  // A label in a picture box is its caption: it stays on one line.
+  auto* caja = qobject_cast<::CajaImagen*>(l->parentWidget());
+  if (caja) ensancharCaja(caja, l, enUnaLinea);
+  const int ancho = std::min(enUnaLinea, anchoDisponible(l, !caja));
+  if (ancho > l->width()) l->resize(ancho, l->height());
+  if (cabe(l)) return;
+  if (!caja) l->setWordWrap(true);
+  const int alto = tamanoTexto(l, l->contentsRect().width()).height() + l->height() - l->contentsRect().height();
+  if (alto > l->height()) l->resize(l->width(), alto);
+}
+
+// A button widens to its caption; a check box then wraps it and grows downwards.
+void encajarBoton(QAbstractButton* b) {
+  const QSize pide = b->sizeHint();
+  const int ancho = std::max(b->width(), std::min(pide.width(), anchoDisponible(b, qobject_cast<QCheckBox*>(b))));
+  int alto = std::max(b->height(), pide.height());
+  if (ancho < pide.width() && qobject_cast<QCheckBox*>(b)) {
+    QStyleOptionButton opcion;
+    opcion.initFrom(b);
+    opcion.rect.setWidth(ancho);
+    opcion.text = b->text();
+    const int texto = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opcion, b).width();
+    alto = std::max(alto, b->fontMetrics()
+                              .boundingRect(QRect(0, 0, texto, 100000), Qt::TextWordWrap, SinMnemonico(b->text()))
+                              .height());
+  }
+  b->resize(ancho, alto);
+}
+
+// The window grows by what it lacks; a window of the main window's area grows its frame.
+void crecer(QWidget* ventana, QSize falta) {
+  if (falta.width() <= 0 && falta.height() <= 0) return;
+  falta = falta.expandedTo(QSize(0, 0));
+  if (auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget())) {
+    marco->resize(marco->size() + falta);
+  } else if (ventana->minimumSize() == ventana->maximumSize()) {
+    ventana->setFixedSize(ventana->size() + falta);
+  } else {
+    ventana->setMinimumSize(ventana->minimumSize().expandedTo(ventana->size() + falta));
+    ventana->resize(ventana->size() + falta);
+  }
+}
+
+// What a widget must measure to hold its children, with a margin in a window.
+QSize contenido(const QWidget* w) {
+  QRect todo;
+  for (const QObject* o : w->children())
+    if (const auto* v = qobject_cast<const QWidget*>(o); v && !v->isWindow() && !v->isHidden())
+      todo |= v->geometry();
+  const int margen = esVentana(w) ? Margen : 0;
+  return QSize(todo.right() + 1 + margen, todo.bottom() + 1 + margen);
+}
+
+// The widget and every container above it, up to its window, grow to hold what they hold.
+void contener(QWidget* w) {
+  for (; w; w = w->parentWidget()) {
+    const QSize falta = contenido(w) - w->size();
+    if (esVentana(w)) {
+      crecer(w, falta);
+      return;
+    }
+    if (falta.width() > 0 || falta.height() > 0) w->resize(w->size().expandedTo(contenido(w)));
+  }
+}
+
+// Fits the form again whenever the window shows or a caption in it changes.
+}  // namespace
+
+class Formulario::Encaje : public QObject {
+ public:
+  Encaje(QWidget* ventana, const Formulario* formulario) : QObject(ventana), formulario_(formulario) {}
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if ((e->type() == QEvent::Show && objeto == parent()) || e->type() == QEvent::LayoutRequest)
+      formulario_->encajar();
+    return QObject::eventFilter(objeto, e);
+  }
+
+ private:
+  const Formulario* formulario_;
+};
+
+void PonerTexto(QWidget* control, const QString& texto) {
+  if (auto* l = qobject_cast<QLabel*>(control)) {
+    l->setText(texto);
+    if (texto.contains(u'&') && !l->buddy()) {
+      QWidget* siguiente = l->nextInFocusChain();
+      if (siguiente && siguiente != l && siguiente != l->window() && siguiente->window() == l->window())
+        l->setBuddy(siguiente);
+    }
+  } else if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+    b->setText(texto);
+  } else if (auto* g = qobject_cast<QGroupBox*>(control)) {
+    g->setTitle(texto);
+  } else if (auto* e = qobject_cast<QLineEdit*>(control)) {
+    e->setText(texto);
+  } else if (auto* t = qobject_cast<QPlainTextEdit*>(control)) {
+    t->setPlainText(texto);
+  } else {
+    control->setWindowTitle(texto);
+  }
+}
+
+Formulario::Formulario(QWidget* ventana, std::span<const Control> diseno)
+    : ventana_(ventana), encaje_(new Encaje(ventana, this)) {
+  ventana->setFont(FuenteVentanas());
+  ventana->installEventFilter(encaje_);
+  for (const Control& c : diseno) {
+    crear(c);
+    if (c.contenedor) control(QString::fromUtf8(c.contenedor))->installEventFilter(encaje_);
+  }
+  for (QWidget* w : std::as_const(controles_))
+    if (qobject_cast<::CajaImagen*>(w)) w->installEventFilter(encaje_);
   // A caption's access letter moves the focus to the picture box that holds
   // the label, or else to the next control of the design.
   for (qsizetype i = 0; i < controles_.size(); ++i) {
     auto* etiqueta = qobject_cast<QLabel*>(controles_[i]);
-    if (!etiqueta || !etiqueta->text().contains(u'&')) continue;
+    if (!etiqueta || etiqueta->buddy() || !etiqueta->text().contains(u'&')) continue;
     if (auto* caja = qobject_cast<::CajaImagen*>(etiqueta->parentWidget()))
       etiqueta->setBuddy(caja);
     else if (i + 1 < controles_.size())
       etiqueta->setBuddy(controles_[i + 1]);
   }
+  encajar();
+}
+
+Formulario::~Formulario() { delete encaje_; }
+
+void Formulario::crear(const Control& c) {
+  QWidget* padre = c.contenedor ? control(QString::fromUtf8(c.contenedor)) : ventana_;
+  QWidget* w = c.tipo(padre);
+  w->setObjectName(QString::fromUtf8(c.nombre));
+  w->setProperty("Tag", QString::fromUtf8(c.tag));
+  auto* caja = qobject_cast<::CajaImagen*>(w);
+  const bool conPartes = caja && caja->dibujo();
+  if (!c.texto.vacio() && !conPartes) PonerTexto(w, c.texto.texto());
+  if (c.width == 0 || c.height == 0) w->adjustSize();
+  w->setGeometry(Pixeles(c.left), Pixeles(c.top), c.width ? Pixeles(c.width) : w->width(),
+                 c.height ? Pixeles(c.height) : w->height());
+  // The shapes of a picture box are its focus frame.
+  if (esForma(w) && qobject_cast<::CajaImagen*>(padre)) w->hide();
+  anadir(w, conPartes ? Texto() : c.texto);
+  if (conPartes) crearPartes(c, caja);
+}
+
+// A picture button's image, caption (the row's) and focus frame.
+void Formulario::crearPartes(const Control& c, ::CajaImagen* caja) {
+  const QString sufijo = QString::fromUtf8(c.nombre).mid(3);
+  const auto nombre = [&](const char* prefijo, const char* propio) {
+    return propio ? QString::fromUtf8(propio) : QLatin1String(prefijo) + sufijo;
+  };
+  const QIcon icono = Icono(*caja->dibujo());
+  const QRect zona = caja->rect();
+  auto* imagen = new QLabel(caja);
+  imagen->setObjectName(nombre("img", c.partes ? c.partes->imagen : nullptr));
+  imagen->setScaledContents(true);
+  QLabel* etiqueta = nullptr;
+  if (caja->conTexto()) {
+    const int lado = std::min(Lado, zona.height() - 2);
+    imagen->setGeometry(IzquierdaImagen, (zona.height() - lado) / 2, lado, lado);
+    etiqueta = new QLabel(caja);
+    etiqueta->setObjectName(nombre("lbl", c.partes ? c.partes->etiqueta : nullptr));
+    etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    etiqueta->setGeometry(IzquierdaEtiqueta, 0, zona.width() - IzquierdaEtiqueta - 2, zona.height());
+    etiqueta->setBuddy(caja);
+  } else {
+    const QSize tamano = icono.actualSize(zona.size() - QSize(4, 4));
+    imagen->setGeometry(QRect(QPoint(0, 0), tamano).translated(zona.center() - QRect(QPoint(0, 0), tamano).center()));
+  }
+  imagen->setPixmap(icono.pixmap(imagen->size()));
+  auto* marco = tipo::Forma(caja);
+  marco->setObjectName(nombre("shp", c.partes ? c.partes->marco : nullptr));
+  marco->setGeometry(zona);
+  marco->hide();
+  caja->ponerPartes(imagen, etiqueta);
+  anadir(imagen, {});
+  if (etiqueta) {
+    if (!c.texto.vacio()) etiqueta->setText(c.texto.texto());
+    anadir(etiqueta, c.texto);
+  }
+  anadir(marco, {});
+}
+
+void Formulario::anadir(QWidget* w, const Texto& texto) {
+  controles_.append(w);
+  if (!texto.vacio()) textos_.append({w, texto});
 }
 
 void Formulario::ponerTextos() const {
-  for (qsizetype i = 0; i < controles_.size(); ++i)
-    if (!diseno_[i].texto.vacio()) PonerTexto(controles_[i], diseno_[i].texto.texto());
+  for (const auto& [w, texto] : textos_) PonerTexto(w, texto.texto());
+  encajar();
+}
+
+void Formulario::encajar() const {
+  // Until the window has its size, there is no room to measure.
+  if (!ventana_->isVisible() && !ventana_->testAttribute(Qt::WA_Resized)) return;
+  for (QWidget* w : controles_) {
+    if (auto* l = qobject_cast<QLabel*>(w)) encajarEtiqueta(l);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) encajarBoton(b);
+  }
+  contener(ventana_);
 }
 
 QWidget* Formulario::buscar(QStringView nombre) const {

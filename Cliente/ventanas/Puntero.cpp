@@ -2,6 +2,10 @@
 
 #include <QApplication>
 
+namespace {
+int enBaseDatos = 0;
+}
+
 void PunteroReloj() {
   if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
@@ -9,3 +13,15 @@ void PunteroReloj() {
 void PunteroNormal() {
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
+
+Reloj::Reloj() : habia_(QApplication::overrideCursor() != nullptr) { PunteroReloj(); }
+
+Reloj::~Reloj() {
+  if (!habia_) PunteroNormal();
+}
+
+EnBaseDatos::EnBaseDatos() { ++enBaseDatos; }
+
+EnBaseDatos::~EnBaseDatos() { --enBaseDatos; }
+
+bool EnBaseDatos::activo() { return enBaseDatos > 0; }

@@ -1,40 +1,125 @@
 #pragma once
 
+#include <QApplication>
+#include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <span>
 
 #include "variant/Error.h"
+#include "ventanas/Errores.h"
+#include "ventanas/Formulario.h"
+#include "ventanas/Puntero.h"
 
 class QMdiArea;
+class QLineEdit;
 
 // The area the windows open in: the main window's, set while it exists.
 void FijarAreaVentanas(QMdiArea* area);
 
-// A window of the declarants: shown modeless inside the main window's area
-// (on its own when there is no main window), and unloaded, closed and
-// deleted, when the user leaves it. It exists only while it is shown.
+// Runs a handler of a window or of a page in it; an error it raises is
+// reported with the window's name and the location "<objeto>.<procedimiento>".
+template <class F>
+void Manejar(const QString& ventana, const QString& objeto, const char* procedimiento, F&& manejador) {
+  ManejarEvento(ventana, objeto + u'.' + QLatin1String(procedimiento), std::forward<F>(manejador));
+}
+
+// A window of the declarants and their returns, built from its design: shown
+// modeless inside the main window's area (on its own when there is no main
+// window), and unloaded, closed and deleted, when the user leaves it. It
+// exists only while it is shown.
+//
+// What every such window shares lives here once: its error handling (a
+// handler's error is reported with the window's name and the handler's
+// location, and the window goes on), its picture buttons and their actions,
+// the pending action of a record window (a button's action runs once the box
+// being edited has been left), the question before unsaved changes are
+// dropped, whichever way the window closes, and the refusal of a second
+// action, or of a close, while an action is in the database.
 class VentanaZuno : public QWidget {
   Q_OBJECT
  public:
-  explicit VentanaZuno(const QString& nombre);
+  // `ubicacion`: the object name its error locations begin with, when it is
+  // not the window's own name ("frmZelImportar").
+  VentanaZuno(const QString& nombre, std::span<const Control> diseno, const QString& ubicacion = {});
   // The controls' signals reach the window no more while its controls go.
   ~VentanaZuno() override;
 
-  // Shows the window with that size in twips, centred in the main window's area.
+  const Formulario& formulario() const { return f_; }
+
+  // Shows the window with that size in twips, centred in the main window's
+  // area; it grows to hold its controls.
   void Mostrar(int ancho, int alto);
   // Unloads the window, without asking.
   void Descargar();
 
+  // The open window of class T (one being unloaded does not count), or nullptr.
+  template <class T>
+  static T* abierta() {
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* v = qobject_cast<T*>(w); v && !v->descargando_) return v;
+    return nullptr;
+  }
+  // Opens the window of class T with that size in twips, or brings the open one forward.
+  template <class T>
+  static T* AbrirUnica(int ancho, int alto) {
+    T* v = abierta<T>();
+    if (v) {
+      v->raise();
+    } else {
+      v = new T;
+      v->Mostrar(ancho, alto);
+    }
+    return v;
+  }
+
+  // Runs a handler of the window; an error it raises is reported with the
+  // window's name and the location "<ubicacion>.<procedimiento>".
+  template <class F>
+  void manejar(const char* procedimiento, F&& manejador) {
+    Manejar(objectName(), ubicacion_, procedimiento, std::forward<F>(manejador));
+  }
+
  protected:
-  // A close the window did not start itself (the close box, the end of the
-  // program): false keeps the window open.
-  virtual bool PuedeCerrarse() { return true; }
+  // A user's action, run as the handler `procedimiento`; refused while
+  // another action is in the database (the user clicked during its wait).
+  template <class F>
+  void actuar(const char* procedimiento, F&& accion) {
+    if (!EnBaseDatos::activo()) manejar(procedimiento, std::forward<F>(accion));
+  }
+  // A picture button of the design runs `accion` when pressed, as the user's
+  // action `procedimiento`.
+  void alPulsar(QStringView boton, const char* procedimiento, std::function<void()> accion);
+  // The same as a pending action: the focus goes first to the hidden
+  // trigger "Text1", so the box being edited is left and its leave handler
+  // runs; the action runs when the trigger gets the focus, and not at all
+  // when the leave handler keeps the focus in the box.
+  void alPulsarPendiente(QStringView boton, const char* procedimiento, std::function<void()> accion);
+
+  // Whether the window holds changes not saved.
+  virtual bool Modificado() const { return false; }
+  // Asks before unsaved changes are dropped (message 88, title 206): true
+  // when there are none or the user accepts.
+  bool DescartarCambios();
+  // What the window does with the changes it drops.
+  virtual void Descartar() {}
+  // The cancel of a record window: asks as above, drops the changes and unloads.
+  void Cancelar();
   // The window's own work when it unloads, whichever way it goes.
   virtual void Form_Unload() {}
 
   void closeEvent(QCloseEvent* e) override;
 
+  Formulario f_;
+
  private:
+  void ejecutarPendiente();
+
+  QString ubicacion_;
   bool descargando_ = false;
+  QLineEdit* disparador_ = nullptr;
+  std::function<void()> pendiente_;
+  QPointer<QWidget> botonPendiente_;
 };
 
 // Runs a routine of a window; an error it raises goes on with the routine's

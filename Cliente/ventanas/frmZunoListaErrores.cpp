@@ -14,10 +14,7 @@ namespace {
 const Control diseno[] = {
     {tipo::Etiqueta, "lblListaErrores", "", 240, 150, 6000, 285, 226},
     {tipo::ListaVista, "lstListaErrores", "", 240, 540, 8100, 3000},
-    {tipo::CajaImagen, "picAceptar", "", 6765, 3720, 1575, 285},
-    {tipo::Imagen, "imgAceptar", "", 60, 30, 240, 240, {}, "picAceptar"},
-    {tipo::Etiqueta, "lblAceptar", "", 390, 30, 1140, 225, 28, "picAceptar"},
-    {tipo::Forma, "shpAceptar", "", 0, 0, 1575, 285, {}, "picAceptar"},
+    {tipo::BotonAceptar, "picAceptar", "", 6765, 3720, 1575, 285, 28},
 };
 
 // String ids of the validation error codes 0 to 36.
@@ -46,7 +43,6 @@ frmZunoListaErrores::frmZunoListaErrores() : f_(this, diseno) {
   setWindowTitle(QStringLiteral("Errores en la introducción de datos"));
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setFixedSize(Pixeles(8580), Pixeles(4200));
-  f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
   auto* lista = f_.control<QTreeWidget>(u"lstListaErrores");
   lista->setFont(QFont(QStringLiteral("Courier New")));
   lista->setHeaderHidden(true);

@@ -18,21 +18,11 @@ const Control diseno[] = {
     {tipo::Etiqueta, "lblTitulo", "", 180, 240, 3435, 735},
     {tipo::Imagen, "imgMsgBox", "", 450, 1050, 480, 480},
     {tipo::TextoMultilinea, "txtMensaje", "", 1455, 885, 4815, 1050},
-    {tipo::CajaImagen, "picAceptar", "", 1410, 2175, 1575, 285},
-    {tipo::Imagen, "imgAceptar", "", 60, 30, 240, 240, {}, "picAceptar"},
-    {tipo::Etiqueta, "lblAceptar", "", 390, 30, 1140, 225, 28, "picAceptar"},
-    {tipo::Forma, "shpAceptar", "", 0, 0, 1575, 285, {}, "picAceptar"},
-    {tipo::CajaImagen, "picCancelar", "", 3450, 2175, 1575, 285},
-    {tipo::Imagen, "imgCancelar", "", 60, 30, 240, 240, {}, "picCancelar"},
-    {tipo::Etiqueta, "lblCancelar", "", 390, 30, 1140, 225, 29, "picCancelar"},
-    {tipo::Forma, "shpCancelar", "", 0, 0, 1575, 285, {}, "picCancelar"},
+    {tipo::BotonAceptar, "picAceptar", "", 1410, 2175, 1575, 285, 28},
+    {tipo::BotonCancelar, "picCancelar", "", 3450, 2175, 1575, 285, 29},
 };
 
 }  // namespace
-
-QPixmap ImagenMDI32(int indice) {
-  return QPixmap(QStringLiteral(":/recursos/imagenes/ilsMDI32/%1.png").arg(indice, 2, 10, QChar(u'0')));
-}
 
 frmZunoMsgBox::frmZunoMsgBox() : f_(this, diseno) {
   setObjectName(QStringLiteral("frmZunoMsgBox"));
@@ -42,8 +32,10 @@ frmZunoMsgBox::frmZunoMsgBox() : f_(this, diseno) {
   setStyleSheet(QStringLiteral("frmZunoMsgBox { background-color: #808080; }"));
   setAttribute(Qt::WA_StyledBackground);
   f_.control(u"lblTitulo")->setFont(QFont(QStringLiteral("Verdana")));
-  f_.control<QLabel>(u"imgAceptar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/aceptar.png")));
-  f_.control<QLabel>(u"imgCancelar")->setPixmap(QPixmap(QStringLiteral(":/recursos/imagenes/cancelar.png")));
+  // The message is read, not edited: the keyboard stays with the buttons.
+  auto* mensaje = f_.control<QPlainTextEdit>(u"txtMensaje");
+  mensaje->setReadOnly(true);
+  mensaje->setFocusPolicy(Qt::NoFocus);
   connect(f_.control<CajaImagen>(u"picAceptar"), &CajaImagen::pulsado, this, &frmZunoMsgBox::Aceptar);
   connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this, &frmZunoMsgBox::Cancelar);
 }
@@ -65,9 +57,22 @@ void frmZunoMsgBox::Cancelar() {
   PunteroNormal();
 }
 
-// No key but Enter on a button answers: Escape does not close the window.
+// Enter on a button presses it (the button takes the key itself); Enter
+// elsewhere presses Aceptar, the default button. Escape presses Cancelar, or
+// Aceptar when it stands alone.
 void frmZunoMsgBox::keyPressEvent(QKeyEvent* e) {
-  if (e->key() != Qt::Key_Escape) QDialog::keyPressEvent(e);
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Aceptar();
+      break;
+    case Qt::Key_Escape:
+      if (f_.control(u"picCancelar")->isVisible()) Cancelar();
+      else Aceptar();
+      break;
+    default:
+      QDialog::keyPressEvent(e);
+  }
 }
 
 void frmZunoMsgBox::closeEvent(QCloseEvent* e) {
@@ -86,6 +91,7 @@ Integer Mensaje(const QString& texto, const QString& titulo, bool soloAceptar) {
       f.control(u"picCancelar")->hide();
     }
     f.control<QLabel>(u"imgMsgBox")->setPixmap(ImagenMDI32(soloAceptar ? ImagenInformacion : ImagenPregunta));
+    f.control(u"picAceptar")->setFocus();
     ventana.exec();
     return contexto().RespuestaMensaje;
   });

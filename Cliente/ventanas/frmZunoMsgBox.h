@@ -4,13 +4,15 @@
 
 #include "servicios/Contexto.h"
 #include "ventanas/Formulario.h"
+#include "ventanas/Imagenes.h"
 
 // The program's own message box: shows texto under titulo with Aceptar alone
 // (information icon) or Aceptar and Cancelar (question icon); answers 1 for
 // Aceptar and 2 for Cancelar, also left in RespuestaMensaje.
 Integer Mensaje(const QString& texto, const QString& titulo, bool soloAceptar);
 
-// The message box's window; it closes only through its two buttons.
+// The message box's window: it closes through its buttons, by the mouse or
+// the keyboard (Tab moves between them, Enter and Escape answer).
 class frmZunoMsgBox : public QDialog {
   Q_OBJECT
  public:
@@ -30,6 +32,3 @@ class frmZunoMsgBox : public QDialog {
   Formulario f_;
   bool respondido_ = false;
 };
-
-// The pictures of the main window's 32-pixel image list (1-based index).
-QPixmap ImagenMDI32(int indice);

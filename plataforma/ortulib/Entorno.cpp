@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 
 namespace ortulib {
 
@@ -12,10 +13,16 @@ QString elegirConDialogo(const PeticionArchivo& p) {
   if (p.tipo == PeticionArchivo::Guardar) return QFileDialog::getSaveFileName(p.padre, p.titulo, p.inicial, p.filtro);
   return QFileDialog::getOpenFileName(p.padre, p.titulo, p.inicial, p.filtro);
 }
+
+bool preguntarConDialogo(const Pregunta& p) {
+  return QMessageBox::question(p.padre, p.titulo, p.texto, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+         QMessageBox::Yes;
+}
 }  // namespace
 
 Entorno& entorno() {
-  static Entorno e{elegirConDialogo, [](const QUrl& url) { return QDesktopServices::openUrl(url); }, {}};
+  static Entorno e{elegirConDialogo, [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+                   preguntarConDialogo, {}};
   return e;
 }
 

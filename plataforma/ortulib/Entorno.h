@@ -18,12 +18,21 @@ struct PeticionArchivo {
   QString filtro;   // Qt name filter
 };
 
-// What the component asks of the desktop; tests replace these.
+// A question the user answers yes or no.
+struct Pregunta {
+  QWidget* padre;
+  QString titulo;
+  QString texto;
+};
+
+// What the component asks of the desktop; the program and tests replace these.
 struct Entorno {
   // The chosen path, or the empty text when the user cancels (QFileDialog).
   std::function<QString(const PeticionArchivo&)> elegirArchivo;
   // Opens a page in the desktop's browser; false when it cannot (QDesktopServices).
   std::function<bool(const QUrl&)> abrirPagina;
+  // True when the user answers yes (QMessageBox).
+  std::function<bool(const Pregunta&)> preguntar;
   // The INI file of the component's settings: the department's names and the
   // addresses of the online-assistance pages. Empty: "SvrOrtuLib.ini" beside the program.
   QString ajustes;

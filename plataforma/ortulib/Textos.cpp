@@ -1,5 +1,7 @@
 #include "ortulib/Textos.h"
 
+#include "ortulib/Ortulib.h"
+
 namespace ortulib {
 
 namespace {
@@ -22,6 +24,8 @@ constexpr Par Textos[] = {
     {"No se ha podido copiar '%1' en '%2': %3", "Ezin izan da '%1' '%2' fitxategian kopiatu: %3"},
     {"El archivo '%1' está en uso por otro programa.", "Beste programa bat '%1' fitxategia erabiltzen ari da."},
     {"No se puede abrir la página '%1'.", "Ezin da '%1' orria ireki."},
+    {"Los datos actuales (declarantes y declaraciones) se sustituirán por los de la copia '%1'. ¿Desea continuar?",
+     "Oraingo datuak (aitortzaileak eta aitorpenak) '%1' kopiakoekin ordeztuko dira. Jarraitu nahi duzu?"},
 };
 }  // namespace
 
@@ -31,7 +35,7 @@ QString texto(Texto t, plataforma::Integer idioma) {
 }
 
 plataforma::Error error(const QString& descripcion) {
-  return plataforma::Error(75, QStringLiteral("SvrOrtuLib"), descripcion);
+  return plataforma::Error(75, Fuente, descripcion);
 }
 
 }  // namespace ortulib

@@ -18,6 +18,7 @@ enum class Texto {
   CopiaFallida,
   ArchivoOcupado,
   PaginaNoAbierta,
+  ConfirmarRestore,
 };
 
 QString texto(Texto t, plataforma::Integer idioma);

@@ -82,15 +82,20 @@ const com::TablaMiembros<cSaveAsRestore>& cSaveAsRestore::miembros() {
       com::escritura("BDCampo", &cSaveAsRestore::setBDCampo),
       com::metodo("CrearBackup", &cSaveAsRestore::CrearBackup),
       com::metodo("CrearRestore", &cSaveAsRestore::CrearRestore),
+      com::metodo("ArchivoCopia", &cSaveAsRestore::ArchivoCopia),
   });
   return tabla;
 }
 
+QWidget* cSaveAsRestore::padre() const {
+  return parent_ ? QWidget::find(static_cast<WId>(static_cast<quint32>(parent_))) : nullptr;
+}
+
 QString cSaveAsRestore::elegir(ortulib::PeticionArchivo::Tipo tipo, const QString& inicial) const {
   const bool guardar = tipo == ortulib::PeticionArchivo::Guardar;
-  QWidget* padre = parent_ ? QWidget::find(static_cast<WId>(static_cast<quint32>(parent_))) : nullptr;
-  return ortulib::entorno().elegirArchivo(
-      {tipo, padre, texto(guardar ? Texto::TituloBackup : Texto::TituloRestore, idioma_), inicial, filtroQt(filtro_)});
+  return ortulib::entorno().elegirArchivo({tipo, padre(),
+                                           texto(guardar ? Texto::TituloBackup : Texto::TituloRestore, idioma_),
+                                           inicial, filtroQt(filtro_)});
 }
 
 Long cSaveAsRestore::marca() const {
@@ -133,6 +138,7 @@ bool cSaveAsRestore::CrearBackup() {
   if (fallo)
     throw error(texto(Texto::CopiaFallida, idioma_).arg(origen, elegido, QString::fromStdString(fallo.message())));
   nuevo.setAutoRemove(false);
+  archivoCopia_ = elegido;
   return true;
 }
 
@@ -153,8 +159,12 @@ bool cSaveAsRestore::CrearRestore() {
   }
   if (!marcada) throw error(texto(Texto::NoEsCopia, idioma_).arg(elegido));
   if (!sana) throw error(texto(Texto::CopiaDanada, idioma_).arg(elegido));
+  if (!ortulib::entorno().preguntar(
+          {padre(), texto(Texto::TituloRestore, idioma_), texto(Texto::ConfirmarRestore, idioma_).arg(elegido)}))
+    return false;
 
   auto actual = QFileInfo::exists(destino) ? dao::Database::abrir(destino) : dao::Database::crear(destino);
   copiar(*copia, *actual, destino, idioma_);
+  archivoCopia_ = elegido;
   return true;
 }

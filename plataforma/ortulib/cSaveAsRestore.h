@@ -27,18 +27,24 @@ class cSaveAsRestore : public com::Clase<cSaveAsRestore> {
   // Asks where to save a copy of RutaOrigen + ArchivoOrigen (offering
   // RutaDestino + ArchivoDestino) and writes it. False when the user cancels.
   bool CrearBackup();
-  // Asks for a copy (offering RutaOrigen + ArchivoOrigen) and puts its
-  // contents into RutaDestino + ArchivoDestino. True exactly when that file
-  // was replaced; false when the user cancels. The replaced contents stay
-  // until the whole copy is in.
+  // Asks for a copy (offering RutaOrigen + ArchivoOrigen) and, once the user
+  // has agreed to lose the current data, puts its contents into RutaDestino +
+  // ArchivoDestino. True exactly when that file was replaced; false when the
+  // user cancels or declines. The replaced contents stay until the whole
+  // copy is in.
   bool CrearRestore();
+  // The copy the last CrearBackup wrote or CrearRestore read.
+  QString ArchivoCopia() const { return archivoCopia_; }
 
  private:
+  // The program's window of Parent, or none.
+  QWidget* padre() const;
   QString elegir(ortulib::PeticionArchivo::Tipo tipo, const QString& inicial) const;
   plataforma::Long marca() const;
 
   QString archivoOrigen_, archivoDestino_, rutaOrigen_, rutaDestino_, filtro_;
   QString bdLectura_, bdTabla_, bdCampo_;
+  QString archivoCopia_;
   plataforma::Integer idioma_ = 0;
   plataforma::Long parent_ = 0;
 };

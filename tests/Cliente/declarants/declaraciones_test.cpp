@@ -14,6 +14,7 @@
 #include "declarants/ctrNuevaDeclaracion.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "ventanas/Errores.h"
+#include "servicios/Periodos.h"
 #include "ventanas/frmZunoMsgBox.h"
 
 namespace {
@@ -223,6 +224,50 @@ TEST_F(ListaDePrueba, TheNewReturnPanelOpensFromNuevaAndTheReturnItSavedOpensThr
   EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), w);
   ASSERT_TRUE(lista(w)->currentItem());
   EXPECT_EQ(lista(w)->currentItem()->text(0), QString::number(codigo));
+}
+
+TEST_F(ListaDePrueba, TheButtonsOfTheSelectedReturnFollowTheListAfterACreateAnEditAndADelete) {
+  Limites() = {2003, 2018, 12};
+  frmZunoListaDeclaraciones* w = abrir();
+  const auto habilitados = [w] {
+    QStringList encendidos;
+    for (const char* boton : {"picDatos", "picEdCAE", "picEliminar", "picImprimir"})
+      if (w->formulario().control(QString::fromLatin1(boton))->isEnabled()) encendidos << boton;
+    return encendidos;
+  };
+  const QStringList todos = {"picDatos", "picEdCAE", "picEliminar", "picImprimir"};
+  const auto panel = [w](const char* nombre) { return w->findChild<QWidget*>(QString::fromLatin1(nombre)); };
+  const auto aceptarPanel = [&] {
+    AlAbrirse<frmZunoMsgBox>([](frmZunoMsgBox* m) { pulsar(m->formulario().control(u"picAceptar")); });
+    pulsar(panel("picAceptar"));
+    QApplication::processEvents();
+  };
+  EXPECT_EQ(habilitados(), QStringList());
+
+  pulsar(control(w, u"picNueva"));
+  QTest::keyClicks(panel("txtEjercicio"), "2010");
+  pulsar(panel("picModelo"));
+  ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvModelo")), "561"));
+  pulsar(panel("picPeriodo"));
+  ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvPeriodos")), "1º Trimestre"));
+  pulsar(panel("picCAE"));
+  ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvCAE")), "C.A.R."));
+  aceptarPanel();
+  ASSERT_EQ(frmZunoListaDeclaraciones::abierta(), w);
+  ASSERT_EQ(lista(w)->topLevelItemCount(), 1);
+  EXPECT_EQ(fila(lista(w)->topLevelItem(0)).mid(0, 4), (QStringList{"2010", "1º Trimestre", "Trimestral", "561"}));
+  ASSERT_EQ(habilitados(), todos);
+
+  pulsar(control(w, u"picEdCAE"));
+  EXPECT_EQ(habilitados(), QStringList());
+  aceptarPanel();
+  EXPECT_EQ(habilitados(), todos);
+
+  AlAbrirse<frmZunoMsgBox>([](frmZunoMsgBox* m) { pulsar(m->formulario().control(u"picAceptar")); });
+  pulsar(control(w, u"picEliminar"));
+  EXPECT_EQ(lista(w)->topLevelItemCount(), 0);
+  EXPECT_EQ(habilitados(), QStringList());
+  EXPECT_TRUE(control(w, u"picNueva")->isEnabled());
 }
 
 TEST(TipologiaApertura, TheLayoutOf564AndTheFiscalYearOf560ChooseTheRow) {

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
+#include <QTimer>
 
 #include "BasesDeclarantes.h"
 #include "Modal.h"
@@ -16,6 +17,8 @@
 #include "declarants/frmZunoListaDeclarantes.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
+#include "ventanas/Errores.h"
+#include "ventanas/Puntero.h"
 #include "ventanas/frmZunoListaErrores.h"
 #include "ventanas/frmZunoMsgBox.h"
 
@@ -294,6 +297,36 @@ TEST_F(VentanasDePrueba, ATypedCodeShowsItsNameOrOpensItsList) {
     EXPECT_EQ(gDeclarante().leer("Provin").toInteger(), QString::fromLatin1(c.codigo).toInt()) << c.codigo;
     lista(f, "lsvProvin")->hide();
   }
+}
+
+TEST_F(VentanasDePrueba, AFailingDatabaseLeavesTheFlagAndThePointerAsTheyWereAndTheWindowAsTyped) {
+  orden("mnuNuedec");
+  frmZunoDeclarante* w = frmZunoDeclarante::abierta();
+  const Formulario& f = w->formulario();
+  escribir(caja(f, "txtNIF"), "12345678Z");
+  escribir(caja(f, "txtNombre"), "Garcia");
+  const QString mod = contexto().RutaMdbMod;
+  contexto().RutaMdbMod = bases.carpeta.path() + QStringLiteral("/falta/ZunoMOD.mdb");
+  // The error reports, closed as they come.
+  QStringList eventos;
+  QTimer informes;
+  QObject::connect(&informes, &QTimer::timeout, [&] {
+    auto* e = qobject_cast<frmZunoGestErrores*>(QApplication::activeModalWidget());
+    if (!e || !e->isVisible()) return;
+    eventos << e->formulario().control<QLineEdit>(u"txtError(1)")->text();
+    EXPECT_FALSE(EnBaseDatos::activo());
+    e->accept();
+  });
+  informes.start(10);
+  for (int intento = 1; intento <= 2; ++intento) {
+    pulsar(f.control(u"picAceptar"));
+    EXPECT_EQ(eventos.count("frmZunoDeclarante.Aceptar"), intento);  // the second press is not refused
+    EXPECT_FALSE(EnBaseDatos::activo());
+    EXPECT_FALSE(QApplication::overrideCursor());
+    EXPECT_EQ(frmZunoDeclarante::abierta(), w);
+    EXPECT_EQ(caja(f, "txtNombre")->text(), "GARCIA");
+  }
+  contexto().RutaMdbMod = mod;
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QStringList>
-#include <QTimer>
-#include <functional>
 
 #include "BasesServidor.h"
 #include "Modal.h"
@@ -11,7 +8,6 @@
 #include "servicios/Contexto.h"
 #include "servicios/Periodos.h"
 #include "variant/VariantArray.h"
-#include "ventanas/frmZunoMsgBox.h"
 
 // The databases of one test, with the program pointed at them and its folder
 // in the same temporary folder.
@@ -36,26 +32,4 @@ struct Entorno : BasesServidor {
     crear("svrZuno.cZunoDeclarante").llamarRef("CargarDeclarante", argumentos);
     return argumentos[1];
   }
-};
-
-// Answers the program's message boxes as they come, in order: 1 Aceptar,
-// 2 Cancelar; keeps their texts.
-class Respuestas {
- public:
-  explicit Respuestas(QList<int> respuestas) : pendientes_(std::move(respuestas)) {
-    reloj_.setInterval(10);
-    QObject::connect(&reloj_, &QTimer::timeout, [this] {
-      auto* caja = qobject_cast<frmZunoMsgBox*>(QApplication::activeModalWidget());
-      if (!caja || !caja->isVisible() || pendientes_.isEmpty()) return;
-      textos << caja->formulario().control<QWidget>(u"txtMensaje")->property("plainText").toString();
-      if (pendientes_.takeFirst() == 1) caja->Aceptar();
-      else caja->Cancelar();
-    });
-    reloj_.start();
-  }
-  QStringList textos;
-
- private:
-  QList<int> pendientes_;
-  QTimer reloj_;
 };

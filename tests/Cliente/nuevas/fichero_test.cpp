@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTest>
 
@@ -179,6 +181,40 @@ TEST(Fichero, AnImportCountsStoresAndLogsEveryLine) {
   EXPECT_EQ(leido(15).toLong(), 123456);
   EXPECT_NE(declarantes.llamar("NifRepetido", {"33333333P"}).toLong(), 0);
   EXPECT_EQ(e.cargar(declarantes.llamar("NifRepetido", {"11111111H"}).toLong()).array()(2).toString(), "Ana");
+}
+
+TEST(Fichero, AMissingFileIsNamedAndTheImportWindowStaysUsableForAnotherFile) {
+  Entorno e;
+  auto* ventana = new frmZunoImpDeclarantes;
+  const Formulario& f = ventana->formulario();
+  ventana->show();
+  const QString falta = f.control<QLabel>(u"lblFichero")->text();
+  {
+    Respuestas r({1});
+    pulsar(f, "picAceptar");
+    EXPECT_EQ(r.textos, QStringList{"El fichero indicado no existe.\n" + QDir::toNativeSeparators(falta)});
+  }
+  for (const char* boton : {"picAceptar", "picCancelar", "picExplorar"}) EXPECT_TRUE(f.control(QString(boton))->isVisible()) << boton;
+  EXPECT_FALSE(f.control(u"picContinuar")->isVisible());
+  EXPECT_FALSE(f.control(u"lblAviso")->isVisible());
+
+  const QString ruta = e.carpeta.filePath("otro.txt");
+  escribir(ruta, linea({"22222222J", "Ana", "CL", "Mayor", "00007", "", "", "", "", "20", "20001", "069", "Zunbabal",
+                        "943", "0123456"}));
+  QString titulo;
+  AlAbrirse<QFileDialog>([&](QFileDialog* d) {
+    titulo = d->windowTitle();
+    d->selectFile(ruta);
+    static_cast<QDialog*>(d)->accept();
+  });
+  pulsar(f, "picExplorar");
+  EXPECT_EQ(titulo, "Abrir fichero de declarantes");
+  EXPECT_EQ(f.control<QLabel>(u"lblFichero")->text(), ruta);
+  pulsar(f, "picAceptar");
+  EXPECT_EQ(f.control<QLabel>(u"lblNumImp")->text(), "1");
+  EXPECT_TRUE(f.control(u"picContinuar")->isVisible());
+  EXPECT_TRUE(f.control(u"lblAviso")->isVisible());
+  pulsar(f, "picContinuar");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -306,6 +309,40 @@ TEST_F(Programa, HelpOpensThePageOfTheLanguageAndAMissingPageIsReported) {
   QDesktopServices::unsetUrlHandler("file");
 }
 
+// The first dialog to come: its class and text; a message box is answered
+// with its button, any other dialog closed.
+std::pair<QString, QString> dialogoMostrado(QAction* orden) {
+  std::pair<QString, QString> visto;
+  AlAbrirse<QDialog>([&](QDialog* d) {
+    visto.first = d->metaObject()->className();
+    if (auto* m = qobject_cast<frmZunoMsgBox*>(d)) {
+      visto.second = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      QTest::mouseClick(m->formulario().control(u"picAceptar"), Qt::LeftButton);
+    } else {
+      d->reject();
+    }
+  });
+  orden->trigger();
+  return visto;
+}
+
+TEST_F(Programa, WithoutABrowserHelpAndTheOnlineItemsSaySoInAMessage) {
+  ASSERT_TRUE(arrancado);
+  MDIZuno mdi;
+  mostrar(mdi);
+  const auto abrir = ortulib::entorno().abrirPagina;
+  ortulib::entorno().abrirPagina = [](const QUrl&) { return false; };
+  // The platform of the tests opens no page: it stands for a desktop without a browser.
+  const QString ayuda = QDir::toNativeSeparators(contexto().CarpetaPrograma + "/Ayuda/cap.htm");
+  EXPECT_EQ(dialogoMostrado(mdi.accion("mnucontind")), std::pair(QString("frmZunoMsgBox"), Cadena(431) + "\n" + ayuda));
+  for (const char* orden : {"mnuAsisOnline", "mnuDescripAsisOnline"}) {
+    const auto [clase, texto] = dialogoMostrado(mdi.accion(orden));
+    EXPECT_EQ(clase, "frmZunoMsgBox") << orden;
+    EXPECT_TRUE(texto.contains("https://asistencia.zuno.invalid/")) << texto.toStdString();
+  }
+  ortulib::entorno().abrirPagina = abrir;
+}
+
 TEST_F(Programa, BackupThenRestoreBringsBackTheSavedDeclarants) {
   ASSERT_TRUE(arrancado);
   auto declarantes = [] {
@@ -321,12 +358,14 @@ TEST_F(Programa, BackupThenRestoreBringsBackTheSavedDeclarants) {
   const QStringList guardados = declarantes();
   QStringList dialogos;
   const QString copia = carpeta->filePath("copia.mdb");
+  const auto elegir = ortulib::entorno().elegirArchivo;
   ortulib::entorno().elegirArchivo = [&](const ortulib::PeticionArchivo& p) {
     dialogos << p.inicial;
     return copia;
   };
   MDIZuno mdi;
   mostrar(mdi);
+  Respuestas respuestas({1, 1, 1});
   mdi.accion("mnuBackup")->trigger();
   ejecutar("delete from T01_DECLARANTES where T01_NIF = 'ANE'");
   ejecutar("insert into T01_DECLARANTES (T01_NIF, T01_NOMB) values ('X1234567L', 'MIREN')");
@@ -352,7 +391,93 @@ TEST_F(Programa, BackupThenRestoreBringsBackTheSavedDeclarants) {
   EXPECT_TRUE(informe.contains(QDir::toNativeSeparators(copia))) << informe.toStdString();
   EXPECT_EQ(declarantes(), guardados);
   EXPECT_TRUE(mdi.isVisible());
-  ortulib::entorno().elegirArchivo = nullptr;
+  ortulib::entorno().elegirArchivo = elegir;
+}
+
+TEST_F(Programa, QtsOwnDialogsSpeakSpanishAlsoForBasqueAsQtHasNoBasque) {
+  ASSERT_TRUE(arrancado);
+  MDIZuno mdi;
+  mostrar(mdi);
+  for (const char* codigo : {"C", "E"}) {
+    gGeneral().setIDI(codigo);
+    mdi.Anadir_captions();
+    QStringList textos;
+    AlAbrirse<QFileDialog>([&](QFileDialog* d) {
+      auto* botones = d->findChild<QDialogButtonBox*>();
+      for (QAbstractButton* b : botones->buttons()) textos << b->text();
+      textos << d->findChild<QLabel*>("fileNameLabel")->text();
+      d->reject();
+    });
+    mdi.accion("mnuBackup")->trigger();
+    EXPECT_EQ(textos, (QStringList{"Guardar", "Cancelar", "&Nombre de fichero:"})) << codigo;
+  }
+  gGeneral().setIDI("C");
+  mdi.Anadir_captions();
+}
+
+TEST_F(Programa, BackupAndRestoreSayWhenTheyAreDoneAndARestoreAsksFirst) {
+  ASSERT_TRUE(arrancado);
+  auto ejecutar = [](const QString& sql) { dao::Database::abrir(contexto().RutaMdbMod)->execute(sql); };
+  auto nombres = [] {
+    QStringList filas;
+    auto db = dao::Database::abrir(contexto().RutaMdbMod);
+    for (auto r = db->openRecordset("select T01_NOMB from T01_DECLARANTES order by T01_CSDE"); !r->eof(); r->moveNext())
+      filas << r->field(0).toString();
+    return filas;
+  };
+  ejecutar("delete from T01_DECLARANTES");
+  ejecutar("insert into T01_DECLARANTES (T01_NIF, T01_NOMB) values ('12345678Z', 'ANE')");
+  const QString copia = QDir::toNativeSeparators(carpeta->filePath("hecha.mdb"));
+  const auto elegir = ortulib::entorno().elegirArchivo;
+  ortulib::entorno().elegirArchivo = [&](const ortulib::PeticionArchivo&) { return carpeta->filePath("hecha.mdb"); };
+  ventanasDeclarantes().ObtDecl = [] {
+    return ObjetoLibreria("svrZuno.cZunoGeneral", BaseDatos::Modificacion).llamar("ExisteDec");
+  };
+  MDIZuno mdi;
+  mostrar(mdi);
+  const auto recientes = [&] {
+    QStringList vistos;
+    for (const char* d : {"d1", "d2", "d3", "d4"})
+      if (mdi.accion(d)->isVisible()) vistos << mdi.accion(d)->text();
+    return vistos;
+  };
+
+  // The messages to come, answered in turn by a click on these buttons.
+  QStringList mensajes;
+  std::function<void(QStringList)> responder = [&](QStringList botones) {
+    if (botones.isEmpty()) return;
+    AlAbrirse<frmZunoMsgBox>([&, botones](frmZunoMsgBox* w) {
+      mensajes << w->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      QTest::mouseClick(w->formulario().control(botones.first()), Qt::LeftButton);
+      responder(botones.mid(1));
+    });
+  };
+  responder({"picAceptar"});
+  mdi.accion("mnuBackup")->trigger();
+  EXPECT_EQ(mensajes, QStringList{Cadena(432) + "\n" + copia});
+
+  ejecutar("insert into T01_DECLARANTES (T01_NIF, T01_NOMB) values ('B64717838', 'IKER')");
+  ejecutar("insert into T01_DECLARANTES (T01_NIF, T01_NOMB) values ('X1234567L', 'MIREN')");
+  Habilitar_menu();
+  EXPECT_EQ(recientes(), (QStringList{"X1234567L - MIREN", "B64717838 - IKER", "12345678Z - ANE"}));
+
+  mensajes.clear();
+  responder({"picCancelar"});
+  mdi.accion("mnuRestore")->trigger();
+  ASSERT_EQ(mensajes.size(), 1);
+  EXPECT_TRUE(mensajes[0].contains(copia)) << mensajes[0].toStdString();
+  EXPECT_EQ(nombres(), (QStringList{"ANE", "IKER", "MIREN"}));
+
+  mensajes.clear();
+  responder({"picAceptar", "picAceptar"});
+  mdi.accion("mnuRestore")->trigger();
+  ASSERT_EQ(mensajes.size(), 2);
+  EXPECT_EQ(mensajes[1], Cadena(433) + "\n" + copia);
+  EXPECT_EQ(nombres(), QStringList{"ANE"});
+  EXPECT_EQ(recientes(), QStringList{"12345678Z - ANE"});
+
+  ortulib::entorno().elegirArchivo = elegir;
+  ventanasDeclarantes() = {};
 }
 
 // A window with unsaved changes that asks before it closes, as return windows do.

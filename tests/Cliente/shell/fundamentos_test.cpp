@@ -3,13 +3,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "Modal.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Contexto.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Formulario.h"
+#include "ventanas/VentanaZuno.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 using plataforma::Error;
 
@@ -110,6 +114,135 @@ TEST(Formulario, APictureButtonAnswersClicksOnWhatItHoldsAndEnter) {
 
   f.control(u"txtNombre")->setFocus();
   EXPECT_FALSE(marco->isVisible());
+}
+
+TEST(Puntero, TheGuardsLeavePointerAndFlagAsTheyFoundThemHoweverTheWorkEnds) {
+  struct Caso {
+    bool relojAntes;
+    bool falla;
+  } casos[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+  for (const Caso& c : casos) {
+    if (c.relojAntes) PunteroReloj();
+    try {
+      EnBaseDatos enBase;
+      EXPECT_TRUE(EnBaseDatos::activo());
+      EXPECT_TRUE(QApplication::overrideCursor());
+      {
+        EnBaseDatos dentro;
+      }
+      EXPECT_TRUE(EnBaseDatos::activo());
+      if (c.falla) throw Error(3021, "DAO", "No hay ningún registro activo");
+    } catch (const Error&) {
+    }
+    EXPECT_FALSE(EnBaseDatos::activo());
+    EXPECT_EQ(QApplication::overrideCursor() != nullptr, c.relojAntes) << c.relojAntes << c.falla;
+    PunteroNormal();
+  }
+}
+
+// A record window of one box, whose leave handler may refuse to be left, and
+// Aceptar and Cancelar as a record window has them.
+const Control disenoRegistro[] = {
+    {tipo::CajaTexto, "txtImporte", "", 120, 120, 1500, 285},
+    {tipo::CajaTexto, "txtOtro", "", 120, 480, 1500, 285},
+    {tipo::BotonAceptar, "picAceptar", "", 120, 900, 1575, 285, 28},
+    {tipo::BotonCancelar, "picCancelar", "", 1800, 900, 1575, 285, 29},
+};
+
+class VentanaRegistro : public VentanaZuno {
+ public:
+  explicit VentanaRegistro(QStringList& registro)
+      : VentanaZuno(QStringLiteral("frmRegistro"), disenoRegistro), sucesos(registro) {
+    caja()->installEventFilter(this);
+    alPulsarPendiente(u"picAceptar", "Aceptar", [this] {
+      sucesos << QStringLiteral("Aceptar");
+      EnBaseDatos enBase;
+      // A user's second click and a close while the first one is at work.
+      QTest::mouseClick(f_.control(u"picCancelar"), Qt::LeftButton);
+      close();
+    });
+    alPulsarPendiente(u"picCancelar", "Cancelar", [this] { Cancelar(); });
+  }
+  QLineEdit* caja() const { return f_.control<QLineEdit>(u"txtImporte"); }
+
+  QStringList& sucesos;  // what the window did, kept by the test
+  bool rechazar = false;   // the box refuses to be left
+  bool cambios = false;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut && objeto == caja()) {
+      sucesos << QStringLiteral("salida");
+      if (rechazar) caja()->setFocus();
+    }
+    return VentanaZuno::eventFilter(objeto, e);
+  }
+  bool Modificado() const override { return cambios; }
+  void Descartar() override { sucesos << QStringLiteral("Descartar"); }
+};
+
+struct Registro : ::testing::Test {
+  QStringList sucesos;
+  QPointer<VentanaRegistro> w = new VentanaRegistro(sucesos);
+  Registro() {
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  ~Registro() override { delete w.data(); }
+  void pulsar(const char16_t* boton) { QTest::mouseClick(w->formulario().control(QStringView(boton)), Qt::LeftButton); }
+  // The answer to the question about unsaved changes, if one comes.
+  static void responder(Integer respuesta) {
+    AlAbrirse<frmZunoMsgBox>([respuesta](frmZunoMsgBox* m) { respuesta == 1 ? m->Aceptar() : m->Cancelar(); });
+  }
+};
+
+TEST_F(Registro, AButtonsActionRunsOnceTheEditedBoxIsLeftAndNotWhenItRefuses) {
+  w->caja()->setFocus();
+  w->rechazar = true;
+  pulsar(u"picAceptar");
+  EXPECT_FALSE(sucesos.contains("Aceptar"));
+  EXPECT_TRUE(w->caja()->hasFocus());
+
+  sucesos.clear();
+  w->rechazar = false;
+  QTest::keyClick(w->formulario().control(u"picAceptar"), Qt::Key_Return);
+  EXPECT_EQ(sucesos, (QStringList{"salida", "Aceptar"}));
+  EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("Text1"))->isEnabled());
+}
+
+TEST_F(Registro, NoSecondActionAndNoCloseWhileAnActionIsInTheDatabase) {
+  w->formulario().control(u"txtOtro")->setFocus();
+  sucesos.clear();
+  pulsar(u"picAceptar");
+  ASSERT_TRUE(w);
+  EXPECT_EQ(sucesos, QStringList{"Aceptar"});
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(EnBaseDatos::activo());
+  EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+TEST_F(Registro, ClosingWithUnsavedChangesAsksAsCancelDoes) {
+  w->cambios = true;
+  for (const bool porCierre : {true, false}) {
+    responder(2);
+    porCierre ? void(w->close()) : pulsar(u"picCancelar");
+    QApplication::processEvents();
+    ASSERT_TRUE(w) << porCierre;
+    EXPECT_FALSE(sucesos.contains("Descartar"));
+  }
+  responder(1);
+  w->close();
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(w);
+  EXPECT_TRUE(sucesos.contains("Descartar"));
+
+  w = new VentanaRegistro(sucesos);
+  w->show();
+  pulsar(u"picCancelar");  // nothing changed: no question
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(w);
 }
 
 TEST(Contexto, AGlobalIsMadeOnceAndTheRunEndsThemNewestFirst) {

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -41,8 +43,6 @@ TEST(Mensaje, OneOrTwoButtonsTheirIconAndTheAnswer) {
       EXPECT_EQ(f.control(u"picAceptar")->x(), c.soloAceptar ? Pixeles(2197.5) : Pixeles(1410));
       EXPECT_EQ(f.control<QLabel>(u"lblCancelar")->text(), "&Cancelar");
       EXPECT_EQ(f.control<QLabel>(u"imgMsgBox")->pixmap().toImage(), ImagenMDI32(c.icono).toImage());
-      QTest::keyClick(w, Qt::Key_Escape);
-      EXPECT_TRUE(w->isVisible());
       QWidget* control = f.control(QString::fromUtf8(c.pulsar));
       if (c.conEnter) {
         control->setFocus();
@@ -53,6 +53,47 @@ TEST(Mensaje, OneOrTwoButtonsTheirIconAndTheAnswer) {
     });
     EXPECT_EQ(Mensaje("¿Borrar?", "Zuno", c.soloAceptar), c.respuesta) << c.pulsar;
     EXPECT_EQ(contexto().RespuestaMensaje, c.respuesta);
+  }
+}
+
+// A key as the user presses it: it goes to the control that has the focus.
+void tecla(QWidget* ventana, Qt::Key k) {
+  QTest::keyClick(ventana->focusWidget() ? ventana->focusWidget() : ventana, k);
+}
+
+TEST(Mensaje, TheKeyboardMovesBetweenTheButtonsAndAnswersWithoutTouchingTheText) {
+  struct Caso {
+    bool soloAceptar;
+    std::vector<Qt::Key> teclas;
+    Integer respuesta;
+  } casos[] = {
+      {false, {Qt::Key_Return}, 1},
+      {false, {Qt::Key_Tab, Qt::Key_Return}, 2},
+      {false, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Enter}, 1},
+      {false, {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return}, 1},
+      {false, {Qt::Key_Escape}, 2},
+      {true, {Qt::Key_Tab, Qt::Key_Return}, 1},
+      {true, {Qt::Key_Escape}, 1},
+  };
+  for (const Caso& c : casos) {
+    bool abierta = false;
+    AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* w) {
+      const Formulario& f = w->formulario();
+      auto* texto = f.control<QPlainTextEdit>(u"txtMensaje");
+      EXPECT_EQ(w->focusWidget(), f.control(u"picAceptar"));
+      QTest::keyClicks(w->focusWidget() ? w->focusWidget() : w, "xy");
+      for (Qt::Key k : c.teclas) {
+        EXPECT_NE(w->focusWidget(), texto);
+        abierta = w->isVisible();
+        tecla(w, k);
+      }
+      EXPECT_EQ(texto->toPlainText(), "¿Seguir?");
+      EXPECT_FALSE(w->isVisible());
+      // A box the keys left open is closed, so that the test goes on.
+      if (w->isVisible()) w->Cancelar();
+    });
+    EXPECT_EQ(Mensaje("¿Seguir?", "Zuno", c.soloAceptar), c.respuesta) << c.soloAceptar << " " << c.teclas.size();
+    EXPECT_TRUE(abierta);
   }
 }
 
@@ -115,7 +156,7 @@ TEST(InformeErrores, TheLogIsNamedByTheTimeAndLaidOutLineByLine) {
   const QString desc = "General.MostrarDatosLista\r\nNo coinciden los tipos";
   frmZunoGestErrores::ErrorADisco("primero", "x", "y", momento);
   const QString ruta = frmZunoGestErrores::ErrorADisco("MDIZuno", "MDIZuno.mnuAbrDec_Click", desc, momento);
-  EXPECT_EQ(ruta, QDir::tempPath() + "/Error07-03-15 14-22-05.log");
+  EXPECT_EQ(ruta, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/Error07-03-15 14-22-05.log");
   const QStringList lineas = lineasDe(ruta);
   const QString raya(58, u'_');
   const QStringList esperadas = {
@@ -160,6 +201,39 @@ TEST(InformeErrores, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
   EXPECT_TRUE(QFile::exists(ruta));
   EXPECT_EQ(lineasDe(ruta).value(9), "General.Mensaje");
   QFile::remove(ruta);
+}
+
+TEST(InformeErrores, TheLogGoesToTheUsersOwnFolderAndNeverThroughAPlantedLink) {
+  const QDateTime momento(QDate(2009, 1, 2), QTime(3, 4, 5));
+  const QString carpeta = CarpetaErrores();
+  ASSERT_FALSE(carpeta.isEmpty());
+  EXPECT_EQ(carpeta, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+  EXPECT_EQ(QFile::permissions(carpeta) & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+
+  // A link in the log's place leaves its target as it was, and no log is written.
+  QTemporaryDir otra;
+  const QString victima = otra.filePath("victima.txt");
+  QFile v(victima);
+  ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+  v.write("intacto");
+  v.close();
+  const QString log = carpeta + "/Error09-01-02 03-04-05.log";
+  QFile::remove(log);
+  ASSERT_TRUE(QFile::link(victima, log));
+  EXPECT_EQ(frmZunoGestErrores::ErrorADisco("MDIZuno", "MDIZuno.mnuAbrDec_Click", "fallo", momento), log);
+  ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+  EXPECT_EQ(v.readAll(), "intacto");
+  QFile::remove(log);
+
+  // A folder of logs that is a link is not used.
+  const QString apartada = carpeta + ".apartada";
+  ASSERT_TRUE(QDir().rename(carpeta, apartada));
+  ASSERT_TRUE(QFile::link(otra.path(), carpeta));
+  EXPECT_TRUE(CarpetaErrores().isEmpty());
+  frmZunoGestErrores::ErrorADisco("MDIZuno", "MDIZuno.mnuAbrDec_Click", "fallo", momento);
+  EXPECT_FALSE(QFile::exists(otra.filePath("Error09-01-02 03-04-05.log")));
+  QFile::remove(carpeta);
+  ASSERT_TRUE(QDir().rename(apartada, carpeta));
 }
 
 }  // namespace

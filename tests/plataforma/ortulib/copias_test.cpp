@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -44,6 +45,10 @@ class Copias : public ::testing::Test {
     ortulib::entorno().elegirArchivo = [this](const ortulib::PeticionArchivo& p) {
       peticiones.push_back(p);
       return eleccion.value_or(p.inicial);
+    };
+    ortulib::entorno().preguntar = [this](const ortulib::Pregunta& p) {
+      preguntas << p.titulo + ": " + p.texto;
+      return respuesta;
     };
   }
 
@@ -101,6 +106,8 @@ class Copias : public ::testing::Test {
   QString rutaCopia = programa + "/backups/ZunoMod_bak.mdb";
   std::vector<ortulib::PeticionArchivo> peticiones;
   std::optional<QString> eleccion;
+  QStringList preguntas;
+  bool respuesta = true;
 };
 
 }  // namespace
@@ -172,6 +179,34 @@ TEST_F(Copias, CancellingTheDialogChangesNothing) {
   EXPECT_FALSE(QFileInfo::exists(rutaCopia));
   EXPECT_FALSE(restore());
   EXPECT_EQ(contenido(rutaMod), antes);
+}
+
+TEST_F(Copias, RestoreAsksBeforeReplacingTheDataAndANoChangesNothing) {
+  ASSERT_TRUE(backup());
+  EXPECT_EQ(componente(true).llamar("ArchivoCopia").toString(), "");
+  cambiarDatos("KOLDO");
+  const QStringList actuales = declarantes();
+  respuesta = false;
+  com::Referencia rechazada = componente(false);
+  EXPECT_FALSE(rechazada.llamar("CrearRestore").toBool());
+  EXPECT_EQ(declarantes(), actuales);
+  EXPECT_EQ(rechazada.llamar("ArchivoCopia").toString(), "");
+  ASSERT_EQ(preguntas.size(), 1);
+  EXPECT_EQ(preguntas[0], "Restaurar copia de seguridad: Los datos actuales (declarantes y declaraciones) se "
+                          "sustituirán por los de la copia '" + QDir::cleanPath(rutaCopia) + "'. ¿Desea continuar?");
+
+  respuesta = true;
+  com::Referencia aceptada = componente(false, 1000);
+  EXPECT_TRUE(aceptada.llamar("CrearRestore").toBool());
+  EXPECT_NE(declarantes(), actuales);
+  EXPECT_EQ(QFileInfo(aceptada.llamar("ArchivoCopia").toString()).absoluteFilePath(), rutaCopia);
+  ASSERT_EQ(preguntas.size(), 2);
+  EXPECT_TRUE(preguntas[1].startsWith("Segurtasun kopia leheneratu: Oraingo datuak")) << preguntas[1].toStdString();
+
+  // Refused files are refused before any question.
+  eleccion = rutaLec;
+  fallaNombrando([&] { restore(); }, rutaLec);
+  EXPECT_EQ(preguntas.size(), 2);
 }
 
 TEST_F(Copias, ARestoreThatCannotTakeTheDatabaseKeepsTheOldOne) {

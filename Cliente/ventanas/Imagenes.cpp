@@ -1,0 +1,89 @@
+#include "ventanas/Imagenes.h"
+
+#include <QStandardPaths>
+
+#include "variant/Error.h"
+
+namespace {
+
+// Each picture: its name in the icon themes (none: the program's own only)
+// and the program's own image.
+struct Origen {
+  Dibujo dibujo;
+  const char* tema;
+  const char* propio;
+};
+constexpr Origen origenes[] = {
+    {Dibujo::Aceptar, "dialog-ok", "aceptar"},
+    {Dibujo::Cancelar, "dialog-cancel", "cancelar"},
+    {Dibujo::Cerrar, "window-close", "cancelar"},
+    {Dibujo::Continuar, "go-next", "continuar"},
+    {Dibujo::Explorar, "document-open", "explorar"},
+    {Dibujo::Salir, "application-exit", "tlbMdi/Salir"},
+    {Dibujo::Nueva, "document-new", "tlbMdi/Nueva"},
+    {Dibujo::Borrar, "edit-delete", "tlbMdi/Eliminar"},
+    {Dibujo::Imprimir, "document-print", "imprimir"},
+    {Dibujo::Datos, "document-edit", "editar"},
+    {Dibujo::Editar, "edit-rename", "editar"},
+    {Dibujo::Declarante, "user-identity", "declarante"},
+    {Dibujo::UnoF, "go-next", "unoF"},
+    {Dibujo::TodosF, "go-last", "todosF"},
+    {Dibujo::UnoB, "go-previous", "unoB"},
+    {Dibujo::TodosB, "go-first", "todosB"},
+    {Dibujo::Lista, "go-down", "lista"},
+    {Dibujo::Orden, "view-sort-ascending", "orden"},
+    {Dibujo::Informacion, "dialog-information", "informacion"},
+    {Dibujo::Pregunta, "dialog-question", "pregunta"},
+    {Dibujo::Error, "dialog-error", "error"},
+    {Dibujo::Castellano, nullptr, "castellano"},
+    {Dibujo::Euskera, nullptr, "euskera"},
+    {Dibujo::Logo, nullptr, "zuno"},
+};
+
+// The main window's image list: index and picture; image 5 is the list
+// button's picture while it has the focus.
+struct ImagenLista {
+  int indice;
+  Dibujo dibujo;
+};
+constexpr ImagenLista listaMDI32[] = {
+    {2, Dibujo::Informacion}, {3, Dibujo::Pregunta}, {4, Dibujo::Lista},  {5, Dibujo::Lista},
+    {15, Dibujo::Pregunta},   {20, Dibujo::TodosB},  {21, Dibujo::TodosB}, {22, Dibujo::TodosF},
+    {23, Dibujo::TodosF},     {25, Dibujo::Aceptar}, {27, Dibujo::Aceptar}, {28, Dibujo::UnoF},
+    {29, Dibujo::UnoF},       {30, Dibujo::UnoB},    {31, Dibujo::UnoB},
+};
+constexpr int ImagenConFoco = 5;
+constexpr int LadoMDI32 = 32;
+
+// The icon themes are looked for in the desktop's data folders too, and a
+// desktop that names no theme (or lacks a picture) gets Breeze's.
+bool prepararTemas() {
+  QStringList carpetas = QIcon::themeSearchPaths();
+  for (const QString& c : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                    QStandardPaths::LocateDirectory))
+    if (!carpetas.contains(c)) carpetas << c;
+  QIcon::setThemeSearchPaths(carpetas);
+  if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QStringLiteral("breeze"));
+  QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+  return true;
+}
+
+}  // namespace
+
+QIcon Icono(Dibujo dibujo) {
+  static const bool temas = prepararTemas();
+  Q_UNUSED(temas);
+  for (const Origen& o : origenes) {
+    if (o.dibujo != dibujo) continue;
+    const QIcon propio(QStringLiteral(":/recursos/imagenes/%1.png").arg(QLatin1String(o.propio)));
+    return o.tema ? QIcon::fromTheme(QLatin1String(o.tema), propio) : propio;
+  }
+  return {};
+}
+
+QPixmap ImagenMDI32(int indice) {
+  for (const ImagenLista& i : listaMDI32)
+    if (i.indice == indice)
+      return Icono(i.dibujo).pixmap(LadoMDI32, indice == ImagenConFoco ? QIcon::Selected : QIcon::Normal);
+  throw plataforma::Error::runtime(plataforma::errores::SubindiceFueraDeIntervalo, QString::number(indice));
+}

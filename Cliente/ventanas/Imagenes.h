@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// The pictures of the program's windows. Each is taken from the desktop's
+// icon theme (else the Breeze theme), and where neither has it, from the
+// program's own images.
+enum class Dibujo {
+  Aceptar,
+  Cancelar,
+  Cerrar,
+  Continuar,
+  Explorar,
+  Salir,
+  Nueva,
+  Borrar,
+  Imprimir,
+  Datos,
+  Editar,
+  Declarante,
+  UnoF,
+  TodosF,
+  UnoB,
+  TodosB,
+  Lista,
+  Orden,
+  Informacion,
+  Pregunta,
+  Error,
+  Castellano,
+  Euskera,
+  Logo,
+};
+
+QIcon Icono(Dibujo dibujo);
+
+// The pictures of the main window's 32-pixel image list (1-based index), as
+// 32-pixel images. A greyed image is the same picture as its normal one: a
+// disabled picture box shows its picture greyed.
+QPixmap ImagenMDI32(int indice);

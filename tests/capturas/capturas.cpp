@@ -1,0 +1,176 @@
+// Starts the program on a copy of its folder holding three declarants and
+// their returns, and saves what the user sees, as PNG files in the folder
+// given: the main window, a declarant, the list of returns with the
+// new-return panel open and the export window, in Spanish and in Basque.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+#include "dao/Database.h"
+#include "declarants/Comandos.h"
+#include "declarants/frmZunoDeclarante.h"
+#include "declarants/frmZunoListaDeclaraciones.h"
+#include "servicios/Contexto.h"
+#include "shell/ActOnline.h"
+#include "shell/GeneralZuno.h"
+#include "shell/MDIZuno.h"
+#include "shell/cZunoGeneral.h"
+#include "variant/VariantArray.h"
+#include "ventanas/Formulario.h"
+
+namespace {
+
+// The program folder "Cliente" beside its "Tablas", copied from the build's.
+bool copiarPrograma(const QString& base) {
+  const QDir origen(QStringLiteral(CARPETA_ZUNO));
+  const QString cliente = base + QStringLiteral("/Cliente");
+  bool bien = QDir().mkpath(cliente + QStringLiteral("/Ayuda")) && QDir().mkpath(base + QStringLiteral("/Tablas"));
+  for (const QString& so : origen.entryList({QStringLiteral("*.so")}, QDir::Files))
+    bien = bien && QFile::copy(origen.filePath(so), cliente + u'/' + so);
+  const QDir ayuda(origen.filePath(QStringLiteral("Ayuda")));
+  for (const QString& pagina : ayuda.entryList(QDir::Files))
+    bien = bien && QFile::copy(ayuda.filePath(pagina), cliente + QStringLiteral("/Ayuda/") + pagina);
+  return bien && QFile::copy(origen.filePath(QStringLiteral("Tablas/ZunoLEC.mdb")), base + QStringLiteral("/Tablas/ZunoLEC.mdb"));
+}
+
+// A declarant stored through the library: NIF, name, street type, street,
+// number, then province, postal code and municipality; answers its code.
+Long declarante(const QString& nif, const QString& nombre, const QString& siglas, const QString& via, Long numero,
+                Long municipio, const QString& nombreMunicipio) {
+  plataforma::VariantArray a(0, 15);
+  const Variant campos[] = {nif,      nombre, siglas, via, numero, "", "", "", "", std::uint8_t(20), Long(20001),
+                            Integer(municipio), nombreMunicipio, Integer(943), Long(123456)};
+  for (int k = 0; k < 15; ++k) a(k + 1) = campos[k];
+  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"), BaseDatos::Modificacion)
+      .llamar(QStringLiteral("GuardarDeclarante"), {Variant(a)})
+      .toLong();
+}
+
+// The returns of a declarant: model, exercise, periodicity, period, typology, result in hundredths, CAE.
+void declaraciones(Long csde) {
+  struct Fila {
+    const char* modelo;
+    int ejercicio;
+    const char* periodicidad;
+    const char* periodo;
+    int tipologia;
+    long importe;
+    const char* cae;
+  } filas[] = {
+      {"561", 2016, "2", "03", 2, 1254075, "ES00020AC001M"}, {"561", 2016, "2", "06", 2, 987650, "ES00020AC001M"},
+      {"561", 2016, "2", "09", 2, 1120000, "ES00020AC001M"}, {"553", 2016, "1", "01", 8, 0, "ES00020AC001M"},
+      {"566", 2016, "1", "02", 6, 45000, "C.A.R."},
+  };
+  auto db = dao::Database::abrir(contexto().RutaMdbMod);
+  for (const Fila& f : filas)
+    db->execute(QStringLiteral("insert into T02_DECLARACIONES (T02_CSDE, T02_EJER, T02_PERDAD, T02_PERNUM, T02_MODELO, "
+                               "T02_TIPOL, T02_IMPFIN, T02_CAE) values (%1, %2, '%3', '%4', '%5', %6, %7, '%8')")
+                    .arg(csde)
+                    .arg(f.ejercicio)
+                    .arg(QLatin1String(f.periodicidad), QLatin1String(f.periodo), QLatin1String(f.modelo))
+                    .arg(f.tipologia)
+                    .arg(f.importe)
+                    .arg(QLatin1String(f.cae)));
+}
+
+class Capturas {
+ public:
+  explicit Capturas(QString carpeta) : carpeta_(std::move(carpeta)) {}
+
+  // What the main window shows now, painted and saved as `nombre`-<language>.png.
+  void guardar(const MDIZuno& mdi, const char* nombre) {
+    QTest::qWait(400);
+    const QString ruta = QDir(carpeta_).filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(nombre), idioma_));
+    const QPixmap imagen = mdi.screen()->grabWindow(mdi.winId());
+    if (imagen.isNull() || !imagen.save(ruta)) {
+      std::fprintf(stderr, "could not save %s\n", qPrintable(ruta));
+      fallos_ = true;
+      return;
+    }
+    std::printf("%s\n", qPrintable(QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath())));
+  }
+
+  // The windows in one language, as a user opens them.
+  void enIdioma(const QString& codigo, const QString& sufijo) {
+    idioma_ = sufijo;
+    gGeneral().setIDI(codigo);
+    MDIZuno mdi;
+    mdi.show();
+    mdi.activateWindow();
+    if (!QTest::qWaitForWindowActive(&mdi)) {
+      std::fprintf(stderr, "the main window did not become active\n");
+      fallos_ = true;
+    }
+    guardar(mdi, "principal");
+
+    mdi.accion(QStringLiteral("d1"))->trigger();
+    pulsar(frmZunoListaDeclaraciones::abierta(), u"picDeclarante");
+    guardar(mdi, "declarante");
+    pulsar(frmZunoDeclarante::abierta(), u"picCancelar");
+    pulsar(frmZunoListaDeclaraciones::abierta(), u"picNueva");
+    guardar(mdi, "declaraciones");
+    pulsar(frmZunoListaDeclaraciones::abierta(), u"picCerrar");
+    pulsar(frmZunoListaDeclaraciones::abierta(), u"picAtras");
+
+    mdi.accion(QStringLiteral("mnuExport"))->trigger();
+    guardar(mdi, "exportar");
+    mdi.area()->closeAllSubWindows();
+  }
+
+  bool fallos() const { return fallos_; }
+
+ private:
+  // A click on a control of a window; a window that is not there is a failure.
+  void pulsar(QWidget* ventana, QStringView control) {
+    QTest::qWait(100);
+    if (!ventana) {
+      std::fprintf(stderr, "no window is open to click %s on\n", qPrintable(control.toString()));
+      fallos_ = true;
+      return;
+    }
+    QWidget* w = ventana->findChild<QWidget*>(control.toString());
+    if (w) {
+      QTest::mouseClick(w, Qt::LeftButton);
+    } else {
+      std::fprintf(stderr, "no control %s\n", qPrintable(control.toString()));
+      fallos_ = true;
+    }
+  }
+
+  QString carpeta_;
+  QString idioma_;
+  bool fallos_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication aplicacion(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <folder of the screenshots>\n", argv[0]);
+    return 2;
+  }
+  QCoreApplication::setApplicationName(TituloAplicacion);
+  QCoreApplication::setApplicationVersion(QStringLiteral(ZUNO_VERSION_FICHERO));
+  QTemporaryDir programa;
+  if (!QDir().mkpath(QString::fromLocal8Bit(argv[1])) || !copiarPrograma(programa.path())) return 1;
+  RegistrarDeclarantes();
+  if (!Arrancar(programa.filePath(QStringLiteral("Cliente")))) return 1;
+  gActOnline().ActOnline = 0;
+  declarante(QStringLiteral("X1234567L"), QStringLiteral("MIREN ETXEBERRIA"), QStringLiteral("CL"),
+             QStringLiteral("NAGUSIA"), 12, 1, QStringLiteral("Lorbaga"));
+  declarante(QStringLiteral("B64717838"), QStringLiteral("CERVEZAS DEL NORTE, S.A."), QStringLiteral("AV"),
+             QStringLiteral("DE LOS FUEROS"), 3, 2, QStringLiteral("Lorbiola"));
+  declaraciones(declarante(QStringLiteral("12345678Z"), QStringLiteral("PEÑA NÚÑEZ, S.L."), QStringLiteral("CL"),
+                           QStringLiteral("MAYOR"), 7, 3, QStringLiteral("Lorbondo")));
+  Capturas capturas(QString::fromLocal8Bit(argv[1]));
+  capturas.enIdioma(QStringLiteral("C"), QStringLiteral("es"));
+  capturas.enIdioma(QStringLiteral("E"), QStringLiteral("eu"));
+  contexto().liberar();
+  return capturas.fallos() ? 1 : 0;
+}
