@@ -63,16 +63,13 @@ QString LineaDeclarante(const Variant& declarante, QString* campoQueNoCabe) {
   for (std::size_t k = 0; k < CamposFichero.size(); ++k) {
     const CampoFichero& campo = CamposFichero[k];
     const Variant& valor = valores(static_cast<int>(k) + 1);
-    if (!campo.numero) {
-      linea += RellenarTexto(valor.toString(), campo.ancho, u' ');
-      continue;
-    }
-    const QString cifras = RellenarNumero(valor.toLong(), campo.ancho, u'0');
-    if (cifras.isEmpty()) {
+    const QString texto = campo.numero ? RellenarNumero(valor.toLong(), campo.ancho, u'0') : valor.toString();
+    // Only the blanks that pad a text may go.
+    if (campo.numero ? texto.isEmpty() : !texto.mid(campo.ancho).trimmed().isEmpty()) {
       *campoQueNoCabe = QString::fromLatin1(campo.nombre);
       return {};
     }
-    linea += cifras;
+    linea += campo.numero ? texto : RellenarTexto(texto, campo.ancho, u' ');
   }
   return linea;
 }

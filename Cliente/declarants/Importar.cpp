@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include "com/Biblioteca.h"
 #include "declarants/CAE.h"
 #include "declarants/Exportar.h"
 #include "declarants/cZunoDeclarante.h"
 #include "servicios/Cadenas.h"
+#include "shell/GeneralZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Formulario.h"
@@ -43,6 +45,7 @@ constexpr MensajeLog mensajes[] = {
     {15, "El código de municipio debe ser numérico.", "Udalerriaren kodea numerikoa izan behar da."},
 };
 constexpr int LineaCorta = 0;
+constexpr long ValorRepetido = 3022;  // the database's own number for a NIF stored twice
 
 QString mensajeLog(int codigo) {
   for (const MensajeLog& m : mensajes)
@@ -96,71 +99,133 @@ struct Contadores {
   Long importados = 0, incorrectos = 0, sustituidos = 0, ignorados = 0;
 };
 
+// A line that passed its checks, to be stored.
+struct LineaRevisada {
+  int numero;            // in the file, from 1
+  QStringList registro;  // its fields as read
+  bool sustituir;        // may replace the declarant that holds its NIF
+};
+
+// The start of a log line: line number and NIF field as read.
+QString principioLog(int numero, const QString& nif) {
+  return (contexto().BaseIdioma ? QStringLiteral("Lerroa %1 - IFK %2: ") : QStringLiteral("Linea %1 - NIF %2: "))
+      .arg(numero)
+      .arg(nif);
+}
+
+QString nadaImportado() {
+  return contexto().BaseIdioma ? QStringLiteral("Ez da aitortzailerik inportatu; datu-basea zegoen bezala dago.")
+                               : QStringLiteral("No se ha importado ningún declarante; la base de datos queda como estaba.");
+}
+
 class Importacion {
  public:
-  Importacion(const Formulario& ventana, QIODevice& log, Contadores& contadores)
-      : contadores(contadores),
-        automatico_(ventana.control<QCheckBox>(u"chkAutomatico")->isChecked()),
+  Importacion(const Formulario& ventana, QIODevice& log)
+      : automatico_(ventana.control<QCheckBox>(u"chkAutomatico")->isChecked()),
         fondo_(ventana.control(u"shpFondo")),
         barra_(ventana.control(u"shpBarra")),
         log_(log),
         miscelaneos_(com::Biblioteca::crearObjeto(QStringLiteral("SvrOrtuLib.cMiscelaneos"))),
         declarantes_(ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"), BaseDatos::Modificacion)) {}
 
-  // All the lines go in one transaction: a failure or a crash stores none of them.
-  void ImportarDeclarantes(const QStringList& lineas) {
-    declarantes_.llamar(QStringLiteral("IniciarImportacion"));
-    try {
-      for (qsizetype i = 0; i < lineas.size(); ++i) {
-        importarLinea(lineas[i], static_cast<int>(i) + 1);
-        barra_->resize(static_cast<int>(fondo_->width() * (i + 1) / lineas.size()), barra_->height());
-      }
-    } catch (...) {
-      declarantes_.llamar(QStringLiteral("TerminarImportacion"), {false});
-      throw;
+  // Checks every line and logs the wrong ones. Whether a NIF that the
+  // database or an earlier line holds may be replaced is asked here, before
+  // any transaction holds the database. Answers the lines to store.
+  std::vector<LineaRevisada> Revisar(const QStringList& lineas) {
+    QSet<QString> conocidos = automatico_ ? QSet<QString>() : nifsGuardados();
+    std::vector<LineaRevisada> revisadas;
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+      const int numero = static_cast<int>(i) + 1;
+      const QStringList registro = LeerRegistro(lineas[i]);
+      plataforma::conUbicacion(principioLog(numero, registro[0]), [&] {
+        if (!valida(lineas[i], registro, numero)) return;
+        const QString nif = registro[0].trimmed();
+        const bool conocido = conocidos.contains(nif.toUpper());
+        if (conocido && !automatico_ && Mensaje(CadenaIdioma(122) + nif + CadenaIdioma(123), CadenaIdioma(16), false) != 1) {
+          ++contadores.ignorados;
+          return;
+        }
+        conocidos.insert(nif.toUpper());
+        revisadas.push_back({numero, registro, automatico_ || conocido});
+      });
     }
-    declarantes_.llamar(QStringLiteral("TerminarImportacion"), {true});
+    return revisadas;
   }
 
-  Contadores& contadores;
+  // Stores the lines in one transaction: a failure or a crash stores none of them.
+  void ImportarDeclarantes(const std::vector<LineaRevisada>& lineas, qsizetype total) {
+    declarantes_.llamar(QStringLiteral("IniciarImportacion"));
+    try {
+      for (const LineaRevisada& l : lineas) {
+        plataforma::conUbicacion(principioLog(l.numero, l.registro[0]), [&] { guardar(l); });
+        barra_->resize(static_cast<int>(fondo_->width() * l.numero / total), barra_->height());
+      }
+      declarantes_.llamar(QStringLiteral("TerminarImportacion"), {true});
+    } catch (...) {
+      deshacer();
+      throw;
+    }
+    barra_->resize(fondo_->width(), barra_->height());
+  }
+
+  Contadores contadores;
 
  private:
-  void importarLinea(const QString& linea, int numero) {
-    const QStringList registro = LeerRegistro(linea);
+  // The NIFs the database holds, in capitals as the database compares them.
+  QSet<QString> nifsGuardados() {
+    QSet<QString> nifs;
+    const Variant lista = declarantes_.llamar(QStringLiteral("ObtenerDeclarantes"));
+    if (lista.isNull()) return nifs;
+    const VariantArray& a = lista.array();
+    for (int fila = 1; fila <= a.ubound(2); ++fila) nifs.insert(a(1, fila).toString().toUpper());
+    return nifs;
+  }
+
+  // Whether a line can be stored; its errors go to the log.
+  bool valida(const QString& linea, const QStringList& registro, int numero) {
     if (linea.size() < LongitudLinea) {
       ++contadores.incorrectos;
       escribir(numero, registro[0], mensajeLog(LineaCorta).arg(linea.size()));
-      return;
+      return false;
     }
     const QList<int> errores = Validar(registro, miscelaneos_);
-    if (!errores.isEmpty()) {
-      ++contadores.incorrectos;
-      for (int codigo : errores) escribir(numero, registro[0], mensajeLog(codigo));
-      return;
-    }
-    const QString nif = registro[0].trimmed();
+    if (errores.isEmpty()) return true;
+    ++contadores.incorrectos;
+    for (int codigo : errores) escribir(numero, registro[0], mensajeLog(codigo));
+    return false;
+  }
+
+  void guardar(const LineaRevisada& l) {
+    const QString nif = l.registro[0].trimmed();
     const Long codigo = declarantes_.llamar(QStringLiteral("NifRepetido"), {nif}).toLong();
-    if (codigo == 0) {
-      ++contadores.importados;
-    } else if (automatico_ || Mensaje(CadenaIdioma(122) + nif + CadenaIdioma(123), CadenaIdioma(16), false) == 1) {
-      ++contadores.sustituidos;
-    } else {
-      ++contadores.ignorados;
-      return;
-    }
+    if (codigo != 0 && !l.sustituir)
+      throw plataforma::Error(ValorRepetido, QStringLiteral("Importacion"),
+                              IDI(QStringLiteral("Otra copia del programa ha dado de alta el declarante %1 durante la "
+                                                 "importación."),
+                                  QStringLiteral("Programaren beste kopia batek %1 aitortzailea sortu du "
+                                                 "inportazioan."))
+                                  .arg(nif));
     VariantArray record(0, 17, 0, 1);
-    for (qsizetype k = 0; k < registro.size(); ++k) {
-      record(static_cast<int>(k) + 1, 0) = registro[k].trimmed();
+    for (qsizetype k = 0; k < l.registro.size(); ++k) {
+      record(static_cast<int>(k) + 1, 0) = l.registro[k].trimmed();
       record(static_cast<int>(k) + 1, 1) = QString::fromLatin1(CamposFichero[static_cast<std::size_t>(k)].nombre);
     }
     gImportaciones().vBufferImportados = record;
     gImportaciones().ImportarDeclarante(codigo);
+    ++(codigo == 0 ? contadores.importados : contadores.sustituidos);
+  }
+
+  // Rolls back; a failure of the rollback itself must not hide the cause.
+  void deshacer() noexcept {
+    try {
+      declarantes_.llamar(QStringLiteral("TerminarImportacion"), {false});
+    } catch (...) {
+      // The connection is closed: the engine has rolled back.
+    }
   }
 
   void escribir(int numero, const QString& nif, const QString& mensaje) {
-    const QString linea = contexto().BaseIdioma ? QStringLiteral("Lerroa %1 - IFK %2: %3\r\n")
-                                                : QStringLiteral("Linea %1 - NIF %2: %3\r\n");
-    log_.write(linea.arg(numero).arg(nif, mensaje).toUtf8());
+    log_.write((principioLog(numero, nif) + mensaje + QStringLiteral("\r\n")).toUtf8());
   }
 
   bool automatico_;
@@ -206,8 +271,18 @@ bool Import(const QString& ruta, const Formulario& ventana) {
     ventana.control(u"shpBarra")->show();
   }
   Contadores c;
-  ManejarEvento(QStringLiteral("Importacion"), QStringLiteral("Importacion.ImportarDeclarantes"),
-                [&] { Importacion(ventana, log, c).ImportarDeclarantes(lineas); });
+  try {
+    Importacion importacion(ventana, log);
+    const std::vector<LineaRevisada> revisadas = importacion.Revisar(lineas);
+    importacion.ImportarDeclarantes(revisadas, lineas.size());
+    c = importacion.contadores;
+  } catch (const plataforma::Error& e) {
+    const QString causa = e.description() + QStringLiteral("\r\n") + nadaImportado();
+    log.write((QString(causa).replace(QLatin1String("\r\n"), QLatin1String(" ")) + QStringLiteral("\r\n")).toUtf8());
+    log.close();
+    ShowError(QStringLiteral("Importacion"), QStringLiteral("Importacion.ImportarDeclarantes"), causa);
+    return false;
+  }
   gDeclarante().setModificado(false);
   VariantArray resultado(0, 8);
   const Long cuentas[] = {c.importados, c.incorrectos, c.sustituidos, c.ignorados,

@@ -24,7 +24,10 @@ inline cZunoImportaciones& gImportaciones() { return contexto().global<cZunoImpo
 // Imports the declarant file at `ruta`: each line that reads and validates is
 // stored, as a new declarant for a new NIF or over the declarant of its NIF
 // (without asking when the window's chkAutomatico is ticked); the errors of
-// the other lines go to "Errores.log" in the program's folder. Drives the
-// window's progress bar (shpFondo, shpBarra). Answers whether it published
-// the counts in vBufferImportados (not when the file could not be read).
+// the other lines go to "Errores.log" in the program's folder. Every question
+// is asked before the lines are stored, all in one transaction: a line that
+// cannot be stored stores none, and is named with its cause in the log and
+// the error report. Drives the window's progress bar (shpFondo, shpBarra).
+// Answers whether it published the counts in vBufferImportados (not when the
+// file could not be read nor when nothing was stored).
 bool Import(const QString& ruta, const Formulario& ventana);

@@ -131,3 +131,11 @@ void cZunoDeclarante::EliminarDeclarante() {
   plataforma::conRutina("cDeclarante", "EliminarDeclarante",
                [&] { declarantes().llamar(QStringLiteral("EliminarDeclarante"), {leer("CSDE")}); });
 }
+
+bool cZunoDeclarante::TieneDeclaraciones() {
+  return plataforma::conRutina("cDeclarante", "TieneDeclaraciones", [&] {
+    return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclaraciones"), BaseDatos::Modificacion)
+        .llamar(QStringLiteral("TieneDeclaraciones"), {leer("CSDE")})
+        .toBool();
+  });
+}

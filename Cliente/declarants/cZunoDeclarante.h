@@ -61,6 +61,8 @@ class cZunoDeclarante : public com::RegistroDeclarado<cZunoDeclarante> {
   bool ValidarDatos();
   // Deletes the declarant of CSDE (not its returns); the fields stay.
   void EliminarDeclarante();
+  // Whether the declarant of CSDE has at least one return.
+  bool TieneDeclaraciones();
 
  private:
   // Whether a declarant other than this one holds the record's NIF.

@@ -119,9 +119,11 @@ ctrNuevaDeclaracion::ctrNuevaDeclaracion(QWidget* padre) : QWidget(padre), f_(th
   ejercicio->setMaxLength(4);
   FiltrarTeclas(ejercicio, Filtro::Naturales);
   ejercicio->installEventFilter(this);
-  f_.control<QLineEdit>(u"txtEstablecimiento")->setMaxLength(25);
-  f_.control<QLineEdit>(u"txtDomicilio")->setMaxLength(50);
-  f_.control<QLineEdit>(u"txtCAE")->setMaxLength(13);
+  for (auto [nombre, largo] : {std::pair{u"txtEstablecimiento", 25}, {u"txtDomicilio", 50}, {u"txtCAE", 13}}) {
+    auto* caja = f_.control<QLineEdit>(QStringView(nombre));
+    caja->setMaxLength(largo);
+    FiltrarTeclas(caja, Filtro::Aceptable);
+  }
   for (Selector s : {Selector::Modelo, Selector::Periodo, Selector::CAE, Selector::AdmCom}) {
     auto* c = static_cast<QLineEdit*>(caja(s));
     c->setReadOnly(true);

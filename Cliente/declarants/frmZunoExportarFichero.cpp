@@ -35,9 +35,9 @@ const Control diseno[] = {
 // The message naming the declarants left out, one NIF and field a line.
 QString mensajeExcluidos(const QStringList& excluidos) {
   const QString cabecera = contexto().BaseIdioma
-                               ? QStringLiteral("Aitortzaile hauek ez dira esportatu: zenbaki bat ez da sartzen "
+                               ? QStringLiteral("Aitortzaile hauek ez dira esportatu: balio bat ez da sartzen "
                                                 "fitxategiko bere eremuan.")
-                               : QStringLiteral("Estos declarantes no se han exportado: un número no cabe en su "
+                               : QStringLiteral("Estos declarantes no se han exportado: un valor no cabe en su "
                                                 "campo del fichero.");
   return cabecera + u'\n' + excluidos.join(u'\n');
 }
@@ -156,7 +156,7 @@ bool frmZunoFicheroAExportar::ExportarDeclarantes() {
 }
 
 // The lines of the chosen declarants, widening the progress bar after each;
-// a declarant with a number too wide for its field is left out and named in
+// a declarant with a value too wide for its field is left out and named in
 // `excluidos` ("NIF: field").
 QStringList frmZunoFicheroAExportar::Lineas(QStringList& excluidos) {
   cZunoExportaciones& exportaciones = gExportaciones();

@@ -464,11 +464,12 @@ void frmZunoListaDeclaraciones::Descartar() {
 void frmZunoListaDeclaraciones::Salir() { Cancelar(); }
 
 bool frmZunoListaDeclaraciones::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == lista()) {
-    const auto* tecla = static_cast<QKeyEvent*>(evento);
-    if (evento->type() == QEvent::KeyRelease && tecla->key() == Qt::Key_Delete)
+  const bool soltada = evento->type() == QEvent::KeyRelease, pulsada = evento->type() == QEvent::KeyPress;
+  if (objeto == lista() && (soltada || pulsada)) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (soltada && tecla == Qt::Key_Delete)
       actuar("lsvDeclaraciones_KeyUp", [this] { BorrarSeleccionada(); });
-    else if (evento->type() == QEvent::KeyPress && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+    else if (pulsada && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
       QTreeWidgetItem* elemento = lista()->currentItem();
       if (lista()->topLevelItemCount() > 0 && elemento && elemento->isSelected())
         actuar("lsvDeclaraciones_KeyPress", [this] { VerDatos(); });

@@ -238,7 +238,7 @@ void MDIZuno::Habilitar() {
     d->setVisible(i <= filas);
     if (i > filas) continue;
     const plataforma::VariantArray& a = lista.array();
-    d->setText(a(1, i).toString() + QStringLiteral(" - ") + a(2, i).toString());
+    d->setText(QString(a(1, i).toString() + QStringLiteral(" - ") + a(2, i).toString()).replace(u'&', QLatin1String("&&")));
     d->setProperty("Tag", a(0, i).toLong());
     ponerDisponible(d, true);
   }

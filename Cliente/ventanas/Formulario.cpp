@@ -68,6 +68,7 @@ namespace tipo {
 
 QWidget* Etiqueta(QWidget* padre) {
   auto* l = new QLabel(padre);
+  l->setTextFormat(Qt::PlainText);  // a caption shows user data as typed, never as markup
   l->setWordWrap(true);
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return l;
@@ -336,6 +337,7 @@ void Formulario::crearPartes(const Control& c, ::CajaImagen* caja) {
     const int lado = std::min(Lado, zona.height() - 2);
     imagen->setGeometry(IzquierdaImagen, (zona.height() - lado) / 2, lado, lado);
     etiqueta = new QLabel(caja);
+    etiqueta->setTextFormat(Qt::PlainText);
     etiqueta->setObjectName(nombre("lbl", c.partes ? c.partes->etiqueta : nullptr));
     etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     etiqueta->setGeometry(IzquierdaEtiqueta, 0, zona.width() - IzquierdaEtiqueta - 2, zona.height());

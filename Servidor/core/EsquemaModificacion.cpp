@@ -39,6 +39,7 @@ Tabla leer(const QString& ruta) {
       else if (a == QLatin1String("required")) c.requerido = true;
       else if (a == QLatin1String("zerolength")) c.longitudCero = true;
       else if (a == QLatin1String("index")) c.indexado = true;
+      else if (a == QLatin1String("unique")) c.indexado = c.unico = true;
       else if (a.startsWith(QLatin1String("step="))) c.paso = numeroDePaso(a);
     }
     t.columnas.push_back(c);

@@ -78,7 +78,7 @@ void cZunoConexionDAO::Cerrar() {
   db->close();
 }
 
-void cZunoConexionDAO::execute(const QString& sql, int opciones) { actual().execute(sql, opciones); }
+int cZunoConexionDAO::execute(const QString& sql, int opciones) { return actual().execute(sql, opciones); }
 
 std::shared_ptr<dao::Recordset> cZunoConexionDAO::openRecordset(const QString& sql, int tipo) {
   return actual().openRecordset(sql, tipo);

@@ -19,7 +19,8 @@ class cZunoConexionDAO {
   void InicializaBD(const QString& ruta);
   void AbrirBD(const QString& ruta);
   void Cerrar();
-  void execute(const QString& sql, int opciones = 0);
+  // The rows the statement inserted, changed or deleted.
+  int execute(const QString& sql, int opciones = 0);
   std::shared_ptr<dao::Recordset> openRecordset(const QString& sql, int tipo = 0);
 
   // Opens the modify database at `ruta` and begins a transaction that holds

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 #include "core/EsquemaModificacion.h"
 #include "core/Mensajes.h"
+#include "dao/ErrorDao.h"
 #include "dao/Esquema.h"
 
 namespace {
@@ -113,26 +115,69 @@ std::vector<dao::DefCampo> conColumnasNuevas(const esquema::Tabla& t, std::vecto
   return existentes;
 }
 
-// The declared indexes that an existing table lacks.
-bool faltanIndices(dao::Database& db) {
+// The declared columns of a table as its indexes can stand: a column that
+// should hold each value once and holds one twice keeps a plain index, and
+// its repeated values are added to `repetidos`.
+std::vector<dao::DefCampo> indicesPosibles(dao::Database& db, const esquema::Tabla& t, QStringList* repetidos = nullptr) {
+  std::vector<dao::DefCampo> columnas = t.definiciones([](const esquema::Columna&) { return true; });
+  for (dao::DefCampo& c : columnas) {
+    if (!c.unico) continue;
+    const QStringList valores = dao::repetidos(db, t.nombre, c.nombre);
+    if (valores.isEmpty()) continue;
+    c.unico = false;
+    if (repetidos)
+      *repetidos << QStringLiteral("Hay filas de %1 que repiten %2: %3.")
+                        .arg(t.nombre, c.nombre, valores.join(QStringLiteral(", ")));
+  }
+  return columnas;
+}
+
+// The indexes of the existing tables that are missing or not as they can be.
+bool faltanIndices(dao::Database& db, QStringList& repetidos) {
   const QStringList existentes = dao::tablas(db);
+  bool faltan = false;
   for (const esquema::Tabla& t : esquema::tablasModificacion()) {
     if (!existentes.contains(t.nombre, Qt::CaseInsensitive)) continue;
     const auto actuales = dao::campos(db, t.nombre);
-    for (const esquema::Columna& c : t.columnas)
+    for (const dao::DefCampo& c : indicesPosibles(db, t, &repetidos))
       if (c.indexado && std::none_of(actuales.begin(), actuales.end(), [&](const dao::DefCampo& a) {
-            return a.indexado && a.nombre.compare(c.nombre, Qt::CaseInsensitive) == 0;
+            return a.indexado && a.unico == c.unico && a.nombre.compare(c.nombre, Qt::CaseInsensitive) == 0;
           }))
-        return true;
+        faltan = true;
   }
-  return false;
+  return faltan;
 }
 
 void asegurarIndices(dao::Database& db) {
   const QStringList existentes = dao::tablas(db);
   for (const esquema::Tabla& t : esquema::tablasModificacion())
-    if (existentes.contains(t.nombre, Qt::CaseInsensitive))
-      dao::asegurarIndices(db, t.nombre, t.definiciones([](const esquema::Columna&) { return true; }));
+    if (existentes.contains(t.nombre, Qt::CaseInsensitive)) dao::asegurarIndices(db, t.nombre, indicesPosibles(db, t));
+}
+
+const QString ComoRecuperar = QStringLiteral(
+    "Para seguir, cierre el programa, mueva ese archivo a otra carpeta y vuelva a abrir el programa: creará una "
+    "base de datos vacía, en la que puede restaurar una copia de seguridad (Utilidades, Restaurar copia de "
+    "seguridad).");
+
+// The modify database opened for the checks; a file that is no database is
+// an error that says how to go on.
+std::shared_ptr<dao::Database> abrirBase(const QString& ruta) {
+  try {
+    return dao::Database::abrir(ruta);
+  } catch (const plataforma::Error& e) {
+    if (e.number() != dao::errores::FormatoNoReconocido) throw;
+    throw dao::errorDao(e.number(), QStringLiteral("El archivo '%1' está dañado o no es una base de datos de Zuno. ")
+                                        .arg(ruta) +
+                                        ComoRecuperar);
+  }
+}
+
+// The baseline tables (those no check creates) that the database lacks.
+QStringList faltanTablasIniciales(const QStringList& existentes) {
+  QStringList faltan;
+  for (const esquema::Tabla& t : esquema::tablasModificacion())
+    if (t.paso == 0 && !existentes.contains(t.nombre, Qt::CaseInsensitive)) faltan << t.nombre;
+  return faltan;
 }
 
 void ejecutarPaso(dao::Database& db, const Comprobacion& c) {
@@ -166,35 +211,69 @@ void cZunoTraspaso::borrarCopia() const {
   QFile::remove(rutaCopia());
 }
 
+// Built under a temporary name and put in place once committed: the modify
+// database is there whole or not at all.
 void CrearBaseModificacion(const QString& ruta) {
-  auto db = dao::Database::crear(ruta);
+  const QString temporal = ruta + QStringLiteral(".nueva");
+  for (const QString& resto : {temporal, temporal + QStringLiteral("-journal")}) QFile::remove(resto);
+  auto db = dao::Database::crear(temporal);
   dao::Transaccion transaccion(*db);
   for (const esquema::Tabla& t : esquema::tablasModificacion())
     if (t.paso == 0) dao::crearTabla(*db, t.nombre, t.definiciones([](const esquema::Columna& c) { return c.paso == 0; }));
   transaccion.commit();
   db->close();
+  std::error_code error;
+  std::filesystem::rename(temporal.toStdString(), ruta.toStdString(), error);
+  if (error)
+    throw dao::errorDao(dao::errores::NoSePuedeAbrir, QStringLiteral("No se puede crear '%1': %2")
+                                                          .arg(ruta, QString::fromStdString(error.message())));
+}
+
+// A missing file, or one without a single table (a zero-byte file, a first
+// start that an older release left unfinished) holds nothing: it is built
+// anew. A file that lacks a baseline table cannot be brought up to date.
+void cZunoTraspaso::prepararBase() const {
+  if (QFileInfo::exists(rutaModificacion_)) {
+    auto db = abrirBase(rutaModificacion_);
+    const QStringList existentes = dao::tablas(*db);
+    db->close();
+    if (!existentes.isEmpty()) {
+      const QStringList faltan = faltanTablasIniciales(existentes);
+      if (!faltan.isEmpty())
+        throw dao::errorDao(dao::errores::FormatoNoReconocido,
+                            QStringLiteral("A la base de datos '%1' le faltan las tablas %2: está dañada o no es de "
+                                           "Zuno. ")
+                                    .arg(rutaModificacion_, faltan.join(QStringLiteral(", "))) +
+                                ComoRecuperar);
+      return;
+    }
+  }
+  CrearBaseModificacion(rutaModificacion_);
 }
 
 bool cZunoTraspaso::Traspaso() {
   return plataforma::conUbicacion(QStringLiteral("cTraspaso.Traspaso "), [&] {
-    if (!QFileInfo::exists(rutaModificacion_)) CrearBaseModificacion(rutaModificacion_);
+    prepararBase();
     bool hayQueCambiar = false;
+    QStringList repetidos;
     {
       auto db = dao::Database::abrir(rutaModificacion_);
       for (const Comprobacion& c : comprobaciones()) hayQueCambiar = hayQueCambiar || falta(*db, c);
-      hayQueCambiar = hayQueCambiar || faltanIndices(*db);
+      hayQueCambiar = faltanIndices(*db, repetidos) || hayQueCambiar;
       db->close();
     }
-    if (!hayQueCambiar) {
-      borrarCopia();
-      return false;
+    if (hayQueCambiar) {
+      if (!hacerCopia()) {
+        MostrarMensajeCritico(MensajeCopia);
+        return true;
+      }
+      if (!ejecutarPasos()) return true;
     }
-    if (!hacerCopia()) {
-      MostrarMensajeCritico(MensajeCopia);
-      return true;
-    }
-    if (!ejecutarPasos()) return true;
     borrarCopia();
+    if (!repetidos.isEmpty())
+      MostrarMensajeCritico(repetidos.join(u'\n') + QStringLiteral("\nSe conservan todas las filas; hasta que se corrijan "
+                                                                   "o se borren las que sobran, la base de datos no "
+                                                                   "puede impedir nuevos valores repetidos."));
     return false;
   });
 }

@@ -17,6 +17,7 @@ class cZunoTraspaso : public com::Clase<cZunoTraspaso> {
 
  private:
   QString rutaCopia() const;
+  void prepararBase() const;
   bool ejecutarPasos();
   bool hacerCopia() const;
   void borrarCopia() const;
@@ -28,5 +29,5 @@ class cZunoTraspaso : public com::Clase<cZunoTraspaso> {
 };
 
 // Creates a new modify database with the baseline schema (the tables and
-// columns that the upgrade never makes).
+// columns that the upgrade never makes), in place of any file at `ruta`.
 void CrearBaseModificacion(const QString& ruta);

@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include "core/cZunoT02.h"
-#include "dao/ErrorDao.h"
 
 using plataforma::conUbicacion;
 using plataforma::UBound;
@@ -131,10 +130,7 @@ QString RegistroAutoliquidacion::literal(int c, const Variant& valor) const {
   const esquema::Columna& def = esquema_.columnas[static_cast<std::size_t>(c)];
   if (def.tipo != dao::TipoCampo::Texto) return NumeroSql(valor.toDouble());
   const QString texto = valor.toString();
-  if (texto.size() > def.tamano)
-    throw dao::errorDao(3163, QStringLiteral("El campo es demasiado pequeño para aceptar la cantidad de datos que "
-                                             "intentó agregar (%1).")
-                                  .arg(def.nombre));
+  dao::comprobarTexto(def, texto);
   return TextoSql(texto);
 }
 
@@ -163,8 +159,9 @@ void RegistroAutoliquidacion::GuardarDeclaracion() {
     for (int c = 1; c < columnasGuardadas(); ++c)
       asignaciones << esquema_.columnas[static_cast<std::size_t>(c)].nombre + QStringLiteral(" = ") +
                           literal(c, valores[static_cast<std::size_t>(c)]);
-    gConexion().execute(QStringLiteral("Update %1 set %2 WHERE %3")
-                            .arg(tabla_.tabla, asignaciones.join(QStringLiteral(", ")), claveSql()));
+    const int filas = gConexion().execute(
+        QStringLiteral("Update %1 set %2 WHERE %3").arg(tabla_.tabla, asignaciones.join(QStringLiteral(", ")), claveSql()));
+    dao::comprobarFilaAfectada(filas, tabla_.tabla, tabla_.clave(), secdec_);
   });
 }
 
@@ -268,6 +265,9 @@ Variant FachadaAutoliquidacion::GuardarDeclaracion(const Variant& vBuffer, bool 
       cabecera.setDatT02_IMPFIN(registro.resultado());
       cabecera.setDatT02_SECDEC(registro.secdec());
       cabecera.GuardarDeclaracion();
+      // A model row is never stored without its header.
+      dao::comprobarFilaAfectada(gConexion().actual().recordsAffected(), QStringLiteral("T02_DECLARACIONES"),
+                                 QStringLiteral("T02_SECDEC"), registro.secdec());
       transaccion.commit();
     });
     return Variant();

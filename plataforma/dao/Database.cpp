@@ -74,16 +74,21 @@ SQLite::Database& Database::sqlite() {
   return *sqlite_;
 }
 
-void Database::execute(const QString& sql, int opciones) {
+int Database::execute(const QString& sql, int opciones) {
   Q_UNUSED(opciones);
   comprobarAbierta();
   const QString traducida = jet::traducir(sql);
+  filasAfectadas_ = 0;
   try {
     SQLite::Statement sentencia(*sqlite_, traducida.toStdString());
-    filasAfectadas_ = sentencia.exec();
+    const int antes = sqlite_->getTotalChanges();
+    const int filas = sentencia.exec();
+    // The engine's count is the last data change's; a statement of another kind changed nothing.
+    if (sqlite_->getTotalChanges() != antes) filasAfectadas_ = filas;
   } catch (const SQLite::Exception& e) {
     throw errorDeSqlite(e, ruta_, sql);
   }
+  return filasAfectadas_;
 }
 
 plataforma::Long Database::ultimoCodigo() const {
@@ -116,9 +121,22 @@ std::vector<std::shared_ptr<Recordset>> Database::recordsets() const {
   return abiertos;
 }
 
-void Database::beginTrans() { execute(QStringLiteral("BEGIN IMMEDIATE")); }
-void Database::commitTrans() { execute(QStringLiteral("COMMIT")); }
-void Database::rollback() { execute(QStringLiteral("ROLLBACK")); }
+// As with DAO's transaction calls, recordsAffected keeps the last statement's count.
+void Database::ordenDeTransaccion(const char* orden) {
+  comprobarAbierta();
+  try {
+    sqlite_->exec(orden);
+  } catch (const SQLite::Exception& e) {
+    throw errorDeSqlite(e, ruta_, QLatin1String(orden));
+  }
+}
+
+void Database::beginTrans() { ordenDeTransaccion("BEGIN IMMEDIATE"); }
+void Database::commitTrans() { ordenDeTransaccion("COMMIT"); }
+void Database::rollback() {
+  comprobarAbierta();
+  if (sqlite3_get_autocommit(sqlite_->getHandle()) == 0) ordenDeTransaccion("ROLLBACK");
+}
 
 void Database::close() {
   for (const auto& recordset : recordsets()) recordset->close();
@@ -152,6 +170,15 @@ void copiarContenido(Database& origen, Database& destino) {
   } catch (const SQLite::Exception& e) {
     throw errorDeSqlite(e, destino.nombre());
   }
+}
+
+void comprobarFilaAfectada(int filas, const QString& tabla, const QString& columnaClave, plataforma::Long clave) {
+  if (filas > 0) return;
+  throw errorDao(errores::NoHayRegistroActivo,
+                 QStringLiteral("No existe la fila de %1 con %2 = %3 (puede que otra copia del programa la haya "
+                                "borrado); no se ha cambiado nada.")
+                     .arg(tabla, columnaClave)
+                     .arg(clave));
 }
 
 QString literal(const QString& texto) {

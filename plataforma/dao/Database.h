@@ -29,8 +29,9 @@ class Database : public std::enable_shared_from_this<Database> {
   const QString& nombre() const { return ruta_; }
   bool abierta() const { return static_cast<bool>(sqlite_); }
 
-  // Runs an action statement.
-  void execute(const QString& sql, int opciones = 0);
+  // Runs an action statement; answers the rows it inserted, changed or
+  // deleted (0 for a statement of another kind), as recordsAffected does.
+  int execute(const QString& sql, int opciones = 0);
   int recordsAffected() const { return filasAfectadas_; }
   // The key the engine gave to the row of the last insert.
   plataforma::Long ultimoCodigo() const;
@@ -41,6 +42,8 @@ class Database : public std::enable_shared_from_this<Database> {
 
   void beginTrans();
   void commitTrans();
+  // Nothing to do when no transaction is open (the engine may have rolled
+  // it back itself, after a full disk).
   void rollback();
 
   // Closes every open recordset, then the file.
@@ -51,6 +54,7 @@ class Database : public std::enable_shared_from_this<Database> {
  private:
   explicit Database(QString ruta);
   void comprobarAbierta() const;
+  void ordenDeTransaccion(const char* orden);
 
   QString ruta_;
   std::unique_ptr<SQLite::Database> sqlite_;
@@ -76,6 +80,11 @@ class Transaccion {
 // `destino`: until it commits, `destino` keeps what it held, and the other
 // connections to it stay valid. A lock held too long is error 3045.
 void copiarContenido(Database& origen, Database& destino);
+
+// A keyed UPDATE or DELETE that touched no row (`filas` 0: another copy of the
+// program deleted the row, or the key is wrong) is error 3021 naming the
+// table, the key column and the key.
+void comprobarFilaAfectada(int filas, const QString& tabla, const QString& columnaClave, plataforma::Long clave);
 
 // A text value as a statement literal, quotes doubled.
 QString literal(const QString& texto);

@@ -27,6 +27,9 @@ plataforma::Error errorDeSqlite(const SQLite::Exception& e, const QString& ruta,
     case SQLITE_LOCKED:
       return errorDao(errores::ArchivoEnUso,
                       QStringLiteral("No se pudo usar '%1'; el archivo ya está en uso.").arg(ruta));
+    case SQLITE_FULL:
+      return errorDao(errores::DiscoLleno,
+                      QStringLiteral("No hay espacio suficiente en el disco para '%1'.").arg(ruta));
     case SQLITE_READONLY:
     case SQLITE_PERM:
       return errorDao(errores::SinPermisoDeEscritura,

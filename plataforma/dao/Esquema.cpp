@@ -4,6 +4,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <QRegularExpression>
+#include <optional>
 
 #include "dao/ErrorDao.h"
 #include "dao/Recordset.h"
@@ -50,10 +51,29 @@ TipoCampo tipoDeDeclarado(const QString& declarado, bool clave, int& tamano) {
 
 QString nombreDeIndice(const QString& tabla, const QString& columna) { return tabla + u'_' + columna; }
 
+// Whether the index of the column refuses repeated values; nullopt when the column has no index.
+std::optional<bool> indiceUnico(Database& db, const QString& tabla, const QString& columna) {
+  try {
+    SQLite::Statement indices(db.sqlite(), QStringLiteral("PRAGMA index_list(%1)").arg(literal(tabla)).toStdString());
+    while (indices.executeStep())
+      if (QString::fromUtf8(indices.getColumn(1).getText()) == nombreDeIndice(tabla, columna))
+        return indices.getColumn(2).getInt() != 0;
+  } catch (const SQLite::Exception& e) {
+    throw errorDeSqlite(e, db.nombre());
+  }
+  return std::nullopt;
+}
+
 void crearIndices(Database& db, const QString& tabla, const std::vector<DefCampo>& columnas) {
-  for (const DefCampo& c : columnas)
-    if (c.indexado)
-      db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(nombreDeIndice(tabla, c.nombre), tabla, c.nombre));
+  for (const DefCampo& c : columnas) {
+    if (!c.indexado) continue;
+    const QString nombre = nombreDeIndice(tabla, c.nombre);
+    const std::optional<bool> unico = indiceUnico(db, tabla, c.nombre);
+    if (unico == c.unico) continue;
+    if (unico) db.execute(QStringLiteral("DROP INDEX %1").arg(nombre));
+    db.execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                   .arg(c.unico ? QStringLiteral("UNIQUE ") : QString(), nombre, tabla, c.nombre));
+  }
 }
 
 QString sqlDeTabla(Database& db, const QString& tabla) {
@@ -62,6 +82,20 @@ QString sqlDeTabla(Database& db, const QString& tabla) {
 }
 
 }  // namespace
+
+void comprobarTexto(const DefCampo& columna, const QString& texto) {
+  if (columna.tipo != TipoCampo::Texto) return;
+  if (texto.size() > columna.tamano)
+    throw errorDao(errores::CampoDemasiadoPequeno,
+                   QStringLiteral("El campo es demasiado pequeño para aceptar la cantidad de datos que intentó "
+                                  "agregar (%1: %2 caracteres, caben %3).")
+                       .arg(columna.nombre)
+                       .arg(texto.size())
+                       .arg(columna.tamano));
+  if (texto.contains(QChar(u'\0')))
+    throw errorDao(errores::ErrorDeConversion,
+                   QStringLiteral("El campo %1 contiene un carácter nulo, que no se puede guardar.").arg(columna.nombre));
+}
 
 DefCampo campoDeTipo(const QString& nombre, const QString& tipo) {
   DefCampo c;
@@ -109,10 +143,9 @@ std::vector<DefCampo> campos(Database& db, const QString& tabla) {
       c.requerido = info.getColumn(3).getInt() != 0 || c.tipo == TipoCampo::Contador;
       if (!info.getColumn(4).isNull()) c.porDefecto = QString::fromUtf8(info.getColumn(4).getText());
       c.longitudCero = !sql.contains(sinLongitudCero(c.nombre));
-      auto indice = db.openRecordset(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = %1")
-                                         .arg(literal(nombreDeIndice(tabla, c.nombre))));
-      c.indexado = !indice->eof();
-      indice->close();
+      const std::optional<bool> unico = indiceUnico(db, tabla, c.nombre);
+      c.indexado = unico.has_value();
+      c.unico = unico.value_or(false);
       columnas.push_back(c);
     }
   } catch (const SQLite::Exception& e) {
@@ -128,6 +161,16 @@ void crearTabla(Database& db, const QString& tabla, const std::vector<DefCampo>&
 
 void asegurarIndices(Database& db, const QString& tabla, const std::vector<DefCampo>& columnas) {
   crearIndices(db, tabla, columnas);
+}
+
+QStringList repetidos(Database& db, const QString& tabla, const QString& columna) {
+  QStringList valores;
+  auto rs = db.openRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL GROUP BY %1 HAVING count(*) > 1 "
+                                            "ORDER BY %1")
+                                 .arg(columna, tabla));
+  for (; !rs->eof(); rs->moveNext()) valores << rs->field(0).toString();
+  rs->close();
+  return valores;
 }
 
 void reconstruirTabla(Database& db, const QString& tabla, const std::vector<DefCampo>& columnas) {

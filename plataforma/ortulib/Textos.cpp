@@ -26,6 +26,8 @@ constexpr Par Textos[] = {
     {"No se puede abrir la página '%1'.", "Ezin da '%1' orria ireki."},
     {"Los datos actuales (declarantes y declaraciones) se sustituirán por los de la copia '%1'. ¿Desea continuar?",
      "Oraingo datuak (aitortzaileak eta aitorpenak) '%1' kopiakoekin ordeztuko dira. Jarraitu nahi duzu?"},
+    {"La dirección '%1' no es una página web (http o https): no se abre.",
+     "'%1' helbidea ez da web orri bat (http edo https): ez da irekitzen."},
 };
 }  // namespace
 

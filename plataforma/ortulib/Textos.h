@@ -19,6 +19,7 @@ enum class Texto {
   ArchivoOcupado,
   PaginaNoAbierta,
   ConfirmarRestore,
+  DireccionNoWeb,
 };
 
 QString texto(Texto t, plataforma::Integer idioma);

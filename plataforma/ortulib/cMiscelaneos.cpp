@@ -118,10 +118,15 @@ QString cMiscelaneos::Korvalis() const {
   return ajuste("Korvalis", "Diputación Foral de Lorvena", "Lorvenako Foru Aldundia");
 }
 
+// Only a web page is opened: the settings file is the user's to change, and
+// another address (a file, a program) would run whatever it names.
 void cMiscelaneos::abrir(const char* grupo, const char* cas, const char* eus) const {
   const QString direccion = ajuste(grupo, cas, eus);
-  const QUrl pagina(direccion);
-  if (direccion.isEmpty() || !pagina.isValid() || !ortulib::entorno().abrirPagina(pagina))
+  const QUrl pagina(direccion, QUrl::StrictMode);
+  const QString esquema = pagina.scheme().toLower();
+  if (!pagina.isValid() || pagina.host().isEmpty() || (esquema != u"http" && esquema != u"https"))
+    throw ortulib::error(ortulib::texto(ortulib::Texto::DireccionNoWeb, idioma_).arg(direccion));
+  if (!ortulib::entorno().abrirPagina(pagina))
     throw ortulib::error(ortulib::texto(ortulib::Texto::PaginaNoAbierta, idioma_).arg(direccion));
 }
 

@@ -10,7 +10,8 @@
 //   [Korvalis]          cas=Diputación Foral de Lorvena   eus=Lorvenako Foru Aldundia
 //   [AccesoAyuOnline]   cas=<address>                      eus=<address>
 //   [MostrarOnlineInfo] cas=<address>                      eus=<address>
-// idioma 0 is Spanish (cas), any other value Basque (eus).
+// idioma 0 is Spanish (cas), any other value Basque (eus). An address that is
+// no http or https page is refused, never opened.
 class cMiscelaneos : public com::Clase<cMiscelaneos> {
  public:
   static const com::TablaMiembros<cMiscelaneos>& miembros();

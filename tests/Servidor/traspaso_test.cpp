@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
+#include "core/EsquemaModificacion.h"
 #include "core/cZunoTraspaso.h"
 #include "dao/Esquema.h"
 #include "dao/Recordset.h"
@@ -29,6 +37,8 @@ void crearBaseAntigua(const QString& ruta) {
   for (int k = 1; k <= 5; ++k)
     lineas += QStringLiteral(", T08_CODEPI%1 TEXT(6), T08_BASIMP%1 DOUBLE, T08_TIPO%1 DOUBLE, T08_CUOTA%1 DOUBLE").arg(k);
   db->execute("CREATE TABLE T08_TIPOLOGIA6 (" + lineas + ", T08_CUOTAINTEGRA DOUBLE, T08_DEDUCCUOTA DOUBLE, T08_CUOTA DOUBLE)");
+  for (const char* tabla : {"T04_TIPOLOGIA2", "T05_TIPOLOGIA3", "T06_TIPOLOGIA4", "T07_TIPOLOGIA5"})
+    dao::crearTabla(*db, tabla, esquema::tabla(tabla).definiciones([](const esquema::Columna&) { return true; }));
   db->close();
 }
 
@@ -170,4 +180,184 @@ TEST_F(Traspaso, TheDeclarantsAreIndexedByNif) {
   auto db = dao::Database::abrir(ruta);
   const auto columnas = dao::campos(*db, "T01_DECLARANTES");
   EXPECT_TRUE(std::any_of(columnas.begin(), columnas.end(), [](const dao::DefCampo& c) { return c.nombre == "T01_NIF" && c.indexado; }));
+}
+
+namespace {
+
+// The names of the tables a current modify database holds, sorted.
+QStringList tablasDeclaradas() {
+  QStringList nombres;
+  for (const esquema::Tabla& t : esquema::tablasModificacion()) nombres << t.nombre;
+  nombres.sort();
+  return nombres;
+}
+
+}  // namespace
+
+// A file that holds nothing is built anew; the start goes on with it.
+TEST_F(Traspaso, AZeroByteOrSchemaLessFileIsBuiltAnew) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(const QString&)> preparar;
+  };
+  const Caso casos[] = {
+      {"zero bytes", [](const QString& r) { QFile(r).open(QIODevice::WriteOnly); }},
+      {"no table",
+       [](const QString& r) {
+         auto db = dao::Database::crear(r);
+         db->execute("CREATE TABLE T (A LONG)");
+         db->execute("DROP TABLE T");
+       }},
+  };
+  for (const Caso& c : casos) {
+    QFile::remove(ruta);
+    c.preparar(ruta);
+    ASSERT_TRUE(QFile::exists(ruta)) << c.nombre;
+    EXPECT_FALSE(traspasar()) << c.nombre;
+    auto db = dao::Database::abrir(ruta);
+    QStringList tablas = dao::tablas(*db);
+    tablas.sort();
+    EXPECT_EQ(tablas, tablasDeclaradas()) << c.nombre;
+    EXPECT_EQ(db->openRecordset("Select count(*) from T00_GENERAL")->field(0).toLong(), 1) << c.nombre;
+  }
+}
+
+// A file with tables but without the baseline ones is no database the
+// upgrade can complete: it says so, names them and how to go on, and leaves
+// the file alone. A file that is no database at all says the same.
+TEST_F(Traspaso, AFileThatCannotBeCompletedIsLeftAloneWithAPlainMessage) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(const QString&)> preparar;
+    const char* dice;
+  };
+  const Caso casos[] = {
+      {"other tables",
+       [](const QString& r) { dao::Database::crear(r)->execute("CREATE TABLE CLIENTES (A LONG)"); },
+       "le faltan las tablas T01_DECLARANTES, T02_DECLARACIONES, T03_TIPOLOGIA1"},
+      {"no database", [](const QString& r) {
+         QFile f(r);
+         f.open(QIODevice::WriteOnly);
+         f.write(QByteArray(2048, 'z'));
+       },
+       "está dañado o no es una base de datos de Zuno"},
+  };
+  for (const Caso& c : casos) {
+    QFile::remove(ruta);
+    c.preparar(ruta);
+    const QByteArray antes = huella(ruta);
+    try {
+      traspasar();
+      ADD_FAILURE() << c.nombre;
+    } catch (const plataforma::Error& e) {
+      EXPECT_TRUE(e.description().contains(c.dice)) << e.description().toStdString();
+      EXPECT_TRUE(e.description().contains(ruta)) << c.nombre;
+      EXPECT_TRUE(e.description().contains("mueva ese archivo a otra carpeta")) << c.nombre;
+    }
+    EXPECT_EQ(huella(ruta), antes) << c.nombre;
+  }
+}
+
+// The first start is killed at moments spread over its length: each time the
+// next start completes the database, which then holds every table.
+TEST_F(Traspaso, AFirstStartKilledAtAnyMomentLeavesADatabaseTheNextStartUses) {
+  QElapsedTimer reloj;
+  reloj.start();
+  ASSERT_FALSE(traspasar());
+  const qint64 duracion = reloj.nsecsElapsed() / 1000;
+  constexpr int Veces = 12;
+  for (int i = 0; i < Veces; ++i) {
+    for (const QString& f : QDir(carpeta.path()).entryList(QDir::Files)) QFile::remove(carpeta.filePath(f));
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+      traspasar();
+      _exit(0);
+    }
+    usleep(static_cast<useconds_t>(duracion * i / (Veces - 4)));
+    kill(hijo, SIGKILL);
+    waitpid(hijo, nullptr, 0);
+    EXPECT_FALSE(traspasar()) << i;
+    EXPECT_EQ(columnas("T19_TIPOLOGIA1").size(), 141) << i;
+    EXPECT_EQ(valor("Select count(*) from T00_GENERAL").toLong(), 1) << i;
+    EXPECT_FALSE(QFile::exists(copia())) << i;
+  }
+}
+
+// Checks 16 to 19 on tables made before their columns: the columns come in
+// their places with their defaults, and the rows keep their values and get
+// the first values of the new columns.
+TEST_F(Traspaso, TheOwnOperationsAndProductsInProcessReachOlderTables) {
+  struct Caso {
+    const char* tabla;
+    int paso;
+    const char* nueva;    // one of the columns the check adds
+    const char* primero;  // its first value in an existing row
+  };
+  const Caso casos[] = {
+      {"T10_TIPOLOGIA8", 16, "T10_OPEPRO8", "0"},
+      {"T12_TIPOLOGIA10", 17, "T12_PPE_CLAVE", "00"},
+      {"T14_TIPOLOGIA12", 18, "T14_CE_OPEPRO6", "0"},
+      {"T16_TIPOLOGIA14", 19, "T16_OPEPRO4", "0"},
+  };
+  ASSERT_FALSE(traspasar());
+  {
+    auto db = dao::Database::abrir(ruta);
+    for (const Caso& c : casos) {
+      const esquema::Tabla& t = esquema::tabla(c.tabla);
+      dao::reconstruirTabla(*db, c.tabla, t.definiciones([&](const esquema::Columna& col) { return col.paso != c.paso; }));
+      db->execute(QStringLiteral("insert into %1 (%2, %3) values (1, 7)").arg(c.tabla, t.columnas[0].nombre, t.columnas[2].nombre));
+    }
+  }
+  EXPECT_FALSE(traspasar());
+  auto db = dao::Database::abrir(ruta);
+  for (const Caso& c : casos) {
+    const esquema::Tabla& t = esquema::tabla(c.tabla);
+    QStringList declaradas, halladas;
+    for (const esquema::Columna& col : t.columnas) declaradas << col.nombre + u'=' + col.porDefecto;
+    for (const dao::DefCampo& col : dao::campos(*db, c.tabla)) halladas << col.nombre + u'=' + col.porDefecto;
+    EXPECT_EQ(halladas, declaradas) << c.tabla;
+    auto fila = db->openRecordset(QStringLiteral("Select * from %1").arg(c.tabla));
+    ASSERT_EQ(fila->recordCount(), 1) << c.tabla;
+    EXPECT_EQ(fila->field(t.columnas[2].nombre).toLong(), 7) << c.tabla;
+    EXPECT_EQ(fila->field(c.nueva).toString(), c.primero) << c.tabla;
+    for (const esquema::Columna& col : t.columnas) {
+      if (col.paso == c.paso && col.tipo == dao::TipoCampo::Double) {
+        EXPECT_EQ(fila->field(col.nombre).toDouble(), 0) << col.nombre.toStdString();
+      }
+    }
+  }
+}
+
+// Declarants that share a NIF are all kept and reported; the rest of the
+// upgrade is done. Once they differ, the next start makes the database
+// refuse a second declarant with one NIF.
+TEST_F(Traspaso, RepeatedNifsAreReportedAndKeptUntilTheyDifferThenTheDatabaseRefusesThem) {
+  crearBaseAntigua(ruta);
+  {
+    auto db = dao::Database::abrir(ruta);
+    for (const char* nif : {"'12345678Z'", "'12345678z'", "'87654321X'"})
+      db->execute(QStringLiteral("insert into T01_DECLARANTES (T01_NIF) values (%1)").arg(nif));
+  }
+  static QStringList avisos;
+  avisos.clear();
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { avisos << m; });
+  EXPECT_FALSE(traspasar());
+  qInstallMessageHandler(nullptr);
+  ASSERT_EQ(avisos.size(), 1);
+  EXPECT_TRUE(avisos[0].startsWith("Hay filas de T01_DECLARANTES que repiten T01_NIF: 12345678Z.")) << avisos[0].toStdString();
+  EXPECT_EQ(valor("Select count(*) from T01_DECLARANTES").toLong(), 3);
+  EXPECT_EQ(columnas("T19_TIPOLOGIA1").size(), 141);
+
+  {
+    auto db = dao::Database::abrir(ruta);
+    db->execute("update T01_DECLARANTES set T01_NIF = '11111111H' where T01_NIF = '12345678z' and T01_CSDE = 2");
+  }
+  EXPECT_FALSE(traspasar());
+  auto db = dao::Database::abrir(ruta);
+  try {
+    db->execute("insert into T01_DECLARANTES (T01_NIF) values ('87654321x')");
+    FAIL();
+  } catch (const plataforma::Error& e) {
+    EXPECT_EQ(e.number(), 3022);
+  }
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "BaseTemporal.h"
+#include "dao/Esquema.h"
 #include "dao/Recordset.h"
 
 using plataforma::Error;
@@ -107,4 +108,76 @@ TEST(Dao, QuotedTextIsStoredUnchanged) {
   EXPECT_EQ(rs->field(0).toString(), calle);
   EXPECT_EQ(dao::literal(1234.0), "1234");
   EXPECT_EQ(dao::literal(-0.5), "-0.5");
+}
+
+TEST(Dao, AStatementTellsTheRowsItTouchedAndAKeyedOneThatTouchedNoneIsAnError) {
+  BaseTemporal b;
+  b.db->execute("CREATE TABLE T (K LONG, A TEXT(5))");
+  EXPECT_EQ(b.db->execute("insert into T values (1, 'x')"), 1);
+  EXPECT_EQ(b.db->execute("insert into T values (2, 'x')"), 1);
+  EXPECT_EQ(b.db->execute("update T set A = 'y'"), 2);
+  EXPECT_EQ(b.db->execute("CREATE TABLE U (A LONG)"), 0);
+  EXPECT_EQ(b.db->execute("Delete from T WHERE K = 7"), 0);
+  EXPECT_EQ(b.db->recordsAffected(), 0);
+  EXPECT_NO_THROW(dao::comprobarFilaAfectada(1, "T", "K", 1));
+  try {
+    dao::comprobarFilaAfectada(0, "T", "K", 7);
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), 3021);
+    EXPECT_TRUE(e.description().startsWith("No existe la fila de T con K = 7")) << e.description().toStdString();
+  }
+}
+
+// SQLite may end a transaction itself (a full disk); rolling back then is no error.
+TEST(Dao, RollingBackWhenNoTransactionIsOpenDoesNothing) {
+  BaseTemporal b;
+  b.db->execute("CREATE TABLE T (A LONG)");
+  EXPECT_NO_THROW(b.db->rollback());
+  b.db->beginTrans();
+  b.db->execute("insert into T values (1)");
+  b.db->rollback();
+  EXPECT_NO_THROW(b.db->rollback());
+  EXPECT_EQ(b.db->openRecordset("Select count(*) from T")->field(0).toLong(), 0);
+}
+
+TEST(Dao, ATextWiderThanItsColumnOrHoldingANulIsRefusedNamingTheColumn) {
+  dao::DefCampo nombre = dao::campoDeTipo("T01_NOMB", "TEXT(5)");
+  EXPECT_NO_THROW(dao::comprobarTexto(nombre, "Peña "));
+  EXPECT_NO_THROW(dao::comprobarTexto(dao::campoDeTipo("T01_NUMDOM", "LONG"), "123456789"));
+  struct Caso {
+    QString texto;
+    long numero;
+  };
+  for (const Caso& c : {Caso{"Peñass", 3163}, Caso{QString("A") + QChar(u'\0') + "B", 3421}}) {
+    try {
+      dao::comprobarTexto(nombre, c.texto);
+      ADD_FAILURE() << c.numero;
+    } catch (const Error& e) {
+      EXPECT_EQ(e.number(), c.numero);
+      EXPECT_TRUE(e.description().contains("T01_NOMB")) << e.description().toStdString();
+    }
+  }
+}
+
+TEST(Dao, AUniqueIndexRefusesARepeatedValueAndRepeatedValuesAreFound) {
+  BaseTemporal b;
+  dao::DefCampo nif = dao::campoDeTipo("NIF", "TEXT(9)");
+  nif.indexado = true;
+  dao::crearTabla(*b.db, "T", {nif});
+  b.db->execute("insert into T values ('1A')");
+  b.db->execute("insert into T values ('1a')");
+  EXPECT_EQ(dao::repetidos(*b.db, "T", "NIF"), QStringList{"1A"});
+  EXPECT_FALSE(dao::campos(*b.db, "T")[0].unico);
+  b.db->execute("Delete from T WHERE rowid = 2");
+  nif.unico = true;
+  dao::asegurarIndices(*b.db, "T", {nif});
+  EXPECT_EQ(dao::campos(*b.db, "T")[0], nif);
+  try {
+    b.db->execute("insert into T values ('1a')");
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), 3022);
+  }
+  EXPECT_TRUE(dao::repetidos(*b.db, "T", "NIF").isEmpty());
 }

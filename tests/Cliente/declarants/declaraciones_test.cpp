@@ -13,8 +13,8 @@
 #include "declarants/cZunoListaDeclaraciones.h"
 #include "declarants/ctrNuevaDeclaracion.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
-#include "ventanas/Errores.h"
 #include "servicios/Periodos.h"
+#include "ventanas/Errores.h"
 #include "ventanas/frmZunoMsgBox.h"
 
 namespace {
@@ -293,3 +293,17 @@ TEST(TipologiaApertura, TheLayoutOf564AndTheFiscalYearOf560ChooseTheRow) {
 }
 
 }  // namespace
+
+// User data shows as the characters it holds, never as markup.
+TEST_F(ListaDePrueba, ADeclarantNamedWithMarkupShowsThoseCharacters) {
+  bases.ejecutar({QStringLiteral("update T01_DECLARANTES set T01_NOMB = '<H1>X</H1>' where T01_CSDE = %1").arg(declarante)});
+  frmZunoListaDeclaraciones* w = abrir();
+  auto* nombre = w->formulario().control<QLabel>(u"lblDec");
+  EXPECT_EQ(nombre->text(), "<H1>X</H1>");
+  EXPECT_EQ(nombre->textFormat(), Qt::PlainText);
+  for (const QLabel* etiqueta : w->findChildren<QLabel*>()) {
+    if (!etiqueta->text().isEmpty()) {
+      EXPECT_EQ(etiqueta->textFormat(), Qt::PlainText) << etiqueta->objectName().toStdString();
+    }
+  }
+}

@@ -164,3 +164,19 @@ TEST(cZunoDeclarante, ValidationWithoutErrorsShowsNoWindow) {
 }
 
 }  // namespace
+
+TEST(cZunoDeclarante, TellsWhetherTheDeclarantHasAReturn) {
+  BasesDeclarantes bases;
+  cZunoDeclarante& d = gDeclarante();
+  d.escribir("CSDE", bases.declarante("11111111H", "OTRO"));
+  EXPECT_FALSE(d.TieneDeclaraciones());
+  bases.ejecutar({QStringLiteral("insert into T02_DECLARACIONES (T02_CSDE, T02_MODELO) values (%1, '561')").arg(d.leer("CSDE").toLong())});
+  EXPECT_TRUE(d.TieneDeclaraciones());
+  bases.ejecutar({"ALTER TABLE T02_DECLARACIONES RENAME TO T02_ANTES"});
+  try {
+    d.TieneDeclaraciones();
+    FAIL();
+  } catch (const plataforma::Error& e) {
+    EXPECT_TRUE(e.description().startsWith("cDeclarante.TieneDeclaraciones\r\n")) << e.description().toStdString();
+  }
+}

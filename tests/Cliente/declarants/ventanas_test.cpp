@@ -188,6 +188,13 @@ TEST_F(VentanasDePrueba, CreateSeeEditRefuseADuplicateNifAndDeleteADeclarantAsAU
   EXPECT_EQ(principal.accion("d1")->text(), "11111111H - OTRO");
 }
 
+// A name holding "&" shows it in the recent entries, with no access letter.
+TEST_F(VentanasDePrueba, ARecentEntryShowsTheNameAsItIs) {
+  bases.declarante("11111111H", "PEÑA & HIJOS <B>");
+  Habilitar();
+  EXPECT_EQ(principal.accion("d1")->iconText(), "11111111H - PEÑA & HIJOS <B>");
+}
+
 TEST_F(VentanasDePrueba, SeveralFaultsAreListedNumberedInTheOrderOfTheirKeys) {
   orden("mnuNuedec");
   frmZunoDeclarante* w = frmZunoDeclarante::abierta();

@@ -6,13 +6,21 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QTest>
+#include <QTreeWidget>
 
+#include <QPlainTextEdit>
+#include <functional>
+#include <memory>
+
+#include "DiscoLleno.h"
 #include "Entorno.h"
 #include "declarants/Exportar.h"
+#include "declarants/frmZunoExportar.h"
 #include "declarants/frmZunoExportarFichero.h"
 #include "declarants/frmZunoImportar.h"
 #include "variant/VariantArray.h"
 #include "ventanas/CajaImagen.h"
+#include "ventanas/Errores.h"
 
 namespace {
 
@@ -38,6 +46,16 @@ QByteArray linea(const QStringList& campos) {
 
 const QList<Variant> conocido = {"12345678Z", "Peña Núñez, S.L.", "CL", "Mayor", Long(7), "A", "", "3", "IZQ",
                                  std::uint8_t(20), Long(20001), Integer(69), "Zunbabal", Integer(943), Long(123456)};
+
+// The fields of a right line of a new declarant.
+const QStringList LineaNueva = {"22222222J", "Ana", "CL", "Mayor", "00007", "", "", "", "", "20", "20001", "069",
+                                "Zunbabal", "943", "0123456"};
+
+// The declarant 11111111H "Existente", stored before an import.
+void guardarExistente(const Entorno& e) {
+  e.declarante({"11111111H", "Existente", "CL", "Vieja", Long(1), "", "", "", "", std::uint8_t(20), Long(20001),
+                Integer(7), "Zunbabal", Integer(943), Long(1)});
+}
 
 // A click on a check box's square.
 void marcar(QWidget* casilla) { QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2)); }
@@ -86,14 +104,20 @@ TEST(Fichero, AnExportedDeclarantIsItsExactLineAndImportsBackTheSame) {
   pulsar(g, "picContinuar");
 }
 
-TEST(Fichero, ANumberTooWideLeavesItsDeclarantOutAndADeclinedOverwriteIsNotAnnouncedAsFinished) {
+TEST(Fichero, AValueTooWideLeavesItsDeclarantOutAndADeclinedOverwriteIsNotAnnouncedAsFinished) {
   Entorno e;
-  QList<Variant> ancho = conocido;
+  QList<Variant> ancho = conocido, largo = conocido, relleno = conocido;
   ancho[0] = "11111111H";
   ancho[14] = Long(12345678);  // eight digits in a field of seven
-  plataforma::VariantArray codigos(0, 1);
+  largo[0] = "22222222J";
+  largo[5] = "ABC";  // a letter of three characters in a field of two
+  relleno[0] = "33333333P";
+  relleno[5] = "B   ";  // blanks after it are no part of it
+  plataforma::VariantArray codigos(0, 3);
   codigos(0) = e.declarante(ancho);
-  codigos(1) = e.declarante(conocido);
+  codigos(1) = e.declarante(largo);
+  codigos(2) = e.declarante(conocido);
+  codigos(3) = e.declarante(relleno);
   gExportaciones().vBufferDtes = codigos;
   const QString ruta = e.carpeta.filePath("salida.txt");
   escribir(ruta, "antes\r\n");
@@ -114,21 +138,22 @@ TEST(Fichero, ANumberTooWideLeavesItsDeclarantOutAndADeclinedOverwriteIsNotAnnou
     Respuestas r({1, 1});
     pulsar(f, "picAceptar");
     ASSERT_EQ(r.textos.size(), 2);
-    EXPECT_TRUE(r.textos[1].endsWith("\n11111111H: Telefono")) << r.textos[1].toStdString();
+    EXPECT_EQ(r.textos[1], "Estos declarantes no se han exportado: un valor no cabe en su campo del fichero.\n"
+                           "11111111H: Telefono\n22222222J: Letra");
   }
   const QByteArray escrito = leer(ruta);
-  EXPECT_EQ(escrito.size(), 142);
+  EXPECT_EQ(escrito.size(), 2 * 142);
   EXPECT_TRUE(escrito.startsWith("12345678Z"));
+  EXPECT_EQ(escrito.mid(142, 9), "33333333P");
+  EXPECT_EQ(escrito.mid(142 + 86, 2), "B ");
   EXPECT_TRUE(f.control(u"lblAviso")->isVisible());
   pulsar(f, "picContinuar");
 }
 
 TEST(Fichero, AnImportCountsStoresAndLogsEveryLine) {
   Entorno e;
-  e.declarante({"11111111H", "Existente", "CL", "Vieja", Long(1), "", "", "", "", std::uint8_t(20), Long(20001),
-                Integer(7), "Zunbabal", Integer(943), Long(1)});
-  const QStringList bueno = {"22222222J", "Ana", "CL", "Mayor", "00007", "", "", "", "", "20", "20001", "069",
-                             "Zunbabal", "943", "0123456"};
+  guardarExistente(e);
+  const QStringList bueno = LineaNueva;
   QStringList existente = bueno, malo = bueno, otro = bueno;
   existente[0] = "11111111H";
   malo[0] = "44444444A";
@@ -215,6 +240,200 @@ TEST(Fichero, AMissingFileIsNamedAndTheImportWindowStaysUsableForAnotherFile) {
   EXPECT_TRUE(f.control(u"picContinuar")->isVisible());
   EXPECT_TRUE(f.control(u"lblAviso")->isVisible());
   pulsar(f, "picContinuar");
+}
+
+// An import that cannot store a line stores none: the database stays as it
+// was, no count is shown, and the report and the log name the line (when
+// there is one) and the real cause.
+TEST(Fichero, AnImportThatCannotStoreEveryLineStoresNoneAndNamesTheCause) {
+  const QStringList nuevo = LineaNueva;
+  QStringList existente = nuevo, otro = nuevo, nulo = nuevo;
+  existente[0] = "11111111H";
+  existente[1] = "Reemplazo";
+  otro[0] = "33333333P";
+  nulo[0] = "33333333P";
+  nulo[1] = QString("Jo") + QChar(u'\0') + "n";
+  struct Caso {
+    const char* caso;
+    QStringList tercera;  // the third line of the file
+    // Makes the failure; it lasts while the answer lives.
+    std::function<std::shared_ptr<void>(const Entorno&)> fallo;
+    const char* linea;  // the line named; "" when no line fails
+    const char* causa;
+  };
+  const Caso casos[] = {
+      {"NUL in a field", nulo, [](const Entorno&) { return nullptr; }, "Linea 3 - NIF 33333333P: ", "T01_NOMB"},
+      {"full disk at an insert", otro,
+       [](const Entorno&) { return std::make_shared<DiscoLleno>(DiscoLleno::Diario); },
+       "Linea 1 - NIF 22222222J: ", "No hay espacio suficiente en el disco"},
+      {"full disk at the commit", otro,
+       [](const Entorno&) { return std::make_shared<DiscoLleno>(DiscoLleno::Base); }, "",
+       "No hay espacio suficiente en el disco"},
+      {"write lock held", otro,
+       [](const Entorno& e) {
+         auto otraCopia = dao::Database::abrir(e.mod);
+         otraCopia->beginTrans();
+         return otraCopia;
+       },
+       "", "el archivo ya está en uso"},
+  };
+  for (const Caso& c : casos) {
+    Entorno e;
+    guardarExistente(e);
+    const QString ruta = e.carpeta.filePath("entrada.txt");
+    escribir(ruta, linea(nuevo) + linea(existente) + linea(c.tercera));
+    auto* ventana = new frmZunoImpDeclarantes;
+    const Formulario& f = ventana->formulario();
+    f.control<QLabel>(u"lblFichero")->setText(ruta);
+    ventana->show();
+    {
+      Respuestas r({1});
+      marcar(f.control(u"chkAutomatico"));
+    }
+    QString informe;
+    AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* w) {
+      informe = w->formulario().control<QPlainTextEdit>(u"txtError(3)")->toPlainText();
+      w->accept();
+    });
+    {
+      const std::shared_ptr<void> fallo = c.fallo(e);
+      pulsar(f, "picAceptar");
+    }
+    const QString log = QString::fromUtf8(leer(e.carpeta.filePath("Errores.log")));
+    for (const QString& texto : {informe, log}) {
+      EXPECT_TRUE(texto.contains(QString::fromUtf8(c.linea)) && texto.contains(QString::fromUtf8(c.causa)))
+          << c.caso << ": " << texto.toStdString();
+      EXPECT_TRUE(texto.contains("No se ha importado ningún declarante")) << c.caso;
+    }
+    if (!*c.linea) {
+      EXPECT_FALSE(log.contains("Linea ")) << c.caso;
+    }
+    EXPECT_FALSE(informe.contains("cannot rollback")) << c.caso;
+    for (const char* l : {"lblNumImp", "lblNumSus", "lblNumTot"})
+      EXPECT_EQ(f.control<QLabel>(QString::fromLatin1(l))->text(), "0") << c.caso;
+    EXPECT_FALSE(f.control(u"lblAviso")->isVisible()) << c.caso;
+    com::Referencia declarantes = e.crear("svrZuno.cZunoDeclarante");
+    EXPECT_EQ(declarantes.llamar("NumeroDeclarantes").toLong(), 1) << c.caso;
+    EXPECT_EQ(e.cargar(declarantes.llamar("NifRepetido", {"11111111H"}).toLong()).array()(2).toString(), "Existente")
+        << c.caso;
+    pulsar(f, "picContinuar");
+  }
+}
+
+// While the user thinks over a question of the import, another copy of the
+// program can still save. A declarant it adds meanwhile with a NIF of the
+// file is not replaced unasked: nothing is imported.
+TEST(Fichero, TheImportAsksNothingWhileItHoldsTheDatabase) {
+  Entorno e;
+  guardarExistente(e);
+  QStringList existente = LineaNueva;
+  existente[0] = "11111111H";
+  QStringList nuevo = existente;
+  nuevo[0] = "55555555K";
+  const QString ruta = e.carpeta.filePath("entrada.txt");
+  escribir(ruta, linea(existente) + linea(nuevo));
+  auto* ventana = new frmZunoImpDeclarantes;
+  const Formulario& f = ventana->formulario();
+  f.control<QLabel>(u"lblFichero")->setText(ruta);
+  ventana->show();
+  bool guardado = false;
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* w) {
+    try {
+      auto otraCopia = dao::Database::abrir(e.mod);
+      otraCopia->execute("insert into T01_DECLARANTES (T01_NIF, T01_NOMB) values ('55555555K', 'Otra copia')");
+      guardado = true;
+    } catch (const plataforma::Error& error) {
+      ADD_FAILURE() << error.description().toStdString();
+    }
+    w->Aceptar();
+  });
+  QString informe;
+  AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* w) {
+    informe = w->formulario().control<QPlainTextEdit>(u"txtError(3)")->toPlainText();
+    w->accept();
+  });
+  pulsar(f, "picAceptar");
+  EXPECT_TRUE(guardado);
+  EXPECT_TRUE(informe.startsWith("Linea 2 - NIF 55555555K: Otra copia del programa ha dado de alta el declarante "
+                                 "55555555K durante la importación."))
+      << informe.toStdString();
+  com::Referencia declarantes = e.crear("svrZuno.cZunoDeclarante");
+  EXPECT_EQ(declarantes.llamar("NumeroDeclarantes").toLong(), 2);
+  EXPECT_EQ(e.cargar(declarantes.llamar("NifRepetido", {"11111111H"}).toLong()).array()(2).toString(), "Existente");
+  pulsar(f, "picContinuar");
+}
+
+// The texts of a list's items in one column, in order.
+QStringList columna(QTreeWidget* lista, int c) {
+  QStringList t;
+  for (int i = 0; i < lista->topLevelItemCount(); ++i) t << lista->topLevelItem(i)->text(c);
+  return t;
+}
+
+// Clicks the item of a list that shows that NIF.
+void elegirNif(QTreeWidget* lista, const QString& nif) {
+  const auto elementos = lista->findItems(nif, Qt::MatchExactly, 1);
+  ASSERT_EQ(elementos.size(), 1) << nif.toStdString();
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(elementos[0]).center());
+}
+
+// The declarants chosen one by one, one taken back, and the file written of those left.
+TEST(Fichero, TheDeclarantsChosenInTheSelectionWindowAreTheOnesExported) {
+  Entorno e;
+  for (const char* nif : {"33333333P", "11111111H", "22222222J"}) {
+    QList<Variant> d = conocido;
+    d[0] = nif;
+    d[1] = QStringLiteral("Declarante %1").arg(QLatin1String(nif).left(1));
+    e.declarante(d);
+  }
+  auto* ventana = new frmZunoExpDeclarantes;
+  const Formulario& f = ventana->formulario();
+  auto* todos = f.control<QTreeWidget>(u"lsvDeclarantes");
+  auto* elegidos = f.control<QTreeWidget>(u"lsvDeclarantesExp");
+  ventana->show();
+  ventana->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+  const auto disponibles = [&] {
+    QStringList b;
+    for (const char* boton : {"picUnoF", "picTodosF", "picUnoB", "picTodosB", "picAceptar"})
+      if (f.control(QString::fromLatin1(boton))->isEnabled()) b << boton;
+    return b;
+  };
+  EXPECT_EQ(columna(todos, 1), (QStringList{"11111111H", "22222222J", "33333333P"}));
+  EXPECT_EQ(todos->currentItem(), todos->topLevelItem(0));
+  EXPECT_EQ(disponibles(), (QStringList{"picUnoF", "picTodosF"}));
+
+  elegirNif(todos, "22222222J");
+  pulsar(f, "picUnoF");
+  EXPECT_EQ(columna(todos, 1), (QStringList{"11111111H", "33333333P"}));
+  EXPECT_EQ(todos->currentItem()->text(1), "33333333P");
+  pulsar(f, "picUnoF");
+  elegirNif(todos, "11111111H");
+  pulsar(f, "picUnoF");
+  EXPECT_EQ(todos->topLevelItemCount(), 0);
+  EXPECT_EQ(columna(elegidos, 1), (QStringList{"11111111H", "22222222J", "33333333P"}));
+  EXPECT_EQ(columna(elegidos, 2), (QStringList{"Declarante 1", "Declarante 2", "Declarante 3"}));
+  EXPECT_EQ(disponibles(), (QStringList{"picTodosB", "picAceptar"}));
+
+  elegirNif(elegidos, "22222222J");
+  pulsar(f, "picUnoB");
+  EXPECT_EQ(columna(todos, 1), QStringList{"22222222J"});
+  EXPECT_EQ(columna(elegidos, 1), (QStringList{"11111111H", "33333333P"}));
+
+  pulsar(f, "picAceptar");
+  QApplication::processEvents();
+  frmZunoFicheroAExportar* fichero = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* v = qobject_cast<frmZunoFicheroAExportar*>(w); v && v->isVisible()) fichero = v;
+  ASSERT_TRUE(fichero);
+  const QString ruta = e.carpeta.filePath("elegidos.txt");
+  fichero->formulario().control<QLabel>(u"lblFichero")->setText(ruta);
+  pulsar(fichero->formulario(), "picAceptar");
+  const QByteArray resto = QByteArray("CL") + "Mayor" + QByteArray(25, ' ') + "00007" + "A " + "  " + "3 " + "IZQ" +
+                           "20" + "20001" + "069" + "Zunbabal" + QByteArray(17, ' ') + "943" + "0123456" + "\r\n";
+  EXPECT_EQ(leer(ruta), "11111111HDeclarante 1" + QByteArray(28, ' ') + resto + "33333333PDeclarante 3" +
+                            QByteArray(28, ' ') + resto);
+  pulsar(fichero->formulario(), "picContinuar");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <functional>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -89,6 +90,33 @@ TEST(Panel, ANew561HeaderTypedAsAUserWouldIsStored) {
                                    .arg(QLatin1String(columnas[k]))
                                    .arg(secdec)) == esperados[k])
         << columnas[k];
+}
+
+// The excise code, establishment and address boxes take what the key filter
+// accepts, letters in capitals, and the record holds what they show.
+TEST(Panel, TheCodeAndEstablishmentBoxesTakeAcceptedCharactersInCapitals) {
+  Panel p;
+  QTest::keyClicks(p.control("txtEjercicio"), "2013");
+  p.elegir("picModelo", "lsvModelo", "553");
+  struct Caso {
+    const char* caja;
+    const char* tecleado;
+    const char* mostrado;
+    std::function<QString()> guardado;
+  };
+  const Caso casos[] = {
+      {"txtCAE", "es00020ac001m", "ES00020AC001M", [] { return gNuevaDec().NoCAE(); }},
+      {"txtEstablecimiento", "nº 3 @b#", "Nº 3 B", [] { return gNuevaDec().NESTAB(); }},
+      {"txtDomicilio", "peña {7}, ávila", "PEÑA 7, VILA", [] { return gNuevaDec().DIRESTAB(); }},
+  };
+  for (const Caso& c : casos) {
+    auto* caja = p.control<QLineEdit>(c.caja);
+    ASSERT_TRUE(caja->isVisible()) << c.caja;
+    for (const QChar tecla : QString::fromUtf8(c.tecleado))  // keyClicks knows no key beyond ASCII
+      QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_unknown, QString(tecla), Qt::NoModifier);
+    EXPECT_EQ(caja->text(), QString::fromUtf8(c.mostrado)) << c.caja;
+    EXPECT_EQ(c.guardado().trimmed(), QString::fromUtf8(c.mostrado).trimmed()) << c.caja;
+  }
 }
 
 TEST(Panel, AcceptingWithErrorsListsThemAllAndSavesNothing) {

@@ -310,9 +310,13 @@ TEST_F(Autoliquidacion, AValueThatDoesNotFitFailsAndChangesNothing) {
       {"cZunoTipologia4", 11, {}, true, 9, "cZunoTipologia4.GuardarDeclaracionEl subíndice"},
       {"cZunoTipologia1", 17, {{0, 3e9}}, true, 6, "cZunoTipologia1.GuardarDeclaracionDesbordamiento"},
       {"cZunoTipologia16", 61, {{7, "123"}, {3, 5}}, true, 3163,
-       "cZunoTipologia16.GuardarDeclaracioncZunoT18_Tipologia16.GuardarDeclaracionEl campo es demasiado"},
+       "cZunoTipologia16.GuardarDeclaracioncZunoT18_Tipologia16.GuardarDeclaracionEl campo es demasiado pequeño para "
+       "aceptar la cantidad de datos que intentó agregar (T18_REX_AC1: 3 caracteres, caben 2)"},
       {"cZunoTipologia5_Nueva", 76, {{1, "1234567"}, {2, 5}}, false, 3163,
        "cZunoTipologia5_Nueva.GuardarDeclaracioncZunoT09_Tipologia5_Nueva.InsertarDeclaracionEl campo"},
+      {"cZunoTipologia6", 28, {{1, QString("A") + QChar(u'\0') + "B"}, {2, 5}}, true, 3421,
+       "cZunoTipologia6.GuardarDeclaracioncZunoT08_Tipologia6.GuardarDeclaracionEl campo T08_CODEPI1 contiene un "
+       "carácter nulo"},
   };
   Long codigo = 1;
   for (const Caso& c : casos) {

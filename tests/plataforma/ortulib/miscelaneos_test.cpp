@@ -145,6 +145,24 @@ TEST_F(Miscelaneos, OnlinePagesOpenTheAddressOfTheLanguage) {
   }
 }
 
+// The settings file may be changed by anyone: an address that is no web page is not opened.
+TEST_F(Miscelaneos, AnOnlinePageAddressThatIsNoWebPageIsNotOpened) {
+  for (const char* hostil : {"file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "smb://servidor/recurso",
+                             "https://", "", "http//ayuda.example"}) {
+    {
+      QSettings ajustes(ortulib::entorno().ajustes, QSettings::IniFormat);
+      ajustes.setValue("AccesoAyuOnline/cas", hostil);
+    }
+    try {
+      misc.llamar("AccesoAyuOnline");
+      ADD_FAILURE() << hostil;
+    } catch (const Error& e) {
+      EXPECT_TRUE(e.description().contains("no es una página web")) << e.what();
+    }
+  }
+  EXPECT_TRUE(abiertas.isEmpty()) << abiertas.join(' ').toStdString();
+}
+
 TEST_F(Miscelaneos, ClassesAreFoundByNameWithoutRegardToCase) {
   EXPECT_EQ(com::Biblioteca::crearObjeto("svrortulib.CSAVEASRESTORE").nombreClase(), "cSaveAsRestore");
   try {
