@@ -16,16 +16,16 @@ std::map<Long, TipologiaEnlazada>& tipologias() {
   return registradas;
 }
 
-Variant leer(com::Objeto& registro, const char* propiedad) {
-  return registro.invocar(QString::fromLatin1(propiedad), com::Invocacion::Llamada, {});
+Variant leer(com::Objeto& registro, const QString& propiedad) {
+  return registro.invocar(propiedad, com::Invocacion::Llamada, {});
 }
 
-void escribir(com::Objeto& registro, const char* propiedad, Variant valor) {
-  registro.invocar(QString::fromLatin1(propiedad), com::Invocacion::Asignacion, std::span<Variant>(&valor, 1));
+void escribir(com::Objeto& registro, const QString& propiedad, Variant valor) {
+  registro.invocar(propiedad, com::Invocacion::Asignacion, std::span<Variant>(&valor, 1));
 }
 
 // Stores the box's value in the field of the tag; answers the old value.
-Variant asignar(com::Objeto& registro, const Enlace& e, const QString& valor) {
+Variant asignar(com::Objeto& registro, const Enlace& e, const QString& valor, bool recalcular) {
   const Variant anterior = leer(registro, e.propiedad);
   switch (e.clase) {
     case ClaseCampo::Texto:
@@ -40,12 +40,20 @@ Variant asignar(com::Objeto& registro, const Enlace& e, const QString& valor) {
     case ClaseCampo::Importe: {
       const double centesimas = BC(valor).toDouble();
       escribir(registro, e.propiedad, centesimas);
-      if (e.cuota && leer(registro, e.propiedad).toDouble() != anterior.toDouble())
-        escribir(registro, e.cuota, ReglaCuota(e.producto(registro, centesimas)));
+      if (!e.cuota.isEmpty() && (recalcular || leer(registro, e.propiedad).toDouble() != anterior.toDouble()))
+        escribir(registro, e.cuota, ReglaCuota(centesimas * leer(registro, e.tipo).toDouble()));
       return anterior;
     }
   }
   return anterior;
+}
+
+void recalcularTotales(com::Objeto& registro, const std::vector<TotalEnlazado>& totales) {
+  for (const TotalEnlazado& t : totales) {
+    double suma = 0;
+    for (const Sumando& s : t.sumandos) suma += s.signo * leer(registro, s.propiedad).toDouble();
+    escribir(registro, t.propiedad, suma * 100);
+  }
 }
 
 // A typology of the catalogue whose windows another binder serves.
@@ -63,20 +71,24 @@ const TipologiaEnlazada* TipologiaRegistrada(Long numero) {
   return it == tipologias().end() ? nullptr : &it->second;
 }
 
-Variant AsignarCampoAutoliq(Long Tipologia, const QString& Campo, const QString& Valor) {
+Variant AsignarCampoAutoliq(Long Tipologia, const QString& Campo, const QString& Valor, bool recalcular) {
   if (deOtroEnlace(Tipologia)) return {};
   const TipologiaEnlazada* t = TipologiaRegistrada(Tipologia);
   if (!t) return {};
   com::Objeto& registro = t->registro();
   Variant resultado = Tipologia == 0 ? Variant(Valor) : Variant();
   for (const Enlace& e : t->enlaces)
-    if (Campo == QLatin1String(e.tag)) {
-      resultado = asignar(registro, e, Valor);
+    if (Campo == e.tag) {
+      resultado = asignar(registro, e, Valor, recalcular);
       break;
     }
-  if (Tipologia != 0 && t->cola) t->cola(registro);
+  if (Tipologia != 0) recalcularTotales(registro, t->totales);
   return resultado;
 }
+
+Variant AsignarCampoProd(Long, const QString&, const QString&) { return {}; }
+
+Variant AsignarCampo570580(Long, const QString&, const QString&) { return {}; }
 
 double ReglaCuota(double x) {
   const double signo = x < 0 ? -1 : 1;

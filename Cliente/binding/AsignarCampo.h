@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <span>
+#include <vector>
 
 #include "com/Objeto.h"
 #include "variant/Variant.h"
-
-class QWidget;
 
 // How a box's value is stored in its field and what the field gives back as
 // its old value.
@@ -18,30 +16,40 @@ enum class ClaseCampo {
 };
 
 // One field tag of a typology: the record property it names and its kind.
-// An amount may name a line quota recomputed when the amount changed, from
-// the product x (hundredths) that `producto` makes of the record and the
-// amount typed, in hundredths.
+// An amount may name a line quota, recomputed by the quota rule when the
+// amount changed: from the product x (hundredths) of the amount typed, in
+// hundredths, and the Get of the line's rate property.
 struct Enlace {
-  const char* tag;  // upper case, compared exactly
-  const char* propiedad;
+  QString tag;  // upper case, compared exactly
+  QString propiedad;
   ClaseCampo clase;
-  const char* cuota = nullptr;
-  double (*producto)(com::Objeto& registro, double centesimas) = nullptr;
+  QString cuota = {};
+  QString tipo = {};
+};
+
+// One term of a total: a property whose Get is added, or subtracted.
+struct Sumando {
+  QString propiedad;
+  double signo = 1;
+};
+// A total of a typology, recomputed on every call: the sum of its terms'
+// Gets (units), times 100, handed to its amount Let.
+struct TotalEnlazado {
+  QString propiedad;
+  std::vector<Sumando> sumandos;
 };
 
 // A typology the binder serves: its record (created on first use, with a
-// Boolean property Modificado), its tags in the order compared, the totals it
-// recomputes on every call, and how its window shows the record again (given
-// the window that ran the change detection).
+// Boolean property Modificado), its tags in the order compared, and the
+// totals it recomputes on every call, in order.
 struct TipologiaEnlazada {
-  com::Objeto& (*registro)();
-  std::span<const Enlace> enlaces;
-  void (*cola)(com::Objeto& registro) = nullptr;
-  void (*presentar)(QWidget* ventana) = nullptr;
+  com::Objeto& (*registro)() = nullptr;
+  std::vector<Enlace> enlaces;
+  std::vector<TotalEnlazado> totales;
 };
 
-// Makes a typology known to the binder; its record's module registers it
-// when the program starts.
+// Makes a typology known to the binder; the program's parts register theirs
+// when it starts.
 void RegistrarTipologia(plataforma::Long numero, const TipologiaEnlazada& tipologia);
 // The typology registered under that number, or nullptr.
 const TipologiaEnlazada* TipologiaRegistrada(plataforma::Long numero);
@@ -52,7 +60,14 @@ const TipologiaEnlazada* TipologiaRegistrada(plataforma::Long numero);
 // nothing and answers `Valor` for the declarant, the empty value otherwise;
 // the typologies of the other binders (production and stock accounts) and
 // numbers without a registered record answer empty and touch no record.
-plataforma::Variant AsignarCampoAutoliq(plataforma::Long Tipologia, const QString& Campo, const QString& Valor);
+// With `recalcular` a base recomputes its line's quota even when it holds
+// the value it had (the window asks so for a line the user retyped).
+plataforma::Variant AsignarCampoAutoliq(plataforma::Long Tipologia, const QString& Campo, const QString& Valor,
+                                        bool recalcular = false);
+// The binders of the production pages and of the stock accounts (570, 580):
+// they hold no tags until those models come, and answer empty.
+plataforma::Variant AsignarCampoProd(plataforma::Long Tipologia, const QString& Campo, const QString& Valor);
+plataforma::Variant AsignarCampo570580(plataforma::Long Tipologia, const QString& Campo, const QString& Valor);
 
 // The quota rule: the product x (hundredths) as the whole number of
 // hundredths stored as a line's quota (12.4946 gives 13, 12.4944 gives 12).

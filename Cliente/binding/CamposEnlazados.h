@@ -2,7 +2,7 @@
 
 #include <QList>
 #include <span>
-#include <vector>
+#include <string_view>
 
 #include "binding/AsignarCampo.h"
 #include "com/Campos.h"
@@ -11,8 +11,66 @@ class QWidget;
 
 // What the binder takes from a record's field declaration.
 
-// The tags of a typology: one for each field that has a tag, in the order declared.
-std::vector<Enlace> EnlacesDeCampos(std::span<const com::Campo> campos);
+// A tax line of a record, by its fields: its code and the code's description,
+// its base, its rate and its quota. When the base changes the binder
+// recomputes the quota by the quota rule from the base times the rate.
+struct LineaImpuesto {
+  const char* epigrafe;
+  const char* descripcion;
+  const char* base;
+  const char* tipo;
+  const char* cuota;
+};
 
-// Shows the record in the boxes of `controles` whose tag names one of its fields.
+// A total the binder recomputes on every call, from the fields it adds and
+// subtracts, written as in "Cuota1+Cuota2" or "CuoInt-CuoDed".
+struct Total {
+  const char* campo;
+  const char* suma;
+};
+
+// The field names of a total's sum, each with its sign, in order.
+template <class F>
+constexpr void sumandos(std::string_view suma, F alSumando) {
+  double signo = 1;
+  std::size_t inicio = 0;
+  for (std::size_t i = 0; i <= suma.size(); ++i) {
+    if (i < suma.size() && suma[i] != '+' && suma[i] != '-') continue;
+    if (i > inicio) alSumando(suma.substr(inicio, i - inicio), signo);
+    if (i < suma.size()) signo = suma[i] == '-' ? -1 : 1;
+    inicio = i + 1;
+  }
+}
+
+// Whether every field that the lines and totals name is declared, each sum
+// naming at least one (checked when the program is compiled).
+consteval bool Declarados(std::span<const com::Campo> campos, std::span<const LineaImpuesto> lineas,
+                          std::span<const Total> totales) {
+  const auto hay = [&](std::string_view nombre) {
+    for (const com::Campo& c : campos)
+      if (std::string_view(c.nombre) == nombre) return true;
+    return false;
+  };
+  for (const LineaImpuesto& l : lineas)
+    for (const char* n : {l.epigrafe, l.descripcion, l.base, l.tipo, l.cuota})
+      if (!hay(n)) return false;
+  for (const Total& t : totales) {
+    bool todos = hay(t.campo);
+    int cuantos = 0;
+    sumandos(t.suma, [&](std::string_view n, double) {
+      todos = todos && hay(n);
+      ++cuantos;
+    });
+    if (!todos || cuantos == 0) return false;
+  }
+  return true;
+}
+
+// The typology of a record declared by its fields, lines and totals: a tag
+// for each bound field that has one, in the order declared (a line's base
+// with its quota rule), and the totals in their order.
+TipologiaEnlazada TipologiaDeCampos(com::Objeto& (*registro)(), std::span<const com::Campo> campos,
+                                    std::span<const LineaImpuesto> lineas = {}, std::span<const Total> totales = {});
+
+// Shows the record in the boxes and labels of `controles` whose tag names one of its fields.
 void PresentarCampos(const com::Valores& valores, const QList<QWidget*>& controles);

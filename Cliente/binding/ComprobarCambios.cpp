@@ -1,5 +1,6 @@
 #include "binding/ComprobarCambios.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMetaObject>
 
@@ -24,6 +25,18 @@ QString recortar(const QString& texto) {
 // are marked modified and shown again.
 bool esDeModelo(Long tipologia) { return catalogo::DeTipologia(tipologia) != nullptr; }
 
+// The binder the catalogue names for the typology's windows; the declarant
+// and numbers of no model go to the self-assessment binder.
+Variant enlazar(Long tipologia, const QString& campo, const QString& valor, bool recalcular) {
+  const catalogo::Modelo* m = catalogo::DeTipologia(tipologia);
+  switch (m ? m->enlace : catalogo::Enlace::Autoliquidacion) {
+    case catalogo::Enlace::Produccion: return AsignarCampoProd(tipologia, campo, valor);
+    case catalogo::Enlace::Existencias: return AsignarCampo570580(tipologia, campo, valor);
+    case catalogo::Enlace::Autoliquidacion: break;
+  }
+  return AsignarCampoAutoliq(tipologia, campo, valor, recalcular);
+}
+
 // A text box differs from its old value: both trimmed and in capitals, a zero
 // old value counting as the empty text.
 bool textoCambiado(const QString& texto, QString anterior) {
@@ -37,18 +50,34 @@ bool importeCambiado(const QString& texto, const QString& anterior, const QStrin
   return BC(texto).toDouble() != BC(anterior).toDouble();
 }
 
+Variant modificado(com::Objeto& registro) {
+  return registro.invocar(QStringLiteral("Modificado"), com::Invocacion::Llamada, {});
+}
+
+void llamarPorNombre(QObject* ventana, const char* operacion) {
+  if (!QMetaObject::invokeMethod(ventana, operacion))
+    throw plataforma::Error::runtime(plataforma::errores::MiembroNoAdmitido, QString::fromLatin1(operacion));
+}
+
 void marcarModificado(Long tipologia, QWidget* frm) {
   const TipologiaEnlazada* t = TipologiaRegistrada(tipologia);
   if (!t) return;
   Variant si(true);
   t->registro().invocar(QStringLiteral("Modificado"), com::Invocacion::Asignacion, std::span<Variant>(&si, 1));
-  if (tipologia == 0 && !QMetaObject::invokeMethod(frm, "PresentaBotones"))
-    throw plataforma::Error::runtime(plataforma::errores::MiembroNoAdmitido, QStringLiteral("PresentaBotones"));
+  if (tipologia == 0) llamarPorNombre(frm, "PresentaBotones");
+}
+
+// The windows of that name that are open.
+QList<QWidget*> ventanasAbiertas(const QString& nombre) {
+  QList<QWidget*> abiertas;
+  for (QWidget* w : QApplication::allWidgets())
+    if (w->objectName() == nombre) abiertas << w;
+  return abiertas;
 }
 
 }  // namespace
 
-void ComprobarCambios(Long Tipologia, QWidget* frm, const QList<QWidget*>& controles) {
+void ComprobarCambios(Long Tipologia, QWidget* frm, const QList<QWidget*>& controles, const QStringList& recalcular) {
   for (QWidget* control : controles) {
     auto* caja = qobject_cast<QLineEdit*>(control);
     const QString nombre = control->objectName();
@@ -56,17 +85,19 @@ void ComprobarCambios(Long Tipologia, QWidget* frm, const QList<QWidget*>& contr
     const bool numerica = !texto && nombre.left(3).toUpper() == u"CNU";
     if (!caja || (!texto && !numerica)) continue;
     const QString tag = control->property("Tag").toString();
+    const QString campo = tag.toUpper();
     QString valor = caja->text();
     if (numerica && esDeModelo(Tipologia)) valor.remove(u'.').remove(u',');
-    const QString anterior = AsignarCampoAutoliq(Tipologia, tag.toUpper(), valor.toUpper()).toString();
-    const bool cambiado = texto ? textoCambiado(caja->text(), anterior) : importeCambiado(caja->text(), anterior, tag);
+    const bool forzada = numerica && recalcular.contains(campo);
+    const QString anterior = enlazar(Tipologia, campo, valor.toUpper(), forzada).toString();
+    const bool cambiado =
+        forzada || (texto ? textoCambiado(caja->text(), anterior) : importeCambiado(caja->text(), anterior, tag));
     if (cambiado && (Tipologia == 0 || esDeModelo(Tipologia))) marcarModificado(Tipologia, frm);
   }
   // The catalogue's order is the order in which the modified records are shown again.
   for (const catalogo::Modelo& m : catalogo::Modelos()) {
     const TipologiaEnlazada* t = TipologiaRegistrada(m.tipologia);
-    if (t && t->presentar &&
-        t->registro().invocar(QStringLiteral("Modificado"), com::Invocacion::Llamada, {}).toBool())
-      t->presentar(frm);
+    if (!t || m.ventana.isEmpty() || !modificado(t->registro()).toBool()) continue;
+    for (QWidget* ventana : ventanasAbiertas(m.ventana)) llamarPorNombre(ventana, "PresentarDatos");
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 #include "variant/Variant.h"
 
@@ -9,9 +10,13 @@ class QWidget;
 // The change detection, run when a box of a window or page is left. Every text
 // box (name beginning "txt") and numeric box (name beginning "cnu", any case)
 // of `controles`, in their order, is written into the record of the typology
-// through its binder; a box whose text differs from the value the record held
-// marks the record modified (for the declarant, typology 0, the window `frm`
-// is then asked to PresentaBotones). Then every registered record marked
-// modified is shown again by its window. `frm` is the calling window, or
-// nullptr for a page.
-void ComprobarCambios(plataforma::Long Tipologia, QWidget* frm, const QList<QWidget*>& controles);
+// through the binder the model catalogue names for it; a box whose text
+// differs from the value the record held marks the record modified (for the
+// declarant, typology 0, the window `frm` is then asked to PresentaBotones).
+// The bases whose tags `recalcular` lists recompute their line's quota and
+// count as changed whatever they hold. Then each record of the catalogue's
+// models that is marked modified is shown again by its window, when that
+// window is open; no window is opened for it. `frm` is the calling window,
+// or nullptr for a page.
+void ComprobarCambios(plataforma::Long Tipologia, QWidget* frm, const QList<QWidget*>& controles,
+                      const QStringList& recalcular = {});

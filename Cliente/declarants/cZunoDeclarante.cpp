@@ -28,10 +28,7 @@ struct Fallo {
 
 cZunoDeclarante& gDeclarante() { return contexto().global<cZunoDeclarante>(); }
 
-void RegistrarEnlacesDeclarante() {
-  static const std::vector<Enlace> enlaces = EnlacesDeCampos(cZunoDeclarante::campos);
-  RegistrarTipologia(0, {&registroDeclarante, enlaces});
-}
+void RegistrarEnlacesDeclarante() { RegistrarTipologia(0, TipologiaDeCampos(&registroDeclarante, cZunoDeclarante::campos)); }
 
 const com::TablaMiembros<cZunoDeclarante>& cZunoDeclarante::miembros() {
   using D = cZunoDeclarante;

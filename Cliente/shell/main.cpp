@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "declarants/Comandos.h"
+#include "selfassessment/Autoliquidaciones.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "ventanas/Errores.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(TituloAplicacion);
   QCoreApplication::setApplicationVersion(QStringLiteral(ZUNO_VERSION_FICHERO));
   RegistrarDeclarantes();
+  RegistrarAutoliquidaciones();
   int resultado = 1;
   if (Arrancar(QCoreApplication::applicationDirPath())) {
     auto principal = std::make_unique<MDIZuno>();

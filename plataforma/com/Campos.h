@@ -49,6 +49,7 @@ struct Campo {
   bool ceroEnBlanco = true;       // a box shows 0 as blank
   const char* inicial = "";       // its value when the record is cleared
   Escala escala = {};
+  bool enlazado = true;           // the binder stores its box's value; false: its tag only shows it
 };
 
 // A slot of a field: `&Campo::guardar` or `&Campo::cargar`.

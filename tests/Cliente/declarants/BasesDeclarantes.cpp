@@ -12,6 +12,7 @@
 #include "declarants/Comandos.h"
 #include "declarants/cZunoDeclarante.h"
 #include "ortulib/Ortulib.h"
+#include "selfassessment/Autoliquidaciones.h"
 #include "servicios/Contexto.h"
 
 BasesDeclarantes::BasesDeclarantes() {
@@ -67,7 +68,10 @@ namespace {
 // The program's start-up registration, once for every test of this program.
 class Registro : public ::testing::Environment {
  public:
-  void SetUp() override { RegistrarDeclarantes(); }
+  void SetUp() override {
+    RegistrarDeclarantes();
+    RegistrarAutoliquidaciones();
+  }
 };
 const auto* const registro = ::testing::AddGlobalTestEnvironment(new Registro);
 

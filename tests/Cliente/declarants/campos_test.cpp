@@ -60,8 +60,7 @@ TEST(CamposDeclarados, EveryFieldGoesThroughLetAndGetByNameTheBinderTheSaveBuffe
   constexpr Long tipologia = 4;
   const TipologiaEnlazada* antes = TipologiaRegistrada(tipologia);
   const TipologiaEnlazada anterior = antes ? *antes : TipologiaEnlazada{};
-  static const std::vector<Enlace> enlaces = EnlacesDeCampos(RegistroPrueba::campos);
-  RegistrarTipologia(tipologia, {&objetoPrueba, enlaces});
+  RegistrarTipologia(tipologia, TipologiaDeCampos(&objetoPrueba, RegistroPrueba::campos));
 
   // Bound fields get their value from the binder (as a box gives it: an
   // amount as its hundredths), the others through their Let.

@@ -132,6 +132,7 @@ class RegistroPrueba : public com::Clase<RegistroPrueba> {
     using R = RegistroPrueba;
     static const com::TablaMiembros<R> tabla("RegistroPrueba", {
         com::propiedad("BasImp1", &R::BasImp1, &R::setBasImp1),
+        com::propiedad("Tipo1", &R::Tipo1, &R::setTipo1),
         com::propiedad("Cuota1", &R::Cuota1, &R::setCuota1),
         com::propiedad("CuoInt", &R::CuoInt, &R::setCuoInt),
         com::propiedad("CuoDed", &R::CuoDed, &R::setCuoDed),
@@ -141,6 +142,8 @@ class RegistroPrueba : public com::Clase<RegistroPrueba> {
   }
   double BasImp1() const { return base / 100; }
   void setBasImp1(double v) { base = Redondear(v, 2); }
+  double Tipo1() const { return tipo / 1000000; }
+  void setTipo1(double v) { tipo = Redondear(v, 5); }
   double Cuota1() const { return cuota / 100; }
   void setCuota1(double v) { cuota = Redondear(v, 2); }
   double CuoInt() const { return bruta / 100; }
@@ -159,14 +162,11 @@ RegistroPrueba& registroPrueba() {
   return r;
 }
 com::Objeto& objetoPrueba() { return registroPrueba(); }
-double productoLinea1(com::Objeto&, double centesimas) { return centesimas * (registroPrueba().tipo / 1000000); }
-const Enlace enlacesPrueba[] = {
-    {"BASEIMP1", "BasImp1", ClaseCampo::Importe, "Cuota1", &productoLinea1},
-    {"CUOTADED", "CuoDed", ClaseCampo::Importe},
-};
-void colaPrueba(com::Objeto&) { registroPrueba().bruta = registroPrueba().cuota; }
-int presentaciones = 0;
-void presentarPrueba(QWidget*) { ++presentaciones; }
+TipologiaEnlazada tipologiaPrueba() {
+  return {&objetoPrueba,
+          {{"BASEIMP1", "BasImp1", ClaseCampo::Importe, "Cuota1", "Tipo1"}, {"CUOTADED", "CuoDed", ClaseCampo::Importe}},
+          {{"CuoInt", {{"Cuota1"}}}}};
+}
 
 cajanum::CajaNum* numerica(QWidget* padre, const char* nombre, const char* tag, const char* texto) {
   auto* c = new cajanum::CajaNum(padre);
@@ -180,7 +180,7 @@ TEST(ComprobarCambios, AmountsGoInHundredthsTheQuotaFollowsItsBaseAndQuotaBoxesN
   constexpr Long tipologia = 3;
   const TipologiaEnlazada* antes = TipologiaRegistrada(tipologia);
   const TipologiaEnlazada anterior = antes ? *antes : TipologiaEnlazada{};
-  RegistrarTipologia(tipologia, {&objetoPrueba, enlacesPrueba, &colaPrueba, &presentarPrueba});
+  RegistrarTipologia(tipologia, tipologiaPrueba());
 
   QWidget ventana;
   auto* base = numerica(&ventana, "cnuBL562_1", "BASEIMP1", "12,34");
@@ -192,7 +192,6 @@ TEST(ComprobarCambios, AmountsGoInHundredthsTheQuotaFollowsItsBaseAndQuotaBoxesN
   EXPECT_DOUBLE_EQ(r.Cuota1(), 761.50);  // 1234 x 61,71 = 76150,14 hundredths
   EXPECT_DOUBLE_EQ(r.CuoInt(), 761.50);
   EXPECT_TRUE(r.Modificado());
-  EXPECT_EQ(presentaciones, 1);
 
   // The same base again leaves the quota alone, even with another rate.
   r.modificado = false;
@@ -200,7 +199,6 @@ TEST(ComprobarCambios, AmountsGoInHundredthsTheQuotaFollowsItsBaseAndQuotaBoxesN
   ComprobarCambios(tipologia, &ventana, controles);
   EXPECT_DOUBLE_EQ(r.Cuota1(), 761.50);
   EXPECT_FALSE(r.Modificado());  // the quota box differs, yet never counts
-  EXPECT_EQ(presentaciones, 1);
 
   // The deductions box does count; an emptied base stores 0 and clears its quota.
   QList<QWidget*> otros{numerica(&ventana, "cnuCuota562_6", "CUOTADED", "1.000,50"), base};
@@ -210,7 +208,6 @@ TEST(ComprobarCambios, AmountsGoInHundredthsTheQuotaFollowsItsBaseAndQuotaBoxesN
   EXPECT_DOUBLE_EQ(r.BasImp1(), 0);
   EXPECT_DOUBLE_EQ(r.Cuota1(), 0);
   EXPECT_TRUE(r.Modificado());
-  EXPECT_EQ(presentaciones, 2);
 
   if (antes) RegistrarTipologia(tipologia, anterior);
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "BasesDeclarantes.h"
+
+#include "com/Objeto.h"
+#include "servicios/Contexto.h"
+
+// The databases of a declarant's self-assessment returns: the rates of
+// models 562 and 563 in the read database (a set from 2010 and one from
+// period 4 of 2010), a declarant, and the run's current declarant set to it.
+//   562 from 2010/01: "1" 61,71  "2" 6,25  "3" 28,70  "4" 47,82
+//   562 from 2010/04: "1" 62,00  "2" 7,00  "3" 29,00  "4" 48,00
+//   563 from 2010/01: "1" 913,28  "2" 714,63  "3" 100,00 (a third row, never used)
+//   563 from 2010/04: "1" 950,00  "2" 750,00
+// Descriptions: "Producto <model> <code>" in Spanish, "<model> <code> produktua" in Basque.
+struct BasesAutoliquidacion : BasesDeclarantes {
+  BasesAutoliquidacion();
+  // A return header of the declarant, stored outside the program; answers its code.
+  Long cabecera(const char* modelo, int ejercicio, const char* periodicidad, const char* periodo,
+                const char* tta = "S") const;
+
+  Long codigoDeclarante = declarante("11111111H", "GARCÍA S.L.");
+};
+
+// A property of a record read or written by name.
+plataforma::Variant Leer(com::Objeto& registro, const QString& propiedad);
+void Asignar(com::Objeto& registro, const QString& propiedad, const plataforma::Variant& valor);
+
+// The record of a model opened on a return as the list of returns opens it:
+// SECDEC, InicializarDatos, the header, CargarDeclaracion.
+// `periodo` is the caption of the period in the current language.
+void AbrirRegistro(com::Objeto& registro, Long secdec, Long ejercicio, const QString& periodo, const char* tta = "S");
