@@ -2,10 +2,29 @@
 // and to the opening of returns.
 #include "selfassessment/Autoliquidaciones.h"
 
+#include "declarants/AperturaDeclaraciones.h"
 #include "selfassessment/562/cZuno562.h"
+#include "selfassessment/562/frmZuno562.h"
 #include "selfassessment/563/cZuno563.h"
+#include "selfassessment/563/frmZuno563.h"
+
+namespace {
+
+// The header values a self-assessment record takes after the period.
+constexpr const char* valoresCabecera[] = {"CAE", "TTA"};
+
+// A model: its record (the global G of class T) to the binder, its window to the opening of returns.
+template <class T, T& (*G)(), const DisenoAutoliquidacion& V>
+void registrar() {
+  constexpr auto registro = []() -> com::Objeto& { return G(); };
+  T::RegistrarEnlaces(registro);
+  RegistrarVentanaModelo({QString::fromLatin1(V.nombre), registro, valoresCabecera,
+                          [](com::Objeto&) { VentanaAutoliquidacion::Abrir(V); }});
+}
+
+}  // namespace
 
 void RegistrarAutoliquidaciones() {
-  cZuno562::RegistrarEnlaces([]() -> com::Objeto& { return g562(); });
-  cZuno563::RegistrarEnlaces([]() -> com::Objeto& { return g563(); });
+  registrar<cZuno562, &g562, frmZuno562>();
+  registrar<cZuno563, &g563, frmZuno563>();
 }

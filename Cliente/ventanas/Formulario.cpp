@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "cajanum/CajaNum.h"
 #include "servicios/Cadenas.h"
 #include "ventanas/CajaImagen.h"
 
@@ -103,6 +104,12 @@ QWidget* Forma(QWidget* padre) {
   f->setProperty("forma", true);
   f->setAttribute(Qt::WA_TransparentForMouseEvents);
   return f;
+}
+
+QWidget* CajaNumerica(QWidget* padre, int enteros) {
+  auto* caja = new cajanum::CajaNum(padre);
+  caja->setEnteros(enteros);
+  return caja;
 }
 
 QWidget* ListaVista(QWidget* padre) {

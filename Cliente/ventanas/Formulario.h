@@ -75,6 +75,13 @@ QWidget* CajaImagen(QWidget* padre);       // picture box (CajaImagen) holding w
 QWidget* Forma(QWidget* padre);            // shape: a rectangle's outline
 QWidget* ListaVista(QWidget* padre);       // report-style list view
 
+// The amount box ("CajaNumLib.CajaNum") with `enteros` whole digits and two decimals.
+QWidget* CajaNumerica(QWidget* padre, int enteros);
+template <int Enteros>
+QWidget* Numerica(QWidget* padre) {
+  return CajaNumerica(padre, Enteros);
+}
+
 // Picture buttons, by what they do: the picture comes with the kind.
 QWidget* BotonImagen(QWidget* padre, Dibujo dibujo);
 template <Dibujo D>

@@ -1,7 +1,6 @@
 #include "ventanas/VentanaZuno.h"
 
 #include <QCloseEvent>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -11,30 +10,8 @@
 #include "ventanas/frmZunoMsgBox.h"
 
 namespace {
-
 QMdiArea* areaVentanas = nullptr;
-
-// The trigger of the pending action: out of the user's way, enabled only
-// while an action waits; getting the focus runs it.
-class Disparador : public QLineEdit {
- public:
-  Disparador(QWidget* padre, std::function<void()> alEntrar) : QLineEdit(padre), alEntrar_(std::move(alEntrar)) {
-    setObjectName(QStringLiteral("Text1"));
-    setGeometry(0, 0, 0, 0);
-    setEnabled(false);
-  }
-
- protected:
-  void focusInEvent(QFocusEvent* e) override {
-    QLineEdit::focusInEvent(e);
-    alEntrar_();
-  }
-
- private:
-  std::function<void()> alEntrar_;
-};
-
-}  // namespace
+}
 
 void FijarAreaVentanas(QMdiArea* area) { areaVentanas = area; }
 
@@ -76,29 +53,19 @@ void VentanaZuno::alPulsar(QStringView boton, const char* procedimiento, std::fu
 }
 
 void VentanaZuno::alPulsarPendiente(QStringView boton, const char* procedimiento, std::function<void()> accion) {
-  if (!disparador_) disparador_ = new Disparador(this, [this] { ejecutarPendiente(); });
   auto* caja = f_.control<CajaImagen>(boton);
   connect(caja, &CajaImagen::pulsado, this, [this, caja, procedimiento, accion] {
-    if (EnBaseDatos::activo()) return;
-    pendiente_ = [this, procedimiento, accion] { manejar(procedimiento, accion); };
-    botonPendiente_ = caja;
-    disparador_->setEnabled(true);
-    disparador_->setFocus(Qt::OtherFocusReason);
-    if (!pendiente_) return;  // the trigger got the focus and ran the action
-    // A box whose leave handler kept the focus refused to be left: the action
-    // does not run. A window that is not active takes no focus: nothing is
-    // being edited in it, and the action runs at once.
-    if (isActiveWindow()) pendiente_ = nullptr;
-    ejecutarPendiente();
+    if (!EnBaseDatos::activo() && DejarEdicion(caja)) manejar(procedimiento, accion);
   });
 }
 
-// The trigger gives the focus back to the button pressed and waits again.
-void VentanaZuno::ejecutarPendiente() {
-  const std::function<void()> accion = std::exchange(pendiente_, nullptr);
-  if (disparador_->hasFocus() && botonPendiente_) botonPendiente_->setFocus(Qt::OtherFocusReason);
-  disparador_->setEnabled(false);
-  if (accion) accion();
+// A click has already moved the focus to the button; a key, or a window that
+// is not active, has not: nothing is being edited in a window that is not active.
+bool VentanaZuno::DejarEdicion(QWidget* boton) {
+  QWidget* foco = QApplication::focusWidget();
+  if (!foco || foco == boton || !isAncestorOf(foco)) return true;
+  boton->setFocus(Qt::OtherFocusReason);
+  return QApplication::focusWidget() != foco;
 }
 
 bool VentanaZuno::DescartarCambios() {

@@ -12,7 +12,6 @@
 #include "ventanas/Puntero.h"
 
 class QMdiArea;
-class QLineEdit;
 
 // The area the windows open in: the main window's, set while it exists.
 void FijarAreaVentanas(QMdiArea* area);
@@ -90,10 +89,10 @@ class VentanaZuno : public QWidget {
   // A picture button of the design runs `accion` when pressed, as the user's
   // action `procedimiento`.
   void alPulsar(QStringView boton, const char* procedimiento, std::function<void()> accion);
-  // The same as a pending action: the focus goes first to the hidden
-  // trigger "Text1", so the box being edited is left and its leave handler
-  // runs; the action runs when the trigger gets the focus, and not at all
-  // when the leave handler keeps the focus in the box.
+  // The same as a pending action: the box being edited is left first, the
+  // focus moving to the button pressed, so that its leave handler has run
+  // when the action runs; the action does not run when the leave handler
+  // keeps the focus in the box.
   void alPulsarPendiente(QStringView boton, const char* procedimiento, std::function<void()> accion);
 
   // Whether the window holds changes not saved.
@@ -113,13 +112,11 @@ class VentanaZuno : public QWidget {
   Formulario f_;
 
  private:
-  void ejecutarPendiente();
+  // Leaves the box being edited for the button pressed; false when the box kept the focus.
+  bool DejarEdicion(QWidget* boton);
 
   QString ubicacion_;
   bool descargando_ = false;
-  QLineEdit* disparador_ = nullptr;
-  std::function<void()> pendiente_;
-  QPointer<QWidget> botonPendiente_;
 };
 
 // Runs a routine of a window; an error it raises goes on with the routine's

@@ -1,20 +1,24 @@
 // Starts the program on a copy of its folder holding three declarants and
 // their returns, and saves what the user sees, as PNG files in the folder
 // given: the main window, a declarant, the list of returns with the
-// new-return panel open and the export window, in Spanish and in Basque.
+// new-return panel open, the return windows of models 562 and 563 with an
+// amount typed, and the export window, in Spanish and in Basque.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <cstdio>
 
 #include "dao/Database.h"
 #include "declarants/Comandos.h"
 #include "declarants/frmZunoDeclarante.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
+#include "selfassessment/Autoliquidaciones.h"
 #include "servicios/Contexto.h"
 #include "shell/ActOnline.h"
 #include "shell/GeneralZuno.h"
@@ -64,7 +68,8 @@ void declaraciones(Long csde) {
   } filas[] = {
       {"561", 2016, "2", "03", 2, 1254075, "ES00020AC001M"}, {"561", 2016, "2", "06", 2, 987650, "ES00020AC001M"},
       {"561", 2016, "2", "09", 2, 1120000, "ES00020AC001M"}, {"553", 2016, "1", "01", 8, 0, "ES00020AC001M"},
-      {"566", 2016, "1", "02", 6, 45000, "C.A.R."},
+      {"566", 2016, "1", "02", 6, 45000, "C.A.R."},       {"562", 2016, "2", "12", 3, 0, "ES00020AB001X"},
+      {"563", 2016, "2", "12", 4, 0, "ES00020AB001X"},
   };
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
@@ -115,6 +120,7 @@ class Capturas {
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picNueva");
     guardar(mdi, "declaraciones");
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picCerrar");
+    for (const char* modelo : {"562", "563"}) declaracion(mdi, modelo);
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picAtras");
 
     mdi.accion(QStringLiteral("mnuExport"))->trigger();
@@ -125,6 +131,30 @@ class Capturas {
   bool fallos() const { return fallos_; }
 
  private:
+  // The return of that model opened from the list, a base typed and left,
+  // saved as "modelo<model>", and saved again: the list comes back.
+  void declaracion(const MDIZuno& mdi, const char* modelo) {
+    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
+    auto* l = lista ? lista->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones")) : nullptr;
+    for (int i = 0; l && i < l->topLevelItemCount(); ++i)
+      if (l->topLevelItem(i)->text(4) == QLatin1String(modelo)) l->setCurrentItem(l->topLevelItem(i));
+    pulsar(lista, u"picDatos");
+    QWidget* ventana = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (w->objectName() == QStringLiteral("frmZuno") + QLatin1String(modelo)) ventana = w;
+    auto* base = ventana ? ventana->findChild<QLineEdit*>(QStringLiteral("cnuBL%1_1").arg(QLatin1String(modelo))) : nullptr;
+    if (!base) {
+      std::fprintf(stderr, "the window of model %s did not open\n", modelo);
+      fallos_ = true;
+      return;
+    }
+    base->setFocus();
+    QTest::keyClicks(base, QStringLiteral("1234,5"));
+    QTest::keyClick(base, Qt::Key_Tab);
+    guardar(mdi, qPrintable(QStringLiteral("modelo") + QLatin1String(modelo)));
+    pulsar(ventana, u"picGuardar");
+  }
+
   // A click on a control of a window; a window that is not there is a failure.
   void pulsar(QWidget* ventana, QStringView control) {
     QTest::qWait(100);
@@ -160,6 +190,7 @@ int main(int argc, char** argv) {
   QTemporaryDir programa;
   if (!QDir().mkpath(QString::fromLocal8Bit(argv[1])) || !copiarPrograma(programa.path())) return 1;
   RegistrarDeclarantes();
+  RegistrarAutoliquidaciones();
   if (!Arrancar(programa.filePath(QStringLiteral("Cliente")))) return 1;
   gActOnline().ActOnline = 0;
   declarante(QStringLiteral("X1234567L"), QStringLiteral("MIREN ETXEBERRIA"), QStringLiteral("CL"),

@@ -208,7 +208,7 @@ TEST_F(Registro, AButtonsActionRunsOnceTheEditedBoxIsLeftAndNotWhenItRefuses) {
   w->rechazar = false;
   QTest::keyClick(w->formulario().control(u"picAceptar"), Qt::Key_Return);
   EXPECT_EQ(sucesos, (QStringList{"salida", "Aceptar"}));
-  EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("Text1"))->isEnabled());
+  EXPECT_FALSE(w->caja()->hasFocus());
 }
 
 TEST_F(Registro, NoSecondActionAndNoCloseWhileAnActionIsInTheDatabase) {

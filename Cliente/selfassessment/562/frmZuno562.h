@@ -1,0 +1,7 @@
+#pragma once
+
+#include "selfassessment/VentanaAutoliquidacion.h"
+
+// The return window of model 562: four tax lines, the gross quota (box 7),
+// the deductions (box 8) and the amount to pay (box 9).
+extern const DisenoAutoliquidacion frmZuno562;

@@ -1,0 +1,192 @@
+#include "selfassessment/VentanaAutoliquidacion.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScopeGuard>
+
+#include "binding/ComprobarCambios.h"
+#include "cajanum/CajaNum.h"
+#include "declarants/cZunoDeclarante.h"
+#include "declarants/frmZunoListaDeclaraciones.h"
+#include "servicios/Cadenas.h"
+#include "servicios/Conversiones.h"
+#include "servicios/Filtros.h"
+#include "shell/GeneralZuno.h"
+#include "ventanas/Ventanas.h"
+
+using cajanum::CajaNum;
+
+namespace {
+
+bool esNumerica(const QWidget* w) { return w->objectName().left(3).toUpper() == u"CNU"; }
+
+bool esDigito(int tecla) { return tecla >= Qt::Key_1 && tecla <= Qt::Key_9; }
+
+QString tag(const QObject* control) { return control->property("Tag").toString(); }
+
+}  // namespace
+
+VentanaAutoliquidacion* VentanaAutoliquidacion::Abrir(const DisenoAutoliquidacion& diseno) {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* v = qobject_cast<VentanaAutoliquidacion*>(w);
+        v && v->isVisible() && v->objectName() == QLatin1String(diseno.nombre)) {
+      v->raise();
+      return v;
+    }
+  auto* v = new VentanaAutoliquidacion(diseno);
+  v->Mostrar(diseno.ancho, diseno.alto);
+  return v;
+}
+
+VentanaAutoliquidacion::VentanaAutoliquidacion(const DisenoAutoliquidacion& diseno)
+    : VentanaZuno(QString::fromLatin1(diseno.nombre), diseno.diseno), diseno_(diseno), registro_(diseno.registro()) {
+  for (QWidget* w : f_.controles())
+    if (auto* caja = qobject_cast<CajaNum*>(w)) Conectar(caja);
+  alPulsarPendiente(u"picGuardar", "PulsarGuardar", [this] { Volver([this] { Guardar(); }); });
+  alPulsarPendiente(u"picCancelar", "PulsarCancelar", [this] { Volver([this] { Cancelar(); }); });
+  manejar("Form_Load", [this] { Form_Load(); });
+}
+
+void VentanaAutoliquidacion::Conectar(CajaNum* caja) {
+  const QByteArray nombre = caja->objectName().toLatin1();
+  connect(caja, &CajaNum::entrada, this,
+          [this, caja, nombre] { manejar((nombre + "_GotFocus").constData(), [&] { Entrar(caja); }); });
+  connect(caja, &CajaNum::salida, this,
+          [this, caja, nombre] { manejar((nombre + "_LostFocus").constData(), [&] { Salir(caja); }); });
+  if (lineaDe(caja, &LineaImpuesto::cuota))
+    connect(caja, &CajaNum::clic, this,
+            [this, caja, nombre] { manejar((nombre + "_Click").constData(), [&] { SeleccionarTexto(caja); }); });
+  if (lineaDe(caja, &LineaImpuesto::base)) caja->installEventFilter(this);
+}
+
+void VentanaAutoliquidacion::Form_Load() {
+  FormatearCajaNums();
+  const std::vector<LineaImpuesto> cambiadas = registro_.ActualizarTipos();
+  AnadirCaptions();
+  PresentarDatos();
+  // A stored line whose code or rate is no longer the one in force is recomputed at once.
+  QStringList bases;
+  for (const LineaImpuesto& l : cambiadas) bases << tagDe(l.base);
+  if (!bases.isEmpty()) Cambios(bases);
+}
+
+void VentanaAutoliquidacion::FormatearCajaNums() {
+  const com::Valores& datos = registro_.datos();
+  for (QWidget* w : f_.controles()) {
+    if (auto* caja = qobject_cast<CajaNum*>(w); caja && esNumerica(caja)) {
+      caja->setAppearance(0);
+      caja->setFontBold(true);
+      caja->setFormato(QLatin1String(campo::FormatoBase));
+      caja->setSigno(QStringLiteral("-"));
+      caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    } else if (auto* etiqueta = qobject_cast<QLabel*>(w)) {
+      // A label showing a number aligns it right; one showing an amount is framed as a box is.
+      const auto i = com::buscarTag(datos.campos(), tag(etiqueta));
+      if (!i || datos.campos()[*i].tipo != com::Tipo::Double) continue;
+      etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (datos.campos()[*i].escala.divisor == campo::Centesimas.divisor) {
+        etiqueta->setFrameShape(QFrame::Box);
+        etiqueta->setMargin(1);
+      }
+    }
+  }
+}
+
+void VentanaAutoliquidacion::AnadirCaptions() {
+  f_.ponerTextos();
+  setWindowTitle(CadenaIdioma(diseno_.titulo));
+  const com::Valores& datos = registro_.datos();
+  for (const LineaImpuesto& l : registro_.lineas())
+    if (QWidget* epigrafe = controlDe(l.epigrafe))
+      epigrafe->setToolTip(datos.texto(*com::buscarNombre(datos.campos(), QLatin1String(l.descripcion))));
+}
+
+void VentanaAutoliquidacion::PresentarDatos() {
+  PresentarCampos(registro_.datos(), f_.controles());
+  const cZunoDeclarante& d = gDeclarante();
+  const std::pair<const char16_t*, QString> cabecera[] = {
+      {u"lblEjer", QString::number(registro_.Ejercicio())}, {u"lblPer", registro_.Periodo()},
+      {u"lblCAE", registro_.CAE()},                         {u"lblDNI", d.leer("NIF").toString()},
+      {u"lblDec", d.leer("Nombre").toString()},
+  };
+  for (const auto& [etiqueta, texto] : cabecera) f_.control<QLabel>(QStringView(etiqueta))->setText(texto);
+}
+
+void VentanaAutoliquidacion::Entrar(CajaNum* caja) {
+  if (lineaDe(caja, &LineaImpuesto::cuota)) ValorAnterior = BC(caja->text()).toDouble();
+  SeleccionarTexto(caja);
+}
+
+// A base or the deductions: bound, shown as the record holds it; a base then
+// checks that its line's quota has no more than 13 digits.
+void VentanaAutoliquidacion::Salir(CajaNum* caja) {
+  if (const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::cuota)) return SalirCuota(caja, *l);
+  Cambios();
+  const com::Valores& datos = registro_.datos();
+  if (const auto i = com::buscarTag(datos.campos(), tag(caja))) caja->setText(datos.texto(*i));
+  if (const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::base)) ValidarDigitosCuota(controlDe(l->cuota), caja);
+}
+
+// A quota typed over: the computed one comes back when positive; blank, zero
+// or negative, the line's quota is 0.
+void VentanaAutoliquidacion::SalirCuota(CajaNum* caja, const LineaImpuesto& linea) {
+  const double x = BC(caja->text()).toDouble();
+  if (x == ValorAnterior) return PresentarDatos();
+  if (x > 0) return Cambios({tagDe(linea.base)});
+  registro_.asignarCampo(linea.cuota, 0.0);
+  registro_.setModificado(true);
+  Cambios();
+}
+
+void VentanaAutoliquidacion::Cambios(QStringList recalcular) {
+  recalcular += std::exchange(marcadas_, {});
+  ComprobarCambios(registro_.tipologia(), this, f_.controles(), recalcular);
+}
+
+// A return not modified is not written.
+void VentanaAutoliquidacion::Guardar() {
+  if (registro_.Modificado()) {
+    EnBaseDatos enBase;
+    registro_.GuardarDeclaracion();
+  }
+  Descargar();
+}
+
+void VentanaAutoliquidacion::Volver(const std::function<void()>& salida) {
+  alListado_ = true;
+  const auto fin = qScopeGuard([this] { alListado_ = false; });
+  salida();
+}
+
+void VentanaAutoliquidacion::Form_Unload() {
+  registro_.setModificado(false);
+  if (alListado_) frmZunoListaDeclaraciones::Abrir();
+  else Habilitar_menu();
+}
+
+// A digit typed in a base marks its line to be recomputed.
+bool VentanaAutoliquidacion::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress && esDigito(static_cast<QKeyEvent*>(evento)->key()) &&
+      !marcadas_.contains(tag(objeto)))
+    marcadas_ << tag(objeto);
+  return VentanaZuno::eventFilter(objeto, evento);
+}
+
+QString VentanaAutoliquidacion::tagDe(const char* campo) const {
+  const auto campos = registro_.datos().campos();
+  return QLatin1String(campos[*com::buscarNombre(campos, QLatin1String(campo))].tag);
+}
+
+QWidget* VentanaAutoliquidacion::controlDe(const char* campo) const {
+  const QString buscado = tagDe(campo);
+  for (QWidget* w : f_.controles())
+    if (tag(w).compare(buscado, Qt::CaseInsensitive) == 0) return w;
+  return nullptr;
+}
+
+const LineaImpuesto* VentanaAutoliquidacion::lineaDe(const QWidget* control, const char* LineaImpuesto::*campo) const {
+  for (const LineaImpuesto& l : registro_.lineas())
+    if (tag(control).compare(tagDe(l.*campo), Qt::CaseInsensitive) == 0) return &l;
+  return nullptr;
+}

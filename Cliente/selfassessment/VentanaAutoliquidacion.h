@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QStringList>
+#include <array>
+#include <span>
+
+#include "selfassessment/cZunoAutoliquidacion.h"
+#include "ventanas/VentanaZuno.h"
+
+namespace cajanum {
+class CajaNum;
+}
+
+// A self-assessment return window as its model declares it: its name (the
+// model catalogue's), its design, its size in twips, the string id of its
+// caption and its record. The design's boxes and labels carry the tags of
+// the record's fields they show; the header labels are named "lblEjer",
+// "lblPer", "lblCAE" (the return's) and "lblDNI", "lblDec" (the declarant's),
+// and the buttons "picGuardar" and "picCancelar".
+struct DisenoAutoliquidacion {
+  const char* nombre;
+  std::span<const Control> diseno;
+  int ancho, alto;
+  int titulo;
+  cZunoAutoliquidacion& (*registro)();
+};
+
+// The head of every return window, in twips: the declarant, the return's
+// fiscal year, period and excise code, and the headings of the tax lines
+// (epigraph from 600, rate from 1700, base from 3300, quota from 6100), whose
+// first row goes at 2250.
+inline constexpr Control CabeceraAutoliquidacion[] = {
+    {tipo::Etiqueta, "lblDatosDte", "", 240, 120, 4000, 285, 74},
+    {tipo::Forma, "shpDeclarante", "", 120, 390, 8880, 480},
+    {tipo::Etiqueta, "lblNIF", "", 240, 510, 700, 225, 59},
+    {tipo::Etiqueta, "lblDNI", "", 1000, 510, 1800, 225},
+    {tipo::Etiqueta, "lblDeclarante", "", 3000, 510, 900, 225, 60},
+    {tipo::Etiqueta, "lblDec", "", 3950, 510, 4900, 225},
+    {tipo::Etiqueta, "lblDatosDeclaracion", "", 240, 1000, 4000, 285, 103},
+    {tipo::Forma, "shpDeclaracion", "", 120, 1270, 8880, 480},
+    {tipo::Etiqueta, "lblEjercicio", "", 240, 1390, 1000, 225, 37},
+    {tipo::Etiqueta, "lblEjer", "", 1300, 1390, 700, 225},
+    {tipo::Etiqueta, "lblPeriodo", "", 2200, 1390, 1000, 225, 38},
+    {tipo::Etiqueta, "lblPer", "", 3250, 1390, 1800, 225},
+    {tipo::Etiqueta, "lblTitCAE", "", 5300, 1390, 600, 225, 215},
+    {tipo::Etiqueta, "lblCAE", "", 5950, 1390, 2000, 225},
+    {tipo::Etiqueta, "lblEpigrafe", "", 600, 1950, 1000, 225, 19},
+    {tipo::Etiqueta, "lblTipo", "", 1700, 1950, 1500, 225, 10},
+    {tipo::Etiqueta, "lblBaseLiq", "", 3300, 1950, 2700, 225, 23},
+    {tipo::Etiqueta, "lblCuota", "", 6100, 1950, 2700, 225, 176},
+};
+
+// A window's design: the head above, then the model's own rows.
+template <std::size_t N>
+constexpr std::array<Control, std::size(CabeceraAutoliquidacion) + N> ConCabecera(const Control (&propios)[N]) {
+  std::array<Control, std::size(CabeceraAutoliquidacion) + N> diseno{};
+  std::size_t i = 0;
+  for (const Control& c : CabeceraAutoliquidacion) diseno[i++] = c;
+  for (const Control& c : propios) diseno[i++] = c;
+  return diseno;
+}
+
+// The window in which the user fills in one self-assessment return, opened
+// by the list of returns on its record, loaded. Leaving a box binds every
+// box of the window to the record; the binder recomputes the line quotas
+// and the totals, and the window shows the record again. A digit typed in a
+// base recomputes its line when the base is left, even when the amount ends
+// as it was; a positive amount typed over a line's quota gives way to the
+// computed one, and a quota cleared, zero or negative is 0 until its base
+// changes. Saving writes a modified return; cancelling, or closing, a
+// modified return asks first. A save or a cancel brings the list back.
+class VentanaAutoliquidacion : public VentanaZuno {
+  Q_OBJECT
+ public:
+  explicit VentanaAutoliquidacion(const DisenoAutoliquidacion& diseno);
+
+  // Opens the window of the design on its record, or brings the open one forward.
+  static VentanaAutoliquidacion* Abrir(const DisenoAutoliquidacion& diseno);
+
+ public slots:
+  // Shows the record: its fields in the boxes and labels, the header.
+  void PresentarDatos();
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  bool Modificado() const override { return registro_.Modificado(); }
+  void Form_Unload() override;
+
+ private:
+  void Form_Load();
+  void FormatearCajaNums();
+  void AnadirCaptions();
+  void Conectar(cajanum::CajaNum* caja);
+  void Entrar(cajanum::CajaNum* caja);
+  void Salir(cajanum::CajaNum* caja);
+  void SalirCuota(cajanum::CajaNum* caja, const LineaImpuesto& linea);
+  void Guardar();
+  // Leaves the window by `salida` (a save, a cancel): it then goes back to the list of returns.
+  void Volver(const std::function<void()>& salida);
+  // The walk of the change detection; the bases of `recalcular` and those
+  // marked by a digit recompute their lines.
+  void Cambios(QStringList recalcular = {});
+
+  // The tag of a field and the control that shows it (nullptr: none).
+  QString tagDe(const char* campo) const;
+  QWidget* controlDe(const char* campo) const;
+  // The line whose base (or quota) the control shows; nullptr when none.
+  const LineaImpuesto* lineaDe(const QWidget* control, const char* LineaImpuesto::*campo) const;
+
+  const DisenoAutoliquidacion& diseno_;
+  cZunoAutoliquidacion& registro_;
+  QStringList marcadas_;  // bases in which a digit was typed since the last walk
+  bool alListado_ = false;  // the window goes back to the list of returns when it unloads
+};
