@@ -12,6 +12,7 @@
 #include <string>
 
 #include "com/Biblioteca.h"
+#include "dao/Funciones.h"
 #include "declarants/Importar.h"
 #include "declarants/frmZunoImportar.h"
 #include "ortulib/Ortulib.h"
@@ -78,6 +79,7 @@ void RawSqlite(benchmark::State& state) {
     state.ResumeTiming();
     sqlite3* db = nullptr;
     sqlite3_open_v2(ruta.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    dao::registrarFunciones(db);  // the NIF index orders by the JET collation
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db,
@@ -93,7 +95,10 @@ void RawSqlite(benchmark::State& state) {
       sqlite3_bind_int(st, 4, f.numero);
       sqlite3_bind_text(st, 5, f.municipio.c_str(), -1, SQLITE_TRANSIENT);
       sqlite3_bind_int(st, 6, f.telefono);
-      sqlite3_step(st);
+      if (sqlite3_step(st) != SQLITE_DONE) {  // a baseline that stores nothing measures nothing
+        state.SkipWithError(sqlite3_errmsg(db));
+        break;
+      }
       sqlite3_reset(st);
     }
     sqlite3_finalize(st);

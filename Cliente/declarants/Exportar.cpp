@@ -37,11 +37,11 @@ QByteArray AWindows1252(const QString& texto) {
 }
 
 QString DeWindows1252(const QByteArray& bytes) {
-  QString texto;
-  texto.reserve(bytes.size());
+  QString texto(bytes.size(), Qt::Uninitialized);
+  QChar* destino = texto.data();
   for (char b : bytes) {
     const auto octeto = static_cast<unsigned char>(b);
-    texto.append(octeto >= 0x80 && octeto < 0xA0 ? QChar(Cp1252Altos[octeto - 0x80]) : QChar(octeto));
+    *destino++ = octeto >= 0x80 && octeto < 0xA0 ? QChar(Cp1252Altos[octeto - 0x80]) : QChar(octeto);
   }
   return texto;
 }

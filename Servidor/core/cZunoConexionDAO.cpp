@@ -83,3 +83,9 @@ void cZunoConexionDAO::execute(const QString& sql, int opciones) { actual().exec
 std::shared_ptr<dao::Recordset> cZunoConexionDAO::openRecordset(const QString& sql, int tipo) {
   return actual().openRecordset(sql, tipo);
 }
+
+void cZunoConexionDAO::execute(const QString& sql, const dao::Parametros& parametros) { actual().execute(sql, parametros); }
+
+std::shared_ptr<dao::Recordset> cZunoConexionDAO::openRecordset(const QString& sql, const dao::Parametros& parametros) {
+  return actual().openRecordset(sql, parametros);
+}

@@ -31,7 +31,12 @@ Variant convertir(const Variant& v, Clase clase) {
   return v;
 }
 
-QString literal(const Variant& v) { return v.isString() ? TextoSql(v.toString()) : NumeroSql(v.toDouble()); }
+// The column list of the statements, joined by `separador`, each column followed by `tras`.
+QString columnas(const QString& tras, const QString& separador) {
+  QStringList lista;
+  for (int k = 1; k < cZunoT01::Campos; ++k) lista << QLatin1String(campos[static_cast<std::size_t>(k)].columna) + tras;
+  return lista.join(separador);
+}
 
 }  // namespace
 
@@ -44,22 +49,18 @@ void cZunoT01::asignar(int slot, const Variant& valor) {
 }
 
 Long cZunoT01::Insertar() {
-  QStringList columnas, valores;
-  for (int k = 1; k < Campos; ++k) {
-    columnas << QLatin1String(campos[static_cast<std::size_t>(k)].columna);
-    valores << literal(valor(k));
-  }
-  gConexion().execute(QStringLiteral("insert into T01_DECLARANTES (%1) values (%2)")
-                          .arg(columnas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
+  static const QString sql = QStringLiteral("insert into T01_DECLARANTES (%1) values (%2)")
+                                 .arg(columnas({}, QStringLiteral(", ")), QStringList(Campos - 1, QStringLiteral("?")).join(u','));
+  gConexion().execute(sql, dao::Parametros(valores_.begin() + 1, valores_.end()));
   return gConexion().actual().ultimoCodigo();
 }
 
 void cZunoT01::Modificar() {
-  QStringList asignaciones;
-  for (int k = 1; k < Campos; ++k)
-    asignaciones << QStringLiteral("%1 = %2").arg(QLatin1String(campos[static_cast<std::size_t>(k)].columna), literal(valor(k)));
-  gConexion().execute(QStringLiteral("update T01_DECLARANTES set %1 where T01_CSDE = %2")
-                          .arg(asignaciones.join(QStringLiteral(", ")), NumeroSql(codigo())));
+  static const QString sql = QStringLiteral("update T01_DECLARANTES set %1 where T01_CSDE = ?")
+                                 .arg(columnas(QStringLiteral(" = ?"), QStringLiteral(", ")));
+  dao::Parametros parametros(valores_.begin() + 1, valores_.end());
+  parametros.push_back(valores_[0]);
+  gConexion().execute(sql, parametros);
 }
 
 void cZunoT01::Borrar() {
@@ -84,7 +85,7 @@ Variant cZunoT01::ObtenerDeclarantes() {
 Long cZunoT01::ExisteNif() {
   const QString nif = valor(1).toString();
   if (nif.isEmpty()) return 0;
-  auto rs = gConexion().openRecordset(QStringLiteral("Select T01_CSDE from T01_DECLARANTES where T01_NIF = ") + TextoSql(nif));
+  auto rs = gConexion().openRecordset(QStringLiteral("Select T01_CSDE from T01_DECLARANTES where T01_NIF = ?"), {nif});
   const Long codigo = rs->eof() ? 0 : rs->field(0).toLong();
   rs->close();
   return codigo;

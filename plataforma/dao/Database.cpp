@@ -18,6 +18,37 @@ namespace {
 // Two copies of the program may share a file: a writer waits for the other.
 constexpr int EsperaPorBloqueoMs = 5000;
 
+// Binds one value to a `?` mark: numbers as numbers, texts as texts, Empty and Null as NULL.
+void enlazar(SQLite::Statement& sentencia, int marca, const Variant& valor) {
+  using plataforma::TipoVariant;
+  switch (valor.tipo()) {
+    case TipoVariant::Empty:
+    case TipoVariant::Null: sentencia.bind(marca); return;
+    case TipoVariant::Byte:
+    case TipoVariant::Integer:
+    case TipoVariant::Long:
+    case TipoVariant::Boolean: sentencia.bind(marca, static_cast<int64_t>(valor.toLong())); return;
+    case TipoVariant::Single:
+    case TipoVariant::Double: sentencia.bind(marca, valor.toDouble()); return;
+    case TipoVariant::String: sentencia.bind(marca, valor.toString().toStdString()); return;
+    case TipoVariant::Date: sentencia.bind(marca, valor.toDate().toString(Qt::ISODate).toStdString()); return;
+    case TipoVariant::Array: break;
+  }
+  throw plataforma::Error::runtime(plataforma::errores::TiposNoCoinciden, QStringLiteral("parámetro %1").arg(marca));
+}
+
+// Leaves a prepared statement ready for its next use, whatever happened in this one.
+class Reinicio {
+ public:
+  explicit Reinicio(SQLite::Statement& sentencia) : sentencia_(sentencia) {}
+  ~Reinicio() { sentencia_.tryReset(); }
+  Reinicio(const Reinicio&) = delete;
+  Reinicio& operator=(const Reinicio&) = delete;
+
+ private:
+  SQLite::Statement& sentencia_;
+};
+
 void comprobarFormato(SQLite::Database& db, const QString& ruta) {
   try {
     db.exec("SELECT count(*) FROM sqlite_master");
@@ -91,12 +122,32 @@ plataforma::Long Database::ultimoCodigo() const {
   return static_cast<plataforma::Long>(sqlite_->getLastInsertRowid());
 }
 
-std::shared_ptr<Recordset> Database::openRecordset(const QString& sql, int tipo) {
-  Q_UNUSED(tipo);  // every recordset reads its rows when it opens
+SQLite::Statement& Database::preparada(const QString& sql, const Parametros& parametros) {
   comprobarAbierta();
-  const QString traducida = jet::traducir(sql);
+  auto sentencia = preparadas_.find(sql);
+  if (sentencia == preparadas_.end()) {
+    const std::string traducida = jet::traducir(sql).toStdString();
+    sentencia = preparadas_.emplace(sql, std::make_unique<SQLite::Statement>(*sqlite_, traducida)).first;
+  }
+  SQLite::Statement& s = *sentencia->second;
+  s.tryReset();
+  s.clearBindings();
+  for (std::size_t k = 0; k < parametros.size(); ++k) enlazar(s, static_cast<int>(k) + 1, parametros[k]);
+  return s;
+}
+
+void Database::execute(const QString& sql, const Parametros& parametros) {
   try {
-    SQLite::Statement consulta(*sqlite_, traducida.toStdString());
+    SQLite::Statement& sentencia = preparada(sql, parametros);
+    Reinicio reinicio(sentencia);
+    filasAfectadas_ = sentencia.exec();
+  } catch (const SQLite::Exception& e) {
+    throw errorDeSqlite(e, ruta_, sql);
+  }
+}
+
+std::shared_ptr<Recordset> Database::abrirRecordset(const QString& sql, SQLite::Statement& consulta) {
+  try {
     auto recordset = std::make_shared<Recordset>(consulta);
     std::erase_if(recordsets_, [](const std::weak_ptr<Recordset>& r) {
       auto abierto = r.lock();
@@ -104,6 +155,28 @@ std::shared_ptr<Recordset> Database::openRecordset(const QString& sql, int tipo)
     });
     recordsets_.push_back(recordset);
     return recordset;
+  } catch (const SQLite::Exception& e) {
+    throw errorDeSqlite(e, ruta_, sql);
+  }
+}
+
+std::shared_ptr<Recordset> Database::openRecordset(const QString& sql, int tipo) {
+  Q_UNUSED(tipo);  // every recordset reads its rows when it opens
+  comprobarAbierta();
+  const QString traducida = jet::traducir(sql);
+  try {
+    SQLite::Statement consulta(*sqlite_, traducida.toStdString());
+    return abrirRecordset(sql, consulta);
+  } catch (const SQLite::Exception& e) {
+    throw errorDeSqlite(e, ruta_, sql);
+  }
+}
+
+std::shared_ptr<Recordset> Database::openRecordset(const QString& sql, const Parametros& parametros) {
+  try {
+    SQLite::Statement& consulta = preparada(sql, parametros);
+    Reinicio reinicio(consulta);
+    return abrirRecordset(sql, consulta);
   } catch (const SQLite::Exception& e) {
     throw errorDeSqlite(e, ruta_, sql);
   }
@@ -120,25 +193,41 @@ void Database::beginTrans() { execute(QStringLiteral("BEGIN IMMEDIATE")); }
 void Database::commitTrans() { execute(QStringLiteral("COMMIT")); }
 void Database::rollback() { execute(QStringLiteral("ROLLBACK")); }
 
+bool Database::enTransaccion() const { return sqlite_ && sqlite3_get_autocommit(sqlite_->getHandle()) == 0; }
+
 void Database::close() {
   for (const auto& recordset : recordsets()) recordset->close();
   recordsets_.clear();
+  preparadas_.clear();
   sqlite_.reset();
 }
 
-Transaccion::Transaccion(Database& db) : db_(db) { db_.beginTrans(); }
+namespace {
+const QString PuntoDeGuardado = QStringLiteral("zuno");
+}
+
+Transaccion::Transaccion(Database& db) : db_(db), anidada_(db.enTransaccion()) {
+  if (anidada_) db_.execute(QStringLiteral("SAVEPOINT ") + PuntoDeGuardado);
+  else db_.beginTrans();
+}
 
 Transaccion::~Transaccion() {
   if (terminada_) return;
   try {
-    db_.rollback();
+    if (anidada_) {
+      db_.execute(QStringLiteral("ROLLBACK TO ") + PuntoDeGuardado);
+      db_.execute(QStringLiteral("RELEASE ") + PuntoDeGuardado);
+    } else {
+      db_.rollback();
+    }
   } catch (...) {
     // The connection is gone: SQLite has rolled back already.
   }
 }
 
 void Transaccion::commit() {
-  db_.commitTrans();
+  if (anidada_) db_.execute(QStringLiteral("RELEASE ") + PuntoDeGuardado);
+  else db_.commitTrans();
   terminada_ = true;
 }
 

@@ -2,17 +2,22 @@
 
 #include <QString>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "variant/Variant.h"
 
 namespace SQLite {
 class Database;
+class Statement;
 }
 
 namespace dao {
 
 class Recordset;
+
+// The values of a statement's `?` marks, in order.
+using Parametros = std::vector<plataforma::Variant>;
 
 // An open database file. Statements are written in the Jet dialect and
 // translated here. Text values reach a statement only as literals made
@@ -31,17 +36,22 @@ class Database : public std::enable_shared_from_this<Database> {
 
   // Runs an action statement.
   void execute(const QString& sql, int opciones = 0);
+  // The same with its `?` marks bound to `parametros`. Each distinct text is
+  // translated and prepared once and kept, ready again, while the file is open.
+  void execute(const QString& sql, const Parametros& parametros);
   int recordsAffected() const { return filasAfectadas_; }
   // The key the engine gave to the row of the last insert.
   plataforma::Long ultimoCodigo() const;
 
   std::shared_ptr<Recordset> openRecordset(const QString& sql, int tipo = 0);
+  std::shared_ptr<Recordset> openRecordset(const QString& sql, const Parametros& parametros);
   // The recordsets of this database that are still open.
   std::vector<std::shared_ptr<Recordset>> recordsets() const;
 
   void beginTrans();
   void commitTrans();
   void rollback();
+  bool enTransaccion() const;
 
   // Closes every open recordset, then the file.
   void close();
@@ -51,14 +61,20 @@ class Database : public std::enable_shared_from_this<Database> {
  private:
   explicit Database(QString ruta);
   void comprobarAbierta() const;
+  // The prepared statement of `sql`, reset, with `parametros` bound.
+  SQLite::Statement& preparada(const QString& sql, const Parametros& parametros);
+  std::shared_ptr<Recordset> abrirRecordset(const QString& sql, SQLite::Statement& consulta);
 
   QString ruta_;
   std::unique_ptr<SQLite::Database> sqlite_;
+  // Declared after the connection, so that they are finalized before it closes.
+  std::unordered_map<QString, std::unique_ptr<SQLite::Statement>> preparadas_;
   std::vector<std::weak_ptr<Recordset>> recordsets_;
   int filasAfectadas_ = 0;
 };
 
-// Runs a group of statements as one: rolled back unless committed.
+// Runs a group of statements as one: rolled back unless committed. Inside a
+// transaction already open it is a savepoint of that transaction.
 class Transaccion {
  public:
   explicit Transaccion(Database& db);
@@ -69,6 +85,7 @@ class Transaccion {
 
  private:
   Database& db_;
+  bool anidada_;
   bool terminada_ = false;
 };
 

@@ -8,9 +8,19 @@
 
 namespace plataforma::numeros {
 
+namespace {
+// Digits with an optional sign: read without the patterns below.
+bool sonCifras(const QString& t) {
+  const qsizetype primera = t.front() == u'+' || t.front() == u'-' ? 1 : 0;
+  if (primera == t.size() || t.size() - primera > 15) return false;
+  return std::all_of(t.begin() + primera, t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+}  // namespace
+
 std::optional<double> leer(const QString& texto) {
   QString t = texto.trimmed();
   if (t.isEmpty()) return std::nullopt;
+  if (sonCifras(t)) return t.toDouble();
   if (t.contains(u',')) {
     // Spanish form: points group thousands, the comma is the decimal separator.
     static const QRegularExpression grupos(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})*(,\\d*)?$"));
