@@ -84,8 +84,10 @@ std::shared_ptr<dao::Recordset> cZunoConexionDAO::openRecordset(const QString& s
   return actual().openRecordset(sql, tipo);
 }
 
-void cZunoConexionDAO::execute(const QString& sql, const dao::Parametros& parametros) { actual().execute(sql, parametros); }
+void cZunoConexionDAO::ejecutarPreparada(const QString& sql, const dao::Parametros& parametros) {
+  actual().ejecutarPreparada(sql, parametros);
+}
 
-std::shared_ptr<dao::Recordset> cZunoConexionDAO::openRecordset(const QString& sql, const dao::Parametros& parametros) {
-  return actual().openRecordset(sql, parametros);
+std::shared_ptr<dao::Recordset> cZunoConexionDAO::consultarPreparada(const QString& sql, const dao::Parametros& parametros) {
+  return actual().consultarPreparada(sql, parametros);
 }

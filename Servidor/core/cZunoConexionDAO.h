@@ -22,8 +22,8 @@ class cZunoConexionDAO {
   void execute(const QString& sql, int opciones = 0);
   std::shared_ptr<dao::Recordset> openRecordset(const QString& sql, int tipo = 0);
   // The same with the statement's `?` marks bound to `parametros`, prepared once per open database.
-  void execute(const QString& sql, const dao::Parametros& parametros);
-  std::shared_ptr<dao::Recordset> openRecordset(const QString& sql, const dao::Parametros& parametros);
+  void ejecutarPreparada(const QString& sql, const dao::Parametros& parametros);
+  std::shared_ptr<dao::Recordset> consultarPreparada(const QString& sql, const dao::Parametros& parametros);
 
   // Opens the modify database at `ruta` and begins a transaction that holds
   // it open: until TerminarTransaccion, opening it again keeps it, closing it

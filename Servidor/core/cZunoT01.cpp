@@ -51,7 +51,7 @@ void cZunoT01::asignar(int slot, const Variant& valor) {
 Long cZunoT01::Insertar() {
   static const QString sql = QStringLiteral("insert into T01_DECLARANTES (%1) values (%2)")
                                  .arg(columnas({}, QStringLiteral(", ")), QStringList(Campos - 1, QStringLiteral("?")).join(u','));
-  gConexion().execute(sql, dao::Parametros(valores_.begin() + 1, valores_.end()));
+  gConexion().ejecutarPreparada(sql, dao::Parametros(valores_.begin() + 1, valores_.end()));
   return gConexion().actual().ultimoCodigo();
 }
 
@@ -60,7 +60,7 @@ void cZunoT01::Modificar() {
                                  .arg(columnas(QStringLiteral(" = ?"), QStringLiteral(", ")));
   dao::Parametros parametros(valores_.begin() + 1, valores_.end());
   parametros.push_back(valores_[0]);
-  gConexion().execute(sql, parametros);
+  gConexion().ejecutarPreparada(sql, parametros);
 }
 
 void cZunoT01::Borrar() {
@@ -85,7 +85,7 @@ Variant cZunoT01::ObtenerDeclarantes() {
 Long cZunoT01::ExisteNif() {
   const QString nif = valor(1).toString();
   if (nif.isEmpty()) return 0;
-  auto rs = gConexion().openRecordset(QStringLiteral("Select T01_CSDE from T01_DECLARANTES where T01_NIF = ?"), {nif});
+  auto rs = gConexion().consultarPreparada(QStringLiteral("Select T01_CSDE from T01_DECLARANTES where T01_NIF = ?"), {nif});
   const Long codigo = rs->eof() ? 0 : rs->field(0).toLong();
   rs->close();
   return codigo;

@@ -136,7 +136,7 @@ SQLite::Statement& Database::preparada(const QString& sql, const Parametros& par
   return s;
 }
 
-void Database::execute(const QString& sql, const Parametros& parametros) {
+void Database::ejecutarPreparada(const QString& sql, const Parametros& parametros) {
   try {
     SQLite::Statement& sentencia = preparada(sql, parametros);
     Reinicio reinicio(sentencia);
@@ -172,7 +172,7 @@ std::shared_ptr<Recordset> Database::openRecordset(const QString& sql, int tipo)
   }
 }
 
-std::shared_ptr<Recordset> Database::openRecordset(const QString& sql, const Parametros& parametros) {
+std::shared_ptr<Recordset> Database::consultarPreparada(const QString& sql, const Parametros& parametros) {
   try {
     SQLite::Statement& consulta = preparada(sql, parametros);
     Reinicio reinicio(consulta);
@@ -207,7 +207,7 @@ const QString PuntoDeGuardado = QStringLiteral("zuno");
 }
 
 Transaccion::Transaccion(Database& db) : db_(db), anidada_(db.enTransaccion()) {
-  if (anidada_) db_.execute(QStringLiteral("SAVEPOINT ") + PuntoDeGuardado);
+  if (anidada_) db_.ejecutarPreparada(QStringLiteral("SAVEPOINT ") + PuntoDeGuardado, {});
   else db_.beginTrans();
 }
 
@@ -226,7 +226,7 @@ Transaccion::~Transaccion() {
 }
 
 void Transaccion::commit() {
-  if (anidada_) db_.execute(QStringLiteral("RELEASE ") + PuntoDeGuardado);
+  if (anidada_) db_.ejecutarPreparada(QStringLiteral("RELEASE ") + PuntoDeGuardado, {});
   else db_.commitTrans();
   terminada_ = true;
 }

@@ -36,15 +36,16 @@ class Database : public std::enable_shared_from_this<Database> {
 
   // Runs an action statement.
   void execute(const QString& sql, int opciones = 0);
-  // The same with its `?` marks bound to `parametros`. Each distinct text is
-  // translated and prepared once and kept, ready again, while the file is open.
-  void execute(const QString& sql, const Parametros& parametros);
+  // An action statement or a query whose `?` marks take `parametros`. Each
+  // distinct text is translated and prepared once and kept, ready again,
+  // while the file is open.
+  void ejecutarPreparada(const QString& sql, const Parametros& parametros);
+  std::shared_ptr<Recordset> consultarPreparada(const QString& sql, const Parametros& parametros);
   int recordsAffected() const { return filasAfectadas_; }
   // The key the engine gave to the row of the last insert.
   plataforma::Long ultimoCodigo() const;
 
   std::shared_ptr<Recordset> openRecordset(const QString& sql, int tipo = 0);
-  std::shared_ptr<Recordset> openRecordset(const QString& sql, const Parametros& parametros);
   // The recordsets of this database that are still open.
   std::vector<std::shared_ptr<Recordset>> recordsets() const;
 

@@ -117,22 +117,22 @@ TEST(Dao, BoundValuesAreStoredUnchangedAndAStatementServesAgainAfterAFailure) {
   b.db->execute("CREATE TABLE T (A TEXT(50) NOT NULL, B DOUBLE, C LONG)");
   const QString insertar = "insert into T (A, B, C) values (?, ?, ?)";
   const QString calle = "Paseo de l'Arenal '' ; DROP TABLE T; --";
-  b.db->execute(insertar, {calle, -0.5, plataforma::Long(7)});
-  b.db->execute(insertar, {"Ñandú", plataforma::Variant::null(), plataforma::Variant()});
-  EXPECT_THROW(b.db->execute(insertar, {plataforma::Variant::null(), 1.0, plataforma::Long(1)}), Error);
-  b.db->execute(insertar, {"tercera", 3.0, plataforma::Long(3)});
+  b.db->ejecutarPreparada(insertar, {calle, -0.5, plataforma::Long(7)});
+  b.db->ejecutarPreparada(insertar, {"Ñandú", plataforma::Variant::null(), plataforma::Variant()});
+  EXPECT_THROW(b.db->ejecutarPreparada(insertar, {plataforma::Variant::null(), 1.0, plataforma::Long(1)}), Error);
+  b.db->ejecutarPreparada(insertar, {"tercera", 3.0, plataforma::Long(3)});
   EXPECT_EQ(b.db->recordsAffected(), 1);
   const QString buscar = "Select B, C from T where A = ?";
-  auto rs = b.db->openRecordset(buscar, {calle});
+  auto rs = b.db->consultarPreparada(buscar, {calle});
   ASSERT_EQ(rs->recordCount(), 1);
   EXPECT_EQ(rs->field(0).toDouble(), -0.5);
   EXPECT_EQ(rs->field(1).toLong(), 7);
-  rs = b.db->openRecordset(buscar, {"ÑANDÚ"});  // texts compare as Jet compares them
+  rs = b.db->consultarPreparada(buscar, {"ÑANDÚ"});  // texts compare as Jet compares them
   ASSERT_EQ(rs->recordCount(), 1);
   EXPECT_TRUE(rs->field(0).isNull());
   EXPECT_TRUE(rs->field(1).isNull());
   EXPECT_EQ(b.db->openRecordset("Select count(*) from T")->field(0).toLong(), 3);
-  EXPECT_THROW(b.db->execute(insertar, {plataforma::Variant(plataforma::VariantArray(0, 1)), 1.0, plataforma::Long(1)}), Error);
+  EXPECT_THROW(b.db->ejecutarPreparada(insertar, {plataforma::Variant(plataforma::VariantArray(0, 1)), 1.0, plataforma::Long(1)}), Error);
 }
 
 // Inside an open transaction a second one is a part of it: undone alone, or
