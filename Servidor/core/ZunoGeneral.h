@@ -65,3 +65,5 @@ void EnTransaccion(F&& trabajo) {
 
 // A query on the database the connection has open, as an array of the given shape.
 Variant Consultar(const QString& sql, Long modo);
+// The same for a query whose `?` marks take `parametros`.
+Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros, Long modo);
