@@ -119,7 +119,7 @@ void Importacion(benchmark::State& state) {
 }
 
 BENCHMARK(RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Importacion)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Importacion)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 class Cociente : public benchmark::ConsoleReporter {
  public:
@@ -129,7 +129,7 @@ class Cociente : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto crudo = tiempos_.find("RawSqlite/iterations:3"), importacion = tiempos_.find("Importacion/iterations:1");
+    const auto crudo = tiempos_.find("RawSqlite/iterations:3"), importacion = tiempos_.find("Importacion/iterations:3");
     if (crudo != tiempos_.end() && importacion != tiempos_.end())
       std::printf("import / raw SQLite: %.2f (target: within 3)\n", importacion->second / crudo->second);
   }

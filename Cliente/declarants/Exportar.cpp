@@ -37,12 +37,10 @@ QByteArray AWindows1252(const QString& texto) {
 }
 
 QString DeWindows1252(const QByteArray& bytes) {
-  QString texto(bytes.size(), Qt::Uninitialized);
-  QChar* destino = texto.data();
-  for (char b : bytes) {
-    const auto octeto = static_cast<unsigned char>(b);
-    *destino++ = octeto >= 0x80 && octeto < 0xA0 ? QChar(Cp1252Altos[octeto - 0x80]) : QChar(octeto);
-  }
+  // Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F.
+  QString texto = QString::fromLatin1(bytes);
+  for (QChar& c : texto)
+    if (c.unicode() >= 0x80 && c.unicode() < 0xA0) c = QChar(Cp1252Altos[c.unicode() - 0x80]);
   return texto;
 }
 

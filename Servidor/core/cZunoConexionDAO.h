@@ -13,7 +13,7 @@ class cZunoConexionDAO {
   ~cZunoConexionDAO();
 
   const QString& Dbname() const { return dbname_; }
-  void setDbname(const QString& ruta) { dbname_ = ruta; }
+  void setDbname(const QString& ruta);
 
   void CrearWorkSpace();
   void InicializaBD(const QString& ruta);
@@ -43,6 +43,7 @@ class cZunoConexionDAO {
   bool enTransaccion(const QString& ruta) const;
 
   QString dbname_;
+  bool dbnameEsModificacion_ = false;  // the file-name test on `dbname_`
   std::unique_ptr<dao::Workspace> workspace_;
   std::shared_ptr<dao::Database> modificacion_;
   std::shared_ptr<dao::Database> lectura_;

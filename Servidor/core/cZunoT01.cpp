@@ -41,7 +41,12 @@ QString columnas(const QString& tras, const QString& separador) {
 }  // namespace
 
 cZunoT01::cZunoT01() {
-  for (int k = 0; k < Campos; ++k) asignar(k, campos[static_cast<std::size_t>(k)].clase == Clase::Texto ? Variant("") : Variant(0));
+  static const std::array<Variant, Campos> vacios = [] {
+    std::array<Variant, Campos> v;
+    for (std::size_t k = 0; k < v.size(); ++k) v[k] = convertir(campos[k].clase == Clase::Texto ? Variant("") : Variant(0), campos[k].clase);
+    return v;
+  }();
+  valores_ = vacios;
 }
 
 void cZunoT01::asignar(int slot, const Variant& valor) {

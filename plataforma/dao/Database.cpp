@@ -30,8 +30,8 @@ void enlazar(SQLite::Statement& sentencia, int marca, const Variant& valor) {
     case TipoVariant::Boolean: sentencia.bind(marca, static_cast<int64_t>(valor.toLong())); return;
     case TipoVariant::Single:
     case TipoVariant::Double: sentencia.bind(marca, valor.toDouble()); return;
-    case TipoVariant::String: sentencia.bind(marca, valor.toString().toStdString()); return;
-    case TipoVariant::Date: sentencia.bind(marca, valor.toDate().toString(Qt::ISODate).toStdString()); return;
+    case TipoVariant::String: sentencia.bind(marca, valor.toString().toUtf8().constData()); return;
+    case TipoVariant::Date: sentencia.bind(marca, valor.toDate().toString(Qt::ISODate).toUtf8().constData()); return;
     case TipoVariant::Array: break;
   }
   throw plataforma::Error::runtime(plataforma::errores::TiposNoCoinciden, QStringLiteral("parámetro %1").arg(marca));
