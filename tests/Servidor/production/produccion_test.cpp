@@ -188,6 +188,7 @@ TEST_F(Produccion, EachModelsReturnLoadsBackAtItsLayoutsPlaces) {
     EXPECT_TRUE(cargar(m.fachada, 1).isNull()) << m.fachada;
     EXPECT_FALSE(cargar(m.fachada, 2).isNull()) << m.fachada;
   }
+  EXPECT_FALSE(cargar("cZunoTIPOLOGIA13", 2).isNull());  // as the program writes it
 }
 
 // Codes go through a 16-bit whole number, halves to the even one; the other
