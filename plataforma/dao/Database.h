@@ -20,8 +20,8 @@ class Recordset;
 using Parametros = std::vector<plataforma::Variant>;
 
 // An open database file. Statements are written in the Jet dialect and
-// translated here. Text values reach a statement only as literals made
-// by `literal` (quotes doubled).
+// translated here. Text values reach a statement only as bound values or as
+// literals made by `literal` (quotes doubled).
 class Database : public std::enable_shared_from_this<Database> {
  public:
   // Opens an existing file; a missing file, a file that is no database or
@@ -64,6 +64,7 @@ class Database : public std::enable_shared_from_this<Database> {
   void comprobarAbierta() const;
   // The prepared statement of `sql`, reset, with `parametros` bound.
   SQLite::Statement& preparada(const QString& sql, const Parametros& parametros);
+  // The rows of a query run now, kept among the open recordsets.
   std::shared_ptr<Recordset> abrirRecordset(const QString& sql, SQLite::Statement& consulta);
 
   QString ruta_;
