@@ -124,14 +124,28 @@ plataforma::Long Database::ultimoCodigo() const {
 
 SQLite::Statement& Database::preparada(const QString& sql, const Parametros& parametros) {
   comprobarAbierta();
-  auto sentencia = preparadas_.find(sql);
-  if (sentencia == preparadas_.end()) {
-    const std::string traducida = jet::traducir(sql).toStdString();
-    sentencia = preparadas_.emplace(sql, std::make_unique<SQLite::Statement>(*sqlite_, traducida)).first;
+  Preparada* p = nullptr;
+  if (const auto d = porDireccion_.find(sql.constData()); d != porDireccion_.end() && d->second->longitud == sql.size()) {
+    p = d->second;
+  } else {
+    auto hecha = preparadas_.find(sql);
+    if (hecha == preparadas_.end()) {
+      const std::string traducida = jet::traducir(sql).toStdString();
+      auto sentencia = std::make_unique<SQLite::Statement>(*sqlite_, traducida);
+      sqlite3_stmt* cuenta = nullptr;
+      sqlite3_prepare_v2(sqlite_->getHandle(), traducida.c_str(), -1, &cuenta, nullptr);
+      const auto marcas = static_cast<std::size_t>(sqlite3_bind_parameter_count(cuenta));
+      sqlite3_finalize(cuenta);
+      hecha = preparadas_.emplace(sql, Preparada{std::move(sentencia), marcas, sql.size()}).first;
+    }
+    p = &hecha->second;
+    porDireccion_[hecha->first.constData()] = p;
   }
-  SQLite::Statement& s = *sentencia->second;
+  if (parametros.size() != p->marcas)
+    throw plataforma::Error::runtime(plataforma::errores::ArgumentosIncorrectos,
+                                     QStringLiteral("%1 valores para %2 marcas: %3").arg(parametros.size()).arg(p->marcas).arg(sql));
+  SQLite::Statement& s = *p->sentencia;
   s.tryReset();
-  s.clearBindings();
   for (std::size_t k = 0; k < parametros.size(); ++k) enlazar(s, static_cast<int>(k) + 1, parametros[k]);
   return s;
 }
@@ -198,6 +212,7 @@ bool Database::enTransaccion() const { return sqlite_ && sqlite3_get_autocommit(
 void Database::close() {
   for (const auto& recordset : recordsets()) recordset->close();
   recordsets_.clear();
+  porDireccion_.clear();
   preparadas_.clear();
   sqlite_.reset();
 }

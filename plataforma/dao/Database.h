@@ -69,8 +69,17 @@ class Database : public std::enable_shared_from_this<Database> {
 
   QString ruta_;
   std::unique_ptr<SQLite::Database> sqlite_;
+  struct Preparada {
+    std::unique_ptr<SQLite::Statement> sentencia;
+    std::size_t marcas;    // its `?` marks
+    qsizetype longitud;    // the length of its text
+  };
   // Declared after the connection, so that they are finalized before it closes.
-  std::unordered_map<QString, std::unique_ptr<SQLite::Statement>> preparadas_;
+  std::unordered_map<QString, Preparada> preparadas_;
+  // The same by where the characters of their texts are: a text that starts
+  // there with that length shares the key's characters, so it is the key's
+  // text, found without reading it.
+  std::unordered_map<const QChar*, Preparada*> porDireccion_;
   std::vector<std::weak_ptr<Recordset>> recordsets_;
   int filasAfectadas_ = 0;
 };

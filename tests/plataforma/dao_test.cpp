@@ -133,6 +133,13 @@ TEST(Dao, BoundValuesAreStoredUnchangedAndAStatementServesAgainAfterAFailure) {
   EXPECT_TRUE(rs->field(1).isNull());
   EXPECT_EQ(b.db->openRecordset("Select count(*) from T")->field(0).toLong(), 3);
   EXPECT_THROW(b.db->ejecutarPreparada(insertar, {plataforma::Variant(plataforma::VariantArray(0, 1)), 1.0, plataforma::Long(1)}), Error);
+  try {
+    b.db->ejecutarPreparada(insertar, {"cuarta", 4.0});
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), 450);  // a value for every mark, or none runs
+  }
+  EXPECT_EQ(b.db->openRecordset("Select count(*) from T")->field(0).toLong(), 3);
 }
 
 // Inside an open transaction a second one is a part of it: undone alone, or
