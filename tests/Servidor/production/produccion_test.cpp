@@ -14,8 +14,8 @@ using plataforma::VariantArray;
 
 namespace {
 
-// A model as its storage Parts lay it out, written here from those Parts and
-// not from the library's declarations.
+// A model's layout as the program relies on it, written here on its own and
+// not taken from the library's declarations.
 struct Modelo {
   const char* fachada;
   const char* tabla;
