@@ -110,6 +110,8 @@ void RegistroTabla::actualizar(const QStringList& asignaciones) {
 
 void RegistroTabla::Borrar() { escribirPorClave(QStringLiteral("DELETE FROM ") + tabla_.nombre() + dondeClave()); }
 
+void RegistroTabla::BorrarSiHay() { gConexion().execute(QStringLiteral("DELETE FROM ") + tabla_.nombre() + dondeClave()); }
+
 void RegistroTabla::Seleccionar() {
   auto rs = gConexion().openRecordset(QStringLiteral("Select * from ") + tabla_.nombre() + dondeClave());
   if (!rs->eof())

@@ -57,6 +57,8 @@ class RegistroTabla {
   void Actualizar(std::initializer_list<const char*> columnas);
   void Actualizar();
   void Borrar();
+  // Deletes the row of the key; none there is no error.
+  void BorrarSiHay();
   // The stored row of the key into the values, when there is one.
   void Seleccionar();
 

@@ -76,7 +76,7 @@ Long cZunoT02::Modificar() {
 }
 
 bool cZunoT02::BorrarDeclaraciones() {
-  Borrar();
+  BorrarSiHay();  // a return whose header is gone still loses its model row
   return true;
 }
 
