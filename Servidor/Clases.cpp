@@ -5,6 +5,7 @@
 #include "core/cZunoDeclarante.h"
 #include "core/cZunoGeneral.h"
 #include "core/cZunoTraspaso.h"
+#include "production/Modelos.h"
 #include "selfassessment/Modelos.h"
 
 namespace {
@@ -17,6 +18,7 @@ com::Registro clases() {
   r.clase<cZunoDeclaraciones>("svrZuno.cZunoDeclaraciones");
   r.clase<cZunoTraspaso>("svrZuno.cZunoTraspaso");
   RegistrarAutoliquidaciones(r);
+  RegistrarProduccion(r);
   return r;
 }
 

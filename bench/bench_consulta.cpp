@@ -4,10 +4,10 @@
 #include <sqlite3.h>
 
 #include <QTemporaryDir>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "Cociente.h"
 #include "com/Biblioteca.h"
 #include "dao/Database.h"
 
@@ -72,29 +72,13 @@ void Libreria(benchmark::State& state) {
 BENCHMARK(RawSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(Libreria)->Unit(benchmark::kMillisecond);
 
-class Cociente : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) tiempos_[r.benchmark_name()] = r.GetAdjustedRealTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (tiempos_.count("RawSqlite") && tiempos_.count("Libreria"))
-      std::printf("library / raw SQLite: %.2f\n", tiempos_["Libreria"] / tiempos_["RawSqlite"]);
-  }
-
- private:
-  std::map<std::string, double> tiempos_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   com::Biblioteca::cargar(RUTA_SVRZUNO);
   com::Biblioteca::cargar(RUTA_MODULO_PRUEBA);
   benchmark::Initialize(&argc, argv);
-  Cociente informe;
+  Cociente informe({{"library", "Libreria", "RawSqlite"}});
   benchmark::RunSpecifiedBenchmarks(&informe);
   return 0;
 }

@@ -1,16 +1,15 @@
 // Importing a 10,000-line declarant file through the import window's
 // routine, beside a raw SQLite insert of the same rows in one transaction.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdio>
-#include <map>
 #include <string>
 
+#include "Cociente.h"
+#include "Crudo.h"
 #include "com/Biblioteca.h"
 #include "declarants/Importar.h"
 #include "declarants/frmZunoImportar.h"
@@ -72,33 +71,26 @@ Datos& datos() {
 }
 
 void RawSqlite(benchmark::State& state) {
+  const std::string sql =
+      "INSERT INTO T01_DECLARANTES (T01_NIF, T01_NOMB, T01_SIGLDOM, T01_NOMDOM, T01_NUMDOM, T01_LETDOM, T01_ESCDOM, "
+      "T01_PISDOM, T01_MANDOM, T01_PRODOM, T01_CPODOM, T01_MUNDOM, T01_NMUDOM, T01_PRETEL, T01_NUMTEL) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
   for (auto _ : state) {
     state.PauseTiming();
-    const QByteArray ruta = datos().copia("crudo/ZunoMOD.mdb").toUtf8();
+    const QString ruta = datos().copia("crudo/ZunoMOD.mdb");
     state.ResumeTiming();
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(ruta.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO T01_DECLARANTES (T01_NIF, T01_NOMB, T01_SIGLDOM, T01_NOMDOM, T01_NUMDOM, T01_LETDOM, "
-                       "T01_ESCDOM, T01_PISDOM, T01_MANDOM, T01_PRODOM, T01_CPODOM, T01_MUNDOM, T01_NMUDOM, T01_PRETEL, "
-                       "T01_NUMTEL) VALUES (?, ?, 'CL', ?, ?, '', '', '', '', 20, 20001, 69, ?, 943, ?)",
-                       -1, &st, nullptr);
-    for (int i = 0; i < Lineas; ++i) {
+    // Every column of the line bound, as the import stores them all.
+    InsertarCrudo(state, ruta, sql, Lineas, [](sqlite3_stmt* st, int i) {
       const Fila f = fila(i);
-      sqlite3_bind_text(st, 1, f.nif.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(st, 2, f.nombre.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(st, 3, f.via.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_int(st, 4, f.numero);
-      sqlite3_bind_text(st, 5, f.municipio.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_int(st, 6, f.telefono);
-      sqlite3_step(st);
-      sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+      int k = 0;
+      for (const std::string& texto : {f.nif, f.nombre, std::string("CL"), f.via})
+        sqlite3_bind_text(st, ++k, texto.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int(st, ++k, f.numero);
+      for (int vacio = 0; vacio < 4; ++vacio) sqlite3_bind_text(st, ++k, "", -1, SQLITE_STATIC);
+      for (int numero : {20, 20001, 69}) sqlite3_bind_int(st, ++k, numero);
+      sqlite3_bind_text(st, ++k, f.municipio.c_str(), -1, SQLITE_TRANSIENT);
+      for (int numero : {943, f.telefono}) sqlite3_bind_int(st, ++k, numero);
+    });
   }
 }
 
@@ -114,24 +106,7 @@ void Importacion(benchmark::State& state) {
 }
 
 BENCHMARK(RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Importacion)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-class Cociente : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) tiempos_[r.benchmark_name()] = r.GetAdjustedRealTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto crudo = tiempos_.find("RawSqlite/iterations:3"), importacion = tiempos_.find("Importacion/iterations:1");
-    if (crudo != tiempos_.end() && importacion != tiempos_.end())
-      std::printf("import / raw SQLite: %.2f (target: within 3)\n", importacion->second / crudo->second);
-  }
-
- private:
-  std::map<std::string, double> tiempos_;
-};
+BENCHMARK(Importacion)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -143,7 +118,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   QDir(datos().carpeta.path()).mkdir("crudo");
   QDir(datos().carpeta.path()).mkdir("importado");
-  Cociente informe;
+  Cociente informe({{"import", "Importacion", "RawSqlite", 3}});
   benchmark::RunSpecifiedBenchmarks(&informe);
   return 0;
 }

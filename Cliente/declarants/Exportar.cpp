@@ -2,14 +2,6 @@
 
 #include "variant/VariantArray.h"
 
-const std::array<CampoFichero, 15> CamposFichero{{
-    {"NIF", 1, 9, false},        {"Nombre", 10, 40, false},    {"Siglas", 50, 2, false},
-    {"ViaPublica", 52, 30, false}, {"Numero", 82, 5, true},    {"Letra", 87, 2, false},
-    {"Escalera", 89, 2, false},  {"Piso", 91, 2, false},       {"Mano", 93, 3, false},
-    {"Provincia", 96, 2, true},  {"CP", 98, 5, true},          {"CM", 103, 3, true},
-    {"Municipio", 106, 25, false}, {"Prefijo", 131, 3, true},  {"Telefono", 134, 7, true},
-}};
-
 namespace {
 // The characters of bytes 0x80 to 0x9F; the other bytes are their Latin-1 characters.
 constexpr char16_t Cp1252Altos[32] = {
@@ -37,12 +29,10 @@ QByteArray AWindows1252(const QString& texto) {
 }
 
 QString DeWindows1252(const QByteArray& bytes) {
-  QString texto;
-  texto.reserve(bytes.size());
-  for (char b : bytes) {
-    const auto octeto = static_cast<unsigned char>(b);
-    texto.append(octeto >= 0x80 && octeto < 0xA0 ? QChar(Cp1252Altos[octeto - 0x80]) : QChar(octeto));
-  }
+  // Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F.
+  QString texto = QString::fromLatin1(bytes);
+  for (QChar& c : texto)
+    if (c.unicode() >= 0x80 && c.unicode() < 0xA0) c = QChar(Cp1252Altos[c.unicode() - 0x80]);
   return texto;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <string_view>
 
 #include "servicios/Contexto.h"
 
@@ -16,7 +17,19 @@ struct CampoFichero {
   bool numero;         // digits padded with zeros on the left, else text padded with blanks
 };
 // Field k is slot k + 1 of the declarant array.
-extern const std::array<CampoFichero, 15> CamposFichero;
+inline constexpr std::array<CampoFichero, 15> CamposFichero{{
+    {"NIF", 1, 9, false},        {"Nombre", 10, 40, false},    {"Siglas", 50, 2, false},
+    {"ViaPublica", 52, 30, false}, {"Numero", 82, 5, true},    {"Letra", 87, 2, false},
+    {"Escalera", 89, 2, false},  {"Piso", 91, 2, false},       {"Mano", 93, 3, false},
+    {"Provincia", 96, 2, true},  {"CP", 98, 5, true},          {"CM", 103, 3, true},
+    {"Municipio", 106, 25, false}, {"Prefijo", 131, 3, true},  {"Telefono", 134, 7, true},
+}};
+// The place of a field in CamposFichero, by its label; a label it lacks does not compile.
+consteval std::size_t IndiceCampo(std::string_view etiqueta) {
+  for (std::size_t k = 0; k < CamposFichero.size(); ++k)
+    if (CamposFichero[k].nombre == etiqueta) return k;
+  throw "the declarant file has no field of that label";
+}
 constexpr int LongitudLinea = 140;
 inline const QString NombreFicheroDeclarantes = QStringLiteral("Declaran.txt");
 

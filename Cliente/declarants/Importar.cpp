@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <algorithm>
 
 #include "com/Biblioteca.h"
 #include "declarants/CAE.h"
@@ -60,31 +61,39 @@ QStringList LeerRegistro(const QString& linea) {
   return campos;
 }
 
-const QString& campo(const QStringList& registro, const char* nombre) {
-  for (std::size_t k = 0; k < CamposFichero.size(); ++k)
-    if (qstrcmp(CamposFichero[k].nombre, nombre) == 0) return registro[static_cast<qsizetype>(k)];
-  throw plataforma::Error::runtime(plataforma::errores::SubindiceFueraDeIntervalo);
-}
-
 // The error codes of a record, in the order of its fields.
 QList<int> Validar(const QStringList& r, com::Referencia& miscelaneos) {
   QList<int> e;
-  const auto vacio = [&](const char* nombre) { return campo(r, nombre).trimmed().isEmpty(); };
-  const auto cifras = [&](const char* nombre) { return EsNumerico(campo(r, nombre)); };
-  if (!miscelaneos.llamar(QStringLiteral("ValidaNifCif"), {campo(r, "NIF")}).toBool()) e << 1;
-  if (vacio("Nombre")) e << 2;
-  if (vacio("Siglas")) e << 8;
-  if (vacio("ViaPublica")) e << 8;
-  if (!cifras("Numero")) e << 9;
-  if (!cifras("Provincia")) e << 10;
-  if (vacio("Provincia")) e << 4;
-  if (!cifras("CP")) e << 11;
-  else if (cifras("Provincia") && campo(r, "CP").left(2) != campo(r, "Provincia")) e << 6;
-  if (!cifras("CM")) e << 15;
-  if (vacio("Municipio")) e << 7;
-  if (!cifras("Prefijo")) e << 12;
-  if (!cifras("Telefono")) e << 13;
+  const auto campo = [&](std::size_t k) -> const QString& { return r[static_cast<qsizetype>(k)]; };
+  const auto vacio = [&](std::size_t k) {
+    return std::all_of(campo(k).begin(), campo(k).end(), [](QChar c) { return c.isSpace(); });
+  };
+  const auto cifras = [&](std::size_t k) { return EsNumerico(campo(k)); };
+  if (!miscelaneos.llamar(QStringLiteral("ValidaNifCif"), {campo(IndiceCampo("NIF"))}).toBool()) e << 1;
+  if (vacio(IndiceCampo("Nombre"))) e << 2;
+  if (vacio(IndiceCampo("Siglas"))) e << 8;
+  if (vacio(IndiceCampo("ViaPublica"))) e << 8;
+  if (!cifras(IndiceCampo("Numero"))) e << 9;
+  if (!cifras(IndiceCampo("Provincia"))) e << 10;
+  if (vacio(IndiceCampo("Provincia"))) e << 4;
+  if (!cifras(IndiceCampo("CP"))) e << 11;
+  else if (cifras(IndiceCampo("Provincia")) && campo(IndiceCampo("CP")).left(2) != campo(IndiceCampo("Provincia")))
+    e << 6;
+  if (!cifras(IndiceCampo("CM"))) e << 15;
+  if (vacio(IndiceCampo("Municipio"))) e << 7;
+  if (!cifras(IndiceCampo("Prefijo"))) e << 12;
+  if (!cifras(IndiceCampo("Telefono"))) e << 13;
   return e;
+}
+
+// The labels of the fields, the second row of the record of a line.
+const std::array<QString, CamposFichero.size()>& Etiquetas() {
+  static const std::array<QString, CamposFichero.size()> etiquetas = [] {
+    std::array<QString, CamposFichero.size()> e;
+    for (std::size_t k = 0; k < e.size(); ++k) e[k] = QString::fromLatin1(CamposFichero[k].nombre);
+    return e;
+  }();
+  return etiquetas;
 }
 
 // The lines of the file: each ends at CR LF, a lone CR or a lone LF.

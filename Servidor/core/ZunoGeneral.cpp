@@ -50,9 +50,16 @@ Variant QuitarTiposRepetidos(const Variant& tabla, int ultimaColumna) {
 QString TextoSql(const QString& texto) { return dao::literal(texto); }
 QString NumeroSql(double numero) { return dao::literal(numero); }
 
-Variant Consultar(const QString& sql, Long modo) {
-  auto recordset = gConexion().openRecordset(sql);
-  Variant resultado = CargarArrayRecordset(*recordset, modo);
-  recordset->close();
+namespace {
+Variant convertirYCerrar(dao::Recordset& recordset, Long modo) {
+  Variant resultado = CargarArrayRecordset(recordset, modo);
+  recordset.close();
   return resultado;
+}
+}  // namespace
+
+Variant Consultar(const QString& sql, Long modo) { return convertirYCerrar(*gConexion().openRecordset(sql), modo); }
+
+Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros, Long modo) {
+  return convertirYCerrar(*gConexion().consultarPreparada(sql, parametros), modo);
 }

@@ -53,5 +53,17 @@ auto EnBase(const QString& ruta, F&& trabajo) -> decltype(trabajo()) {
   }
 }
 
+// Runs `trabajo` on the modify database in one transaction: all of it is written, or nothing.
+template <class F>
+void EnTransaccion(F&& trabajo) {
+  EnBase(gMdbMod, [&] {
+    dao::Transaccion transaccion(gConexion().actual());
+    trabajo();
+    transaccion.commit();
+  });
+}
+
 // A query on the database the connection has open, as an array of the given shape.
 Variant Consultar(const QString& sql, Long modo);
+// The same for a query whose `?` marks take `parametros`.
+Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros, Long modo);

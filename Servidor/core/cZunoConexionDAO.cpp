@@ -14,11 +14,16 @@ cZunoConexionDAO::~cZunoConexionDAO() {
 }
 
 bool cZunoConexionDAO::esBaseModificacion(const QString& ruta) {
-  return ruta.right(NombreBaseModificacion.size()).toUpper() == NombreBaseModificacion;
+  return ruta.endsWith(NombreBaseModificacion, Qt::CaseInsensitive);
+}
+
+void cZunoConexionDAO::setDbname(const QString& ruta) {
+  dbname_ = ruta;
+  dbnameEsModificacion_ = esBaseModificacion(ruta);
 }
 
 std::shared_ptr<dao::Database>& cZunoConexionDAO::referenciaActual() {
-  return esBaseModificacion(dbname_) ? modificacion_ : lectura_;
+  return dbnameEsModificacion_ ? modificacion_ : lectura_;
 }
 
 dao::Database& cZunoConexionDAO::actual() {
@@ -31,11 +36,11 @@ dao::Database& cZunoConexionDAO::actual() {
 void cZunoConexionDAO::CrearWorkSpace() { workspace_ = std::make_unique<dao::Workspace>(QStringLiteral("wrk")); }
 
 bool cZunoConexionDAO::enTransaccion(const QString& ruta) const {
-  return transaccion_ && esBaseModificacion(ruta) && modificacion_ && modificacion_->nombre() == ruta;
+  return transaccion_ && modificacion_ && modificacion_->nombre() == ruta;
 }
 
 void cZunoConexionDAO::InicializaBD(const QString& ruta) {
-  dbname_ = ruta;
+  if (ruta != dbname_) setDbname(ruta);
   if (enTransaccion(ruta)) return;
   CrearWorkSpace();
   AbrirBD(ruta);
@@ -82,4 +87,12 @@ int cZunoConexionDAO::execute(const QString& sql, int opciones) { return actual(
 
 std::shared_ptr<dao::Recordset> cZunoConexionDAO::openRecordset(const QString& sql, int tipo) {
   return actual().openRecordset(sql, tipo);
+}
+
+void cZunoConexionDAO::ejecutarPreparada(const QString& sql, const dao::Parametros& parametros) {
+  actual().ejecutarPreparada(sql, parametros);
+}
+
+std::shared_ptr<dao::Recordset> cZunoConexionDAO::consultarPreparada(const QString& sql, const dao::Parametros& parametros) {
+  return actual().consultarPreparada(sql, parametros);
 }

@@ -13,7 +13,7 @@ class cZunoConexionDAO {
   ~cZunoConexionDAO();
 
   const QString& Dbname() const { return dbname_; }
-  void setDbname(const QString& ruta) { dbname_ = ruta; }
+  void setDbname(const QString& ruta);
 
   void CrearWorkSpace();
   void InicializaBD(const QString& ruta);
@@ -22,6 +22,9 @@ class cZunoConexionDAO {
   // The rows the statement inserted, changed or deleted.
   int execute(const QString& sql, int opciones = 0);
   std::shared_ptr<dao::Recordset> openRecordset(const QString& sql, int tipo = 0);
+  // The same with the statement's `?` marks bound to `parametros`, prepared once per open database.
+  void ejecutarPreparada(const QString& sql, const dao::Parametros& parametros);
+  std::shared_ptr<dao::Recordset> consultarPreparada(const QString& sql, const dao::Parametros& parametros);
 
   // Opens the modify database at `ruta` and begins a transaction that holds
   // it open: until TerminarTransaccion, opening it again keeps it, closing it
@@ -41,6 +44,7 @@ class cZunoConexionDAO {
   bool enTransaccion(const QString& ruta) const;
 
   QString dbname_;
+  bool dbnameEsModificacion_ = false;  // the file-name test on `dbname_`
   std::unique_ptr<dao::Workspace> workspace_;
   std::shared_ptr<dao::Database> modificacion_;
   std::shared_ptr<dao::Database> lectura_;

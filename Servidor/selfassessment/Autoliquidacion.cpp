@@ -33,30 +33,38 @@ QString columnaDeAdministracion(const QString& prefijo, const QString& admcom) {
                               .arg(admcom));
 }
 
-}  // namespace
+// The columns a save writes, the key first, as the record holds them.
+EscrituraModelo escrituraDe(const Autoliquidacion& modelo) {
+  const esquema::Tabla& declarada = esquema::tabla(QLatin1String(modelo.tabla));
+  const std::size_t guardadas = modelo.columnas > 0 ? static_cast<std::size_t>(modelo.columnas) : declarada.columnas.size();
+  std::vector<ColumnaModelo> columnas;
+  for (std::size_t c = 0; c < guardadas; ++c) {
+    ColumnaModelo columna = columnaDeclarada(declarada.columnas[c]);
+    if (c == 0) columna.clase = ClaseColumna::Long;
+    columna.vacioEnBlanco = !modelo.textoVacio || columna.nombre != QLatin1String(modelo.textoVacio);
+    if (modelo.primerCaracter && columna.nombre.startsWith(QLatin1String(modelo.primerCaracter))) columna.caracteres = 1;
+    columnas.push_back(columna);
+  }
+  return EscrituraModelo(modeloDeTabla(modelo.tabla), std::move(columnas));
+}
 
-QString Fachada(const Autoliquidacion& modelo) { return modeloDeTabla(modelo.tabla).clase; }
+}  // namespace
 
 RegistroAutoliquidacion::RegistroAutoliquidacion(const Autoliquidacion& modelo, Long secdec)
     : modelo_(modelo),
       tabla_(modeloDeTabla(modelo.tabla)),
-      esquema_(esquema::tabla(QLatin1String(modelo.tabla))),
+      escritura_(UnaVezPorModelo<EscrituraModelo>(modelo, escrituraDe)),
       secdec_(secdec) {
-  for (int c = 0; c < columnasGuardadas(); ++c) valores_.push_back(convertir(c, Variant()));
+  for (std::size_t c = 0; c < escritura_.columnas().size(); ++c) valores_.push_back(convertir(static_cast<int>(c), Variant()));
   valores_[0] = secdec;
 }
 
-QString RegistroAutoliquidacion::ubicacion(const char* miembro) const {
-  return claseRegistro(tabla_) + u'.' + QLatin1String(miembro);
-}
-
-int RegistroAutoliquidacion::columnasGuardadas() const {
-  return modelo_.columnas > 0 ? modelo_.columnas : static_cast<int>(esquema_.columnas.size());
-}
+QString RegistroAutoliquidacion::ubicacion(const char* miembro) const { return Ubicacion(claseRegistro(tabla_), miembro); }
 
 int RegistroAutoliquidacion::columna(const QString& nombre) const {
-  for (int c = 0; c < static_cast<int>(esquema_.columnas.size()); ++c)
-    if (esquema_.columnas[static_cast<std::size_t>(c)].nombre.compare(nombre, Qt::CaseInsensitive) == 0) return c;
+  const std::vector<ColumnaModelo>& columnas = escritura_.columnas();
+  for (std::size_t c = 0; c < columnas.size(); ++c)
+    if (columnas[c].nombre.compare(nombre, Qt::CaseInsensitive) == 0) return static_cast<int>(c);
   throw plataforma::Error::runtime(plataforma::errores::SubindiceFueraDeIntervalo, nombre);
 }
 
@@ -71,31 +79,12 @@ int RegistroAutoliquidacion::columnaDeRanura(int ranura) const {
 }
 
 Variant RegistroAutoliquidacion::convertir(int c, const Variant& valor) const {
-  const esquema::Columna& def = esquema_.columnas[static_cast<std::size_t>(c)];
-  if (c == 0) return valor.toLong();
-  switch (def.tipo) {
-    case dao::TipoCampo::Texto: {
-      QString texto = valor.toString();
-      if (modelo_.primerCaracter && def.nombre.startsWith(QLatin1String(modelo_.primerCaracter))) texto = texto.left(1);
-      const bool guardaVacio = modelo_.textoVacio && def.nombre == QLatin1String(modelo_.textoVacio);
-      return texto.isEmpty() && !guardaVacio ? QStringLiteral(" ") : texto;
-    }
-    case dao::TipoCampo::Integer: return valor.toInteger();
-    case dao::TipoCampo::Contador:
-    case dao::TipoCampo::Long: return valor.toLong();
-    case dao::TipoCampo::Double: break;
-  }
-  return valor.toDouble();
-}
-
-Variant RegistroAutoliquidacion::enBlanco(int c) const {
-  return esquema_.columnas[static_cast<std::size_t>(c)].tipo == dao::TipoCampo::Texto ? Variant(QStringLiteral(" "))
-                                                                                      : Variant(0.0);
+  return ::convertir(escritura_.columnas()[static_cast<std::size_t>(c)], valor);
 }
 
 void RegistroAutoliquidacion::asignar(const Variant& buffer) {
   const plataforma::VariantArray& ranuras = buffer.array();
-  for (int ranura = 0; ranura < columnasGuardadas(); ++ranura) {
+  for (int ranura = 0; ranura < static_cast<int>(valores_.size()); ++ranura) {
     const int c = columnaDeRanura(ranura);
     valores_[static_cast<std::size_t>(c)] = convertir(c, ranuras(ranura));
   }
@@ -120,18 +109,10 @@ std::vector<Variant> RegistroAutoliquidacion::valoresGuardados() const {
     for (; destino < g.lineas; ++destino)
       for (int k = 0; k < g.anchura; ++k) {
         const int c = g.primera + destino * g.anchura + k;
-        valores[static_cast<std::size_t>(c)] = enBlanco(c);
+        valores[static_cast<std::size_t>(c)] = convertir(c, Variant());
       }
   }
   return valores;
-}
-
-QString RegistroAutoliquidacion::literal(int c, const Variant& valor) const {
-  const esquema::Columna& def = esquema_.columnas[static_cast<std::size_t>(c)];
-  if (def.tipo != dao::TipoCampo::Texto) return NumeroSql(valor.toDouble());
-  const QString texto = valor.toString();
-  dao::comprobarTexto(def, texto);
-  return TextoSql(texto);
 }
 
 QString RegistroAutoliquidacion::claveSql() const {
@@ -142,43 +123,9 @@ Variant RegistroAutoliquidacion::CargarDeclaracion() {
   return Consultar(QStringLiteral("Select * from %1 where %2").arg(tabla_.tabla, claveSql()), UnaFila);
 }
 
-bool RegistroAutoliquidacion::ExisteDeclaracion() {
-  return conUbicacion(ubicacion("ExisteDeclaracion"), [&] {
-    auto filas = gConexion().openRecordset(
-        QStringLiteral("Select %1 from %2 WHERE %3").arg(tabla_.clave(), tabla_.tabla, claveSql()));
-    const bool existe = !filas->eof();
-    filas->close();
-    return existe;
-  });
-}
+bool RegistroAutoliquidacion::ExisteDeclaracion() { return escritura_.existe(secdec_); }
 
-void RegistroAutoliquidacion::GuardarDeclaracion() {
-  conUbicacion(ubicacion("GuardarDeclaracion"), [&] {
-    const std::vector<Variant> valores = valoresGuardados();
-    QStringList asignaciones;
-    for (int c = 1; c < columnasGuardadas(); ++c)
-      asignaciones << esquema_.columnas[static_cast<std::size_t>(c)].nombre + QStringLiteral(" = ") +
-                          literal(c, valores[static_cast<std::size_t>(c)]);
-    const int filas = gConexion().execute(
-        QStringLiteral("Update %1 set %2 WHERE %3").arg(tabla_.tabla, asignaciones.join(QStringLiteral(", ")), claveSql()));
-    dao::comprobarFilaAfectada(filas, tabla_.tabla, tabla_.clave(), secdec_);
-  });
-}
-
-void RegistroAutoliquidacion::InsertarDeclaracion() {
-  conUbicacion(ubicacion("InsertarDeclaracion"), [&] {
-    const std::vector<Variant> valores = valoresGuardados();
-    QStringList nombres;
-    QStringList literales;
-    for (int c = 0; c < columnasGuardadas(); ++c) {
-      nombres << esquema_.columnas[static_cast<std::size_t>(c)].nombre;
-      literales << literal(c, valores[static_cast<std::size_t>(c)]);
-    }
-    gConexion().execute(QStringLiteral("insert into %1 (%2) values (%3)")
-                            .arg(tabla_.tabla, nombres.join(QStringLiteral(", ")),
-                                 literales.join(QStringLiteral(", "))));
-  });
-}
+void RegistroAutoliquidacion::guardar() { escritura_.guardar(valoresGuardados()); }
 
 Variant RegistroAutoliquidacion::ObtenerTipo(Long ejercicio, Integer periodo, const QString& admcom) {
   return conUbicacion(ubicacion("ObtenerTipo"), [&] {
@@ -240,9 +187,7 @@ Variant RegistroAutoliquidacion::cargarListaAdmCom(Long ejercicio, Integer perio
   });
 }
 
-QString FachadaAutoliquidacion::ubicacion(const char* miembro) const {
-  return Fachada(modelo_) + u'.' + QLatin1String(miembro);
-}
+QString FachadaAutoliquidacion::ubicacion(const char* miembro) const { return Ubicacion(Fachada(modelo_), miembro); }
 
 Variant FachadaAutoliquidacion::CargarDeclaracion(Long lngSecDec) {
   return conUbicacion(ubicacion("CargarDeclaracion"), [&] {
@@ -255,17 +200,12 @@ Variant FachadaAutoliquidacion::GuardarDeclaracion(const Variant& vBuffer, bool 
   return conUbicacion(ubicacion("GuardarDeclaracion"), [&] {
     RegistroAutoliquidacion registro(modelo_, 0);
     registro.asignar(vBuffer);
-    EnBase(gMdbMod, [&] {
-      dao::Transaccion transaccion(gConexion().actual());
-      if (registro.ExisteDeclaracion())
-        registro.GuardarDeclaracion();
-      else
-        registro.InsertarDeclaracion();
+    EnTransaccion([&] {
+      registro.guardar();
       cZunoT02 cabecera;
       cabecera.setDatT02_IMPFIN(registro.resultado());
       cabecera.setDatT02_SECDEC(registro.secdec());
       cabecera.GuardarDeclaracion();  // a model row is never stored without its header
-      transaccion.commit();
     });
     return Variant();
   });

@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "com/Adaptador.h"
-#include "core/EsquemaModificacion.h"
-#include "core/TablasModelo.h"
-#include "core/ZunoGeneral.h"
+#include "core/FachadaModelo.h"
+#include "core/FilaModelo.h"
 
 using plataforma::Integer;
 
@@ -48,10 +47,6 @@ struct Autoliquidacion {
   bool listaAdministraciones = false;    // the facade lists the administrations' rates
 };
 
-// The facade's class name, from the catalogue: "cZunoTipologia3"; "svrZuno." + it
-// is the name it is created by.
-QString Fachada(const Autoliquidacion& modelo);
-
 // One return row of a model's table and its statements. None of the members
 // opens or closes a database: they work on the one the connection has open.
 class RegistroAutoliquidacion {
@@ -65,26 +60,23 @@ class RegistroAutoliquidacion {
 
   Variant CargarDeclaracion();
   bool ExisteDeclaracion();
-  void GuardarDeclaracion();   // UPDATE
-  void InsertarDeclaracion();  // INSERT
+  // Updates the row when the table has it, inserts it otherwise.
+  void guardar();
   Variant ObtenerTipo(Long ejercicio, Integer periodo, const QString& admcom = {});
   Variant cargarListaAdmCom(Long ejercicio, Integer periodo, const QString& epi, const QString& idioma);
 
  private:
   QString ubicacion(const char* miembro) const;
-  int columnasGuardadas() const;
   int columna(const QString& nombre) const;
   int columnaDeRanura(int ranura) const;
   Variant convertir(int columna, const Variant& valor) const;
-  Variant enBlanco(int columna) const;
   // The values as a save writes them: the filled lines of each group first.
   std::vector<Variant> valoresGuardados() const;
-  QString literal(int columna, const Variant& valor) const;
   QString claveSql() const;
 
   const Autoliquidacion& modelo_;
   const catalogo::Modelo& tabla_;
-  const esquema::Tabla& esquema_;
+  const EscrituraModelo& escritura_;
   Long secdec_;
   std::vector<Variant> valores_;
 };
@@ -104,6 +96,8 @@ class FachadaAutoliquidacion : public RutasBD {
   Variant cargarListaAdmCom(Long lngEjercicio, Integer intPeriodo, const QString& epi, const QString& idioma);
 
  protected:
+  template <class F, const auto& M>
+  friend class cZunoTipologia;
   template <class T>
   static com::TablaMiembros<T> tablaMiembros(const Autoliquidacion& m) {
     using F = FachadaAutoliquidacion;
@@ -125,15 +119,4 @@ class FachadaAutoliquidacion : public RutasBD {
   QString ubicacion(const char* miembro) const;
 
   const Autoliquidacion& modelo_;
-};
-
-// The facade class of one model.
-template <const Autoliquidacion& M>
-class cZunoTipologia final : public com::Clase<cZunoTipologia<M>>, public FachadaAutoliquidacion {
- public:
-  cZunoTipologia() : FachadaAutoliquidacion(M) {}
-  static const com::TablaMiembros<cZunoTipologia>& miembros() {
-    static const com::TablaMiembros<cZunoTipologia> tabla = tablaMiembros<cZunoTipologia>(M);
-    return tabla;
-  }
 };

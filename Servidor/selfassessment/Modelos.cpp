@@ -72,13 +72,8 @@ const Autoliquidacion m582{
     .tipos = {.tabla = "T07_TIPOS4", .modelo = "582", .porAdministracion = true},
     .listaAdministraciones = true};
 
-template <const Autoliquidacion&... M>
-void registrar(com::Registro& clases) {
-  (clases.clase<cZunoTipologia<M>>(QStringLiteral("svrZuno.") + Fachada(M)), ...);
-}
-
 }  // namespace
 
 void RegistrarAutoliquidaciones(com::Registro& clases) {
-  registrar<m560, m560_2015, m561, m562, m563, m564, m564_nueva, m566, m581, m582>(clases);
+  RegistrarFachadas<FachadaAutoliquidacion, m560, m560_2015, m561, m562, m563, m564, m564_nueva, m566, m581, m582>(clases);
 }

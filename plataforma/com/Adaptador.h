@@ -141,12 +141,16 @@ class TablaMiembros {
       if (m.llamada) destino.llamada = m.llamada;
       if (m.asignacion) destino.asignacion = m.asignacion;
     }
+    // Each member also under its name as declared, which callers mostly write.
+    for (const Miembro<T>& m : miembros)
+      if (const QString clave = m.nombre.toLower(); clave != m.nombre) miembros_.insert(m.nombre, miembros_.value(clave));
   }
 
   const QString& nombreClase() const { return nombreClase_; }
 
   Variant invocar(T& objeto, const QString& miembro, Invocacion invocacion, std::span<Variant> args) const {
-    const auto it = miembros_.constFind(miembro.toLower());
+    auto it = miembros_.constFind(miembro);
+    if (it == miembros_.constEnd()) it = miembros_.constFind(miembro.toLower());
     if (it != miembros_.constEnd()) {
       if (invocacion == Invocacion::Llamada && it->llamada) return it->llamada(objeto, args);
       if (invocacion == Invocacion::Asignacion && it->asignacion) {

@@ -26,7 +26,8 @@ class Registro {
   QList<QString> nombres() const { return fabricas_.keys(); }
 
  private:
-  QHash<QString, Fabrica> fabricas_;
+  QHash<QString, Fabrica> fabricas_;  // by the name in small letters
+  QHash<QString, Fabrica> comoSeRegistraron_;
 };
 
 }  // namespace com

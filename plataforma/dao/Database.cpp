@@ -18,6 +18,37 @@ namespace {
 // Two copies of the program may share a file: a writer waits for the other.
 constexpr int EsperaPorBloqueoMs = 5000;
 
+// Binds one value to a `?` mark: numbers as numbers, texts as texts, Empty and Null as NULL.
+void enlazar(SQLite::Statement& sentencia, int marca, const Variant& valor) {
+  using plataforma::TipoVariant;
+  switch (valor.tipo()) {
+    case TipoVariant::Empty:
+    case TipoVariant::Null: sentencia.bind(marca); return;
+    case TipoVariant::Byte:
+    case TipoVariant::Integer:
+    case TipoVariant::Long:
+    case TipoVariant::Boolean: sentencia.bind(marca, static_cast<int64_t>(valor.toLong())); return;
+    case TipoVariant::Single:
+    case TipoVariant::Double: sentencia.bind(marca, valor.toDouble()); return;
+    case TipoVariant::String: sentencia.bind(marca, valor.toString().toUtf8().constData()); return;
+    case TipoVariant::Date: sentencia.bind(marca, valor.toDate().toString(Qt::ISODate).toUtf8().constData()); return;
+    case TipoVariant::Array: break;
+  }
+  throw plataforma::Error::runtime(plataforma::errores::TiposNoCoinciden, QStringLiteral("parámetro %1").arg(marca));
+}
+
+// Leaves a prepared statement ready for its next use, whatever happened in this one.
+class Reinicio {
+ public:
+  explicit Reinicio(SQLite::Statement& sentencia) : sentencia_(sentencia) {}
+  ~Reinicio() { sentencia_.tryReset(); }
+  Reinicio(const Reinicio&) = delete;
+  Reinicio& operator=(const Reinicio&) = delete;
+
+ private:
+  SQLite::Statement& sentencia_;
+};
+
 void comprobarFormato(SQLite::Database& db, const QString& ruta) {
   try {
     db.exec("SELECT count(*) FROM sqlite_master");
@@ -96,12 +127,46 @@ plataforma::Long Database::ultimoCodigo() const {
   return static_cast<plataforma::Long>(sqlite_->getLastInsertRowid());
 }
 
-std::shared_ptr<Recordset> Database::openRecordset(const QString& sql, int tipo) {
-  Q_UNUSED(tipo);  // every recordset reads its rows when it opens
+SQLite::Statement& Database::preparada(const QString& sql, const Parametros& parametros) {
   comprobarAbierta();
-  const QString traducida = jet::traducir(sql);
+  Preparada* p = nullptr;
+  if (const auto d = porDireccion_.find(sql.constData()); d != porDireccion_.end() && d->second->longitud == sql.size()) {
+    p = d->second;
+  } else {
+    auto hecha = preparadas_.find(sql);
+    if (hecha == preparadas_.end()) {
+      const std::string traducida = jet::traducir(sql).toStdString();
+      auto sentencia = std::make_unique<SQLite::Statement>(*sqlite_, traducida);
+      sqlite3_stmt* cuenta = nullptr;
+      sqlite3_prepare_v2(sqlite_->getHandle(), traducida.c_str(), -1, &cuenta, nullptr);
+      const auto marcas = static_cast<std::size_t>(sqlite3_bind_parameter_count(cuenta));
+      sqlite3_finalize(cuenta);
+      hecha = preparadas_.emplace(sql, Preparada{std::move(sentencia), marcas, sql.size()}).first;
+    }
+    p = &hecha->second;
+    porDireccion_[hecha->first.constData()] = p;
+  }
+  if (parametros.size() != p->marcas)
+    throw plataforma::Error::runtime(plataforma::errores::ArgumentosIncorrectos,
+                                     QStringLiteral("%1 valores para %2 marcas: %3").arg(parametros.size()).arg(p->marcas).arg(sql));
+  SQLite::Statement& s = *p->sentencia;
+  s.tryReset();
+  for (std::size_t k = 0; k < parametros.size(); ++k) enlazar(s, static_cast<int>(k) + 1, parametros[k]);
+  return s;
+}
+
+void Database::ejecutarPreparada(const QString& sql, const Parametros& parametros) {
   try {
-    SQLite::Statement consulta(*sqlite_, traducida.toStdString());
+    SQLite::Statement& sentencia = preparada(sql, parametros);
+    Reinicio reinicio(sentencia);
+    filasAfectadas_ = sentencia.exec();
+  } catch (const SQLite::Exception& e) {
+    throw errorDeSqlite(e, ruta_, sql);
+  }
+}
+
+std::shared_ptr<Recordset> Database::abrirRecordset(const QString& sql, SQLite::Statement& consulta) {
+  try {
     auto recordset = std::make_shared<Recordset>(consulta);
     std::erase_if(recordsets_, [](const std::weak_ptr<Recordset>& r) {
       auto abierto = r.lock();
@@ -109,6 +174,28 @@ std::shared_ptr<Recordset> Database::openRecordset(const QString& sql, int tipo)
     });
     recordsets_.push_back(recordset);
     return recordset;
+  } catch (const SQLite::Exception& e) {
+    throw errorDeSqlite(e, ruta_, sql);
+  }
+}
+
+std::shared_ptr<Recordset> Database::openRecordset(const QString& sql, int tipo) {
+  Q_UNUSED(tipo);  // every recordset reads its rows when it opens
+  comprobarAbierta();
+  const QString traducida = jet::traducir(sql);
+  try {
+    SQLite::Statement consulta(*sqlite_, traducida.toStdString());
+    return abrirRecordset(sql, consulta);
+  } catch (const SQLite::Exception& e) {
+    throw errorDeSqlite(e, ruta_, sql);
+  }
+}
+
+std::shared_ptr<Recordset> Database::consultarPreparada(const QString& sql, const Parametros& parametros) {
+  try {
+    SQLite::Statement& consulta = preparada(sql, parametros);
+    Reinicio reinicio(consulta);
+    return abrirRecordset(sql, consulta);
   } catch (const SQLite::Exception& e) {
     throw errorDeSqlite(e, ruta_, sql);
   }
@@ -138,25 +225,42 @@ void Database::rollback() {
   if (sqlite3_get_autocommit(sqlite_->getHandle()) == 0) ordenDeTransaccion("ROLLBACK");
 }
 
+bool Database::enTransaccion() const { return sqlite_ && sqlite3_get_autocommit(sqlite_->getHandle()) == 0; }
+
 void Database::close() {
   for (const auto& recordset : recordsets()) recordset->close();
   recordsets_.clear();
+  porDireccion_.clear();
+  preparadas_.clear();
   sqlite_.reset();
 }
 
-Transaccion::Transaccion(Database& db) : db_(db) { db_.beginTrans(); }
+namespace {
+const QString PuntoDeGuardado = QStringLiteral("zuno");
+}
+
+Transaccion::Transaccion(Database& db) : db_(db), anidada_(db.enTransaccion()) {
+  if (anidada_) db_.ejecutarPreparada(QStringLiteral("SAVEPOINT ") + PuntoDeGuardado, {});
+  else db_.beginTrans();
+}
 
 Transaccion::~Transaccion() {
   if (terminada_) return;
   try {
-    db_.rollback();
+    if (anidada_) {
+      db_.execute(QStringLiteral("ROLLBACK TO ") + PuntoDeGuardado);
+      db_.execute(QStringLiteral("RELEASE ") + PuntoDeGuardado);
+    } else {
+      db_.rollback();
+    }
   } catch (...) {
     // The connection is gone: SQLite has rolled back already.
   }
 }
 
 void Transaccion::commit() {
-  db_.commitTrans();
+  if (anidada_) db_.ejecutarPreparada(QStringLiteral("RELEASE ") + PuntoDeGuardado, {});
+  else db_.commitTrans();
   terminada_ = true;
 }
 

@@ -2,21 +2,26 @@
 
 #include <QString>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "variant/Variant.h"
 
 namespace SQLite {
 class Database;
+class Statement;
 }
 
 namespace dao {
 
 class Recordset;
 
+// The values of a statement's `?` marks, in order.
+using Parametros = std::vector<plataforma::Variant>;
+
 // An open database file. Statements are written in the Jet dialect and
-// translated here. Text values reach a statement only as literals made
-// by `literal` (quotes doubled).
+// translated here. Text values reach a statement only as bound values or as
+// literals made by `literal` (quotes doubled).
 class Database : public std::enable_shared_from_this<Database> {
  public:
   // Opens an existing file; a missing file, a file that is no database or
@@ -32,6 +37,11 @@ class Database : public std::enable_shared_from_this<Database> {
   // Runs an action statement; answers the rows it inserted, changed or
   // deleted (0 for a statement of another kind), as recordsAffected does.
   int execute(const QString& sql, int opciones = 0);
+  // An action statement or a query whose `?` marks take `parametros`. Each
+  // distinct text is translated and prepared once and kept, ready again,
+  // while the file is open.
+  void ejecutarPreparada(const QString& sql, const Parametros& parametros);
+  std::shared_ptr<Recordset> consultarPreparada(const QString& sql, const Parametros& parametros);
   int recordsAffected() const { return filasAfectadas_; }
   // The key the engine gave to the row of the last insert.
   plataforma::Long ultimoCodigo() const;
@@ -45,6 +55,7 @@ class Database : public std::enable_shared_from_this<Database> {
   // Nothing to do when no transaction is open (the engine may have rolled
   // it back itself, after a full disk).
   void rollback();
+  bool enTransaccion() const;
 
   // Closes every open recordset, then the file.
   void close();
@@ -55,14 +66,30 @@ class Database : public std::enable_shared_from_this<Database> {
   explicit Database(QString ruta);
   void comprobarAbierta() const;
   void ordenDeTransaccion(const char* orden);
+  // The prepared statement of `sql`, reset, with `parametros` bound.
+  SQLite::Statement& preparada(const QString& sql, const Parametros& parametros);
+  // The rows of a query run now, kept among the open recordsets.
+  std::shared_ptr<Recordset> abrirRecordset(const QString& sql, SQLite::Statement& consulta);
 
   QString ruta_;
   std::unique_ptr<SQLite::Database> sqlite_;
+  struct Preparada {
+    std::unique_ptr<SQLite::Statement> sentencia;
+    std::size_t marcas;    // its `?` marks
+    qsizetype longitud;    // the length of its text
+  };
+  // Declared after the connection, so that they are finalized before it closes.
+  std::unordered_map<QString, Preparada> preparadas_;
+  // The same by where the characters of their texts are: a text that starts
+  // there with that length shares the key's characters, so it is the key's
+  // text, found without reading it.
+  std::unordered_map<const QChar*, Preparada*> porDireccion_;
   std::vector<std::weak_ptr<Recordset>> recordsets_;
   int filasAfectadas_ = 0;
 };
 
-// Runs a group of statements as one: rolled back unless committed.
+// Runs a group of statements as one: rolled back unless committed. Inside a
+// transaction already open it is a savepoint of that transaction.
 class Transaccion {
  public:
   explicit Transaccion(Database& db);
@@ -73,6 +100,7 @@ class Transaccion {
 
  private:
   Database& db_;
+  bool anidada_;
   bool terminada_ = false;
 };
 

@@ -8,9 +8,26 @@
 
 namespace plataforma::numeros {
 
+namespace {
+// Up to 15 digits with an optional sign, read without the patterns below: exact in a double.
+std::optional<double> cifras(const QString& t) {
+  const bool negativo = t.front() == u'-';
+  const qsizetype primera = negativo || t.front() == u'+' ? 1 : 0;
+  if (primera == t.size() || t.size() - primera > 15) return std::nullopt;
+  long long valor = 0;
+  for (qsizetype k = primera; k < t.size(); ++k) {
+    const char16_t c = t[k].unicode();
+    if (c < u'0' || c > u'9') return std::nullopt;
+    valor = valor * 10 + (c - u'0');
+  }
+  return static_cast<double>(negativo ? -valor : valor);
+}
+}  // namespace
+
 std::optional<double> leer(const QString& texto) {
   QString t = texto.trimmed();
   if (t.isEmpty()) return std::nullopt;
+  if (const auto entero = cifras(t)) return entero;
   if (t.contains(u',')) {
     // Spanish form: points group thousands, the comma is the decimal separator.
     static const QRegularExpression grupos(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})*(,\\d*)?$"));

@@ -5,6 +5,7 @@
 #include "BaseTemporal.h"
 #include "dao/Esquema.h"
 #include "dao/Recordset.h"
+#include "variant/VariantArray.h"
 
 using plataforma::Error;
 
@@ -180,4 +181,61 @@ TEST(Dao, AUniqueIndexRefusesARepeatedValueAndRepeatedValuesAreFound) {
     EXPECT_EQ(e.number(), 3022);
   }
   EXPECT_TRUE(dao::repetidos(*b.db, "T", "NIF").isEmpty());
+}
+
+// A statement with `?` marks takes its values as they are, Null included, and
+// serves again after one of its runs failed.
+TEST(Dao, BoundValuesAreStoredUnchangedAndAStatementServesAgainAfterAFailure) {
+  BaseTemporal b;
+  b.db->execute("CREATE TABLE T (A TEXT(50) NOT NULL, B DOUBLE, C LONG)");
+  const QString insertar = "insert into T (A, B, C) values (?, ?, ?)";
+  const QString calle = "Paseo de l'Arenal '' ; DROP TABLE T; --";
+  b.db->ejecutarPreparada(insertar, {calle, -0.5, plataforma::Long(7)});
+  b.db->ejecutarPreparada(insertar, {"Ñandú", plataforma::Variant::null(), plataforma::Variant()});
+  EXPECT_THROW(b.db->ejecutarPreparada(insertar, {plataforma::Variant::null(), 1.0, plataforma::Long(1)}), Error);
+  b.db->ejecutarPreparada(insertar, {"tercera", 3.0, plataforma::Long(3)});
+  EXPECT_EQ(b.db->recordsAffected(), 1);
+  const QString buscar = "Select B, C from T where A = ?";
+  auto rs = b.db->consultarPreparada(buscar, {calle});
+  ASSERT_EQ(rs->recordCount(), 1);
+  EXPECT_EQ(rs->field(0).toDouble(), -0.5);
+  EXPECT_EQ(rs->field(1).toLong(), 7);
+  rs = b.db->consultarPreparada(buscar, {"ÑANDÚ"});  // texts compare as Jet compares them
+  ASSERT_EQ(rs->recordCount(), 1);
+  EXPECT_TRUE(rs->field(0).isNull());
+  EXPECT_TRUE(rs->field(1).isNull());
+  EXPECT_EQ(b.db->openRecordset("Select count(*) from T")->field(0).toLong(), 3);
+  EXPECT_THROW(b.db->ejecutarPreparada(insertar, {plataforma::Variant(plataforma::VariantArray(0, 1)), 1.0, plataforma::Long(1)}), Error);
+  try {
+    b.db->ejecutarPreparada(insertar, {"cuarta", 4.0});
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), 450);  // a value for every mark, or none runs
+  }
+  EXPECT_EQ(b.db->openRecordset("Select count(*) from T")->field(0).toLong(), 3);
+}
+
+// Inside an open transaction a second one is a part of it: undone alone, or
+// kept only as long as the outer one is.
+TEST(Dao, ATransactionInsideAnotherIsUndoneAloneOrWithIt) {
+  BaseTemporal b;
+  b.db->execute("CREATE TABLE T (A LONG)");
+  const auto filas = [&] { return b.db->openRecordset("Select count(*) from T")->field(0).toLong(); };
+  {
+    dao::Transaccion exterior(*b.db);
+    b.db->execute("insert into T values (1)");
+    {
+      dao::Transaccion interior(*b.db);
+      b.db->execute("insert into T values (2)");
+    }
+    EXPECT_EQ(filas(), 1);
+    {
+      dao::Transaccion interior(*b.db);
+      b.db->execute("insert into T values (3)");
+      interior.commit();
+    }
+    EXPECT_EQ(filas(), 2);
+  }
+  EXPECT_EQ(filas(), 0);
+  EXPECT_FALSE(b.db->enTransaccion());
 }

@@ -1,16 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <QFile>
-#include <QTemporaryDir>
 #include <map>
 #include <set>
 
-#include "com/Biblioteca.h"
+#include "BaseModelos.h"
 #include "core/EsquemaModificacion.h"
-#include "core/cZunoTraspaso.h"
-#include "dao/Database.h"
-#include "dao/Recordset.h"
-#include "variant/VariantArray.h"
 
 using plataforma::Error;
 using plataforma::Integer;
@@ -20,14 +12,6 @@ using plataforma::Variant;
 using plataforma::VariantArray;
 
 namespace {
-
-using Valores = std::map<int, Variant>;
-
-Variant arreglo(int elementos, const Valores& valores) {
-  VariantArray a(0, elementos - 1);
-  for (const auto& [k, v] : valores) a(k) = v;
-  return a;
-}
 
 // Slots first, first + 1 ... holding the values given, in order.
 Valores desde(int primera, std::initializer_list<Variant> valores, Valores v = {}) {
@@ -41,45 +25,10 @@ Valores unir(std::initializer_list<Valores> partes) {
   return v;
 }
 
-// `esperado` element by element: Empty, Null, text exactly, numbers by value.
-void compararArreglo(const Variant& real, const std::vector<Variant>& esperado, const std::string& contexto) {
-  ASSERT_TRUE(real.isArray()) << contexto;
-  ASSERT_EQ(UBound(real), static_cast<int>(esperado.size()) - 1) << contexto;
-  for (int k = 0; k < static_cast<int>(esperado.size()); ++k) {
-    const Variant& r = real.array()(k);
-    const Variant& e = esperado[static_cast<std::size_t>(k)];
-    if (e.isEmpty()) EXPECT_TRUE(r.isEmpty()) << contexto << " element " << k;
-    else if (e.isNull()) EXPECT_TRUE(r.isNull()) << contexto << " element " << k;
-    else if (e.isString()) EXPECT_EQ(r.isString() ? r.toString() : QStringLiteral("<no text>"), e.toString()) << contexto << " element " << k;
-    else EXPECT_TRUE(r.isNumber() && r.toDouble() == e.toDouble()) << contexto << " element " << k << ": " << (r.isNull() ? "Null" : r.toString().toStdString());
-  }
-}
-
-std::vector<Variant> elementos(const Variant& a) {
-  std::vector<Variant> e;
-  for (int k = 0; k <= UBound(a); ++k) e.push_back(a.array()(k));
-  return e;
-}
-
-class Autoliquidacion : public ::testing::Test {
+class Autoliquidacion : public BaseModelos {
  protected:
-  static void SetUpTestSuite() {
-    com::Biblioteca::cargar(RUTA_SVRZUNO);
-    plantilla_ = new QTemporaryDir;
-    const QString ruta = plantilla_->filePath("ZunoMOD.mdb");
-    CrearBaseModificacion(ruta);
-    cZunoTraspaso traspaso;
-    traspaso.setMdbmod(ruta);
-    traspaso.setMdbPath(plantilla_->path() + u'/');
-    ASSERT_FALSE(traspaso.Traspaso());
-    auto db = dao::Database::abrir(ruta);
-    for (int k = 1; k <= 40; ++k) db->execute("insert into T02_DECLARACIONES (T02_CSDE, T02_IMPFIN) values (1, -1)");
-    db->close();
-  }
-  static void TearDownTestSuite() { delete plantilla_; }
-
   void SetUp() override {
-    ASSERT_TRUE(QFile::copy(plantilla_->filePath("ZunoMOD.mdb"), mod));
+    BaseModelos::SetUp();
     crearBaseLectura();
   }
 
@@ -130,40 +79,9 @@ class Autoliquidacion : public ::testing::Test {
     db->close();
   }
 
-  com::Referencia fachada(const QString& clase) {
-    com::Referencia f = com::Biblioteca::crearObjeto("svrZuno." + clase);
-    f.asignar("mdbmod", mod);
-    f.asignar("mdblec", lec);
-    return f;
-  }
-  void guardar(const QString& clase, const Variant& buffer, bool insertar) {
-    fachada(clase).llamar("GuardarDeclaracion", {buffer, insertar});
-  }
-  Variant cargar(const QString& clase, Long codigo) { return fachada(clase).llamar("CargarDeclaracion", {codigo}); }
-  Variant consultar(const QString& sql) {
-    auto db = dao::Database::abrir(mod);
-    return db->openRecordset(sql)->field(0);
-  }
   double importe(Long codigo) {
     return consultar(QStringLiteral("Select T02_IMPFIN from T02_DECLARACIONES where T02_SECDEC = %1").arg(codigo)).toDouble();
   }
-
-  // The error of a call, to compare its number and its description.
-  template <class F>
-  Error error(F llamada) {
-    try {
-      llamada();
-    } catch (const Error& e) {
-      return e;
-    }
-    ADD_FAILURE() << "no error";
-    return Error(0, {}, {});
-  }
-
-  static inline QTemporaryDir* plantilla_ = nullptr;
-  QTemporaryDir carpeta;
-  QString mod = carpeta.filePath("ZunoMOD.mdb");
-  QString lec = carpeta.filePath("ZunoLEC.mdb");
 };
 
 // A save buffer and the load array that it gives: every element not named
@@ -325,7 +243,7 @@ TEST_F(Autoliquidacion, AValueThatDoesNotFitFailsAndChangesNothing) {
     const double importeAntes = importe(codigo);
     Valores malo = c.malo;
     malo.try_emplace(0, codigo);
-    const Error e = error([&] { guardar(c.fachada, arreglo(c.ranuras, malo), true); });
+    const Error e = errorDe([&] { guardar(c.fachada, arreglo(c.ranuras, malo), true); });
     EXPECT_EQ(e.number(), c.numero) << c.fachada;
     EXPECT_TRUE(e.description().startsWith(QString::fromUtf8(c.ubicaciones))) << e.description().toStdString();
     const Variant despues = cargar(c.fachada, codigo);
@@ -341,7 +259,7 @@ TEST_F(Autoliquidacion, WhenTheHeaderCannotBeWrittenTheRowIsNotWrittenEither) {
     auto db = dao::Database::abrir(mod);
     db->execute("ALTER TABLE T02_DECLARACIONES RENAME TO T02_ANTES");
   }
-  const Error e = error([&] { guardar("cZunoTipologia6", arreglo(28, {{0, Long(3)}, {2, 100}}), true); });
+  const Error e = errorDe([&] { guardar("cZunoTipologia6", arreglo(28, {{0, Long(3)}, {2, 100}}), true); });
   EXPECT_TRUE(e.description().startsWith("cZunoTipologia6.GuardarDeclaracion")) << e.description().toStdString();
   EXPECT_TRUE(cargar("cZunoTipologia6", 3).isNull());
 }
@@ -363,7 +281,7 @@ TEST_F(Autoliquidacion, EachFacadeOffersOnlyItsModelsMembers) {
   for (const Caso& c : {Caso{"cZunoTipologia6", "ExisteDeclaracion"}, Caso{"cZunoTipologia5_Nueva", "ExisteDeclaracion"},
                         Caso{"cZunoTipologia15", "cargarListaAdmCom"}, Caso{"cZunoTipologia6", "ObtenerTipo561"},
                         Caso{"cZunoTipologia2", "ObtenerTipo"}, Caso{"cZunoTipologia2", ""}}) {
-    const Error e = error([&] { fachada(c.fachada).llamar(c.miembro, {Long(1)}); });
+    const Error e = errorDe([&] { fachada(c.fachada).llamar(c.miembro, {Long(1)}); });
     EXPECT_EQ(e.number(), 438) << c.fachada << "." << c.miembro;
   }
 }
@@ -451,13 +369,13 @@ TEST_F(Autoliquidacion, ARateLookupBeforeEverySetFailsBehindBothLocations) {
                         Caso{"cZunoTipologia5_Nueva", "ObtenerTipo564",
                              "cZunoTipologia5_Nueva.ObtenerTipocZunoT09_Tipologia5_Nueva.ObtenerTipo"},
                         Caso{"cZunoTipologia6", "ObtenerTipo566", "cZunoTipologia6.ObtenerTipocZunoT08_Tipologia6.ObtenerTipo"}}) {
-    const Error e = error([&] { fachada(c.fachada).llamar(c.miembro, {Long(1), Long(2004), Integer(11)}); });
+    const Error e = errorDe([&] { fachada(c.fachada).llamar(c.miembro, {Long(1), Long(2004), Integer(11)}); });
     EXPECT_EQ(e.number(), 3021) << c.fachada;
     EXPECT_TRUE(e.description().startsWith(c.ubicaciones)) << e.description().toStdString();
   }
   for (const char* m : {"581", "582"}) {
     const QString clase = qstrcmp(m, "581") == 0 ? "cZunoTipologia15" : "cZunoTipologia16";
-    const Error e = error([&] { fachada(clase).llamar(QStringLiteral("ObtenerTipo") + m, {Long(1), Long(2012), Integer(12), "01"}); });
+    const Error e = errorDe([&] { fachada(clase).llamar(QStringLiteral("ObtenerTipo") + m, {Long(1), Long(2012), Integer(12), "01"}); });
     EXPECT_EQ(e.number(), 3021) << m;
     EXPECT_TRUE(e.description().startsWith(clase + ".ObtenerTipo")) << e.description().toStdString();
   }
@@ -503,7 +421,7 @@ TEST_F(Autoliquidacion, TheHydrocarbonRatesAreThoseOfTheAdministration) {
   for (const Malo& m : {Malo{"05", 5}, Malo{"15", 5}, Malo{"0", 5}, Malo{"abc", 13}, Malo{"", 13}})
     for (const char* clase : {"cZunoTipologia15", "cZunoTipologia16"}) {
       const QString miembro = QStringLiteral("ObtenerTipo") + (qstrcmp(clase, "cZunoTipologia15") == 0 ? "581" : "582");
-      const Error e = error([&] { fachada(clase).llamar(miembro, {Long(1), Long(2013), Integer(5), m.admcom}); });
+      const Error e = errorDe([&] { fachada(clase).llamar(miembro, {Long(1), Long(2013), Integer(5), m.admcom}); });
       EXPECT_EQ(e.number(), m.numero) << clase << " " << m.admcom;
       EXPECT_TRUE(e.description().startsWith(QString(clase) + ".ObtenerTipo")) << e.description().toStdString();
     }
@@ -531,7 +449,7 @@ TEST_F(Autoliquidacion, TheAdministrationListPairsEachNameWithItsRate) {
     for (int k = 0; k <= 2; ++k) EXPECT_TRUE(v.array()(17, k).isEmpty()) << k;
   }
   for (const char* epi : {"9.9", "1'1"}) {
-    const Error e = error([&] { fachada("cZunoTipologia16").llamar("cargarListaAdmCom", {Long(2013), Integer(5), epi, "C"}); });
+    const Error e = errorDe([&] { fachada("cZunoTipologia16").llamar("cargarListaAdmCom", {Long(2013), Integer(5), epi, "C"}); });
     EXPECT_EQ(e.number(), 13) << epi;
     EXPECT_TRUE(e.description().startsWith("cZunoTipologia16.cargarListaAdmComcZunoT18_Tipologia16.cargarListaAdmCom"))
         << e.description().toStdString();
