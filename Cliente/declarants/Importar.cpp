@@ -217,7 +217,7 @@ class Importacion {
     VariantArray record(0, 17, 0, 1);
     for (qsizetype k = 0; k < l.registro.size(); ++k) {
       record(static_cast<int>(k) + 1, 0) = l.registro[k].trimmed();
-      record(static_cast<int>(k) + 1, 1) = QString::fromLatin1(CamposFichero[static_cast<std::size_t>(k)].nombre);
+      record(static_cast<int>(k) + 1, 1) = Etiquetas()[static_cast<std::size_t>(k)];
     }
     gImportaciones().vBufferImportados = record;
     gImportaciones().ImportarDeclarante(codigo);
