@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "BasesAutoliquidacion.h"
+#include "Modal.h"
+#include "Usuario.h"
+#include "declarants/frmZunoListaDeclaraciones.h"
+#include "selfassessment/562/cZuno562.h"
+#include "selfassessment/VentanaAutoliquidacion.h"
+#include "servicios/Periodos.h"
+#include "shell/GeneralZuno.h"
+#include "shell/MDIZuno.h"
+#include "ventanas/Errores.h"
+#include "ventanas/frmZunoMsgBox.h"
+
+namespace {
+
+// A return window of the declarant's, opened from the list of returns as a
+// user opens it, inside the main window.
+struct VentanaDePrueba : ::testing::Test {
+  BasesAutoliquidacion bases;
+  MDIZuno principal;
+
+  VentanaDePrueba() {
+    principal.show();
+    Habilitar_menu();
+  }
+
+  // Opens the list of returns afresh, selects the return and clicks "Datos".
+  VentanaAutoliquidacion* abrir(Long secdec) {
+    if (frmZunoListaDeclaraciones* abierta = frmZunoListaDeclaraciones::abierta()) {
+      abierta->Descargar();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
+    elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec));
+    pulsar(lista->formulario().control(u"picDatos"));
+    QApplication::processEvents();
+    auto* w = VentanaZuno::abierta<VentanaAutoliquidacion>();
+    if (w) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    return w;
+  }
+  // The window's control of that name.
+  template <class W = QWidget>
+  static W* control(VentanaAutoliquidacion* w, const QString& nombre) {
+    return w->formulario().control<W>(nombre);
+  }
+  static QString texto(VentanaAutoliquidacion* w, const QString& nombre) {
+    QWidget* c = control(w, nombre);
+    if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+    return static_cast<QLineEdit*>(c)->text();
+  }
+  // Clicks into a box, types its new text and leaves it with Tab.
+  static void teclear(VentanaAutoliquidacion* w, const QString& caja, const QString& nuevo) {
+    auto* c = control<QLineEdit>(w, caja);
+    pulsar(c);
+    escribir(c, nuevo);
+    QTest::keyClick(c, Qt::Key_Tab);
+  }
+  // Clicks a button of the window; a window it closes is gone afterwards.
+  static void boton(VentanaAutoliquidacion* w, const char16_t* nombre) {
+    pulsar(control(w, QString::fromUtf16(nombre)));
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // A return of model 562 stored outside the program, line 1 holding `codigo`,
+  // `base`, `tipo` and `cuota` as stored, and no other amount.
+  Long guardada562(const char* codigo, double base, double tipo, double cuota) {
+    const Long secdec = bases.cabecera("562", 2010, "2", "03");
+    bases.ejecutar({QStringLiteral("insert into T05_TIPOLOGIA3 (T05_SECDEC, T05_CODEPI1, T05_BASIMP1, T05_TIPO1, "
+                                   "T05_CUOTA1, T05_CODEPI2, T05_TIPO2, T05_CODEPI3, T05_TIPO3, T05_CODEPI4, T05_TIPO4, "
+                                   "T05_CUOTAINTEGRA, T05_CUOTA) values (%1, '%2', %3, %4, %5, '2', 6250000, '3', "
+                                   "28700000, '4', 47820000, %5, %5)")
+                        .arg(secdec)
+                        .arg(QLatin1String(codigo))
+                        .arg(base)
+                        .arg(tipo)
+                        .arg(cuota)});
+    return secdec;
+  }
+  Variant columna(const char* sql, Long secdec) {
+    return bases.valor(QString::fromLatin1(sql).arg(secdec));
+  }
+};
+
+// What the round trip of a model types and reads.
+struct Modelo {
+  const char* modelo;
+  const char* tabla;  // its prefix
+  const char* sufijo;  // of its controls' names: "562_"
+  const char* deducciones;  // the deductions box
+  const char* bruta;        // the gross quota's label
+  const char* liquida;      // the amount to pay's label
+  const char* titulo;
+  // Line 1: base 12,34; line 2: base 1.000,00; deductions 100,00.
+  const char* cuota1;
+  const char* cuota2;
+  const char* cuotaBruta;
+  const char* aIngresar;
+};
+const Modelo modelos[] = {
+    {"562", "T05", "562_", "cnuCuota562_6", "lblCuota562_5", "lblCuota562_7", "Modelo: 562", "761,50", "6.250,00",
+     "7.011,50", "6.911,50"},
+    {"563", "T06", "563_", "cnuCuota563_3", "lblCuota563_3", "lblCuota563_4", "Modelo: 563", "11.269,88", "714.630,00",
+     "725.899,88", "725.799,88"},
+};
+
+QString nombre(const Modelo& m, const char* prefijo, int linea) {
+  return QLatin1String(prefijo) + QLatin1String(m.sufijo) + QString::number(linea);
+}
+
+TEST_F(VentanaDePrueba, AReturnTypedSavedAndOpenedAgainShowsWhatWasTypedAndIsStored) {
+  for (const Modelo& m : modelos) {
+    const Long secdec = bases.cabecera(m.modelo, 2010, "2", "03");
+    VentanaAutoliquidacion* w = abrir(secdec);
+    ASSERT_TRUE(w) << m.modelo;
+    EXPECT_FALSE(frmZunoListaDeclaraciones::abierta());
+    EXPECT_EQ(w->windowTitle(), m.titulo);
+    EXPECT_EQ(texto(w, "lblDNI"), "11111111H");
+    EXPECT_EQ(texto(w, "lblDec"), "GARCÍA S.L.");
+    EXPECT_EQ(texto(w, "lblEjer"), "2010");
+    EXPECT_EQ(texto(w, "lblPer"), "1º Trimestre");
+    EXPECT_EQ(texto(w, "lblCAE"), "ES00020AB001X");
+    EXPECT_EQ(texto(w, nombre(m, "lblEpigrafe", 1)), "1");
+    EXPECT_EQ(control(w, nombre(m, "lblEpigrafe", 1))->toolTip(), QStringLiteral("Producto %1 1").arg(m.modelo));
+    // Nothing typed yet: blank boxes, the amount to pay as zero, rates with six decimals.
+    EXPECT_EQ(texto(w, nombre(m, "cnuBL", 1)), "");
+    EXPECT_EQ(texto(w, m.bruta), "");
+    EXPECT_EQ(texto(w, m.liquida), "0,00");
+    EXPECT_EQ(texto(w, nombre(m, "lblTipo", 2)), m.modelo == QLatin1String("562") ? "6,250000" : "714,630000");
+
+    teclear(w, nombre(m, "cnuBL", 1), "12,34");
+    EXPECT_EQ(texto(w, nombre(m, "cnuBL", 1)), "12,34");
+    EXPECT_EQ(texto(w, nombre(m, "cnuCuota", 1)), m.cuota1);
+    teclear(w, nombre(m, "cnuBL", 2), "1000");
+    teclear(w, m.deducciones, "100");
+    EXPECT_EQ(texto(w, nombre(m, "cnuBL", 2)), "1.000,00");
+    EXPECT_EQ(texto(w, nombre(m, "cnuCuota", 2)), m.cuota2);
+    EXPECT_EQ(texto(w, m.bruta), m.cuotaBruta);
+    EXPECT_EQ(texto(w, m.deducciones), "100,00");
+    EXPECT_EQ(texto(w, m.liquida), m.aIngresar);
+
+    boton(w, u"picGuardar");
+    EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+    ASSERT_TRUE(frmZunoListaDeclaraciones::abierta());
+    const QString t = QLatin1String(m.tabla);
+    const QString fila = QStringLiteral("from %1_TIPOLOGIA%2 where %1_SECDEC = %3").arg(t).arg(m.modelo[2] == '2' ? 3 : 4);
+    const auto valor = [&](const char* columna) {
+      return bases.valor(QStringLiteral("select %1_%2 ").arg(t, QLatin1String(columna)) + fila.arg(secdec)).toString();
+    };
+    EXPECT_EQ(valor("CODEPI1"), "1");
+    EXPECT_EQ(valor("BASIMP1"), "1234");
+    EXPECT_EQ(valor("BASIMP2"), "100000");
+    EXPECT_EQ(valor("DEDUCCUOTA"), "10000");
+    EXPECT_EQ(valor("CUOTA"), QString(m.aIngresar).remove(u'.').remove(u','));
+    EXPECT_EQ(columna("select T02_IMPFIN from T02_DECLARACIONES where T02_SECDEC = %1", secdec).toString(),
+              QString(m.aIngresar).remove(u'.').remove(u','));
+
+    w = abrir(secdec);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(texto(w, nombre(m, "cnuBL", 1)), "12,34");
+    EXPECT_EQ(texto(w, nombre(m, "cnuCuota", 2)), m.cuota2);
+    EXPECT_EQ(texto(w, m.liquida), m.aIngresar);
+    boton(w, u"picCancelar");  // nothing changed: no question
+    EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+    EXPECT_TRUE(frmZunoListaDeclaraciones::abierta());
+  }
+}
+
+TEST_F(VentanaDePrueba, APositiveQuotaTypedGivesWayToTheComputedOneAndAnyOtherClearsIt) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
+  ASSERT_TRUE(w);
+  teclear(w, "cnuBL562_1", "12,34");
+  // Entered and left unchanged: shown again, nothing marked.
+  g562().setModificado(false);
+  pulsar(control(w, "cnuCuota562_1"));
+  QTest::keyClick(control(w, "cnuCuota562_1"), Qt::Key_Tab);
+  EXPECT_FALSE(g562().Modificado());
+  struct Caso {
+    const char* tecleado;
+    const char* cuota;
+    const char* bruta;
+    const char* aIngresar;
+  } casos[] = {
+      {"5", "761,50", "761,50", "761,50"}, {"0", "", "", "0,00"},       {"761,5", "761,50", "761,50", "761,50"},
+      {"", "", "", "0,00"},                {"900", "761,50", "761,50", "761,50"}, {"-5", "", "", "0,00"},
+  };
+  for (const Caso& c : casos) {
+    g562().setModificado(false);
+    teclear(w, "cnuCuota562_1", QString::fromLatin1(c.tecleado));
+    EXPECT_EQ(texto(w, "cnuCuota562_1"), c.cuota) << c.tecleado;
+    EXPECT_EQ(texto(w, "lblCuota562_5"), c.bruta) << c.tecleado;
+    EXPECT_EQ(texto(w, "lblCuota562_7"), c.aIngresar) << c.tecleado;
+    EXPECT_TRUE(g562().Modificado()) << c.tecleado;
+  }
+  // A cleared quota comes back when its base changes.
+  teclear(w, "cnuBL562_1", "20");
+  EXPECT_EQ(texto(w, "cnuCuota562_1"), "1.234,20");
+  EXPECT_EQ(texto(w, "lblCuota562_7"), "1.234,20");
+}
+
+// A stored quota that disagrees with its base: retyping the base with a
+// digit recomputes the line; editing without a digit 1 to 9 does not.
+TEST_F(VentanaDePrueba, ABaseRetypedWithADigitRecomputesItsLineEvenAtTheSameAmount) {
+  const Long secdec = guardada562("1", 1000, 61710000, 999);
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "cnuCuota562_1"), "9,99");
+  auto* base = control<QLineEdit>(w, "cnuBL562_1");
+  pulsar(base);
+  QTest::keyClick(base, Qt::Key_End);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(base, Qt::Key_Backspace);
+  QTest::keyClicks(base, ",00");
+  QTest::keyClick(base, Qt::Key_Tab);
+  EXPECT_EQ(texto(w, "cnuBL562_1"), "10,00");
+  EXPECT_EQ(texto(w, "cnuCuota562_1"), "9,99");
+  EXPECT_FALSE(g562().Modificado());
+
+  teclear(w, "cnuBL562_1", "10");
+  EXPECT_EQ(texto(w, "cnuBL562_1"), "10,00");
+  EXPECT_EQ(texto(w, "cnuCuota562_1"), "617,10");
+  EXPECT_TRUE(g562().Modificado());
+}
+
+TEST_F(VentanaDePrueba, AQuotaOfMoreThanThirteenDigitsSaysSoAndTheFocusGoesBackToItsBase) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
+  ASSERT_TRUE(w);
+  QString aviso;
+  AlAbrirse<QMessageBox>([&](QMessageBox* m) {
+    aviso = m->text();
+    m->accept();
+  });
+  teclear(w, "cnuBL562_1", "99999999999");
+  EXPECT_EQ(aviso, "La cuota no puede tener más de 13 dígitos");
+  EXPECT_EQ(texto(w, "cnuCuota562_1"), "6.170.999.999.938,29");
+  // The box the window gives the focus to as it is active again.
+  EXPECT_EQ(w->focusWidget(), control(w, "cnuBL562_1"));
+}
+
+TEST_F(VentanaDePrueba, SavingAReturnNotChangedWritesNothing) {
+  const Long guardada = guardada562("1", 1234, 61710000, 76150);
+  const Long nueva = bases.cabecera("562", 2010, "2", "03");
+  for (const Long secdec : {guardada, nueva}) {
+    VentanaAutoliquidacion* w = abrir(secdec);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(g562().Modificado());
+    boton(w, u"picGuardar");
+    EXPECT_TRUE(frmZunoListaDeclaraciones::abierta());
+  }
+  // The header's amount was never written: it is still 0.
+  EXPECT_EQ(columna("select T02_IMPFIN from T02_DECLARACIONES where T02_SECDEC = %1", guardada).toDouble(), 0);
+  EXPECT_TRUE(columna("select T05_SECDEC from T05_TIPOLOGIA3 where T05_SECDEC = %1", nueva).isNull());
+}
+
+TEST_F(VentanaDePrueba, CancelOrCloseAfterAChangeAsksAndKeepsTheEditsOrDropsThem) {
+  const Long secdec = bases.cabecera("562", 2010, "2", "03");
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  teclear(w, "cnuBL562_1", "12,34");
+  QStringList preguntas;
+  const auto responder = [&](bool aceptar) {
+    AlAbrirse<frmZunoMsgBox>([&preguntas, aceptar](frmZunoMsgBox* m) {
+      preguntas << m->formulario().control<QLabel>(u"lblTitulo")->text() + u'|' +
+                       m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      aceptar ? m->Aceptar() : m->Cancelar();
+    });
+  };
+  responder(false);
+  boton(w, u"picCancelar");
+  responder(false);
+  static_cast<QMdiSubWindow*>(w->parentWidget())->close();
+  QApplication::processEvents();
+  ASSERT_EQ(VentanaZuno::abierta<VentanaAutoliquidacion>(), w);
+  EXPECT_EQ(texto(w, "cnuBL562_1"), "12,34");
+  EXPECT_EQ(preguntas, QStringList(2, QStringLiteral("Cambios pendientes de guardar|Si cierra el formulario perdera "
+                                                     "los cambios realizados. Desea continuar")));
+  responder(true);
+  boton(w, u"picCancelar");
+  EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+  EXPECT_TRUE(frmZunoListaDeclaraciones::abierta());
+  EXPECT_TRUE(columna("select T05_SECDEC from T05_TIPOLOGIA3 where T05_SECDEC = %1", secdec).isNull());
+  EXPECT_FALSE(g562().Modificado());
+}
+
+// A stored return whose codes or rates are no longer the ones in force shows
+// the lines in force with their quotas recomputed, and counts as modified.
+TEST_F(VentanaDePrueba, AStoredLineWhoseRateIsNoLongerInForceIsRecomputedOnOpening) {
+  const Long secdec = guardada562("9", 1234, 1000000, 1234);
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "lblEpigrafe562_1"), "1");
+  EXPECT_EQ(texto(w, "lblTipo562_1"), "61,710000");
+  EXPECT_EQ(texto(w, "cnuCuota562_1"), "761,50");
+  EXPECT_EQ(texto(w, "lblCuota562_7"), "761,50");
+  EXPECT_TRUE(g562().Modificado());
+  boton(w, u"picGuardar");
+  EXPECT_EQ(columna("select T05_CODEPI1 from T05_TIPOLOGIA3 where T05_SECDEC = %1", secdec).toString(), "1");
+  EXPECT_EQ(columna("select T05_CUOTA1 from T05_TIPOLOGIA3 where T05_SECDEC = %1", secdec).toDouble(), 76150);
+}
+
+TEST_F(VentanaDePrueba, ATextTheBinderCannotReadIsReportedAndTheWindowKeepsIt) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
+  ASSERT_TRUE(w);
+  auto* base = control<QLineEdit>(w, "cnuBL562_1");
+  pulsar(base);
+  base->setText(QStringLiteral("12A"));
+  QString informe;
+  AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* e) {
+    informe = e->formulario().control<QLineEdit>(u"txtError(1)")->text();
+    pulsar(e->formulario().control(u"cmdAceptar"));
+  });
+  QTest::keyClick(base, Qt::Key_Tab);
+  EXPECT_EQ(informe, "frmZuno562.cnuBL562_1_LostFocus");
+  EXPECT_EQ(base->text(), "12A");
+  EXPECT_EQ(VentanaZuno::abierta<VentanaAutoliquidacion>(), w);
+}
+
+TEST_F(VentanaDePrueba, InBasqueEveryCaptionAndDescriptionIsTheBasqueOne) {
+  contexto().BaseIdioma = 1000;
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("563", 2010, "2", "03"));
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), "Eredua: 563");
+  const std::pair<const char*, const char*> captions[] = {
+      {"lblDatosDte", "Aitortzailearen datuak"}, {"lblBaseLiq", "Oinarri likidagarria"}, {"lblTipo", "Zerga tasa"},
+      {"lblCuotaIng", "Ordaintzeko kuota likidoa"}, {"lblTitCAE", "JEK"}, {"lblGuardar", "&Ados"},
+  };
+  for (const auto& [etiqueta, caption] : captions) EXPECT_EQ(texto(w, etiqueta), caption) << etiqueta;
+  EXPECT_EQ(texto(w, "lblPer"), DameStringPeriodo(3, 2));
+  EXPECT_EQ(control(w, "lblEpigrafe563_2")->toolTip(), "563 2 produktua");
+}
+
+}  // namespace
