@@ -18,13 +18,15 @@ enum class ClaseCampo {
 // One field tag of a typology: the record property it names and its kind.
 // An amount may name a line quota, recomputed by the quota rule when the
 // amount changed: from the product x (hundredths) of the amount typed, in
-// hundredths, and the Get of the line's rate property.
+// hundredths, and the Get of the line's rate property over `divisorTipo`
+// (100 for a rate in per cent).
 struct Enlace {
   QString tag;  // upper case, compared exactly
   QString propiedad;
   ClaseCampo clase;
   QString cuota = {};
   QString tipo = {};
+  double divisorTipo = 1;
 };
 
 // One term of a total: a property whose Get is added, or subtracted.
@@ -33,10 +35,14 @@ struct Sumando {
   double signo = 1;
 };
 // A total of a typology, recomputed on every call: the sum of its terms'
-// Gets (units), times 100, handed to its amount Let.
+// Gets (units), times 100, handed to its amount Let. A total with a rate is
+// a quota: that sum times the rate's Get over `divisorTipo`, in whole
+// hundredths (rounded as Redondear rounds).
 struct TotalEnlazado {
   QString propiedad;
   std::vector<Sumando> sumandos;
+  QString tipo = {};
+  double divisorTipo = 1;
 };
 
 // A typology the binder serves: its record (created on first use, with a

@@ -32,11 +32,13 @@ TipologiaEnlazada TipologiaDeCampos(com::Objeto& (*registro)(), std::span<const 
       if (std::string_view(l.base) == c.nombre) {
         e.cuota = QLatin1String(l.cuota);
         e.tipo = QLatin1String(l.tipo);
+        e.divisorTipo = l.divisorTipo;
       }
     t.enlaces.push_back(std::move(e));
   }
   for (const Total& total : totales) {
-    TotalEnlazado& enlazado = t.totales.emplace_back(TotalEnlazado{QLatin1String(total.campo), {}});
+    TotalEnlazado& enlazado = t.totales.emplace_back(
+        TotalEnlazado{QLatin1String(total.campo), {}, QLatin1String(total.tipo), total.divisorTipo});
     sumandos(total.suma, [&](std::string_view n, double signo) { enlazado.sumandos.push_back({nombre(n), signo}); });
   }
   return t;

@@ -25,6 +25,22 @@ bool esDigito(int tecla) { return tecla >= Qt::Key_1 && tecla <= Qt::Key_9; }
 
 QString tag(const QObject* control) { return control->property("Tag").toString(); }
 
+// The back colour of an open line (white) and of a closed one (light grey).
+const QColor Abierta(0xFF, 0xFF, 0xFF), Cerrada(0xE0, 0xE0, 0xE0);
+
+void ponerFondo(QWidget* w, const QColor& color) {
+  QPalette p = w->palette();
+  for (const auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(grupo, QPalette::Base, color);
+    p.setColor(grupo, QPalette::Window, color);
+  }
+  w->setPalette(p);
+  if (qobject_cast<QLabel*>(w)) w->setAutoFillBackground(true);
+}
+
+// The CAE's place of the electricity establishments ("LE" from its 6th character).
+bool esCIE(const QString& cae) { return cae.mid(5, 2) == u"LE"; }
+
 }  // namespace
 
 VentanaAutoliquidacion* VentanaAutoliquidacion::Abrir(const DisenoAutoliquidacion& diseno) {
@@ -42,7 +58,7 @@ VentanaAutoliquidacion* VentanaAutoliquidacion::Abrir(const DisenoAutoliquidacio
 VentanaAutoliquidacion::VentanaAutoliquidacion(const DisenoAutoliquidacion& diseno)
     : VentanaZuno(QString::fromLatin1(diseno.nombre), diseno.diseno), diseno_(diseno), registro_(diseno.registro()) {
   for (QWidget* w : f_.controles())
-    if (auto* caja = qobject_cast<CajaNum*>(w)) Conectar(caja);
+    if (auto* caja = qobject_cast<CajaNum*>(w); caja && !caja->isReadOnly()) Conectar(caja);
   alPulsarPendiente(u"picGuardar", "PulsarGuardar", [this] { Volver([this] { Guardar(); }); });
   alPulsarPendiente(u"picCancelar", "PulsarCancelar", [this] { Volver([this] { Cancelar(); }); });
   manejar("Form_Load", [this] { Form_Load(); });
@@ -85,7 +101,8 @@ void VentanaAutoliquidacion::FormatearCajaNums() {
       const auto i = com::buscarTag(datos.campos(), tag(etiqueta));
       if (!i || datos.campos()[*i].tipo != com::Tipo::Double) continue;
       etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (datos.campos()[*i].escala.divisor == campo::Centesimas.divisor) {
+      if (const com::Escala& e = datos.campos()[*i].escala;
+          e.divisor == campo::Centesimas.divisor && e.decimales == campo::Centesimas.decimales) {
         etiqueta->setFrameShape(QFrame::Box);
         etiqueta->setMargin(1);
       }
@@ -96,9 +113,10 @@ void VentanaAutoliquidacion::FormatearCajaNums() {
 void VentanaAutoliquidacion::AnadirCaptions() {
   f_.ponerTextos();
   setWindowTitle(CadenaIdioma(diseno_.titulo));
+  if (diseno_.cie && esCIE(registro_.CAE())) f_.control<QLabel>(u"lblTitCAE")->setText(CadenaIdioma(417));
   const com::Valores& datos = registro_.datos();
   for (const LineaImpuesto& l : registro_.lineas())
-    if (QWidget* epigrafe = controlDe(l.epigrafe))
+    if (QWidget* epigrafe = l.epigrafe ? controlDe(l.epigrafe) : nullptr)
       epigrafe->setToolTip(datos.texto(*com::buscarNombre(datos.campos(), QLatin1String(l.descripcion))));
 }
 
@@ -111,6 +129,24 @@ void VentanaAutoliquidacion::PresentarDatos() {
       {u"lblDec", d.leer("Nombre").toString()},
   };
   for (const auto& [etiqueta, texto] : cabecera) f_.control<QLabel>(QStringView(etiqueta))->setText(texto);
+  HabilitarLineas();
+}
+
+bool VentanaAutoliquidacion::LineasAbiertas() const {
+  const com::Valores& datos = registro_.datos();
+  for (const char* campo : diseno_.condicionadas->campos)
+    if (datos.leer(*com::buscarNombre(datos.campos(), QLatin1String(campo))).toDouble() > 0) return true;
+  return false;
+}
+
+void VentanaAutoliquidacion::HabilitarLineas() {
+  if (!diseno_.condicionadas) return;
+  const bool abiertas = LineasAbiertas();
+  for (const char* nombre : diseno_.condicionadas->controles) {
+    QWidget* w = f_.control(QString::fromLatin1(nombre));
+    ponerFondo(w, abiertas ? Abierta : Cerrada);
+    if (qobject_cast<CajaNum*>(w)) w->setEnabled(abiertas);
+  }
 }
 
 void VentanaAutoliquidacion::Entrar(CajaNum* caja) {
@@ -139,9 +175,18 @@ void VentanaAutoliquidacion::SalirCuota(CajaNum* caja, const LineaImpuesto& line
   Cambios();
 }
 
+// Lines closed by the walk lose what they held: their boxes are emptied and bound again.
 void VentanaAutoliquidacion::Cambios(QStringList recalcular) {
   recalcular += std::exchange(marcadas_, {});
   ComprobarCambios(registro_.tipologia(), this, f_.controles(), recalcular);
+  if (!diseno_.condicionadas || LineasAbiertas()) return;
+  bool vaciadas = false;
+  for (const char* nombre : diseno_.condicionadas->controles)
+    if (auto* caja = qobject_cast<CajaNum*>(f_.control(QString::fromLatin1(nombre))); caja && BC(caja->text()).toDouble() != 0) {
+      caja->setText({});
+      vaciadas = true;
+    }
+  if (vaciadas) ComprobarCambios(registro_.tipologia(), this, f_.controles());
 }
 
 // A return not modified is not written.

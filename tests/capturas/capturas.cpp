@@ -1,7 +1,8 @@
 // Starts the program on a copy of its folder holding three declarants and
 // their returns, and saves what the user sees, as PNG files in the folder
 // given: the main window, a declarant, the list of returns with the
-// new-return panel open, the return windows of models 562 and 563 with an
+// new-return panel open, the return windows of models 562 and 563 and the
+// four of model 560 (before 2009, 2009 to 2013, 2014, from 2015) with an
 // amount typed, and the export window, in Spanish and in Basque.
 #include <QApplication>
 #include <QDir>
@@ -70,6 +71,8 @@ void declaraciones(Long csde) {
       {"561", 2016, "2", "09", 2, 1120000, "ES00020AC001M"}, {"553", 2016, "1", "01", 8, 0, "ES00020AC001M"},
       {"566", 2016, "1", "02", 6, 45000, "C.A.R."},       {"562", 2016, "2", "12", 3, 0, "ES00020AB001X"},
       {"563", 2016, "2", "12", 4, 0, "ES00020AB001X"},
+      {"560", 2008, "2", "12", 1, 0, "ES00020AE001Y"},   {"560", 2011, "2", "03", 1, 0, "ES00020AE001Y"},
+      {"560", 2014, "2", "06", 1, 0, "ES00020AE001Y"},   {"560", 2016, "2", "03", 17, 0, "ES001LE001Z"},
   };
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
@@ -120,7 +123,15 @@ class Capturas {
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picNueva");
     guardar(mdi, "declaraciones");
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picCerrar");
-    for (const char* modelo : {"562", "563"}) declaracion(mdi, modelo);
+    const Ventana ventanas[] = {
+        {"562", 2016, "frmZuno562", "cnuBL562_1", "modelo562"},
+        {"563", 2016, "frmZuno563", "cnuBL563_1", "modelo563"},
+        {"560", 2008, "frmZuno560", "cnuBL560_1", "modelo560"},
+        {"560", 2011, "frmZuno560_New2009", "cnuBL560_1", "modelo560_2009"},
+        {"560", 2014, "frmZuno560_New2014", "cnuBL560_1", "modelo560_2014"},
+        {"560", 2016, "frmZuno560_2015", "cnuBasImp", "modelo560_2015"},
+    };
+    for (const Ventana& v : ventanas) declaracion(mdi, v);
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picAtras");
 
     mdi.accion(QStringLiteral("mnuExport"))->trigger();
@@ -131,27 +142,39 @@ class Capturas {
   bool fallos() const { return fallos_; }
 
  private:
-  // The return of that model opened from the list, a base typed and left,
-  // saved as "modelo<model>", and saved again: the list comes back.
-  void declaracion(const MDIZuno& mdi, const char* modelo) {
+  // A return window: the model and fiscal year of the return it opens, the
+  // window's name, the base typed and the screenshot's name.
+  struct Ventana {
+    const char* modelo;
+    int ejercicio;
+    const char* nombre;
+    const char* base;
+    const char* captura;
+  };
+
+  // The return of that model and year opened from the list, a base typed and
+  // left, saved as its screenshot, and saved again: the list comes back.
+  void declaracion(const MDIZuno& mdi, const Ventana& v) {
     frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
     auto* l = lista ? lista->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones")) : nullptr;
     for (int i = 0; l && i < l->topLevelItemCount(); ++i)
-      if (l->topLevelItem(i)->text(4) == QLatin1String(modelo)) l->setCurrentItem(l->topLevelItem(i));
+      if (l->topLevelItem(i)->text(4) == QLatin1String(v.modelo) &&
+          l->topLevelItem(i)->text(1) == QString::number(v.ejercicio))
+        l->setCurrentItem(l->topLevelItem(i));
     pulsar(lista, u"picDatos");
     QWidget* ventana = nullptr;
     for (QWidget* w : QApplication::allWidgets())
-      if (w->objectName() == QStringLiteral("frmZuno") + QLatin1String(modelo)) ventana = w;
-    auto* base = ventana ? ventana->findChild<QLineEdit*>(QStringLiteral("cnuBL%1_1").arg(QLatin1String(modelo))) : nullptr;
+      if (w->objectName() == QLatin1String(v.nombre)) ventana = w;
+    auto* base = ventana ? ventana->findChild<QLineEdit*>(QLatin1String(v.base)) : nullptr;
     if (!base) {
-      std::fprintf(stderr, "the window of model %s did not open\n", modelo);
+      std::fprintf(stderr, "the window %s did not open\n", v.nombre);
       fallos_ = true;
       return;
     }
     base->setFocus();
     QTest::keyClicks(base, QStringLiteral("1234,5"));
     QTest::keyClick(base, Qt::Key_Tab);
-    guardar(mdi, qPrintable(QStringLiteral("modelo") + QLatin1String(modelo)));
+    guardar(mdi, v.captura);
     pulsar(ventana, u"picGuardar");
   }
 

@@ -13,6 +13,10 @@
 //   563 from 2010/01: "1" 913,28  "2" 714,63  "3" 100,00 (a third row, never used)
 //   563 from 2010/04: "1" 950,00  "2" 750,00
 // Descriptions: "Producto <model> <code>" in Spanish, "<model> <code> produktua" in Basque.
+// The rates of model 560 before 2015 (line 0 in per cent; lines 1 and 2 per MWh):
+//   from 2003/01: 5,11270  0,00  0,00
+//   from 2005/12: 5,11270  0,50  1,00
+//   from 2014/04: 6,00000  0,60  1,20
 struct BasesAutoliquidacion : BasesDeclarantes {
   BasesAutoliquidacion();
   // A return header of the declarant, stored outside the program; answers its code.
