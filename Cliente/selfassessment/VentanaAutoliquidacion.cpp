@@ -96,6 +96,9 @@ void VentanaAutoliquidacion::FormatearCajaNums() {
       caja->setFormato(QLatin1String(campo::FormatoBase));
       caja->setSigno(QStringLiteral("-"));
       caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      // A computed amount is framed on the window's colour, as the labels of amounts are.
+      if (caja->isReadOnly())
+        caja->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); border: 1px solid palette(window-text); }"));
     } else if (auto* etiqueta = qobject_cast<QLabel*>(w)) {
       // A label showing a number aligns it right; one showing an amount is framed as a box is.
       const auto i = com::buscarTag(datos.campos(), tag(etiqueta));

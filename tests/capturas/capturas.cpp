@@ -126,7 +126,7 @@ class Capturas {
     const Ventana ventanas[] = {
         {"562", 2016, "frmZuno562", "cnuBL562_1", "modelo562"},
         {"563", 2016, "frmZuno563", "cnuBL563_1", "modelo563"},
-        {"560", 2008, "frmZuno560", "cnuBL560_1", "modelo560"},
+        {"560", 2008, "frmZuno560", "cnuBL560_1", "modelo560", "modelo560_nueva"},
         {"560", 2011, "frmZuno560_New2009", "cnuBL560_1", "modelo560_2009"},
         {"560", 2014, "frmZuno560_New2014", "cnuBL560_1", "modelo560_2014"},
         {"560", 2016, "frmZuno560_2015", "cnuBasImp", "modelo560_2015"},
@@ -150,6 +150,7 @@ class Capturas {
     const char* nombre;
     const char* base;
     const char* captura;
+    const char* antes = nullptr;  // the screenshot of the window as it opens, before the typing
   };
 
   // The return of that model and year opened from the list, a base typed and
@@ -171,6 +172,7 @@ class Capturas {
       fallos_ = true;
       return;
     }
+    if (v.antes) guardar(mdi, v.antes);
     base->setFocus();
     QTest::keyClicks(base, QStringLiteral("1234,5"));
     QTest::keyClick(base, Qt::Key_Tab);
