@@ -152,6 +152,17 @@ void VentanaAutoliquidacion::HabilitarLineas() {
   }
 }
 
+// The focus went past the lines while they were closed: it comes back to their first box.
+void VentanaAutoliquidacion::EntrarEnLineas() {
+  const QList<QWidget*>& controles = f_.controles();
+  qsizetype primera = controles.size();
+  for (const char* nombre : diseno_.condicionadas->controles)
+    if (auto* caja = qobject_cast<CajaNum*>(f_.control(QString::fromLatin1(nombre))))
+      primera = std::min(primera, controles.indexOf(caja));
+  if (primera < controles.size() && controles.indexOf(QApplication::focusWidget()) > primera)
+    controles[primera]->setFocus(Qt::TabFocusReason);
+}
+
 void VentanaAutoliquidacion::Entrar(CajaNum* caja) {
   if (lineaDe(caja, &LineaImpuesto::cuota)) ValorAnterior = BC(caja->text()).toDouble();
   SeleccionarTexto(caja);
@@ -161,9 +172,11 @@ void VentanaAutoliquidacion::Entrar(CajaNum* caja) {
 // checks that its line's quota has no more than 13 digits.
 void VentanaAutoliquidacion::Salir(CajaNum* caja) {
   if (const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::cuota)) return SalirCuota(caja, *l);
+  const bool cerradas = diseno_.condicionadas && !LineasAbiertas();
   Cambios();
   const com::Valores& datos = registro_.datos();
   if (const auto i = com::buscarTag(datos.campos(), tag(caja))) caja->setText(datos.texto(*i));
+  if (cerradas && LineasAbiertas()) EntrarEnLineas();
   if (const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::base)) ValidarDigitosCuota(controlDe(l->cuota), caja);
 }
 

@@ -115,6 +115,7 @@ class VentanaAutoliquidacion : public VentanaZuno {
   // Opens or closes the design's conditioned lines by the record.
   void HabilitarLineas();
   bool LineasAbiertas() const;
+  void EntrarEnLineas();
   void Conectar(cajanum::CajaNum* caja);
   void Entrar(cajanum::CajaNum* caja);
   void Salir(cajanum::CajaNum* caja);

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QTest>
 
+#include "Modal.h"
 #include "Usuario.h"
 #include "VentanaAutoliquidacionPrueba.h"
+#include "ventanas/Errores.h"
 #include "selfassessment/560/cZuno560.h"
 #include "selfassessment/560/cZuno560_2015.h"
 
@@ -184,6 +186,8 @@ TEST_F(Ventana560, In2014LinesBOpenWhileLineZeroOrThreeHasABase) {
   EXPECT_EQ(texto(w, "cnuCuota560_1"), "");
   EXPECT_EQ(texto(w, "lblCuota560_1"), "51,13");
   ASSERT_TRUE(abierta(w, "cnuBL560_2"));
+  // Left with Tab, the base hands the focus to the lines it opened.
+  EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuBL560_2"));
   teclear(w, "cnuBL560_2", "100");
   EXPECT_EQ(texto(w, "lblCuota560_5"), "101,13");
   // Clearing the line-0 quota leaves the lines open with their quantities.
@@ -300,6 +304,27 @@ TEST_F(Ventana560, From2015EveryQuotaIsWholeHundredthsAndTheTotalTheirSum) {
   EXPECT_EQ(guardado("T19", "CUOINTIND", secdec), "3");
   EXPECT_EQ(guardado("T19", "CUOINT", secdec), "-5");
   EXPECT_EQ(guardado("T19", "CUOINTTOT", secdec), "3");
+}
+
+// A text the binder cannot read is reported; the window keeps it, and what
+// was bound before it.
+TEST_F(Ventana560, ATextTheBinderCannotReadIsReportedAndTheWindowKeepsWhatWasTyped) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("560", 2016, "2", "03"));
+  ASSERT_TRUE(w);
+  teclear(w, "cnuBasImp", "1000");
+  auto* reduccion = control<QLineEdit>(w, "cnuReducc");
+  pulsar(reduccion);
+  reduccion->setText(QStringLiteral("1X"));
+  QString informe;
+  AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* e) {
+    informe = e->formulario().control<QLineEdit>(u"txtError(1)")->text();
+    pulsar(e->formulario().control(u"cmdAceptar"));
+  });
+  QTest::keyClick(reduccion, Qt::Key_Tab);
+  EXPECT_EQ(informe, "frmZuno560_2015.cnuReducc_LostFocus");
+  EXPECT_EQ(reduccion->text(), "1X");
+  EXPECT_EQ(texto(w, "cnuCuota"), "51,13");
+  EXPECT_EQ(VentanaZuno::abierta<VentanaAutoliquidacion>(), w);
 }
 
 // An establishment code with "LE" from its 6th character is captioned "CIE" in either language.
