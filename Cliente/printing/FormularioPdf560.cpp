@@ -200,12 +200,6 @@ void escribir(const QString& salida, const Buffer& bytes) {
 
 }  // namespace
 
-QString CodigoEjemplarPdf560(Integer tipoEjemplar) {
-  static const QString codigos[] = {QStringLiteral("BO"), QStringLiteral("AD"), QStringLiteral("IN"),
-                                    QStringLiteral("BA")};
-  return tipoEjemplar >= 0 && tipoEjemplar < 4 ? codigos[tipoEjemplar] : QString();
-}
-
 QString DigitosPeriodo560(const QString& periodicidad) {
   if (ObtenerPediodicidad(periodicidad) == u"2") return periodicidad.left(1) + u'T';
   const QString periodo = ObtenerPeriodo(periodicidad);

@@ -21,9 +21,6 @@ struct OpcionesPdf560 {
   QString Periodicidad;       // the period's caption, as the list of returns shows it
 };
 
-// The copy code of a copy kind (0 draft, 1 administration, 2 taxpayer, 3 bank).
-QString CodigoEjemplarPdf560(Integer tipoEjemplar);
-
 // A token of the form and the value that takes its place. A value aligned on
 // the right is padded with blanks to the token's length, and a longer one is
 // shifted left by its extra characters: such tokens are set in a fixed-pitch font.
