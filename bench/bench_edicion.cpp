@@ -33,7 +33,7 @@ struct Edicion {
     const Long secdec = bases.cabecera("562", 2010, "2", "03");
     AbrirRegistro(g562(), secdec, 2010, DameStringPeriodo(3, 2));
     ventana = VentanaAutoliquidacion::Abrir(frmZuno562);
-    QTest::qWaitForWindowActive(ventana);
+    if (!QTest::qWaitForWindowActive(ventana)) qFatal("the return window did not come up");
     base1 = ventana->formulario().control<QLineEdit>(u"cnuBL562_1");
     base2 = ventana->formulario().control<QLineEdit>(u"cnuBL562_2");
     base2->setFocus();
@@ -42,10 +42,9 @@ struct Edicion {
   }
 };
 
-Edicion& edicion() {
-  static Edicion e;
-  return e;
-}
+Edicion* abierta = nullptr;  // the run's, made by main once the application exists
+
+Edicion& edicion() { return *abierta; }
 
 // A new amount in the first base, which is then left for the second one.
 void EditarBase(benchmark::State& state) {
@@ -76,7 +75,9 @@ int main(int argc, char** argv) {
   RegistrarDeclarantes();
   RegistrarAutoliquidaciones();
   benchmark::Initialize(&argc, argv);
-  Cociente informe({{"one edit (type, leave, recompute, show)", "EditarBase", "PresentarDatos", 2,
+  Edicion e;
+  abierta = &e;
+  Cociente informe({{"one edit (leave, walk, recompute, show)", "EditarBase", "PresentarDatos", 2,
                      "showing the record alone"}});
   benchmark::RunSpecifiedBenchmarks(&informe);
   return 0;
