@@ -45,6 +45,12 @@ VentanaAutoliquidacion* VentanaAutoliquidacion::Abrir(const DisenoAutoliquidacio
 
 VentanaAutoliquidacion::VentanaAutoliquidacion(const DisenoAutoliquidacion& diseno)
     : VentanaZuno(QString::fromLatin1(diseno.nombre), diseno.diseno), diseno_(diseno), registro_(diseno.registro()) {
+  for (const com::Campo& c : registro_.datos().campos())
+    for (QWidget* w : f_.controles())
+      if (c.tag && tag(w).compare(QLatin1String(c.tag), Qt::CaseInsensitive) == 0) {
+        controlesDeCampo_.emplace(c.nombre, w);
+        break;
+      }
   for (QWidget* w : f_.controles())
     if (auto* caja = qobject_cast<CajaNum*>(w)) Conectar(caja);
   for (const CeldaCodigo& celda : diseno.celdas) ConectarCelda(celda);
@@ -219,14 +225,12 @@ QString VentanaAutoliquidacion::tagDe(const char* campo) const {
 }
 
 QWidget* VentanaAutoliquidacion::controlDe(const char* campo) const {
-  const QString buscado = tagDe(campo);
-  for (QWidget* w : f_.controles())
-    if (tag(w).compare(buscado, Qt::CaseInsensitive) == 0) return w;
-  return nullptr;
+  const auto c = controlesDeCampo_.find(campo);
+  return c == controlesDeCampo_.end() ? nullptr : c->second;
 }
 
 const LineaImpuesto* VentanaAutoliquidacion::lineaDe(const QWidget* control, const char* LineaImpuesto::*campo) const {
   for (const LineaImpuesto& l : registro_.lineas())
-    if (tag(control).compare(tagDe(l.*campo), Qt::CaseInsensitive) == 0) return &l;
+    if (controlDe(l.*campo) == control) return &l;
   return nullptr;
 }

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <array>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 
 #include "selfassessment/cZunoAutoliquidacion.h"
 #include "ventanas/VentanaZuno.h"
@@ -138,6 +140,7 @@ class VentanaAutoliquidacion : public VentanaZuno {
 
   const DisenoAutoliquidacion& diseno_;
   cZunoAutoliquidacion& registro_;
+  std::unordered_map<std::string_view, QWidget*> controlesDeCampo_;  // the control showing each field, by name
   QStringList marcadas_;  // bases in which a digit was typed since the last walk
   bool alListado_ = false;  // the window goes back to the list of returns when it unloads
 };
