@@ -9,10 +9,11 @@ constexpr auto diseno = Unir(CabeceraAutoliquidacion, liquidacion560::Marco, liq
 
 }  // namespace
 
-const DisenoAutoliquidacion frmZuno560{"frmZuno560",
-                                       diseno,
-                                       liquidacion560::Ancho,
-                                       liquidacion560::Alto,
-                                       89,
-                                       []() -> cZunoAutoliquidacion& { return g560(); },
-                                       &liquidacion560::ConCuotaA};
+const DisenoAutoliquidacion frmZuno560{
+    .nombre = "frmZuno560",
+    .diseno = diseno,
+    .ancho = liquidacion560::Ancho,
+    .alto = liquidacion560::Alto,
+    .titulo = 89,
+    .registro = []() -> cZunoAutoliquidacion& { return g560(); },
+    .condicionadas = &liquidacion560::ConCuotaA};

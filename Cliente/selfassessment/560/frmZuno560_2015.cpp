@@ -42,11 +42,11 @@ constexpr auto diseno = Unir(CabeceraAutoliquidacion, propios);
 
 }  // namespace
 
-const DisenoAutoliquidacion frmZuno560_2015{"frmZuno560_2015",
-                                            diseno,
-                                            9400,
-                                            5700,
-                                            89,
-                                            []() -> cZunoAutoliquidacion& { return g560_2015(); },
-                                            nullptr,
-                                            true};
+const DisenoAutoliquidacion frmZuno560_2015{
+    .nombre = "frmZuno560_2015",
+    .diseno = diseno,
+    .ancho = 9400,
+    .alto = 5700,
+    .titulo = 89,
+    .registro = []() -> cZunoAutoliquidacion& { return g560_2015(); },
+    .cie = true};

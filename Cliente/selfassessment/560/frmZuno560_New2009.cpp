@@ -10,10 +10,11 @@ constexpr auto diseno =
 
 }  // namespace
 
-const DisenoAutoliquidacion frmZuno560_New2009{"frmZuno560_New2009",
-                                               diseno,
-                                               liquidacion560::Ancho,
-                                               liquidacion560::Alto,
-                                               89,
-                                               []() -> cZunoAutoliquidacion& { return g560(); },
-                                               &liquidacion560::ConCuotaA};
+const DisenoAutoliquidacion frmZuno560_New2009{
+    .nombre = "frmZuno560_New2009",
+    .diseno = diseno,
+    .ancho = liquidacion560::Ancho,
+    .alto = liquidacion560::Alto,
+    .titulo = 89,
+    .registro = []() -> cZunoAutoliquidacion& { return g560(); },
+    .condicionadas = &liquidacion560::ConCuotaA};

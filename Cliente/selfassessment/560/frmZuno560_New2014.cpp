@@ -65,10 +65,11 @@ constexpr LineasCondicionadas conBaseA{liquidacion560::LineasB, bases};
 
 }  // namespace
 
-const DisenoAutoliquidacion frmZuno560_New2014{"frmZuno560_New2014",
-                                               diseno,
-                                               liquidacion560::Ancho,
-                                               6770,
-                                               89,
-                                               []() -> cZunoAutoliquidacion& { return g560(); },
-                                               &conBaseA};
+const DisenoAutoliquidacion frmZuno560_New2014{
+    .nombre = "frmZuno560_New2014",
+    .diseno = diseno,
+    .ancho = liquidacion560::Ancho,
+    .alto = 6770,
+    .titulo = 89,
+    .registro = []() -> cZunoAutoliquidacion& { return g560(); },
+    .condicionadas = &conBaseA};
