@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "BasesAutoliquidacion.h"
 #include "Modal.h"
 #include "Usuario.h"
+#include "VentanaAutoliquidacionPrueba.h"
 #include "binding/AsignarCampo.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "selfassessment/581/cZuno581.h"
@@ -25,15 +25,7 @@ namespace {
 
 // A 581 return of the declarant's, opened from the list of returns as a user
 // opens it, inside the main window.
-struct Ventana581 : ::testing::Test {
-  BasesAutoliquidacion bases;
-  MDIZuno principal;
-
-  Ventana581() {
-    principal.show();
-    Habilitar_menu();
-  }
-
+struct Ventana581 : VentanaAutoliquidacionPrueba {
   Long nueva(const char* admcom = "20") { return bases.cabecera("581", 2013, "1", "01", "S", admcom); }
 
   // A return stored by the program: line 1 "1.1" base 1.000,00, line 2 "2.1"
@@ -52,48 +44,11 @@ struct Ventana581 : ::testing::Test {
     return secdec;
   }
 
-  // Opens the list of returns afresh, selects the return and clicks "Datos".
-  VentanaAutoliquidacion* abrir(Long secdec) {
-    if (frmZunoListaDeclaraciones* abierta = frmZunoListaDeclaraciones::abierta()) {
-      abierta->Descargar();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
-    elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec));
-    pulsar(lista->formulario().control(u"picDatos"));
-    QApplication::processEvents();
-    auto* w = VentanaZuno::abierta<VentanaAutoliquidacion>();
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
-  template <class W = QWidget>
-  static W* control(VentanaAutoliquidacion* w, const QString& nombre) {
-    return w->formulario().control<W>(nombre);
-  }
-  static QString texto(VentanaAutoliquidacion* w, const QString& nombre) {
-    QWidget* c = control(w, nombre);
-    if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
-    return static_cast<QLineEdit*>(c)->text();
-  }
   static QString n(const char* prefijo, int linea) { return QLatin1String(prefijo) + QString::number(linea); }
-  // Clicks into a box, types its new text and leaves it with Tab.
-  static void teclear(VentanaAutoliquidacion* w, const QString& caja, const QString& nuevo) {
-    auto* c = control<QLineEdit>(w, caja);
-    pulsar(c);
-    escribir(c, nuevo);
-    QTest::keyClick(c, Qt::Key_Tab);
-  }
   // Clicks into a code cell and presses Delete.
   static void suprimir(VentanaAutoliquidacion* w, const QString& celda) {
     pulsar(control(w, celda));
     QTest::keyClick(control(w, celda), Qt::Key_Delete);
-  }
-  static void boton(VentanaAutoliquidacion* w, const char16_t* nombre) {
-    pulsar(control(w, QString::fromUtf16(nombre)));
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   Variant columna(const char* nombre, Long secdec) {
     return bases.valor(
