@@ -12,6 +12,7 @@
 #include "Modal.h"
 #include "Usuario.h"
 #include "binding/AsignarCampo.h"
+#include "declarants/NuevaDeclaracion.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "selfassessment/581/cZuno581.h"
 #include "selfassessment/VentanaAutoliquidacion.h"
@@ -358,8 +359,28 @@ TEST_F(Ventana581, TheValidationErrorsOfAReturnPickedByTheUserAreListedAndNothin
   EXPECT_EQ(columna("CODEPI2", secdec).toString(), "1.1");
 }
 
+// The headings follow the return's own fiscal year (none before 2009), not
+// the last one typed in the new-return panel.
+TEST_F(Ventana581, TheHeadingsAreThoseOfTheReturnsOwnFiscalYear) {
+  QString tipos;
+  for (int k = 1; k <= 18; ++k) tipos += QStringLiteral("100000000, ");
+  bases.ejecutar(bases.lec, {QStringLiteral("insert into T07_TIPOS4 values ('581', 2008, 1, '1.1', %1'Epígrafe 1.1', "
+                                            "'1.1 epigrafea')")
+                                 .arg(tipos)});
+  gNuevaDec().setEjercicio(2013);
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("581", 2008, "1", "01", "S", "20"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(escoger(w, "picEpi1", "lsvEpigrafes", "1.1"));
+  teclear(w, "cnuBL581_1", "10");
+  ASSERT_TRUE(escoger(w, "picDedEpi1", "lsvDedEpi", QStringLiteral("1.1 - Epígrafe 1.1")));
+  pulsar(control(w, "picDedCon1"));
+  EXPECT_TRUE(control(w, "lsvConcepto")->isVisible());
+  EXPECT_EQ(control<Selector>(w, "lsvConcepto")->filas(), 0);
+}
+
 TEST_F(Ventana581, InBasqueTheListsAndTheMessageAreBasque) {
   contexto().BaseIdioma = 1000;
+  gNuevaDec().setEjercicio(2005);
   VentanaAutoliquidacion* w = abrir(guardada());
   ASSERT_TRUE(w);
   pulsar(control(w, "picEpi3"));
