@@ -78,7 +78,10 @@ void PresentarCampos(const com::Valores& valores, const QList<QWidget*>& control
     if (!campo) continue;
     const RotuloCodigo* r = rotuloDe(rotulos, valores.campos()[*campo].nombre);
     const QString texto = r ? RotuloDeCodigo(*r, valores.valor(*campo).toString()) : valores.texto(*campo);
-    if (auto* caja = qobject_cast<QLineEdit*>(control)) caja->setText(texto);
-    else if (auto* etiqueta = qobject_cast<QLabel*>(control)) etiqueta->setText(texto);
+    if (auto* caja = qobject_cast<QLineEdit*>(control)) {
+      caja->setText(texto);
+      // A box the user cannot type into shows its text from the start.
+      if (caja->isReadOnly()) caja->setCursorPosition(0);
+    } else if (auto* etiqueta = qobject_cast<QLabel*>(control)) etiqueta->setText(texto);
   }
 }

@@ -98,12 +98,12 @@ void VentanaAutoliquidacion::ConectarCelda(const CeldaCodigo& celda) {
 // Delete empties the cell, its line's boxes and the description of a line whose code it holds.
 void VentanaAutoliquidacion::Suprimir(const CeldaCodigo& celda) {
   AlSuprimir(celda);
-  f_.control<QLineEdit>(QString::fromLatin1(celda.caja))->clear();
+  auto* caja = f_.control<QLineEdit>(QString::fromLatin1(celda.caja));
+  caja->clear();
   for (const char* nombre : celda.vaciar)
     if (nombre) f_.control<QLineEdit>(QString::fromLatin1(nombre))->clear();
   for (const LineaImpuesto& l : registro_.lineas())
-    if (tagDe(l.epigrafe).compare(tag(f_.control(QString::fromLatin1(celda.caja))), Qt::CaseInsensitive) == 0)
-      registro_.asignarCampo(l.descripcion, QString());
+    if (controlDe(l.epigrafe) == caja) registro_.asignarCampo(l.descripcion, QString());
   Cambios();
 }
 
@@ -151,7 +151,9 @@ void VentanaAutoliquidacion::AnadirCaptions() {
   if (diseno_.cie && esCIE(registro_.CAE())) f_.control<QLabel>(u"lblTitCAE")->setText(CadenaIdioma(417));
   if (auto* administracion = findChild<QLabel*>(QStringLiteral("lblAdmComValue")))
     administracion->setText(
-        gNuevaDec().CargaAdmComDes(registro_.ADMCOM(), contexto().BaseIdioma != 0 ? QStringLiteral("E") : QStringLiteral("C")).toString());
+        gNuevaDec()
+            .CargaAdmComDes(registro_.ADMCOM(), contexto().BaseIdioma != 0 ? QStringLiteral("E") : QStringLiteral("C"))
+            .toString());
   const com::Valores& datos = registro_.datos();
   for (const LineaImpuesto& l : registro_.lineas())
     if (QWidget* epigrafe = l.epigrafe ? controlDe(l.epigrafe) : nullptr)

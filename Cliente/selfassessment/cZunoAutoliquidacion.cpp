@@ -64,7 +64,8 @@ void cZunoAutoliquidacion::GuardarDeclaracion() {
                                      QStringLiteral("la declaración %1 no se ha cargado").arg(secdec_));
   VariantArray buffer = datos_.arreglo(&com::Campo::guardar);
   buffer(0) = secdec_;
-  fachada(BaseDatos::Modificacion).llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
+  fachada(BaseDatos::Modificacion)
+      .llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
   modo_ = 0;
 }
 

@@ -6,7 +6,7 @@
 
 #include "Modal.h"
 #include "Usuario.h"
-#include "VentanaAutoliquidacionPrueba.h"
+#include "VentanaDePrueba.h"
 #include "ventanas/Errores.h"
 #include "selfassessment/560/cZuno560.h"
 #include "selfassessment/560/cZuno560_2015.h"
@@ -15,7 +15,7 @@ namespace {
 
 // The windows of model 560, opened from the list of returns on a return of
 // the fiscal year of each layout.
-struct Ventana560 : VentanaAutoliquidacionPrueba {
+struct Ventana560 : VentanaDePrueba {
   // A stored column of the return.
   QString guardado(const char* tabla, const char* columna, Long secdec) {
     return bases
@@ -25,7 +25,8 @@ struct Ventana560 : VentanaAutoliquidacionPrueba {
         .toString();
   }
   QString importe(Long secdec) {
-    return columna("select T02_IMPFIN from T02_DECLARACIONES where T02_SECDEC = %1", secdec).toString();
+    return bases.valor(QStringLiteral("select T02_IMPFIN from T02_DECLARACIONES where T02_SECDEC = %1").arg(secdec))
+        .toString();
   }
   static bool abierta(VentanaAutoliquidacion* w, const char* caja) {
     return control(w, QString::fromLatin1(caja))->isEnabled();

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
+#include <gtest/gtest.h>
 
 #include "BasesAutoliquidacion.h"
 #include "Usuario.h"
@@ -16,11 +15,11 @@
 
 // A return window of the declarant's, opened from the list of returns as a
 // user opens it, inside the main window.
-struct VentanaAutoliquidacionPrueba : ::testing::Test {
+struct VentanaDePrueba : ::testing::Test {
   BasesAutoliquidacion bases;
   MDIZuno principal;
 
-  VentanaAutoliquidacionPrueba() {
+  VentanaDePrueba() {
     principal.show();
     Habilitar_menu();
   }
@@ -63,8 +62,5 @@ struct VentanaAutoliquidacionPrueba : ::testing::Test {
     pulsar(control(w, QString::fromUtf16(nombre)));
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  Variant columna(const char* sql, Long secdec) {
-    return bases.valor(QString::fromLatin1(sql).arg(secdec));
   }
 };
