@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "com/Objeto.h"
@@ -16,15 +17,20 @@ enum class ClaseCampo {
 };
 
 // One field tag of a typology: the record property it names and its kind.
-// An amount may name a line quota, recomputed by the quota rule when the
-// amount changed: from the product x (hundredths) of the amount typed, in
-// hundredths, and the Get of the line's rate property.
+// A field of a tax line (its base, its code, its degree) names the line's
+// quota, recomputed by the quota rule when the field changed: from the
+// product x (hundredths) of the base in hundredths (the amount typed, for the
+// base itself), the Get of the rate property and, when the line has one, the
+// degree factor (the Get of its degree, 1 for 0).
 struct Enlace {
   QString tag;  // upper case, compared exactly
   QString propiedad;
   ClaseCampo clase;
   QString cuota = {};
   QString tipo = {};
+  QString base = {};  // empty: the field is the base
+  QString grado = {};
+  QString epigrafe = {};  // the line's code, for a rate that may be a percentage
 };
 
 // One term of a total: a property whose Get is added, or subtracted.
@@ -40,12 +46,15 @@ struct TotalEnlazado {
 };
 
 // A typology the binder serves: its record (created on first use, with a
-// Boolean property Modificado), its tags in the order compared, and the
-// totals it recomputes on every call, in order.
+// Boolean property Modificado), its tags in the order compared, the totals
+// it recomputes on every call, in order, and the codes whose rates apply per
+// unit of the base; when it names any, the rate of every other code is a
+// percentage of the base.
 struct TipologiaEnlazada {
   com::Objeto& (*registro)() = nullptr;
   std::vector<Enlace> enlaces;
   std::vector<TotalEnlazado> totales;
+  QStringList porUnidad = {};
 };
 
 // Makes a typology known to the binder; the program's parts register theirs

@@ -20,18 +20,31 @@ ClaseCampo claseDe(com::Tipo tipo) {
 
 QString nombre(std::string_view n) { return QString::fromLatin1(n.data(), qsizetype(n.size())); }
 
+// Whether the field is one of the line's that its quota follows.
+bool deLinea(const LineaImpuesto& l, const char* campo) {
+  const std::string_view c(campo);
+  return c == l.base || c == l.epigrafe || (l.grado && c == l.grado);
+}
+
+QString nombreOVacio(const char* n) { return n ? QString::fromLatin1(n) : QString(); }
+
 }  // namespace
 
 TipologiaEnlazada TipologiaDeCampos(com::Objeto& (*registro)(), std::span<const com::Campo> campos,
-                                    std::span<const LineaImpuesto> lineas, std::span<const Total> totales) {
+                                    std::span<const LineaImpuesto> lineas, std::span<const Total> totales,
+                                    std::span<const char* const> porUnidad) {
   TipologiaEnlazada t{registro, {}, {}};
+  for (const char* codigo : porUnidad) t.porUnidad << QString::fromLatin1(codigo);
   for (const com::Campo& c : campos) {
     if (!c.tag || !c.enlazado) continue;
     Enlace e{QLatin1String(c.tag), QLatin1String(c.nombre), claseDe(c.tipo)};
     for (const LineaImpuesto& l : lineas)
-      if (std::string_view(l.base) == c.nombre) {
+      if (deLinea(l, c.nombre)) {
         e.cuota = QLatin1String(l.cuota);
         e.tipo = QLatin1String(l.tipo);
+        e.base = QLatin1String(l.base);
+        e.grado = nombreOVacio(l.grado);
+        e.epigrafe = QLatin1String(l.epigrafe);
       }
     t.enlaces.push_back(std::move(e));
   }

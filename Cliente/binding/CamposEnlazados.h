@@ -11,15 +11,20 @@ class QWidget;
 
 // What the binder takes from a record's field declaration.
 
-// A tax line of a record, by its fields: its code and the code's description,
-// its base, its rate and its quota. When the base changes the binder
-// recomputes the quota by the quota rule from the base times the rate.
+// A tax line of a record, by its fields: its code and the code's description
+// (none: nullptr), its base, its rate, its quota and, for a line taxed by
+// degree, its degree and the code's degree flag ("S": taxed by degree). When
+// the base changes, or a code or degree the binder stores, the binder
+// recomputes the quota by the quota rule from the base times the rate (times
+// the degree, 1 for 0).
 struct LineaImpuesto {
   const char* epigrafe;
   const char* descripcion;
   const char* base;
   const char* tipo;
   const char* cuota;
+  const char* grado = nullptr;
+  const char* marcaGrado = nullptr;
 };
 
 // A total the binder recomputes on every call, from the fields it adds and
@@ -51,9 +56,12 @@ consteval bool Declarados(std::span<const com::Campo> campos, std::span<const Li
       if (std::string_view(c.nombre) == nombre) return true;
     return false;
   };
-  for (const LineaImpuesto& l : lineas)
-    for (const char* n : {l.epigrafe, l.descripcion, l.base, l.tipo, l.cuota})
+  for (const LineaImpuesto& l : lineas) {
+    for (const char* n : {l.epigrafe, l.base, l.tipo, l.cuota})
       if (!hay(n)) return false;
+    for (const char* n : {l.descripcion, l.grado, l.marcaGrado})
+      if (n && !hay(n)) return false;
+  }
   for (const Total& t : totales) {
     bool todos = hay(t.campo);
     int cuantos = 0;
@@ -67,10 +75,12 @@ consteval bool Declarados(std::span<const com::Campo> campos, std::span<const Li
 }
 
 // The typology of a record declared by its fields, lines and totals: a tag
-// for each bound field that has one, in the order declared (a line's base
-// with its quota rule), and the totals in their order.
+// for each bound field that has one, in the order declared (a line's base,
+// code and degree with its quota rule), the totals in their order and the
+// codes whose rates apply per unit (none: every rate does).
 TipologiaEnlazada TipologiaDeCampos(com::Objeto& (*registro)(), std::span<const com::Campo> campos,
-                                    std::span<const LineaImpuesto> lineas = {}, std::span<const Total> totales = {});
+                                    std::span<const LineaImpuesto> lineas = {}, std::span<const Total> totales = {},
+                                    std::span<const char* const> porUnidad = {});
 
 // Shows the record in the boxes and labels of `controles` whose tag names one of its fields.
 void PresentarCampos(const com::Valores& valores, const QList<QWidget*>& controles);

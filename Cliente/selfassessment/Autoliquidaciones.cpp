@@ -3,10 +3,14 @@
 #include "selfassessment/Autoliquidaciones.h"
 
 #include "declarants/AperturaDeclaraciones.h"
+#include "selfassessment/561/cZuno561.h"
+#include "selfassessment/561/frmZuno561.h"
 #include "selfassessment/562/cZuno562.h"
 #include "selfassessment/562/frmZuno562.h"
 #include "selfassessment/563/cZuno563.h"
 #include "selfassessment/563/frmZuno563.h"
+#include "selfassessment/566/cZuno566.h"
+#include "selfassessment/566/frmZuno566.h"
 
 namespace {
 
@@ -25,6 +29,8 @@ void registrar() {
 }  // namespace
 
 void RegistrarAutoliquidaciones() {
+  registrar<cZuno561, &g561, frmZuno561>();
   registrar<cZuno562, &g562, frmZuno562>();
   registrar<cZuno563, &g563, frmZuno563>();
+  registrar<cZuno566, &g566, frmZuno566>();
 }

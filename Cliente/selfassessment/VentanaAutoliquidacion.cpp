@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScopeGuard>
 
 #include "binding/ComprobarCambios.h"
@@ -13,6 +14,9 @@
 #include "servicios/Conversiones.h"
 #include "servicios/Filtros.h"
 #include "shell/GeneralZuno.h"
+#include "variant/VariantArray.h"
+#include "ventanas/CajaImagen.h"
+#include "ventanas/Selector.h"
 #include "ventanas/Ventanas.h"
 
 using cajanum::CajaNum;
@@ -24,6 +28,17 @@ bool esNumerica(const QWidget* w) { return w->objectName().left(3).toUpper() == 
 bool esDigito(int tecla) { return tecla >= Qt::Key_1 && tecla <= Qt::Key_9; }
 
 QString tag(const QObject* control) { return control->property("Tag").toString(); }
+
+// An enabled box is white and a tab stop; a disabled one is grey (&HE0E0E0).
+void habilitar(QWidget* caja, bool si) {
+  caja->setEnabled(si);
+  QPalette paleta = caja->palette();
+  paleta.setColor(QPalette::Base, si ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xE0, 0xE0, 0xE0));
+  caja->setPalette(paleta);
+}
+
+// The pick list's columns: the code and its description.
+const Selector::Columna columnasEpigrafes[] = {{{}, 500}, {"Descripción", 5000}};
 
 }  // namespace
 
@@ -45,7 +60,24 @@ VentanaAutoliquidacion::VentanaAutoliquidacion(const DisenoAutoliquidacion& dise
     if (auto* caja = qobject_cast<CajaNum*>(w)) Conectar(caja);
   alPulsarPendiente(u"picGuardar", "PulsarGuardar", [this] { Volver([this] { Guardar(); }); });
   alPulsarPendiente(u"picCancelar", "PulsarCancelar", [this] { Volver([this] { Cancelar(); }); });
+  if (registro_.epigrafes() == Epigrafes::Elegidos) ConectarLista();
   manejar("Form_Load", [this] { Form_Load(); });
+}
+
+void VentanaAutoliquidacion::ConectarLista() {
+  lista_ = f_.control<Selector>(u"lsvEpigrafes");
+  connect(lista_, &Selector::elegida, this,
+          [this](const QString& clave) { manejar("lsvEpigrafes_Click", [&] { Elegir(clave); }); });
+  connect(lista_, &Selector::cerrada, this, [this] { manejar("lsvEpigrafes_LostFocus", [&] { CerrarLista(); }); });
+  for (std::size_t n = 0; n < registro_.lineas().size(); ++n) {
+    auto* caja = static_cast<QLineEdit*>(controlDe(registro_.lineas()[n].epigrafe));
+    caja->setReadOnly(true);
+    caja->setAlignment(Qt::AlignCenter);
+    caja->installEventFilter(this);
+    CajaImagen* boton = botonDe(n);
+    const QByteArray clic = boton->objectName().toLatin1() + "_Click";
+    connect(boton, &CajaImagen::pulsado, this, [this, n, clic] { actuar(clic.constData(), [&] { AbrirLista(n); }); });
+  }
 }
 
 void VentanaAutoliquidacion::Conectar(CajaNum* caja) {
@@ -64,6 +96,7 @@ void VentanaAutoliquidacion::Form_Load() {
   FormatearCajaNums();
   const std::vector<LineaImpuesto> cambiadas = registro_.ActualizarTipos();
   AnadirCaptions();
+  if (lista_) RellenarLista();
   PresentarDatos();
   // A stored line whose code or rate is no longer the one in force is recomputed at once.
   QStringList bases;
@@ -75,9 +108,11 @@ void VentanaAutoliquidacion::FormatearCajaNums() {
   const com::Valores& datos = registro_.datos();
   for (QWidget* w : f_.controles()) {
     if (auto* caja = qobject_cast<CajaNum*>(w); caja && esNumerica(caja)) {
+      const auto i = com::buscarTag(datos.campos(), tag(caja));
+      const bool grado = i && datos.campos()[*i].formato == std::string_view(campo::FormatoGrado);
       caja->setAppearance(0);
       caja->setFontBold(true);
-      caja->setFormato(QLatin1String(campo::FormatoBase));
+      caja->setFormato(QLatin1String(grado ? campo::FormatoGrado : campo::FormatoBase));
       caja->setSigno(QStringLiteral("-"));
       caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     } else if (auto* etiqueta = qobject_cast<QLabel*>(w)) {
@@ -98,7 +133,7 @@ void VentanaAutoliquidacion::AnadirCaptions() {
   setWindowTitle(CadenaIdioma(diseno_.titulo));
   const com::Valores& datos = registro_.datos();
   for (const LineaImpuesto& l : registro_.lineas())
-    if (QWidget* epigrafe = controlDe(l.epigrafe))
+    if (QWidget* epigrafe = l.descripcion ? controlDe(l.epigrafe) : nullptr)
       epigrafe->setToolTip(datos.texto(*com::buscarNombre(datos.campos(), QLatin1String(l.descripcion))));
 }
 
@@ -111,6 +146,82 @@ void VentanaAutoliquidacion::PresentarDatos() {
       {u"lblDec", d.leer("Nombre").toString()},
   };
   for (const auto& [etiqueta, texto] : cabecera) f_.control<QLabel>(QStringView(etiqueta))->setText(texto);
+  if (lista_) HabilitarCampos();
+}
+
+// A line without an epigraph shows no rate and takes no base; its epigraph
+// box is no tab stop.
+void VentanaAutoliquidacion::HabilitarCampos() {
+  for (const LineaImpuesto& l : registro_.lineas()) {
+    QWidget* epigrafe = controlDe(l.epigrafe);
+    const bool vacia = static_cast<QLineEdit*>(epigrafe)->text().trimmed().isEmpty();
+    epigrafe->setFocusPolicy(vacia ? Qt::ClickFocus : Qt::StrongFocus);
+    if (vacia) static_cast<QLabel*>(controlDe(l.tipo))->clear();
+    habilitar(controlDe(l.base), !vacia);
+    if (l.grado)
+      habilitar(controlDe(l.grado),
+                registro_.leerCampo(l.marcaGrado).toString() == u"S" || registro_.leerCampo(l.grado).toDouble() > 0);
+  }
+}
+
+// One row for each row of the rate list, keyed by its number, in its order.
+void VentanaAutoliquidacion::RellenarLista() {
+  epigrafes_ = registro_.BufferEpi();
+  const plataforma::VariantArray& l = epigrafes_.array();
+  const int descripcion = registro_.columnaDescripcion();
+  lista_->ponerColumnas(columnasEpigrafes);
+  for (int fila = 1; fila <= l.ubound(2); ++fila)
+    lista_->anadirFila(QString::number(fila), {l(cZunoAutoliquidacion::ColumnaEpigrafe, fila).toString(),
+                                               l(descripcion, fila).toString()});
+}
+
+CajaImagen* VentanaAutoliquidacion::botonDe(std::size_t n) const {
+  return f_.control<CajaImagen>(QStringLiteral("picEpi%1").arg(n + 1));
+}
+
+void VentanaAutoliquidacion::AbrirLista(std::size_t n) {
+  QWidget* boton = botonDe(n);
+  lista_->abrirEn(boton->mapTo(lista_->parentWidget(), QPoint(0, 0)),
+                  controlDe(registro_.lineas()[n].epigrafe)->objectName());
+}
+
+std::size_t VentanaAutoliquidacion::lineaServida() const {
+  const auto lineas = registro_.lineas();
+  for (std::size_t n = 0; n < lineas.size(); ++n)
+    if (controlDe(lineas[n].epigrafe)->objectName() == lista_->servido()) return n;
+  return lineas.size();
+}
+
+// The row picked for the line the list serves; the line's own epigraph changes nothing.
+void VentanaAutoliquidacion::Elegir(const QString& clave) {
+  const std::size_t n = lineaServida();
+  const plataforma::VariantArray& l = epigrafes_.array();
+  bool numero = false;
+  const int fila = clave.toInt(&numero);
+  if (n == registro_.lineas().size() || !numero || fila < 1 || fila > l.ubound(2)) return;
+  const LineaImpuesto& linea = registro_.lineas()[n];
+  const QString codigo = l(cZunoAutoliquidacion::ColumnaEpigrafe, fila).toString();
+  if (registro_.leerCampo(linea.epigrafe).toString() == codigo) return botonDe(n)->setFocus();
+  static_cast<QLineEdit*>(controlDe(linea.epigrafe))->setText(codigo);
+  if (linea.grado) static_cast<QLineEdit*>(controlDe(linea.grado))->setText(QStringLiteral("0"));
+  registro_.asignarCampo(linea.tipo, l(cZunoAutoliquidacion::ColumnaTipo, fila));
+  if (linea.marcaGrado) registro_.asignarCampo(linea.marcaGrado, l(cZunoAutoliquidacion::ColumnaMarcaGrado, fila));
+  Cambios();
+  if (QWidget* base = controlDe(linea.base); base->isEnabled()) base->setFocus();
+}
+
+// The list closed without a pick: the focus goes back to its line's button.
+void VentanaAutoliquidacion::CerrarLista() {
+  if (const std::size_t n = lineaServida(); n < registro_.lineas().size()) botonDe(n)->setFocus();
+}
+
+// The line's code, base, degree and quota are cleared; its rate stays in the record.
+void VentanaAutoliquidacion::BorrarLinea(std::size_t n) {
+  const LineaImpuesto& l = registro_.lineas()[n];
+  for (const char* campo : {l.epigrafe, l.cuota, l.grado, l.base})
+    if (campo) static_cast<QLineEdit*>(controlDe(campo))->clear();
+  if (l.marcaGrado) registro_.asignarCampo(l.marcaGrado, QStringLiteral("N"));
+  Cambios();
 }
 
 void VentanaAutoliquidacion::Entrar(CajaNum* caja) {
@@ -118,14 +229,17 @@ void VentanaAutoliquidacion::Entrar(CajaNum* caja) {
   SeleccionarTexto(caja);
 }
 
-// A base or the deductions: bound, shown as the record holds it; a base then
-// checks that its line's quota has no more than 13 digits.
+// A base, a degree or the deductions: bound, shown as the record holds it; a
+// base or a degree then checks that its line's quota has no more than 13
+// digits, the focus going back to the line's base when it has.
 void VentanaAutoliquidacion::Salir(CajaNum* caja) {
   if (const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::cuota)) return SalirCuota(caja, *l);
   Cambios();
   const com::Valores& datos = registro_.datos();
   if (const auto i = com::buscarTag(datos.campos(), tag(caja))) caja->setText(datos.texto(*i));
-  if (const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::base)) ValidarDigitosCuota(controlDe(l->cuota), caja);
+  const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::base);
+  if (!l) l = lineaDe(caja, &LineaImpuesto::grado);
+  if (l) ValidarDigitosCuota(controlDe(l->cuota), controlDe(l->base));
 }
 
 // A quota typed over: the computed one comes back when positive; blank, zero
@@ -144,9 +258,10 @@ void VentanaAutoliquidacion::Cambios(QStringList recalcular) {
   ComprobarCambios(registro_.tipologia(), this, f_.controles(), recalcular);
 }
 
-// A return not modified is not written.
+// A return not modified is not written; one the record finds invalid stays open.
 void VentanaAutoliquidacion::Guardar() {
   if (registro_.Modificado()) {
+    if (!registro_.ValidarDatos(f_.controles())) return;
     EnBaseDatos enBase;
     registro_.GuardarDeclaracion();
   }
@@ -165,11 +280,21 @@ void VentanaAutoliquidacion::Form_Unload() {
   else Habilitar_menu();
 }
 
-// A digit typed in a base marks its line to be recomputed.
+// A digit typed in a base marks its line to be recomputed; Delete released
+// in an epigraph box clears its line, which selects its text on entry.
 bool VentanaAutoliquidacion::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::KeyPress && esDigito(static_cast<QKeyEvent*>(evento)->key()) &&
-      !marcadas_.contains(tag(objeto)))
+  const auto* tecla = static_cast<QKeyEvent*>(evento);
+  auto* control = qobject_cast<QWidget*>(objeto);
+  if (const LineaImpuesto* l = lista_ && control ? lineaDe(control, &LineaImpuesto::epigrafe) : nullptr) {
+    const std::size_t n = std::size_t(l - registro_.lineas().data());
+    const QByteArray nombre = objeto->objectName().toLatin1();
+    if (evento->type() == QEvent::KeyRelease && tecla->key() == Qt::Key_Delete)
+      manejar(QByteArray(nombre + "_KeyUp").constData(), [&] { BorrarLinea(n); });
+    else if (evento->type() == QEvent::FocusIn)
+      manejar(QByteArray(nombre + "_GotFocus").constData(), [&] { SeleccionarTexto(control); });
+  } else if (evento->type() == QEvent::KeyPress && esDigito(tecla->key()) && !marcadas_.contains(tag(objeto))) {
     marcadas_ << tag(objeto);
+  }
   return VentanaZuno::eventFilter(objeto, evento);
 }
 
@@ -187,6 +312,6 @@ QWidget* VentanaAutoliquidacion::controlDe(const char* campo) const {
 
 const LineaImpuesto* VentanaAutoliquidacion::lineaDe(const QWidget* control, const char* LineaImpuesto::*campo) const {
   for (const LineaImpuesto& l : registro_.lineas())
-    if (tag(control).compare(tagDe(l.*campo), Qt::CaseInsensitive) == 0) return &l;
+    if (l.*campo && tag(control).compare(tagDe(l.*campo), Qt::CaseInsensitive) == 0) return &l;
   return nullptr;
 }

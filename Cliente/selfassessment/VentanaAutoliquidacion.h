@@ -10,6 +10,8 @@
 namespace cajanum {
 class CajaNum;
 }
+class CajaImagen;
+class Selector;
 
 // A self-assessment return window as its model declares it: its name (the
 // model catalogue's), its design, its size in twips, the string id of its
@@ -26,9 +28,7 @@ struct DisenoAutoliquidacion {
 };
 
 // The head of every return window, in twips: the declarant, the return's
-// fiscal year, period and excise code, and the headings of the tax lines
-// (epigraph from 600, rate from 1700, base from 3300, quota from 6100), whose
-// first row goes at 2250.
+// fiscal year, period and excise code.
 inline constexpr Control CabeceraAutoliquidacion[] = {
     {tipo::Etiqueta, "lblDatosDte", "", 240, 120, 4000, 285, 74},
     {tipo::Forma, "shpDeclarante", "", 120, 390, 8880, 480},
@@ -44,20 +44,32 @@ inline constexpr Control CabeceraAutoliquidacion[] = {
     {tipo::Etiqueta, "lblPer", "", 3250, 1390, 1800, 225},
     {tipo::Etiqueta, "lblTitCAE", "", 5300, 1390, 600, 225, 215},
     {tipo::Etiqueta, "lblCAE", "", 5950, 1390, 2000, 225},
+};
+
+// The headings of the tax lines, whose first row goes at 2250: epigraph from
+// 600, rate from 1700, base from 3300, quota from 6100.
+inline constexpr Control EncabezadosLineas[] = {
     {tipo::Etiqueta, "lblEpigrafe", "", 600, 1950, 1000, 225, 19},
     {tipo::Etiqueta, "lblTipo", "", 1700, 1950, 1500, 225, 10},
     {tipo::Etiqueta, "lblBaseLiq", "", 3300, 1950, 2700, 225, 23},
     {tipo::Etiqueta, "lblCuota", "", 6100, 1950, 2700, 225, 176},
 };
 
-// A window's design: the head above, then the model's own rows.
-template <std::size_t N>
-constexpr std::array<Control, std::size(CabeceraAutoliquidacion) + N> ConCabecera(const Control (&propios)[N]) {
-  std::array<Control, std::size(CabeceraAutoliquidacion) + N> diseno{};
+// A window's design: the head above, the headings of its lines (the
+// model's own, or those above), then the model's own rows.
+template <std::size_t E, std::size_t N>
+constexpr std::array<Control, std::size(CabeceraAutoliquidacion) + E + N> ConCabecera(
+    const Control (&encabezados)[E], const Control (&propios)[N]) {
+  std::array<Control, std::size(CabeceraAutoliquidacion) + E + N> diseno{};
   std::size_t i = 0;
   for (const Control& c : CabeceraAutoliquidacion) diseno[i++] = c;
+  for (const Control& c : encabezados) diseno[i++] = c;
   for (const Control& c : propios) diseno[i++] = c;
   return diseno;
+}
+template <std::size_t N>
+constexpr auto ConCabecera(const Control (&propios)[N]) {
+  return ConCabecera(EncabezadosLineas, propios);
 }
 
 // The window in which the user fills in one self-assessment return, opened
@@ -67,8 +79,16 @@ constexpr std::array<Control, std::size(CabeceraAutoliquidacion) + N> ConCabecer
 // base recomputes its line when the base is left, even when the amount ends
 // as it was; a positive amount typed over a line's quota gives way to the
 // computed one, and a quota cleared, zero or negative is 0 until its base
-// changes. Saving writes a modified return; cancelling, or closing, a
-// modified return asks first. A save or a cancel brings the list back.
+// changes. Saving writes a modified return that the record finds valid;
+// cancelling, or closing, a modified return asks first. A save or a cancel
+// brings the list back.
+//
+// Where the user picks the lines' epigraphs, line n's epigraph box (read
+// only) has the pick button "picEpi<n>" beside it, which opens the pick list
+// "lsvEpigrafes" of the epigraphs in force; a pick sets the line's code,
+// rate and degree flag (its degree back to 0) and recomputes it, and Delete
+// in the epigraph box clears the line. A line takes a base once it has an
+// epigraph, and a degree when its epigraph is taxed by degree or it holds one.
 class VentanaAutoliquidacion : public VentanaZuno {
   Q_OBJECT
  public:
@@ -95,6 +115,17 @@ class VentanaAutoliquidacion : public VentanaZuno {
   void Salir(cajanum::CajaNum* caja);
   void SalirCuota(cajanum::CajaNum* caja, const LineaImpuesto& linea);
   void Guardar();
+  // The pick list of the epigraphs, where the user picks them.
+  void ConectarLista();
+  void RellenarLista();
+  void HabilitarCampos();
+  void AbrirLista(std::size_t n);
+  void Elegir(const QString& clave);
+  void CerrarLista();
+  void BorrarLinea(std::size_t n);
+  // The line whose epigraph box the list serves; the number of lines when none.
+  std::size_t lineaServida() const;
+  CajaImagen* botonDe(std::size_t n) const;
   // Leaves the window by `salida` (a save, a cancel): it then goes back to the list of returns.
   void Volver(const std::function<void()>& salida);
   // The walk of the change detection; the bases of `recalcular` and those
@@ -109,6 +140,8 @@ class VentanaAutoliquidacion : public VentanaZuno {
 
   const DisenoAutoliquidacion& diseno_;
   cZunoAutoliquidacion& registro_;
+  Selector* lista_ = nullptr;
+  Variant epigrafes_;  // the rate list the pick list was filled from
   QStringList marcadas_;  // bases in which a digit was typed since the last walk
   bool alListado_ = false;  // the window goes back to the list of returns when it unloads
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <span>
 #include <vector>
@@ -8,13 +9,31 @@
 #include "com/Campos.h"
 #include "servicios/Contexto.h"
 
+class QWidget;
+
+// Whence a record's tax lines take their epigraphs: in order, from the rows
+// of the rate list in force, or picked by the user from that list.
+enum class Epigrafes { DeLaLista, Elegidos };
+
+// The check of a record whose epigraphs are picked: two lines that repeat
+// each other, as the window shows them, are an error of code `codigo`. Lines
+// repeat each other when they hold one code (blanks trimmed when `recortar`;
+// a blank code repeats nothing) and, `conGrado`, one degree (blank as 0),
+// unless exactly one of them is exempt (its quota box is empty).
+struct LineasRepetidas {
+  Integer codigo;
+  bool recortar;
+  bool conGrado;
+};
+
 // The frame every self-assessment record shares: the header the return is
 // opened with (SECDEC, Ejercicio, Periodo, CAE, TTA), Modo and Modificado,
-// and the operations that clear the return, load and save it and fetch its
+// and the operations that clear the return, load and save it, fetch its
 // rates through the library's facade of its typology (the model catalogue
 // names the class, "svrZuno.cZunoTipologia3", and the model its rate member,
-// "ObtenerTipo562"). The record's fields are the model's declaration; its tax
-// lines take, in order, the epigraphs of the rate list in force.
+// "ObtenerTipo562") and validate it. The record's fields are the model's
+// declaration; its tax lines take, in order, the epigraphs of the rate list
+// in force, or the user picks them from that list (BufferEpi).
 class cZunoAutoliquidacion {
  public:
   Long SECDEC() const { return secdec_; }
@@ -34,51 +53,100 @@ class cZunoAutoliquidacion {
   bool Modificado() const { return modificado_; }
   void setModificado(bool v) { modificado_ = v; }
 
+  // The rate list of the last ObtenerTipo, (column, row) with rows from 1:
+  // column 3 the code, 4 the rate in millionths, then (for lines taxed by
+  // degree) the degree flag and the Spanish and the Basque descriptions.
+  Variant BufferEpi() const { return bufferEpi_; }
+  void setBufferEpi(const Variant& v) { bufferEpi_ = v; }
+
   // Clears every field of the return opened before (lines, rates, totals),
-  // Modo and Modificado; the header stays.
+  // Modo and Modificado; the header and the rate list stay.
   void InicializarDatos();
   // Loads the stored return of SECDEC and sets Modo; a return not stored
-  // takes the lines and rates in force.
+  // takes the lines and rates in force when its lines take them in order.
   void CargarDeclaracion();
   // Sends the whole return to storage.
   void GuardarDeclaracion();
-  // The lines take the codes, rates and descriptions (in the interface
-  // language) of the rate list of the return's fiscal year and period; no
-  // quota is recomputed.
+  // Fetches the rate list of the return's fiscal year and period. Lines in
+  // order take its codes, rates and descriptions (in the interface language);
+  // picked lines whose code is in it take its rate (and degree flag), the
+  // later row of a code winning. No quota is recomputed.
   void ObtenerTipo() { ActualizarTipos(); }
   // ObtenerTipo, answering the lines whose code or rate it changed.
   std::vector<LineaImpuesto> ActualizarTipos();
+  // Whether the return, as the window's controls show it, may be saved; when
+  // not, the validation-error list has shown why.
+  bool ValidarDatos(const QList<QWidget*>& controles);
 
   Long tipologia() const { return tipologia_; }
+  Epigrafes epigrafes() const { return epigrafes_; }
   std::span<const LineaImpuesto> lineas() const { return lineas_; }
   const com::Valores& datos() const { return datos_; }
-  // The field's Let.
+  // The field's Get and Let.
+  Variant leerCampo(const char* nombre) const;
   void asignarCampo(const char* nombre, const Variant& valor);
 
+  // The columns of the rate list.
+  static constexpr int ColumnaEpigrafe = 3, ColumnaTipo = 4, ColumnaMarcaGrado = 5;
+  // That of the description in the interface language.
+  int columnaDescripcion() const;
+
  protected:
-  cZunoAutoliquidacion(Long tipologia, std::span<const LineaImpuesto> lineas, com::Valores& datos)
-      : tipologia_(tipologia), lineas_(lineas), datos_(datos) {}
+  cZunoAutoliquidacion(Long tipologia, const char* clase, Epigrafes epigrafes, std::span<const LineaImpuesto> lineas,
+                       const LineasRepetidas* repetidas, com::Valores& datos)
+      : tipologia_(tipologia), clase_(clase), epigrafes_(epigrafes), lineas_(lineas), repetidas_(repetidas),
+        datos_(datos) {}
   ~cZunoAutoliquidacion() = default;
 
  private:
   com::Referencia fachada(BaseDatos base) const;
   std::size_t indice(const char* nombre) const;
+  std::vector<LineaImpuesto> TiposEnOrden(const plataforma::VariantArray& lista);
+  std::vector<LineaImpuesto> TiposElegidos(const plataforma::VariantArray& lista);
+  bool HayRepetidas(const QList<QWidget*>& controles) const;
 
   Long tipologia_;
+  const char* clase_;
+  Epigrafes epigrafes_;
   std::span<const LineaImpuesto> lineas_;
+  const LineasRepetidas* repetidas_;
   com::Valores& datos_;
   Long secdec_ = 0, ejercicio_ = 0, modo_ = 0;
   QString periodo_, cae_, tta_;
+  Variant bufferEpi_;
   bool modificado_ = false;
 };
 
+namespace detalle {
+template <class T>
+constexpr Epigrafes epigrafesDe() {
+  if constexpr (requires { T::epigrafes; }) return T::epigrafes;
+  else return Epigrafes::DeLaLista;
+}
+template <class T>
+constexpr const LineasRepetidas* repetidasDe() {
+  if constexpr (requires { T::repetidas; }) return &T::repetidas;
+  else return nullptr;
+}
+template <class T>
+constexpr std::span<const char* const> porUnidadDe() {
+  if constexpr (requires { T::porUnidad; }) return T::porUnidad;
+  else return {};
+}
+}  // namespace detalle
+
 // The record class of one self-assessment model T, reached by name: T
 // declares `Clase` (its class name), `Tipologia`, its fields `campos`, its
-// tax lines `lineas` and the totals the binder keeps, `totales`.
+// tax lines `lineas` and the totals the binder keeps, `totales`; a model
+// whose user picks the epigraphs declares `epigrafes` (Epigrafes::Elegidos)
+// and may declare the check of its lines, `repetidas`, and the codes whose
+// rates apply per unit, `porUnidad` (the others' being percentages).
 template <class T>
 class RegistroAutoliquidacion : public com::RegistroDeclarado<T>, public cZunoAutoliquidacion {
  public:
-  RegistroAutoliquidacion() : cZunoAutoliquidacion(T::Tipologia, T::lineas, this->valores_) {
+  RegistroAutoliquidacion()
+      : cZunoAutoliquidacion(T::Tipologia, T::Clase, detalle::epigrafesDe<T>(), T::lineas, detalle::repetidasDe<T>(),
+                             this->valores_) {
     static_assert(Declarados(T::campos, T::lineas, T::totales), "a line or a total names a field not declared");
   }
 
@@ -94,6 +162,7 @@ class RegistroAutoliquidacion : public com::RegistroDeclarado<T>, public cZunoAu
             com::propiedad("TTA", &A::TTA, &A::setTTA),
             com::propiedad("Modo", &A::Modo, &A::setModo),
             com::propiedad("Modificado", &A::Modificado, &A::setModificado),
+            com::propiedad("BufferEpi", &A::BufferEpi, &A::setBufferEpi),
             com::metodo("InicializarDatos", &A::InicializarDatos),
             com::metodo("CargarDeclaracion", &A::CargarDeclaracion),
             com::metodo("GuardarDeclaracion", &A::GuardarDeclaracion),
@@ -104,7 +173,8 @@ class RegistroAutoliquidacion : public com::RegistroDeclarado<T>, public cZunoAu
 
   // The model's record made known to the binder: its bound fields, its lines' quota rule, its totals.
   static void RegistrarEnlaces(com::Objeto& (*registro)()) {
-    RegistrarTipologia(T::Tipologia, TipologiaDeCampos(registro, T::campos, T::lineas, T::totales));
+    RegistrarTipologia(T::Tipologia,
+                       TipologiaDeCampos(registro, T::campos, T::lineas, T::totales, detalle::porUnidadDe<T>()));
   }
 };
 
@@ -119,12 +189,24 @@ inline constexpr com::Escala Millonesimas{1000000, 5};
 inline constexpr const char* FormatoBase = "#,###,###,###,##0.00";
 inline constexpr const char* FormatoCuota = "##,###,###,##0.00";
 inline constexpr const char* FormatoTipo = "#0.000000";
+inline constexpr const char* FormatoGrado = "#0.00";
 
 // A line's epigraph code, shown in a label.
 constexpr com::Campo Epigrafe(const char* nombre, int ranura, const char* tag) {
   return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Texto, .tag = tag,
           .enlazado = false};
 }
+// A line's epigraph code, picked by the user into a box the binder stores.
+constexpr com::Campo EpigrafeElegido(const char* nombre, int ranura, const char* tag) {
+  return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Texto, .tag = tag};
+}
+// A line's degree Plato, typed in hundredths of a degree; blank for 0.
+constexpr com::Campo Grado(const char* nombre, int ranura, const char* tag) {
+  return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Double, .tag = tag,
+          .formato = FormatoGrado, .escala = Centesimas};
+}
+// The degree flag of a line's epigraph as the rate list gives it, neither saved nor loaded.
+constexpr com::Campo MarcaGrado(const char* nombre) { return {.nombre = nombre, .tipo = com::Tipo::Texto}; }
 // The description of a line's epigraph, neither saved nor loaded.
 constexpr com::Campo Descripcion(const char* nombre) { return {.nombre = nombre, .tipo = com::Tipo::Texto}; }
 // A line's base, typed in hundredths; blank for 0.

@@ -2,7 +2,9 @@
 // their returns, and saves what the user sees, as PNG files in the folder
 // given: the main window, a declarant, the list of returns with the
 // new-return panel open, the return windows of models 562 and 563 with an
-// amount typed, and the export window, in Spanish and in Basque.
+// amount typed, those of models 561 and 566 with their pick list open and
+// with an epigraph picked and amounts typed, and the export window, in
+// Spanish and in Basque.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -120,7 +122,7 @@ class Capturas {
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picNueva");
     guardar(mdi, "declaraciones");
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picCerrar");
-    for (const char* modelo : {"562", "563"}) declaracion(mdi, modelo);
+    for (const char* modelo : {"562", "563", "561", "566"}) declaracion(mdi, modelo);
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picAtras");
 
     mdi.accion(QStringLiteral("mnuExport"))->trigger();
@@ -132,7 +134,9 @@ class Capturas {
 
  private:
   // The return of that model opened from the list, a base typed and left,
-  // saved as "modelo<model>", and saved again: the list comes back.
+  // saved as "modelo<model>", and saved again: the list comes back. Where the
+  // user picks the epigraphs, the pick list of line 1 is saved open as
+  // "lista<model>" and its first row picked first; a degree is typed too.
   void declaracion(const MDIZuno& mdi, const char* modelo) {
     frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
     auto* l = lista ? lista->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones")) : nullptr;
@@ -148,9 +152,19 @@ class Capturas {
       fallos_ = true;
       return;
     }
+    if (auto* lista = ventana->findChild<QWidget*>(QStringLiteral("lsvEpigrafes"))) {
+      pulsar(ventana, u"picEpi1");
+      guardar(mdi, qPrintable(QStringLiteral("lista") + QLatin1String(modelo)));
+      QTest::keyClick(lista, Qt::Key_Return);
+    }
     base->setFocus();
     QTest::keyClicks(base, QStringLiteral("1234,5"));
     QTest::keyClick(base, Qt::Key_Tab);
+    if (auto* grado = ventana->findChild<QLineEdit*>(QStringLiteral("cnuGrado1")); grado && grado->isEnabled()) {
+      grado->setFocus();
+      QTest::keyClicks(grado, QStringLiteral("11,5"));
+      QTest::keyClick(grado, Qt::Key_Tab);
+    }
     guardar(mdi, qPrintable(QStringLiteral("modelo") + QLatin1String(modelo)));
     pulsar(ventana, u"picGuardar");
   }
