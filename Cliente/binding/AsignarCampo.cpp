@@ -4,6 +4,7 @@
 #include <map>
 
 #include "CatalogoModelos.h"
+#include "binding/CamposEnlazados.h"
 #include "servicios/Conversiones.h"
 
 using plataforma::Long;
@@ -48,6 +49,9 @@ Variant asignar(com::Objeto& registro, const TipologiaEnlazada& t, const Enlace&
       if (deLinea && leer(registro, e.propiedad).toString() != anterior.toString())
         recalcularCuota(registro, t, e, leer(registro, e.base).toDouble() * 100);
       return anterior;
+    case ClaseCampo::Rotulo:
+      escribir(registro, e.propiedad, CodigoDeRotulo(e.rotulo, valor));
+      return RotuloDeCodigo(e.rotulo, anterior.toString());
     case ClaseCampo::Entero32:
       escribir(registro, e.propiedad, BC(valor).toLong());
       return CB(anterior);

@@ -14,21 +14,35 @@ enum class ClaseCampo {
   Entero32,  // a 32-bit whole number; 0 gives back the empty text
   Entero16,  // a 16-bit whole number; 0 gives back the empty text
   Importe,   // an amount property: takes hundredths, gives back units
+  Rotulo,    // a code shown as its caption (RotuloCodigo)
+};
+
+// A field held as a code "1" to `codigos` and shown as a caption: code n as
+// the string of id `cadena` + n - 1 in the current language, in capitals.
+// The binder stores the code of the caption a box shows (compared trimmed,
+// letter case ignored; none: the empty code) and gives back the caption of
+// the code it held (any other code: the empty text).
+struct RotuloCodigo {
+  const char* campo;
+  int cadena;
+  int codigos;
 };
 
 // One field tag of a typology: the record property it names and its kind.
-// A field of a tax line (its base, its code, its degree) names the line's
-// quota, recomputed by the quota rule when the field changed: from the
-// product x (hundredths) of the base in hundredths (the amount typed, for the
-// base itself), the Get of the rate property and, when the line has one, the
-// degree factor (the Get of its degree, 1 for 0).
+// A line's base, code or degree may name the line's quota, recomputed by the
+// quota rule when the value changed: from the product x (hundredths) of the
+// base (the amount typed; for a code or a degree, the Get of `base` times
+// 100), the Get of the line's rate property (a percentage code's divided by
+// 100) and, when the line has a degree, the degree factor (the Get of the
+// degree, 1 for 0).
 struct Enlace {
   QString tag;  // upper case, compared exactly
   QString propiedad;
   ClaseCampo clase;
   QString cuota = {};
   QString tipo = {};
-  QString base = {};  // empty: the field is the base
+  QString base = {};
+  RotuloCodigo rotulo = {};
   QString grado = {};
   QString epigrafe = {};  // the line's code, for a rate that may be a percentage
 };

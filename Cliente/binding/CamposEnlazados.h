@@ -11,12 +11,11 @@ class QWidget;
 
 // What the binder takes from a record's field declaration.
 
-// A tax line of a record, by its fields: its code and the code's description
-// (none: nullptr), its base, its rate, its quota and, for a line taxed by
-// degree, its degree and the code's degree flag ("S": taxed by degree). When
-// the base changes, or a code or degree the binder stores, the binder
-// recomputes the quota by the quota rule from the base times the rate (times
-// the degree, 1 for 0).
+// A tax line of a record, by its fields: its code and the code's description,
+// its base, its rate, its quota and, for a line taxed by degree, its degree
+// and the code's degree flag ("S": taxed by degree). When the base changes,
+// or a code or degree the binder stores, the binder recomputes the quota by
+// the quota rule from the base times the rate (times the degree, 1 for 0).
 struct LineaImpuesto {
   const char* epigrafe;
   const char* descripcion;
@@ -57,9 +56,9 @@ consteval bool Declarados(std::span<const com::Campo> campos, std::span<const Li
     return false;
   };
   for (const LineaImpuesto& l : lineas) {
-    for (const char* n : {l.epigrafe, l.base, l.tipo, l.cuota})
+    for (const char* n : {l.epigrafe, l.descripcion, l.base, l.tipo, l.cuota})
       if (!hay(n)) return false;
-    for (const char* n : {l.descripcion, l.grado, l.marcaGrado})
+    for (const char* n : {l.grado, l.marcaGrado})
       if (n && !hay(n)) return false;
   }
   for (const Total& t : totales) {
@@ -76,11 +75,20 @@ consteval bool Declarados(std::span<const com::Campo> campos, std::span<const Li
 
 // The typology of a record declared by its fields, lines and totals: a tag
 // for each bound field that has one, in the order declared (a line's base,
-// code and degree with its quota rule), the totals in their order and the
-// codes whose rates apply per unit (none: every rate does).
+// and its code and degree when the binder stores them, with the quota rule),
+// the totals in their order and the codes whose rates apply per unit (none:
+// every rate does).
 TipologiaEnlazada TipologiaDeCampos(com::Objeto& (*registro)(), std::span<const com::Campo> campos,
                                     std::span<const LineaImpuesto> lineas = {}, std::span<const Total> totales = {},
+                                    std::span<const RotuloCodigo> rotulos = {},
                                     std::span<const char* const> porUnidad = {});
 
-// Shows the record in the boxes and labels of `controles` whose tag names one of its fields.
-void PresentarCampos(const com::Valores& valores, const QList<QWidget*>& controles);
+// The caption of a code of that field (empty for a code it does not have),
+// and the code of a caption (compared trimmed, letter case ignored; empty when none).
+QString RotuloDeCodigo(const RotuloCodigo& rotulo, const QString& codigo);
+QString CodigoDeRotulo(const RotuloCodigo& rotulo, const QString& texto);
+
+// Shows the record in the boxes and labels of `controles` whose tag names
+// one of its fields; a field of `rotulos` shows its caption.
+void PresentarCampos(const com::Valores& valores, const QList<QWidget*>& controles,
+                     std::span<const RotuloCodigo> rotulos = {});

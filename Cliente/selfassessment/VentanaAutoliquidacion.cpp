@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QScopeGuard>
 
 #include "binding/ComprobarCambios.h"
 #include "cajanum/CajaNum.h"
+#include "declarants/NuevaDeclaracion.h"
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "servicios/Cadenas.h"
@@ -49,35 +49,27 @@ VentanaAutoliquidacion* VentanaAutoliquidacion::Abrir(const DisenoAutoliquidacio
       v->raise();
       return v;
     }
-  auto* v = new VentanaAutoliquidacion(diseno);
+  auto* v = diseno.crear ? diseno.crear(diseno) : new VentanaAutoliquidacion(diseno);
+  // Loaded once built whole, so that the model's own window takes part.
+  v->manejar("Form_Load", [v] { v->Form_Load(); });
   v->Mostrar(diseno.ancho, diseno.alto);
   return v;
 }
 
 VentanaAutoliquidacion::VentanaAutoliquidacion(const DisenoAutoliquidacion& diseno)
     : VentanaZuno(QString::fromLatin1(diseno.nombre), diseno.diseno), diseno_(diseno), registro_(diseno.registro()) {
+  for (const com::Campo& c : registro_.datos().campos())
+    for (QWidget* w : f_.controles())
+      if (c.tag && tag(w).compare(QLatin1String(c.tag), Qt::CaseInsensitive) == 0) {
+        controlesDeCampo_.emplace(c.nombre, w);
+        break;
+      }
   for (QWidget* w : f_.controles())
     if (auto* caja = qobject_cast<CajaNum*>(w)) Conectar(caja);
+  for (const CeldaCodigo& celda : diseno.celdas) ConectarCelda(celda);
+  if (findChild<Selector*>(QStringLiteral("lsvEpigrafes"))) ConectarLista();
   alPulsarPendiente(u"picGuardar", "PulsarGuardar", [this] { Volver([this] { Guardar(); }); });
   alPulsarPendiente(u"picCancelar", "PulsarCancelar", [this] { Volver([this] { Cancelar(); }); });
-  if (registro_.epigrafes() == Epigrafes::Elegidos) ConectarLista();
-  manejar("Form_Load", [this] { Form_Load(); });
-}
-
-void VentanaAutoliquidacion::ConectarLista() {
-  lista_ = f_.control<Selector>(u"lsvEpigrafes");
-  connect(lista_, &Selector::elegida, this,
-          [this](const QString& clave) { manejar("lsvEpigrafes_Click", [&] { Elegir(clave); }); });
-  connect(lista_, &Selector::cerrada, this, [this] { manejar("lsvEpigrafes_LostFocus", [&] { CerrarLista(); }); });
-  for (std::size_t n = 0; n < registro_.lineas().size(); ++n) {
-    auto* caja = static_cast<QLineEdit*>(controlDe(registro_.lineas()[n].epigrafe));
-    caja->setReadOnly(true);
-    caja->setAlignment(Qt::AlignCenter);
-    caja->installEventFilter(this);
-    CajaImagen* boton = botonDe(n);
-    const QByteArray clic = boton->objectName().toLatin1() + "_Click";
-    connect(boton, &CajaImagen::pulsado, this, [this, n, clic] { actuar(clic.constData(), [&] { AbrirLista(n); }); });
-  }
 }
 
 void VentanaAutoliquidacion::Conectar(CajaNum* caja) {
@@ -92,6 +84,107 @@ void VentanaAutoliquidacion::Conectar(CajaNum* caja) {
   if (lineaDe(caja, &LineaImpuesto::base)) caja->installEventFilter(this);
 }
 
+void VentanaAutoliquidacion::ConectarCelda(const CeldaCodigo& celda) {
+  auto* caja = f_.control<QLineEdit>(QString::fromLatin1(celda.caja));
+  caja->setReadOnly(true);
+  if (celda.suprimir) caja->installEventFilter(this);
+  const QByteArray boton = QByteArray(celda.boton) + "_Click";
+  connect(f_.control<CajaImagen>(QString::fromLatin1(celda.boton)), &CajaImagen::pulsado, this,
+          [this, &celda, boton] { manejar(boton.constData(), [&] { AbrirCelda(celda); }); });
+}
+
+// Delete empties the cell, its line's boxes and the description (and degree
+// flag) of a line whose code it holds.
+void VentanaAutoliquidacion::Suprimir(const CeldaCodigo& celda) {
+  AlSuprimir(celda);
+  f_.control<QLineEdit>(QString::fromLatin1(celda.caja))->clear();
+  for (const char* nombre : celda.vaciar)
+    if (nombre) f_.control<QLineEdit>(QString::fromLatin1(nombre))->clear();
+  if (const LineaImpuesto* l = lineaDeCaja(QString::fromLatin1(celda.caja))) {
+    registro_.asignarCampo(l->descripcion, QString());
+    if (l->marcaGrado) registro_.asignarCampo(l->marcaGrado, QStringLiteral("N"));
+  }
+  Cambios();
+}
+
+void VentanaAutoliquidacion::ConectarLista() {
+  lista_ = f_.control<Selector>(u"lsvEpigrafes");
+  connect(lista_, &Selector::elegida, this,
+          [this](const QString& clave) { manejar("lsvEpigrafes_Click", [&] { Elegir(clave); }); });
+  connect(lista_, &Selector::cerrada, this, [this] { manejar("lsvEpigrafes_LostFocus", [&] { CerrarLista(); }); });
+  for (const LineaImpuesto& l : registro_.lineas())
+    if (QWidget* caja = controlDe(l.epigrafe)) static_cast<QLineEdit*>(caja)->setAlignment(Qt::AlignCenter);
+}
+
+// One row for each row of the rate list, keyed by its number, in its order.
+void VentanaAutoliquidacion::RellenarLista() {
+  epigrafes_ = registro_.BufferEpi();
+  const plataforma::VariantArray& l = epigrafes_.array();
+  const int descripcion = registro_.columnaDescripcion();
+  lista_->ponerColumnas(columnasEpigrafes);
+  for (int fila = 1; fila <= l.ubound(2); ++fila)
+    lista_->anadirFila(QString::number(fila), {l(cZunoAutoliquidacion::ColumnaEpigrafe, fila).toString(),
+                                               l(descripcion, fila).toString()});
+}
+
+const LineaImpuesto* VentanaAutoliquidacion::lineaDeCaja(const QString& caja) const {
+  for (const LineaImpuesto& l : registro_.lineas())
+    if (const QWidget* c = controlDe(l.epigrafe); c && c->objectName() == caja) return &l;
+  return nullptr;
+}
+
+const CeldaCodigo* VentanaAutoliquidacion::celdaDe(const LineaImpuesto& linea) const {
+  for (const CeldaCodigo& celda : diseno_.celdas)
+    if (lineaDeCaja(QString::fromLatin1(celda.caja)) == &linea) return &celda;
+  return nullptr;
+}
+
+// The list opens on the cell's button, for the cell's box.
+void VentanaAutoliquidacion::AbrirCelda(const CeldaCodigo& celda) {
+  if (!lista_ || !lineaDeCaja(QString::fromLatin1(celda.caja))) return;
+  QWidget* boton = f_.control(QString::fromLatin1(celda.boton));
+  lista_->abrirEn(boton->mapTo(lista_->parentWidget(), QPoint(0, 0)), QString::fromLatin1(celda.caja));
+}
+
+// The row picked for the line the list serves; the line's own epigraph changes nothing.
+void VentanaAutoliquidacion::Elegir(const QString& clave) {
+  const LineaImpuesto* linea = lineaDeCaja(lista_->servido());
+  const plataforma::VariantArray& l = epigrafes_.array();
+  bool numero = false;
+  const int fila = clave.toInt(&numero);
+  if (!linea || !numero || fila < 1 || fila > l.ubound(2)) return;
+  const QString codigo = l(cZunoAutoliquidacion::ColumnaEpigrafe, fila).toString();
+  if (registro_.epigrafe(*linea) == codigo) return CerrarLista();
+  static_cast<QLineEdit*>(controlDe(linea->epigrafe))->setText(codigo);
+  if (linea->grado) static_cast<QLineEdit*>(controlDe(linea->grado))->setText(QStringLiteral("0"));
+  registro_.asignarCampo(linea->tipo, l(cZunoAutoliquidacion::ColumnaTipo, fila));
+  registro_.asignarCampo(linea->descripcion, l(registro_.columnaDescripcion(), fila));
+  if (linea->marcaGrado)
+    registro_.asignarCampo(linea->marcaGrado, l(cZunoAutoliquidacion::ColumnaMarcaGrado, fila));
+  Cambios();
+  if (QWidget* base = controlDe(linea->base); base->isEnabled()) base->setFocus();
+}
+
+// The focus goes back to the button of the line the list served.
+void VentanaAutoliquidacion::CerrarLista() {
+  if (const LineaImpuesto* l = lineaDeCaja(lista_->servido()))
+    if (const CeldaCodigo* celda = celdaDe(*l)) f_.control(QString::fromLatin1(celda->boton))->setFocus();
+}
+
+// A line without an epigraph takes no base and its epigraph box is no tab
+// stop; a degree opens for an epigraph taxed by degree or a degree held.
+void VentanaAutoliquidacion::HabilitarLineas() {
+  for (const LineaImpuesto& l : registro_.lineas()) {
+    QWidget* epigrafe = controlDe(l.epigrafe);
+    const bool vacia = registro_.epigrafe(l).trimmed().isEmpty();
+    epigrafe->setFocusPolicy(vacia ? Qt::ClickFocus : Qt::StrongFocus);
+    habilitar(controlDe(l.base), !vacia);
+    if (l.grado)
+      habilitar(controlDe(l.grado),
+                registro_.leerCampo(l.marcaGrado).toString() == u"S" || registro_.leerCampo(l.grado).toDouble() > 0);
+  }
+}
+
 void VentanaAutoliquidacion::Form_Load() {
   FormatearCajaNums();
   const std::vector<LineaImpuesto> cambiadas = registro_.ActualizarTipos();
@@ -102,6 +195,7 @@ void VentanaAutoliquidacion::Form_Load() {
   QStringList bases;
   for (const LineaImpuesto& l : cambiadas) bases << tagDe(l.base);
   if (!bases.isEmpty()) Cambios(bases);
+  Cargado();
 }
 
 void VentanaAutoliquidacion::FormatearCajaNums() {
@@ -131,14 +225,20 @@ void VentanaAutoliquidacion::FormatearCajaNums() {
 void VentanaAutoliquidacion::AnadirCaptions() {
   f_.ponerTextos();
   setWindowTitle(CadenaIdioma(diseno_.titulo));
+  if (auto* administracion = findChild<QLabel*>(QStringLiteral("lblAdmComValue")))
+    administracion->setText(
+        gNuevaDec().CargaAdmComDes(registro_.ADMCOM(), contexto().BaseIdioma != 0 ? QStringLiteral("E") : QStringLiteral("C")).toString());
   const com::Valores& datos = registro_.datos();
   for (const LineaImpuesto& l : registro_.lineas())
-    if (QWidget* epigrafe = l.descripcion ? controlDe(l.epigrafe) : nullptr)
+    if (QWidget* epigrafe = controlDe(l.epigrafe))
       epigrafe->setToolTip(datos.texto(*com::buscarNombre(datos.campos(), QLatin1String(l.descripcion))));
 }
 
 void VentanaAutoliquidacion::PresentarDatos() {
-  PresentarCampos(registro_.datos(), f_.controles());
+  PresentarCampos(registro_.datos(), f_.controles(), registro_.rotulos());
+  for (const LineaImpuesto& l : registro_.lineas())
+    if (auto* tipo = qobject_cast<QLabel*>(controlDe(l.tipo)); tipo && registro_.epigrafe(l).trimmed().isEmpty())
+      tipo->clear();
   const cZunoDeclarante& d = gDeclarante();
   const std::pair<const char16_t*, QString> cabecera[] = {
       {u"lblEjer", QString::number(registro_.Ejercicio())}, {u"lblPer", registro_.Periodo()},
@@ -146,82 +246,8 @@ void VentanaAutoliquidacion::PresentarDatos() {
       {u"lblDec", d.leer("Nombre").toString()},
   };
   for (const auto& [etiqueta, texto] : cabecera) f_.control<QLabel>(QStringView(etiqueta))->setText(texto);
-  if (lista_) HabilitarCampos();
-}
-
-// A line without an epigraph shows no rate and takes no base; its epigraph
-// box is no tab stop.
-void VentanaAutoliquidacion::HabilitarCampos() {
-  for (const LineaImpuesto& l : registro_.lineas()) {
-    QWidget* epigrafe = controlDe(l.epigrafe);
-    const bool vacia = static_cast<QLineEdit*>(epigrafe)->text().trimmed().isEmpty();
-    epigrafe->setFocusPolicy(vacia ? Qt::ClickFocus : Qt::StrongFocus);
-    if (vacia) static_cast<QLabel*>(controlDe(l.tipo))->clear();
-    habilitar(controlDe(l.base), !vacia);
-    if (l.grado)
-      habilitar(controlDe(l.grado),
-                registro_.leerCampo(l.marcaGrado).toString() == u"S" || registro_.leerCampo(l.grado).toDouble() > 0);
-  }
-}
-
-// One row for each row of the rate list, keyed by its number, in its order.
-void VentanaAutoliquidacion::RellenarLista() {
-  epigrafes_ = registro_.BufferEpi();
-  const plataforma::VariantArray& l = epigrafes_.array();
-  const int descripcion = registro_.columnaDescripcion();
-  lista_->ponerColumnas(columnasEpigrafes);
-  for (int fila = 1; fila <= l.ubound(2); ++fila)
-    lista_->anadirFila(QString::number(fila), {l(cZunoAutoliquidacion::ColumnaEpigrafe, fila).toString(),
-                                               l(descripcion, fila).toString()});
-}
-
-CajaImagen* VentanaAutoliquidacion::botonDe(std::size_t n) const {
-  return f_.control<CajaImagen>(QStringLiteral("picEpi%1").arg(n + 1));
-}
-
-void VentanaAutoliquidacion::AbrirLista(std::size_t n) {
-  QWidget* boton = botonDe(n);
-  lista_->abrirEn(boton->mapTo(lista_->parentWidget(), QPoint(0, 0)),
-                  controlDe(registro_.lineas()[n].epigrafe)->objectName());
-}
-
-std::size_t VentanaAutoliquidacion::lineaServida() const {
-  const auto lineas = registro_.lineas();
-  for (std::size_t n = 0; n < lineas.size(); ++n)
-    if (controlDe(lineas[n].epigrafe)->objectName() == lista_->servido()) return n;
-  return lineas.size();
-}
-
-// The row picked for the line the list serves; the line's own epigraph changes nothing.
-void VentanaAutoliquidacion::Elegir(const QString& clave) {
-  const std::size_t n = lineaServida();
-  const plataforma::VariantArray& l = epigrafes_.array();
-  bool numero = false;
-  const int fila = clave.toInt(&numero);
-  if (n == registro_.lineas().size() || !numero || fila < 1 || fila > l.ubound(2)) return;
-  const LineaImpuesto& linea = registro_.lineas()[n];
-  const QString codigo = l(cZunoAutoliquidacion::ColumnaEpigrafe, fila).toString();
-  if (registro_.leerCampo(linea.epigrafe).toString() == codigo) return botonDe(n)->setFocus();
-  static_cast<QLineEdit*>(controlDe(linea.epigrafe))->setText(codigo);
-  if (linea.grado) static_cast<QLineEdit*>(controlDe(linea.grado))->setText(QStringLiteral("0"));
-  registro_.asignarCampo(linea.tipo, l(cZunoAutoliquidacion::ColumnaTipo, fila));
-  if (linea.marcaGrado) registro_.asignarCampo(linea.marcaGrado, l(cZunoAutoliquidacion::ColumnaMarcaGrado, fila));
-  Cambios();
-  if (QWidget* base = controlDe(linea.base); base->isEnabled()) base->setFocus();
-}
-
-// The list closed without a pick: the focus goes back to its line's button.
-void VentanaAutoliquidacion::CerrarLista() {
-  if (const std::size_t n = lineaServida(); n < registro_.lineas().size()) botonDe(n)->setFocus();
-}
-
-// The line's code, base, degree and quota are cleared; its rate stays in the record.
-void VentanaAutoliquidacion::BorrarLinea(std::size_t n) {
-  const LineaImpuesto& l = registro_.lineas()[n];
-  for (const char* campo : {l.epigrafe, l.cuota, l.grado, l.base})
-    if (campo) static_cast<QLineEdit*>(controlDe(campo))->clear();
-  if (l.marcaGrado) registro_.asignarCampo(l.marcaGrado, QStringLiteral("N"));
-  Cambios();
+  if (lista_) HabilitarLineas();
+  Presentado();
 }
 
 void VentanaAutoliquidacion::Entrar(CajaNum* caja) {
@@ -258,10 +284,10 @@ void VentanaAutoliquidacion::Cambios(QStringList recalcular) {
   ComprobarCambios(registro_.tipologia(), this, f_.controles(), recalcular);
 }
 
-// A return not modified is not written; one the record finds invalid stays open.
+// A return not modified is not written; one with validation errors stays open.
 void VentanaAutoliquidacion::Guardar() {
   if (registro_.Modificado()) {
-    if (!registro_.ValidarDatos(f_.controles())) return;
+    if (!registro_.ValidarDatos()) return;
     EnBaseDatos enBase;
     registro_.GuardarDeclaracion();
   }
@@ -280,21 +306,17 @@ void VentanaAutoliquidacion::Form_Unload() {
   else Habilitar_menu();
 }
 
-// A digit typed in a base marks its line to be recomputed; Delete released
-// in an epigraph box clears its line, which selects its text on entry.
+// A digit typed in a base marks its line to be recomputed; Delete released in a code cell empties its line.
 bool VentanaAutoliquidacion::eventFilter(QObject* objeto, QEvent* evento) {
-  const auto* tecla = static_cast<QKeyEvent*>(evento);
-  auto* control = qobject_cast<QWidget*>(objeto);
-  if (const LineaImpuesto* l = lista_ && control ? lineaDe(control, &LineaImpuesto::epigrafe) : nullptr) {
-    const std::size_t n = std::size_t(l - registro_.lineas().data());
-    const QByteArray nombre = objeto->objectName().toLatin1();
-    if (evento->type() == QEvent::KeyRelease && tecla->key() == Qt::Key_Delete)
-      manejar(QByteArray(nombre + "_KeyUp").constData(), [&] { BorrarLinea(n); });
-    else if (evento->type() == QEvent::FocusIn)
-      manejar(QByteArray(nombre + "_GotFocus").constData(), [&] { SeleccionarTexto(control); });
-  } else if (evento->type() == QEvent::KeyPress && esDigito(tecla->key()) && !marcadas_.contains(tag(objeto))) {
+  if (evento->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete)
+    for (const CeldaCodigo& celda : diseno_.celdas)
+      if (objeto->objectName() == QLatin1String(celda.caja)) {
+        manejar((QByteArray(celda.caja) + "_KeyUp").constData(), [&] { Suprimir(celda); });
+        return true;
+      }
+  if (evento->type() == QEvent::KeyPress && esDigito(static_cast<QKeyEvent*>(evento)->key()) &&
+      !marcadas_.contains(tag(objeto)))
     marcadas_ << tag(objeto);
-  }
   return VentanaZuno::eventFilter(objeto, evento);
 }
 
@@ -304,14 +326,12 @@ QString VentanaAutoliquidacion::tagDe(const char* campo) const {
 }
 
 QWidget* VentanaAutoliquidacion::controlDe(const char* campo) const {
-  const QString buscado = tagDe(campo);
-  for (QWidget* w : f_.controles())
-    if (tag(w).compare(buscado, Qt::CaseInsensitive) == 0) return w;
-  return nullptr;
+  const auto c = controlesDeCampo_.find(campo);
+  return c == controlesDeCampo_.end() ? nullptr : c->second;
 }
 
 const LineaImpuesto* VentanaAutoliquidacion::lineaDe(const QWidget* control, const char* LineaImpuesto::*campo) const {
   for (const LineaImpuesto& l : registro_.lineas())
-    if (l.*campo && tag(control).compare(tagDe(l.*campo), Qt::CaseInsensitive) == 0) return &l;
+    if (l.*campo && controlDe(l.*campo) == control) return &l;
   return nullptr;
 }

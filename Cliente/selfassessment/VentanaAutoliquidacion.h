@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <array>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 
 #include "selfassessment/cZunoAutoliquidacion.h"
 #include "ventanas/VentanaZuno.h"
@@ -10,21 +12,37 @@
 namespace cajanum {
 class CajaNum;
 }
-class CajaImagen;
 class Selector;
+
+class VentanaAutoliquidacion;
+
+// A code cell of a return window: a box the user cannot type into, filled
+// from the pick list that its picture button opens. With `suprimir` the
+// Delete key released in it empties it and the boxes of `vaciar` (its
+// line's), and the window is bound; a line's description goes with its code.
+struct CeldaCodigo {
+  const char* caja;
+  const char* boton;
+  bool suprimir = true;
+  std::array<const char*, 3> vaciar = {};
+};
 
 // A self-assessment return window as its model declares it: its name (the
 // model catalogue's), its design, its size in twips, the string id of its
-// caption and its record. The design's boxes and labels carry the tags of
-// the record's fields they show; the header labels are named "lblEjer",
-// "lblPer", "lblCAE" (the return's) and "lblDNI", "lblDec" (the declarant's),
-// and the buttons "picGuardar" and "picCancelar".
+// caption and its record; its code cells, and the window class when the
+// model's window adds behaviour of its own. The design's boxes and labels
+// carry the tags of the record's fields they show; the header labels are
+// named "lblEjer", "lblPer", "lblCAE" (the return's), "lblAdmComValue" (the
+// name of its competent administration, when it has one) and "lblDNI",
+// "lblDec" (the declarant's), and the buttons "picGuardar" and "picCancelar".
 struct DisenoAutoliquidacion {
   const char* nombre;
   std::span<const Control> diseno;
   int ancho, alto;
   int titulo;
   cZunoAutoliquidacion& (*registro)();
+  std::span<const CeldaCodigo> celdas = {};
+  VentanaAutoliquidacion* (*crear)(const DisenoAutoliquidacion& diseno) = nullptr;
 };
 
 // The head of every return window, in twips: the declarant, the return's
@@ -79,16 +97,15 @@ constexpr auto ConCabecera(const Control (&propios)[N]) {
 // base recomputes its line when the base is left, even when the amount ends
 // as it was; a positive amount typed over a line's quota gives way to the
 // computed one, and a quota cleared, zero or negative is 0 until its base
-// changes. Saving writes a modified return that the record finds valid;
-// cancelling, or closing, a modified return asks first. A save or a cancel
-// brings the list back.
+// changes. Saving validates a modified return and writes it when it has no
+// error; cancelling, or closing, a modified return asks first. A save or a
+// cancel brings the list back. A line whose code is blank shows no rate.
 //
-// Where the user picks the lines' epigraphs, line n's epigraph box (read
-// only) has the pick button "picEpi<n>" beside it, which opens the pick list
-// "lsvEpigrafes" of the epigraphs in force; a pick sets the line's code,
-// rate and degree flag (its degree back to 0) and recomputes it, and Delete
-// in the epigraph box clears the line. A line takes a base once it has an
-// epigraph, and a degree when its epigraph is taxed by degree or it holds one.
+// A design holding the pick list "lsvEpigrafes" picks its lines' epigraphs
+// from the rate list in force: a line's code cell opens it, and a pick sets
+// the line's code, rate and degree flag (its degree back to 0) and
+// recomputes it; a line takes a base once it has an epigraph, and a degree
+// when its epigraph is taxed by degree or it holds one.
 class VentanaAutoliquidacion : public VentanaZuno {
   Q_OBJECT
  public:
@@ -96,6 +113,8 @@ class VentanaAutoliquidacion : public VentanaZuno {
 
   // Opens the window of the design on its record, or brings the open one forward.
   static VentanaAutoliquidacion* Abrir(const DisenoAutoliquidacion& diseno);
+
+  cZunoAutoliquidacion& registro() const { return registro_; }
 
  public slots:
   // Shows the record: its fields in the boxes and labels, the header.
@@ -105,9 +124,26 @@ class VentanaAutoliquidacion : public VentanaZuno {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   bool Modificado() const override { return registro_.Modificado(); }
   void Form_Unload() override;
+  // The model's own work after the record is shown (the enabling of its boxes).
+  virtual void Presentado() {}
+  // The model's own work once its window has loaded.
+  virtual void Cargado() {}
+  // A code cell's button pressed: the pick list of the epigraphs opens for
+  // a line's epigraph; a model opens its other cells' lists.
+  virtual void AbrirCelda(const CeldaCodigo& celda);
+  // The model's own work before Delete empties a code cell.
+  virtual void AlSuprimir(const CeldaCodigo&) {}
+  // The walk of the change detection; the bases of `recalcular` and those
+  // marked by a digit recompute their lines.
+  void Cambios(QStringList recalcular = {});
+  // The tag of a field and the control that shows it (nullptr: none).
+  QString tagDe(const char* campo) const;
+  QWidget* controlDe(const char* campo) const;
 
  private:
   void Form_Load();
+  void ConectarCelda(const CeldaCodigo& celda);
+  void Suprimir(const CeldaCodigo& celda);
   void FormatearCajaNums();
   void AnadirCaptions();
   void Conectar(cajanum::CajaNum* caja);
@@ -115,31 +151,23 @@ class VentanaAutoliquidacion : public VentanaZuno {
   void Salir(cajanum::CajaNum* caja);
   void SalirCuota(cajanum::CajaNum* caja, const LineaImpuesto& linea);
   void Guardar();
-  // The pick list of the epigraphs, where the user picks them.
-  void ConectarLista();
-  void RellenarLista();
-  void HabilitarCampos();
-  void AbrirLista(std::size_t n);
-  void Elegir(const QString& clave);
-  void CerrarLista();
-  void BorrarLinea(std::size_t n);
-  // The line whose epigraph box the list serves; the number of lines when none.
-  std::size_t lineaServida() const;
-  CajaImagen* botonDe(std::size_t n) const;
   // Leaves the window by `salida` (a save, a cancel): it then goes back to the list of returns.
   void Volver(const std::function<void()>& salida);
-  // The walk of the change detection; the bases of `recalcular` and those
-  // marked by a digit recompute their lines.
-  void Cambios(QStringList recalcular = {});
-
-  // The tag of a field and the control that shows it (nullptr: none).
-  QString tagDe(const char* campo) const;
-  QWidget* controlDe(const char* campo) const;
   // The line whose base (or quota) the control shows; nullptr when none.
   const LineaImpuesto* lineaDe(const QWidget* control, const char* LineaImpuesto::*campo) const;
+  // The pick list of the epigraphs.
+  void ConectarLista();
+  void RellenarLista();
+  void HabilitarLineas();
+  void Elegir(const QString& clave);
+  void CerrarLista();
+  // The line whose epigraph box has that name, and its code cell; nullptr when none.
+  const LineaImpuesto* lineaDeCaja(const QString& caja) const;
+  const CeldaCodigo* celdaDe(const LineaImpuesto& linea) const;
 
   const DisenoAutoliquidacion& diseno_;
   cZunoAutoliquidacion& registro_;
+  std::unordered_map<std::string_view, QWidget*> controlesDeCampo_;  // the control showing each field, by name
   Selector* lista_ = nullptr;
   Variant epigrafes_;  // the rate list the pick list was filled from
   QStringList marcadas_;  // bases in which a digit was typed since the last walk

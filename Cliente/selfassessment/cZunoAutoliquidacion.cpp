@@ -1,10 +1,6 @@
 #include "selfassessment/cZunoAutoliquidacion.h"
 
-#include <QLineEdit>
-#include <map>
-
 #include "CatalogoModelos.h"
-#include "servicios/Conversiones.h"
 #include "servicios/Periodos.h"
 #include "variant/VariantArray.h"
 #include "ventanas/frmZunoListaErrores.h"
@@ -22,64 +18,91 @@ const catalogo::Modelo& modeloDe(Long tipologia) {
 }  // namespace
 
 com::Referencia cZunoAutoliquidacion::fachada(BaseDatos base) const {
-  return ObjetoLibreria(QStringLiteral("svrZuno.") + modeloDe(tipologia_).clase, base);
+  return ObjetoLibreria(QStringLiteral("svrZuno.") + modeloDe(tipologia()).clase, base);
 }
 
 std::size_t cZunoAutoliquidacion::indice(const char* nombre) const {
   return *com::buscarNombre(datos_.campos(), QLatin1String(nombre));
 }
 
-Variant cZunoAutoliquidacion::leerCampo(const char* nombre) const { return datos_.leer(indice(nombre)); }
-
 void cZunoAutoliquidacion::asignarCampo(const char* nombre, const Variant& valor) {
   datos_.escribir(indice(nombre), valor);
-}
-
-// The Spanish description follows the rate, or the degree flag of the lines
-// taxed by degree; the Basque one follows it.
-int cZunoAutoliquidacion::columnaDescripcion() const {
-  const bool conMarca = !lineas_.empty() && lineas_.front().marcaGrado;
-  return ColumnaMarcaGrado + (conMarca ? 1 : 0) + (contexto().BaseIdioma != 0 ? 1 : 0);
 }
 
 void cZunoAutoliquidacion::InicializarDatos() {
   datos_.vaciar();
   modo_ = 0;
   modificado_ = false;
+  cargada_ = false;
 }
 
 void cZunoAutoliquidacion::CargarDeclaracion() {
+  cargada_ = false;
   const Variant fila = fachada(BaseDatos::Modificacion).llamar(QStringLiteral("CargarDeclaracion"), {secdec_});
   if (fila.isNull()) {
-    if (epigrafes_ == Epigrafes::DeLaLista) ObtenerTipo();
+    if (tarifa() == Tarifa::EnOrden) ObtenerTipo();
     modo_ = 2;
+    cargada_ = true;
     return;
   }
+  // Every column is converted before any field changes.
   const VariantArray& a = fila.array();
-  datos_.tomar(&com::Campo::cargar, [&](int ranura) { return a(ranura); });
+  com::Valores cargados = datos_;
+  cargados.tomar(&com::Campo::cargar, [&](int ranura) { return a(ranura); });
+  datos_ = std::move(cargados);
   modo_ = 0;
+  cargada_ = true;
 }
 
 void cZunoAutoliquidacion::GuardarDeclaracion() {
+  if (!cargada_)
+    throw plataforma::Error::runtime(plataforma::errores::UsoNoValidoDeNull,
+                                     QStringLiteral("la declaración %1 no se ha cargado").arg(secdec_));
   VariantArray buffer = datos_.arreglo(&com::Campo::guardar);
   buffer(0) = secdec_;
   fachada(BaseDatos::Modificacion).llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
+  modo_ = 0;
 }
 
 std::vector<LineaImpuesto> cZunoAutoliquidacion::ActualizarTipos() {
   // The later tariff ("N") looks one period further.
   const Integer periodo = Integer(Variant(ObtenerPeriodo(periodo_)).toInteger() + (tta_ == u"N" ? 1 : 0));
-  bufferEpi_ = fachada(BaseDatos::Lectura)
-                   .llamar(QStringLiteral("ObtenerTipo") + modeloDe(tipologia_).modelo, {secdec_, ejercicio_, periodo});
-  const VariantArray& lista = bufferEpi_.array();
-  return epigrafes_ == Epigrafes::DeLaLista ? TiposEnOrden(lista) : TiposElegidos(lista);
+  const QString miembro = QStringLiteral("ObtenerTipo") + modeloDe(tipologia()).modelo;
+  if (tarifa() == Tarifa::EnOrden)
+    return TiposEnOrden(fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo}).array());
+  const Variant lista =
+      tarifa() == Tarifa::PorAdministracion
+          ? fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo, admcom_})
+          : fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo});
+  bufferEpi_ = lista;
+  TiposPorEpigrafe(lista.array());
+  return {};
+}
+
+// The Spanish description follows the rate, or the degree flag of the lines
+// taxed by degree; the Basque one follows it.
+int cZunoAutoliquidacion::columnaDescripcion() const {
+  const bool conMarca = !lineas().empty() && lineas().front().marcaGrado;
+  return ColumnaMarcaGrado + (conMarca ? 1 : 0) + (contexto().BaseIdioma != 0 ? 1 : 0);
+}
+
+// The later row of a code wins.
+void cZunoAutoliquidacion::TiposPorEpigrafe(const VariantArray& l) {
+  const int descripcion = columnaDescripcion();
+  for (int fila = 1; fila <= l.ubound(2); ++fila)
+    for (const LineaImpuesto& linea : lineas())
+      if (l(ColumnaEpigrafe, fila).toString() == datos_.valor(indice(linea.epigrafe)).toString()) {
+        if (linea.marcaGrado) datos_.asignar(indice(linea.marcaGrado), l(ColumnaMarcaGrado, fila));
+        datos_.asignar(indice(linea.tipo), l(ColumnaTipo, fila));
+        datos_.asignar(indice(linea.descripcion), l(descripcion, fila));
+      }
 }
 
 std::vector<LineaImpuesto> cZunoAutoliquidacion::TiposEnOrden(const VariantArray& l) {
   const int descripcion = columnaDescripcion();
   std::vector<LineaImpuesto> cambiadas;
-  for (std::size_t n = 0; n < lineas_.size(); ++n) {
-    const LineaImpuesto& linea = lineas_[n];
+  for (std::size_t n = 0; n < lineas().size(); ++n) {
+    const LineaImpuesto& linea = lineas()[n];
     const int fila = int(n) + 1;
     const std::size_t epigrafe = indice(linea.epigrafe), tipo = indice(linea.tipo);
     const Variant codigoAntes = datos_.valor(epigrafe), tipoAntes = datos_.valor(tipo);
@@ -91,73 +114,43 @@ std::vector<LineaImpuesto> cZunoAutoliquidacion::TiposEnOrden(const VariantArray
   return cambiadas;
 }
 
-std::vector<LineaImpuesto> cZunoAutoliquidacion::TiposElegidos(const VariantArray& l) {
-  std::vector<LineaImpuesto> cambiadas;
-  for (const LineaImpuesto& linea : lineas_) {
-    const std::size_t tipo = indice(linea.tipo);
-    const Variant tipoAntes = datos_.valor(tipo);
-    const QString codigo = datos_.valor(indice(linea.epigrafe)).toString();
-    for (int fila = 1; fila <= l.ubound(2); ++fila) {
-      if (codigo.isEmpty() || l(ColumnaEpigrafe, fila).toString() != codigo) continue;
-      if (linea.marcaGrado) datos_.asignar(indice(linea.marcaGrado), l(ColumnaMarcaGrado, fila));
-      datos_.asignar(tipo, l(ColumnaTipo, fila));
-    }
-    if (datos_.valor(tipo) != tipoAntes) cambiadas.push_back(linea);
+QString cZunoAutoliquidacion::epigrafe(const LineaImpuesto& linea) const {
+  return datos_.valor(indice(linea.epigrafe)).toString();
+}
+
+double cZunoAutoliquidacion::cuota(const LineaImpuesto& linea) const { return leerCampo(linea.cuota).toDouble(); }
+
+Variant cZunoAutoliquidacion::leerCampo(const char* nombre) const { return datos_.leer(indice(nombre)); }
+
+Variant cZunoAutoliquidacion::Errores() const {
+  const std::vector<Integer> codigos = modelo_.validacion ? modelo_.validacion(*this) : std::vector<Integer>{};
+  if (codigos.empty()) return {};
+  VariantArray a(0, 1, 0, int(codigos.size()) - 1);
+  for (int k = 0; k < int(codigos.size()); ++k) {
+    a(0, k) = Integer(0);
+    a(1, k) = codigos[std::size_t(k)];
   }
-  return cambiadas;
+  return a;
 }
 
-bool cZunoAutoliquidacion::ValidarDatos(const QList<QWidget*>& controles) {
-  return plataforma::conRutina(clase_, "ValidarDatos", [&] {
-    if (!repetidas_ || !HayRepetidas(controles)) return true;
-    VariantArray errores(0, 1, 0, 0);
-    errores(0, 0) = Long{0};
-    errores(1, 0) = repetidas_->codigo;
-    MostrarListaErrores(Variant(std::move(errores)));
-    return false;
-  });
+bool cZunoAutoliquidacion::ValidarDatos() {
+  const Variant errores = Errores();
+  if (errores.isEmpty()) return true;
+  MostrarListaErrores(errores);
+  return false;
 }
 
-namespace {
-
-// What the window shows of one line for the check of repeated lines.
-struct LineaVista {
-  QString epigrafe;
-  double grado = 0;
-  bool exenta = true;  // its quota box is empty
-};
-
-// The line a tag of that prefix names: the number of at most two characters after it; 0 when none.
-int lineaDelTag(const QString& tag, QStringView prefijo) {
-  if (!tag.startsWith(prefijo, Qt::CaseInsensitive) || tag.isEmpty() || !tag.back().isDigit()) return 0;
-  return tag.mid(prefijo.size(), 2).toInt();
-}
-
-QString textoDe(const QWidget* control) {
-  if (const auto* caja = qobject_cast<const QLineEdit*>(control)) return caja->text();
-  return {};
-}
-
-}  // namespace
-
-bool cZunoAutoliquidacion::HayRepetidas(const QList<QWidget*>& controles) const {
-  std::map<int, LineaVista> vistas;
-  for (const QWidget* control : controles) {
-    const QString tag = control->property("Tag").toString();
-    if (const int n = lineaDelTag(tag, u"EPI")) {
-      const QString texto = textoDe(control);
-      vistas[n].epigrafe = repetidas_->recortar ? texto.trimmed() : texto;
-    } else if (const int g = lineaDelTag(tag, u"GRADO"); g && repetidas_->conGrado) {
-      vistas[g].grado = BC(textoDe(control)).toDouble();
-    } else if (const int c = lineaDelTag(tag, u"CUOTA")) {
-      vistas[c].exenta = textoDe(control).isEmpty();
-    }
-  }
-  for (auto i = vistas.begin(); i != vistas.end(); ++i)
-    for (auto j = std::next(i); j != vistas.end(); ++j) {
-      const LineaVista &a = i->second, &b = j->second;
-      if (!a.epigrafe.trimmed().isEmpty() && a.epigrafe == b.epigrafe && a.grado == b.grado && a.exenta == b.exenta)
+bool cZunoAutoliquidacion::LineasRepetidas(bool recortar, bool conGrado) const {
+  const auto clave = [&](const LineaImpuesto& l) {
+    const QString codigo = epigrafe(l);
+    return recortar ? codigo.trimmed() : codigo;
+  };
+  const auto grado = [&](const LineaImpuesto& l) { return conGrado && l.grado ? leerCampo(l.grado).toDouble() : 0.0; };
+  const auto ls = lineas();
+  for (std::size_t i = 0; i < ls.size(); ++i)
+    for (std::size_t j = i + 1; j < ls.size(); ++j)
+      if (!clave(ls[i]).trimmed().isEmpty() && clave(ls[i]) == clave(ls[j]) && grado(ls[i]) == grado(ls[j]) &&
+          (cuota(ls[i]) == 0) == (cuota(ls[j]) == 0))
         return true;
-    }
   return false;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <span>
 #include <vector>
@@ -9,31 +8,34 @@
 #include "com/Campos.h"
 #include "servicios/Contexto.h"
 
-class QWidget;
+// How a model's tax lines take their rates: each line the row of the rate
+// list that has its number (the list in force gives the lines their codes),
+// or each line the row of the code chosen on it, from the rate list in force
+// or from that of the return's competent administration, which the record
+// keeps (BufferEpi).
+enum class Tarifa { EnOrden, PorEpigrafe, PorAdministracion };
 
-// Whence a record's tax lines take their epigraphs: in order, from the rows
-// of the rate list in force, or picked by the user from that list.
-enum class Epigrafes { DeLaLista, Elegidos };
+class cZunoAutoliquidacion;
 
-// The check of a record whose epigraphs are picked: two lines that repeat
-// each other, as the window shows them, are an error of code `codigo`. Lines
-// repeat each other when they hold one code (blanks trimmed when `recortar`;
-// a blank code repeats nothing) and, `conGrado`, one degree (blank as 0),
-// unless exactly one of them is exempt (its quota box is empty).
-struct LineasRepetidas {
-  Integer codigo;
-  bool recortar;
-  bool conGrado;
+// What a model declares beyond its fields: its typology, its tax lines, its
+// fields shown as captions, how its lines take their rates, and its
+// validation (the codes of the errors that keep the return from being
+// saved, in order; none for a model without one).
+struct ModeloAutoliquidacion {
+  Long tipologia;
+  std::span<const LineaImpuesto> lineas;
+  std::span<const RotuloCodigo> rotulos = {};
+  Tarifa tarifa = Tarifa::EnOrden;
+  std::vector<Integer> (*validacion)(const cZunoAutoliquidacion& registro) = nullptr;
 };
 
 // The frame every self-assessment record shares: the header the return is
-// opened with (SECDEC, Ejercicio, Periodo, CAE, TTA), Modo and Modificado,
-// and the operations that clear the return, load and save it, fetch its
+// opened with (SECDEC, Ejercicio, Periodo, CAE, TTA, ADMCOM), Modo and Modificado,
+// and the operations that clear the return, load and save it and fetch its
 // rates through the library's facade of its typology (the model catalogue
 // names the class, "svrZuno.cZunoTipologia3", and the model its rate member,
-// "ObtenerTipo562") and validate it. The record's fields are the model's
-// declaration; its tax lines take, in order, the epigraphs of the rate list
-// in force, or the user picks them from that list (BufferEpi).
+// "ObtenerTipo562"). The record's fields are the model's declaration; its tax
+// lines take, in order, the epigraphs of the rate list in force.
 class cZunoAutoliquidacion {
  public:
   Long SECDEC() const { return secdec_; }
@@ -46,6 +48,12 @@ class cZunoAutoliquidacion {
   void setCAE(const QString& v) { cae_ = v; }
   const QString& TTA() const { return tta_; }
   void setTTA(const QString& v) { tta_ = v; }
+  // The competent administration, of a model whose rates go by administration.
+  const QString& ADMCOM() const { return admcom_; }
+  void setADMCOM(const QString& v) { admcom_ = v; }
+  // The rate list last fetched for a model whose lines take their rates by code.
+  const Variant& BufferEpi() const { return bufferEpi_; }
+  void setBufferEpi(const Variant& v) { bufferEpi_ = v; }
   // 0 the return was found in storage (a save updates it), 2 it was not (a save inserts it).
   Long Modo() const { return modo_; }
   void setModo(Long v) { modo_ = v; }
@@ -53,101 +61,94 @@ class cZunoAutoliquidacion {
   bool Modificado() const { return modificado_; }
   void setModificado(bool v) { modificado_ = v; }
 
-  // The rate list of the last ObtenerTipo, (column, row) with rows from 1:
-  // column 3 the code, 4 the rate in millionths, then (for lines taxed by
-  // degree) the degree flag and the Spanish and the Basque descriptions.
-  Variant BufferEpi() const { return bufferEpi_; }
-  void setBufferEpi(const Variant& v) { bufferEpi_ = v; }
-
   // Clears every field of the return opened before (lines, rates, totals),
-  // Modo and Modificado; the header and the rate list stay.
+  // Modo and Modificado; the header stays.
   void InicializarDatos();
   // Loads the stored return of SECDEC and sets Modo; a return not stored
-  // takes the lines and rates in force when its lines take them in order.
+  // takes the lines and rates in force (lines in order) or stays empty. A
+  // load that fails changes no field, and the return then cannot be saved
+  // until one succeeds.
   void CargarDeclaracion();
-  // Sends the whole return to storage.
+  // Sends the whole return to storage; a return inserted is updated by the next save.
   void GuardarDeclaracion();
-  // Fetches the rate list of the return's fiscal year and period. Lines in
-  // order take its codes, rates and descriptions (in the interface language);
-  // picked lines whose code is in it take its rate (and degree flag), the
-  // later row of a code winning. No quota is recomputed.
+  // Lines in order: they take the codes, rates and descriptions (in the
+  // interface language) of the rate list of the return's fiscal year and
+  // period. Lines by code: the list of the administration is kept and each
+  // line whose code is in it takes its rate and description. No quota is
+  // recomputed.
   void ObtenerTipo() { ActualizarTipos(); }
-  // ObtenerTipo, answering the lines whose code or rate it changed.
+  // ObtenerTipo, answering the lines in order whose code or rate it changed.
   std::vector<LineaImpuesto> ActualizarTipos();
-  // Whether the return, as the window's controls show it, may be saved; when
-  // not, the validation-error list has shown why.
-  bool ValidarDatos(const QList<QWidget*>& controles);
+  // The validation errors of the model (row 0 the order key, row 1 the
+  // code; one column per error); Empty when there are none.
+  Variant Errores() const;
+  // True when the return has no validation error; otherwise the
+  // validation-error list shows them all and it answers false.
+  bool ValidarDatos();
 
-  Long tipologia() const { return tipologia_; }
-  Epigrafes epigrafes() const { return epigrafes_; }
-  std::span<const LineaImpuesto> lineas() const { return lineas_; }
-  const com::Valores& datos() const { return datos_; }
-  // The field's Get and Let.
+  Long tipologia() const { return modelo_.tipologia; }
+  std::span<const LineaImpuesto> lineas() const { return modelo_.lineas; }
+  std::span<const RotuloCodigo> rotulos() const { return modelo_.rotulos; }
+  Tarifa tarifa() const { return modelo_.tarifa; }
+  // The code of the line's tax epigraph and the line's quota, in units.
+  QString epigrafe(const LineaImpuesto& linea) const;
+  double cuota(const LineaImpuesto& linea) const;
+  // The Get of a field by name.
   Variant leerCampo(const char* nombre) const;
-  void asignarCampo(const char* nombre, const Variant& valor);
+  // Whether two lines repeat each other: one code (trimmed when `recortar`;
+  // a blank code repeats nothing) and, `conGrado`, one degree, unless exactly
+  // one of them is exempt (its quota is 0).
+  bool LineasRepetidas(bool recortar, bool conGrado) const;
 
-  // The columns of the rate list.
+  // The columns of the rate list: the code, the rate in millionths and, for
+  // lines taxed by degree, the degree flag; then the descriptions.
   static constexpr int ColumnaEpigrafe = 3, ColumnaTipo = 4, ColumnaMarcaGrado = 5;
   // That of the description in the interface language.
   int columnaDescripcion() const;
+  const com::Valores& datos() const { return datos_; }
+  // The field's Let.
+  void asignarCampo(const char* nombre, const Variant& valor);
 
  protected:
-  cZunoAutoliquidacion(Long tipologia, const char* clase, Epigrafes epigrafes, std::span<const LineaImpuesto> lineas,
-                       const LineasRepetidas* repetidas, com::Valores& datos)
-      : tipologia_(tipologia), clase_(clase), epigrafes_(epigrafes), lineas_(lineas), repetidas_(repetidas),
-        datos_(datos) {}
+  cZunoAutoliquidacion(const ModeloAutoliquidacion& modelo, com::Valores& datos) : modelo_(modelo), datos_(datos) {}
   ~cZunoAutoliquidacion() = default;
 
  private:
   com::Referencia fachada(BaseDatos base) const;
   std::size_t indice(const char* nombre) const;
   std::vector<LineaImpuesto> TiposEnOrden(const plataforma::VariantArray& lista);
-  std::vector<LineaImpuesto> TiposElegidos(const plataforma::VariantArray& lista);
-  bool HayRepetidas(const QList<QWidget*>& controles) const;
+  void TiposPorEpigrafe(const plataforma::VariantArray& lista);
 
-  Long tipologia_;
-  const char* clase_;
-  Epigrafes epigrafes_;
-  std::span<const LineaImpuesto> lineas_;
-  const LineasRepetidas* repetidas_;
+  const ModeloAutoliquidacion& modelo_;
   com::Valores& datos_;
   Long secdec_ = 0, ejercicio_ = 0, modo_ = 0;
-  QString periodo_, cae_, tta_;
+  QString periodo_, cae_, tta_, admcom_;
   Variant bufferEpi_;
   bool modificado_ = false;
+  bool cargada_ = false;  // the last load of SECDEC succeeded: a save may write it
 };
-
-namespace detalle {
-template <class T>
-constexpr Epigrafes epigrafesDe() {
-  if constexpr (requires { T::epigrafes; }) return T::epigrafes;
-  else return Epigrafes::DeLaLista;
-}
-template <class T>
-constexpr const LineasRepetidas* repetidasDe() {
-  if constexpr (requires { T::repetidas; }) return &T::repetidas;
-  else return nullptr;
-}
-template <class T>
-constexpr std::span<const char* const> porUnidadDe() {
-  if constexpr (requires { T::porUnidad; }) return T::porUnidad;
-  else return {};
-}
-}  // namespace detalle
 
 // The record class of one self-assessment model T, reached by name: T
 // declares `Clase` (its class name), `Tipologia`, its fields `campos`, its
-// tax lines `lineas` and the totals the binder keeps, `totales`; a model
-// whose user picks the epigraphs declares `epigrafes` (Epigrafes::Elegidos)
-// and may declare the check of its lines, `repetidas`, and the codes whose
-// rates apply per unit, `porUnidad` (the others' being percentages).
+// tax lines `lineas` and the totals the binder keeps, `totales`; and, when
+// it has them, its fields shown as captions `rotulos`, its `tarifa` and its
+// validation `Validacion`.
 template <class T>
 class RegistroAutoliquidacion : public com::RegistroDeclarado<T>, public cZunoAutoliquidacion {
  public:
-  RegistroAutoliquidacion()
-      : cZunoAutoliquidacion(T::Tipologia, T::Clase, detalle::epigrafesDe<T>(), T::lineas, detalle::repetidasDe<T>(),
-                             this->valores_) {
+  RegistroAutoliquidacion() : cZunoAutoliquidacion(modelo(), this->valores_) {
     static_assert(Declarados(T::campos, T::lineas, T::totales), "a line or a total names a field not declared");
+  }
+
+  static const ModeloAutoliquidacion& modelo() {
+    static const ModeloAutoliquidacion m = [] {
+      ModeloAutoliquidacion d{T::Tipologia, T::lineas};
+      if constexpr (requires { T::rotulos; }) d.rotulos = T::rotulos;
+      if constexpr (requires { T::tarifa; }) d.tarifa = T::tarifa;
+      if constexpr (requires { &T::Validacion; }) d.validacion = &T::Validacion;
+      return d;
+    }();
+    return m;
   }
 
   static const com::TablaMiembros<T>& miembros() {
@@ -160,21 +161,25 @@ class RegistroAutoliquidacion : public com::RegistroDeclarado<T>, public cZunoAu
             com::propiedad("Periodo", &A::Periodo, &A::setPeriodo),
             com::propiedad("CAE", &A::CAE, &A::setCAE),
             com::propiedad("TTA", &A::TTA, &A::setTTA),
+            com::propiedad("ADMCOM", &A::ADMCOM, &A::setADMCOM),
+            com::propiedad("BufferEpi", &A::BufferEpi, &A::setBufferEpi),
             com::propiedad("Modo", &A::Modo, &A::setModo),
             com::propiedad("Modificado", &A::Modificado, &A::setModificado),
-            com::propiedad("BufferEpi", &A::BufferEpi, &A::setBufferEpi),
             com::metodo("InicializarDatos", &A::InicializarDatos),
             com::metodo("CargarDeclaracion", &A::CargarDeclaracion),
             com::metodo("GuardarDeclaracion", &A::GuardarDeclaracion),
             com::metodo("ObtenerTipo", &A::ObtenerTipo),
+            com::metodo("ValidarDatos", &A::ValidarDatos),
         }));
     return tabla;
   }
 
   // The model's record made known to the binder: its bound fields, its lines' quota rule, its totals.
   static void RegistrarEnlaces(com::Objeto& (*registro)()) {
+    std::span<const char* const> porUnidad;
+    if constexpr (requires { T::porUnidad; }) porUnidad = T::porUnidad;
     RegistrarTipologia(T::Tipologia,
-                       TipologiaDeCampos(registro, T::campos, T::lineas, T::totales, detalle::porUnidadDe<T>()));
+                       TipologiaDeCampos(registro, T::campos, T::lineas, T::totales, modelo().rotulos, porUnidad));
   }
 };
 
@@ -196,19 +201,23 @@ constexpr com::Campo Epigrafe(const char* nombre, int ranura, const char* tag) {
   return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Texto, .tag = tag,
           .enlazado = false};
 }
-// A line's epigraph code, picked by the user into a box the binder stores.
-constexpr com::Campo EpigrafeElegido(const char* nombre, int ranura, const char* tag) {
+// A code the user picks into a cell (a line's epigraph, a deduction's
+// epigraph or heading); the binder stores the cell.
+constexpr com::Campo Elegido(const char* nombre, int ranura, const char* tag) {
   return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Texto, .tag = tag};
+}
+// The description of a line's epigraph, neither saved nor loaded; with a
+// tag, shown in the control of that tag.
+constexpr com::Campo Descripcion(const char* nombre, const char* tag = nullptr) {
+  return {.nombre = nombre, .tipo = com::Tipo::Texto, .tag = tag, .enlazado = false};
 }
 // A line's degree Plato, typed in hundredths of a degree; blank for 0.
 constexpr com::Campo Grado(const char* nombre, int ranura, const char* tag) {
   return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Double, .tag = tag,
           .formato = FormatoGrado, .escala = Centesimas};
 }
-// The degree flag of a line's epigraph as the rate list gives it, neither saved nor loaded.
+// The degree flag of a line's code as the rate list gives it, neither saved nor loaded.
 constexpr com::Campo MarcaGrado(const char* nombre) { return {.nombre = nombre, .tipo = com::Tipo::Texto}; }
-// The description of a line's epigraph, neither saved nor loaded.
-constexpr com::Campo Descripcion(const char* nombre) { return {.nombre = nombre, .tipo = com::Tipo::Texto}; }
 // A line's base, typed in hundredths; blank for 0.
 constexpr com::Campo Base(const char* nombre, int ranura, const char* tag) {
   return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Double, .tag = tag,

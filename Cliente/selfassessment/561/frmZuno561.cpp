@@ -71,9 +71,19 @@ const Control propios[] = {
     {tipo::Selector, "lsvEpigrafes", "", 0, 0, 5500, 2400},
 };
 
+// The epigraph cells: Delete empties the line.
+const CeldaCodigo celdas[] = {
+    {"txtEpigrafe561_1", "picEpi1", true, {"cnuCuota561_1", "cnuGrado1", "cnuBL561_1"}},
+    {"txtEpigrafe561_2", "picEpi2", true, {"cnuCuota561_2", "cnuGrado2", "cnuBL561_2"}},
+    {"txtEpigrafe561_3", "picEpi3", true, {"cnuCuota561_3", "cnuGrado3", "cnuBL561_3"}},
+    {"txtEpigrafe561_4", "picEpi4", true, {"cnuCuota561_4", "cnuGrado4", "cnuBL561_4"}},
+    {"txtEpigrafe561_5", "picEpi5", true, {"cnuCuota561_5", "cnuGrado5", "cnuBL561_5"}},
+    {"txtEpigrafe561_6", "picEpi6", true, {"cnuCuota561_6", "cnuGrado6", "cnuBL561_6"}},
+};
+
 constexpr auto diseno = ConCabecera(encabezados, propios);
 
 }  // namespace
 
 const DisenoAutoliquidacion frmZuno561{"frmZuno561", diseno, 9240, 6685, 90,
-                                       []() -> cZunoAutoliquidacion& { return g561(); }};
+                                       []() -> cZunoAutoliquidacion& { return g561(); }, celdas};

@@ -56,9 +56,19 @@ const Control propios[] = {
     {tipo::Selector, "lsvEpigrafes", "", 0, 0, 5500, 2400},
 };
 
+// The epigraph cells: Delete empties the line.
+const CeldaCodigo celdas[] = {
+    {"txtAEpigrafe566_1", "picEpi1", true, {"cnuCuota566_1", "cnuBL566_1"}},
+    {"txtAEpigrafe566_2", "picEpi2", true, {"cnuCuota566_2", "cnuBL566_2"}},
+    {"txtAEpigrafe566_3", "picEpi3", true, {"cnuCuota566_3", "cnuBL566_3"}},
+    {"txtAEpigrafe566_4", "picEpi4", true, {"cnuCuota566_4", "cnuBL566_4"}},
+    {"txtAEpigrafe566_5", "picEpi5", true, {"cnuCuota566_5", "cnuBL566_5"}},
+    {"txtAEpigrafe566_6", "picEpi6", true, {"cnuCuota566_6", "cnuBL566_6"}},
+};
+
 constexpr auto diseno = ConCabecera(propios);
 
 }  // namespace
 
 const DisenoAutoliquidacion frmZuno566{"frmZuno566", diseno, 9240, 6685, 205,
-                                       []() -> cZunoAutoliquidacion& { return g566(); }};
+                                       []() -> cZunoAutoliquidacion& { return g566(); }, celdas};

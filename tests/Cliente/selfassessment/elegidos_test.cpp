@@ -140,54 +140,45 @@ TEST_F(Registros, PickedLinesTakeTheRateAndDegreeFlagOfTheirCodeAndANewReturnSta
   EXPECT_DOUBLE_EQ(leer(t, "Tipo1"), 25);
 }
 
-// The boxes of a window's lines as the check reads them, by their tags.
-struct Lineas {
-  QWidget ventana;
-  QList<QWidget*> controles;
-  void linea(int n, const char* epigrafe, const char* grado, const char* cuota) {
-    const std::pair<const char*, const char*> cajas[] = {{"Epi", epigrafe}, {"GRADO", grado}, {"CUOTA", cuota}};
-    for (const auto& [tag, texto] : cajas) {
-      auto* caja = new QLineEdit(QString::fromUtf8(texto), &ventana);
-      caja->setProperty("Tag", QLatin1String(tag) + QString::number(n));
-      controles << caja;
-    }
-  }
-};
-
+// Lines 1 and 3 of a return as the check reads them (line 2 holds "Z"):
+// code, degree and quota in hundredths (0: exempt).
 TEST(LineasRepetidas, OneCodeOnTwoLinesIsAcceptedOnlyWhenExactlyOneIsExempt) {
   struct Caso {
     const char* modelo;
     const char* epigrafe1;
-    const char* grado1;
-    const char* cuota1;
+    double grado1, cuota1;
     const char* epigrafe3;
-    const char* grado3;
-    const char* cuota3;
+    double grado3, cuota3;
     bool valida;
   };
   const Caso casos[] = {
-      {"561", "X", "12,50", "1,00", "X", "12,50", "2,00", false},
-      {"561", "X", "12,50", "1,00", "X", "12,50", "", true},
-      {"561", "X", "12,50", "", "X", "12,50", "", false},
-      {"561", "X", "", "1,00", "X", "0,00", "2,00", false},  // blank and zero degrees are one
-      {"561", "X", "12,50", "1,00", "X", "5,00", "2,00", true},
-      {"561", "x", "", "1,00", "X", "", "2,00", true},
-      {"561", " X", "", "1,00", "X", "", "2,00", false},  // trimmed
-      {"561", "", "", "1,00", "", "", "2,00", true},
-      {"566", "B", "", "1,00", "B", "", "2,00", false},
-      {"566", "B", "", "1,00", "B", "", "", true},
-      {"566", "B", "", "", "B", "", "", false},
-      {"566", "B", "", "1,00", "B ", "", "2,00", true},  // as typed
-      {"566", "B", "5,00", "1,00", "B", "", "2,00", false},  // no degree on 566
-      {"566", "  ", "", "1,00", "  ", "", "2,00", true},
+      {"561", "X", 1250, 100, "X", 1250, 200, false},
+      {"561", "X", 1250, 100, "X", 1250, 0, true},
+      {"561", "X", 1250, 0, "X", 1250, 0, false},
+      {"561", "X", 0, 100, "X", 0, 200, false},  // two lines not taxed by degree
+      {"561", "X", 1250, 100, "X", 500, 200, true},
+      {"561", "x", 0, 100, "X", 0, 200, true},
+      {"561", " X", 0, 100, "X", 0, 200, false},  // trimmed
+      {"561", "", 0, 100, "", 0, 200, true},
+      {"566", "B", 0, 100, "B", 0, 200, false},
+      {"566", "B", 0, 100, "B", 0, 0, true},
+      {"566", "B", 0, 0, "B", 0, 0, false},
+      {"566", "B", 0, 100, "B ", 0, 200, true},  // as typed
+      {"566", "  ", 0, 100, "  ", 0, 200, true},
   };
   for (const Caso& c : casos) {
-    Lineas l;
-    l.linea(1, c.epigrafe1, c.grado1, c.cuota1);
-    l.linea(2, "Z", "", "3,00");
-    l.linea(3, c.epigrafe3, c.grado3, c.cuota3);
-    cZunoAutoliquidacion& r = QLatin1String(c.modelo) == u"561" ? static_cast<cZunoAutoliquidacion&>(g561())
-                                                                 : static_cast<cZunoAutoliquidacion&>(g566());
+    const bool cerveza = QLatin1String(c.modelo) == u"561";
+    cZunoAutoliquidacion& r = cerveza ? static_cast<cZunoAutoliquidacion&>(g561())
+                                      : static_cast<cZunoAutoliquidacion&>(g566());
+    com::Objeto& o = cerveza ? static_cast<com::Objeto&>(g561()) : static_cast<com::Objeto&>(g566());
+    r.InicializarDatos();
+    const std::tuple<int, const char*, double, double> lineas[] = {
+        {1, c.epigrafe1, c.grado1, c.cuota1}, {2, "Z", 0, 300}, {3, c.epigrafe3, c.grado3, c.cuota3}};
+    for (const auto& [n, epigrafe, grado, cuota] : lineas) {
+      Asignar(o, QStringLiteral("Epigrafe%1").arg(n), QString::fromLatin1(epigrafe));
+      Asignar(o, QStringLiteral("Cuota%1").arg(n), cuota);
+      if (cerveza) Asignar(o, QStringLiteral("Grado%1").arg(n), grado);
+    }
     QStringList mostrado;
     if (!c.valida)
       AlAbrirse<frmZunoListaErrores>([&](frmZunoListaErrores* e) {
@@ -195,10 +186,10 @@ TEST(LineasRepetidas, OneCodeOnTwoLinesIsAcceptedOnlyWhenExactlyOneIsExempt) {
         for (int i = 0; i < lista->topLevelItemCount(); ++i) mostrado << lista->topLevelItem(i)->text(0);
         e->close();
       });
-    EXPECT_EQ(r.ValidarDatos(l.controles), c.valida) << c.modelo << " '" << c.epigrafe1 << "' '" << c.epigrafe3 << "'";
+    EXPECT_EQ(r.ValidarDatos(), c.valida) << c.modelo << " '" << c.epigrafe1 << "' '" << c.epigrafe3 << "'";
     if (!c.valida) {
-      EXPECT_EQ(mostrado, frmZunoListaErrores::LineasDeError(1, frmZunoListaErrores::ObtenerMensajeError(
-                                                                    QLatin1String(c.modelo) == u"561" ? 25 : 26)));
+      EXPECT_EQ(mostrado,
+                frmZunoListaErrores::LineasDeError(1, frmZunoListaErrores::ObtenerMensajeError(cerveza ? 25 : 26)));
     }
   }
 }
