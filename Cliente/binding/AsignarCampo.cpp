@@ -25,15 +25,29 @@ void escribir(com::Objeto& registro, const QString& propiedad, Variant valor) {
   registro.invocar(propiedad, com::Invocacion::Asignacion, std::span<Variant>(&valor, 1));
 }
 
-// Stores the box's value in the field of the tag; answers the old value.
-Variant asignar(com::Objeto& registro, const Enlace& e, const QString& valor, bool recalcular) {
+// The quota of the line of a field by the quota rule, from its base in
+// hundredths: base x rate x degree factor, the rate over the line's divisor,
+// and that of a percentage code divided by 100 first.
+void recalcularCuota(com::Objeto& registro, const TipologiaEnlazada& t, const Enlace& e, double base) {
+  double tipo = leer(registro, e.tipo).toDouble() / e.divisorTipo;
+  if (!t.porUnidad.isEmpty() && !t.porUnidad.contains(leer(registro, e.epigrafe).toString())) tipo /= 100;
+  double x = base * tipo;
+  if (!e.grado.isEmpty()) x *= C1(leer(registro, e.grado)).toDouble();
+  escribir(registro, e.cuota, ReglaCuota(x));
+}
+
+// Stores the box's value in the field of the tag; answers the old value. A
+// field of a line recomputes its quota when it changed (a base also when asked).
+Variant asignar(com::Objeto& registro, const TipologiaEnlazada& t, const Enlace& e, const QString& valor,
+                bool recalcular) {
   const Variant anterior = leer(registro, e.propiedad);
+  const bool deLinea = !e.cuota.isEmpty();
+  const bool esBase = e.base.isEmpty() || e.base == e.propiedad;
   switch (e.clase) {
     case ClaseCampo::Texto:
       escribir(registro, e.propiedad, valor);
-      if (!e.cuota.isEmpty() && leer(registro, e.propiedad).toString() != anterior.toString())
-        escribir(registro, e.cuota,
-                 ReglaCuota(leer(registro, e.base).toDouble() * 100 * leer(registro, e.tipo).toDouble() / e.divisorTipo));
+      if (deLinea && leer(registro, e.propiedad).toString() != anterior.toString())
+        recalcularCuota(registro, t, e, leer(registro, e.base).toDouble() * 100);
       return anterior;
     case ClaseCampo::Rotulo:
       escribir(registro, e.propiedad, CodigoDeRotulo(e.rotulo, valor));
@@ -47,8 +61,9 @@ Variant asignar(com::Objeto& registro, const Enlace& e, const QString& valor, bo
     case ClaseCampo::Importe: {
       const double centesimas = BC(valor).toDouble();
       escribir(registro, e.propiedad, centesimas);
-      if (!e.cuota.isEmpty() && (recalcular || leer(registro, e.propiedad).toDouble() != anterior.toDouble()))
-        escribir(registro, e.cuota, ReglaCuota(centesimas * leer(registro, e.tipo).toDouble() / e.divisorTipo));
+      const bool cambiado = leer(registro, e.propiedad).toDouble() != anterior.toDouble();
+      if (deLinea && (cambiado || (recalcular && esBase)))
+        recalcularCuota(registro, t, e, esBase ? centesimas : leer(registro, e.base).toDouble() * 100);
       return anterior;
     }
   }
@@ -88,7 +103,7 @@ Variant AsignarCampoAutoliq(Long Tipologia, const QString& Campo, const QString&
   Variant resultado = Tipologia == 0 ? Variant(Valor) : Variant();
   for (const Enlace& e : t->enlaces)
     if (Campo == e.tag) {
-      resultado = asignar(registro, e, Valor, recalcular);
+      resultado = asignar(registro, *t, e, Valor, recalcular);
       break;
     }
   if (Tipologia != 0) recalcularTotales(registro, t->totales);

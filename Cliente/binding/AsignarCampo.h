@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "com/Objeto.h"
@@ -28,10 +29,12 @@ struct RotuloCodigo {
 };
 
 // One field tag of a typology: the record property it names and its kind.
-// A line's base or code may name the line's quota, recomputed by the quota
-// rule when the value changed: from the product x (hundredths) of the base
-// (the amount typed; for a code, the Get of `base` times 100) and the Get of
-// the line's rate property over `divisorTipo` (100 for a rate in per cent).
+// A line's base, code or degree may name the line's quota, recomputed by the
+// quota rule when the value changed: from the product x (hundredths) of the
+// base (the amount typed; for a code or a degree, the Get of `base` times
+// 100), the Get of the line's rate property over `divisorTipo` (100 for a
+// rate in per cent; a percentage code's divided by 100) and, when the line
+// has a degree, the degree factor (the Get of the degree, 1 for 0).
 struct Enlace {
   QString tag;  // upper case, compared exactly
   QString propiedad;
@@ -41,6 +44,8 @@ struct Enlace {
   QString base = {};
   RotuloCodigo rotulo = {};
   double divisorTipo = 1;
+  QString grado = {};
+  QString epigrafe = {};  // the line's code, for a rate that may be a percentage
 };
 
 // One term of a total: a property whose Get is added, or subtracted.
@@ -60,12 +65,15 @@ struct TotalEnlazado {
 };
 
 // A typology the binder serves: its record (created on first use, with a
-// Boolean property Modificado), its tags in the order compared, and the
-// totals it recomputes on every call, in order.
+// Boolean property Modificado), its tags in the order compared, the totals
+// it recomputes on every call, in order, and the codes whose rates apply per
+// unit of the base; when it names any, the rate of every other code is a
+// percentage of the base.
 struct TipologiaEnlazada {
   com::Objeto& (*registro)() = nullptr;
   std::vector<Enlace> enlaces;
   std::vector<TotalEnlazado> totales;
+  QStringList porUnidad = {};
 };
 
 // Makes a typology known to the binder; the program's parts register theirs

@@ -22,6 +22,12 @@ ClaseCampo claseDe(com::Tipo tipo) {
 
 QString nombre(std::string_view n) { return QString::fromLatin1(n.data(), qsizetype(n.size())); }
 
+// Whether the field is one of the line's that its quota follows.
+bool deLinea(const LineaImpuesto& l, const char* campo) {
+  const std::string_view c(campo);
+  return c == l.base || (l.epigrafe && c == l.epigrafe) || (l.grado && c == l.grado);
+}
+
 const RotuloCodigo* rotuloDe(std::span<const RotuloCodigo> rotulos, const char* campo) {
   for (const RotuloCodigo& r : rotulos)
     if (std::string_view(r.campo) == campo) return &r;
@@ -45,17 +51,20 @@ QString CodigoDeRotulo(const RotuloCodigo& rotulo, const QString& texto) {
 
 TipologiaEnlazada TipologiaDeCampos(com::Objeto& (*registro)(), std::span<const com::Campo> campos,
                                     std::span<const LineaImpuesto> lineas, std::span<const Total> totales,
-                                    std::span<const RotuloCodigo> rotulos) {
+                                    std::span<const RotuloCodigo> rotulos, std::span<const char* const> porUnidad) {
   TipologiaEnlazada t{registro, {}, {}};
+  for (const char* codigo : porUnidad) t.porUnidad << QString::fromLatin1(codigo);
   for (const com::Campo& c : campos) {
     if (!c.tag || !c.enlazado) continue;
     Enlace e{QLatin1String(c.tag), QLatin1String(c.nombre), claseDe(c.tipo)};
     for (const LineaImpuesto& l : lineas)
-      if (std::string_view(l.base) == c.nombre || (l.epigrafe && std::string_view(l.epigrafe) == c.nombre)) {
+      if (deLinea(l, c.nombre)) {
         e.cuota = QLatin1String(l.cuota);
         e.tipo = QLatin1String(l.tipo);
         e.base = QLatin1String(l.base);
         e.divisorTipo = l.divisorTipo;
+        e.grado = l.grado ? QString::fromLatin1(l.grado) : QString();
+        e.epigrafe = l.epigrafe ? QString::fromLatin1(l.epigrafe) : QString();
       }
     if (const RotuloCodigo* r = rotuloDe(rotulos, c.nombre)) {
       e.clase = ClaseCampo::Rotulo;

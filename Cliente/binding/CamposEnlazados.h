@@ -12,17 +12,21 @@ class QWidget;
 // What the binder takes from a record's field declaration.
 
 // A tax line of a record, by its fields: its code and the code's description
-// (none for a line of fixed rate), its base, its rate and its quota. When the
-// base changes the binder recomputes the quota by the quota rule from the
-// base times the rate over `divisorTipo` (100 for a rate in per cent). The
-// rate list in force gives a line with a code the row of its place; a list
-// of one row (560) gives it its element `tipoEn`.
+// (none for a line of fixed rate), its base, its rate, its quota and, for a
+// line taxed by degree, its degree and the code's degree flag ("S": taxed by
+// degree). When the base changes, or a code or degree the binder stores, the
+// binder recomputes the quota by the quota rule from the base times the rate
+// over `divisorTipo` (100 for a rate in per cent), times the degree (1 for 0).
+// The rate list in force gives a line with a code the row of its place; a
+// list of one row (560) gives it its element `tipoEn`.
 struct LineaImpuesto {
   const char* epigrafe;
   const char* descripcion;
   const char* base;
   const char* tipo;
   const char* cuota;
+  const char* grado = nullptr;
+  const char* marcaGrado = nullptr;
   double divisorTipo = 1;
   int tipoEn = 0;
 };
@@ -64,6 +68,8 @@ consteval bool Declarados(std::span<const com::Campo> campos, std::span<const Li
       if (!hay(n)) return false;
     if ((l.epigrafe == nullptr) != (l.descripcion == nullptr)) return false;
     if (l.epigrafe && !(hay(l.epigrafe) && hay(l.descripcion))) return false;
+    for (const char* n : {l.grado, l.marcaGrado})
+      if (n && !hay(n)) return false;
   }
   for (const Total& t : totales) {
     bool todos = hay(t.campo) && (!t.tipo || hay(t.tipo));
@@ -79,11 +85,13 @@ consteval bool Declarados(std::span<const com::Campo> campos, std::span<const Li
 
 // The typology of a record declared by its fields, lines and totals: a tag
 // for each bound field that has one, in the order declared (a line's base,
-// and its code when the binder stores it, with the quota rule), and the
-// totals in their order.
+// and its code and degree when the binder stores them, with the quota rule),
+// the totals in their order and the codes whose rates apply per unit (none:
+// every rate does).
 TipologiaEnlazada TipologiaDeCampos(com::Objeto& (*registro)(), std::span<const com::Campo> campos,
                                     std::span<const LineaImpuesto> lineas = {}, std::span<const Total> totales = {},
-                                    std::span<const RotuloCodigo> rotulos = {});
+                                    std::span<const RotuloCodigo> rotulos = {},
+                                    std::span<const char* const> porUnidad = {});
 
 // The caption of a code of that field (empty for a code it does not have),
 // and the code of a caption (compared trimmed, letter case ignored; empty when none).

@@ -9,10 +9,14 @@
 #include "selfassessment/560/frmZuno560_2015.h"
 #include "selfassessment/560/frmZuno560_New2009.h"
 #include "selfassessment/560/frmZuno560_New2014.h"
+#include "selfassessment/561/cZuno561.h"
+#include "selfassessment/561/frmZuno561.h"
 #include "selfassessment/562/cZuno562.h"
 #include "selfassessment/562/frmZuno562.h"
 #include "selfassessment/563/cZuno563.h"
 #include "selfassessment/563/frmZuno563.h"
+#include "selfassessment/566/cZuno566.h"
+#include "selfassessment/566/frmZuno566.h"
 #include "selfassessment/581/cZuno581.h"
 #include "selfassessment/581/frmZuno581.h"
 
@@ -25,7 +29,7 @@ constexpr const char* valoresCabecera[] = {"CAE", "TTA", "ADMCOM"};
 template <class T>
 constexpr std::span<const char* const> cabeceraDe() {
   if constexpr (requires { T::tarifa; })
-    if (T::tarifa == Tarifa::PorEpigrafe) return valoresCabecera;
+    if (T::tarifa == Tarifa::PorAdministracion) return valoresCabecera;
   return std::span(valoresCabecera).first(2);
 }
 
@@ -45,7 +49,9 @@ void RegistrarAutoliquidaciones() {
   registrar<cZuno560, &g560, frmZuno560_New2009>();
   registrar<cZuno560, &g560, frmZuno560_New2014>();
   registrar<cZuno560_2015, &g560_2015, frmZuno560_2015>();
+  registrar<cZuno561, &g561, frmZuno561>();
   registrar<cZuno562, &g562, frmZuno562>();
   registrar<cZuno563, &g563, frmZuno563>();
+  registrar<cZuno566, &g566, frmZuno566>();
   registrar<cZuno581, &g581, frmZuno581>();
 }

@@ -14,7 +14,9 @@
 #include "servicios/Conversiones.h"
 #include "servicios/Filtros.h"
 #include "shell/GeneralZuno.h"
+#include "variant/VariantArray.h"
 #include "ventanas/CajaImagen.h"
+#include "ventanas/Selector.h"
 #include "ventanas/Ventanas.h"
 
 using cajanum::CajaNum;
@@ -42,6 +44,14 @@ void ponerFondo(QWidget* w, const QColor& color) {
 
 // The CAE's place of the electricity establishments ("LE" from its 6th character).
 bool esCIE(const QString& cae) { return cae.mid(5, 2) == u"LE"; }
+// An enabled box is white and a tab stop; a disabled one is grey.
+void habilitar(QWidget* caja, bool si) {
+  caja->setEnabled(si);
+  ponerFondo(caja, si ? Abierta : Cerrada);
+}
+
+// The pick list's columns: the code and its description.
+const Selector::Columna columnasEpigrafes[] = {{{}, 500}, {"Descripción", 5000}};
 
 }  // namespace
 
@@ -70,6 +80,7 @@ VentanaAutoliquidacion::VentanaAutoliquidacion(const DisenoAutoliquidacion& dise
   for (QWidget* w : f_.controles())
     if (auto* caja = qobject_cast<CajaNum*>(w); caja && !caja->isReadOnly()) Conectar(caja);
   for (const CeldaCodigo& celda : diseno.celdas) ConectarCelda(celda);
+  if (findChild<Selector*>(QStringLiteral("lsvEpigrafes"))) ConectarLista();
   alPulsarPendiente(u"picGuardar", "PulsarGuardar", [this] { Volver([this] { Guardar(); }); });
   alPulsarPendiente(u"picCancelar", "PulsarCancelar", [this] { Volver([this] { Cancelar(); }); });
 }
@@ -95,22 +106,104 @@ void VentanaAutoliquidacion::ConectarCelda(const CeldaCodigo& celda) {
           [this, &celda, boton] { manejar(boton.constData(), [&] { AbrirCelda(celda); }); });
 }
 
-// Delete empties the cell, its line's boxes and the description of a line whose code it holds.
+// Delete empties the cell, its line's boxes and the description (and degree
+// flag) of a line whose code it holds.
 void VentanaAutoliquidacion::Suprimir(const CeldaCodigo& celda) {
   AlSuprimir(celda);
   auto* caja = f_.control<QLineEdit>(QString::fromLatin1(celda.caja));
   caja->clear();
   for (const char* nombre : celda.vaciar)
     if (nombre) f_.control<QLineEdit>(QString::fromLatin1(nombre))->clear();
-  for (const LineaImpuesto& l : registro_.lineas())
-    if (controlDe(l.epigrafe) == caja) registro_.asignarCampo(l.descripcion, QString());
+  if (const LineaImpuesto* l = lineaDeCaja(QString::fromLatin1(celda.caja))) {
+    registro_.asignarCampo(l->descripcion, QString());
+    if (l->marcaGrado) registro_.asignarCampo(l->marcaGrado, QStringLiteral("N"));
+  }
   Cambios();
+}
+
+void VentanaAutoliquidacion::ConectarLista() {
+  lista_ = f_.control<Selector>(u"lsvEpigrafes");
+  connect(lista_, &Selector::elegida, this,
+          [this](const QString& clave) { manejar("lsvEpigrafes_Click", [&] { Elegir(clave); }); });
+  connect(lista_, &Selector::cerrada, this, [this] { manejar("lsvEpigrafes_LostFocus", [&] { CerrarLista(); }); });
+  for (const LineaImpuesto& l : registro_.lineas())
+    if (QWidget* caja = controlDe(l.epigrafe)) static_cast<QLineEdit*>(caja)->setAlignment(Qt::AlignCenter);
+}
+
+// One row for each row of the rate list, keyed by its number, in its order.
+void VentanaAutoliquidacion::RellenarLista() {
+  epigrafes_ = registro_.BufferEpi();
+  const plataforma::VariantArray& l = epigrafes_.array();
+  const int descripcion = registro_.columnaDescripcion();
+  lista_->ponerColumnas(columnasEpigrafes);
+  for (int fila = 1; fila <= l.ubound(2); ++fila)
+    lista_->anadirFila(QString::number(fila), {l(cZunoAutoliquidacion::ColumnaEpigrafe, fila).toString(),
+                                               l(descripcion, fila).toString()});
+}
+
+const LineaImpuesto* VentanaAutoliquidacion::lineaDeCaja(const QString& caja) const {
+  for (const LineaImpuesto& l : registro_.lineas())
+    if (const QWidget* c = controlDe(l.epigrafe); c && c->objectName() == caja) return &l;
+  return nullptr;
+}
+
+const CeldaCodigo* VentanaAutoliquidacion::celdaDe(const LineaImpuesto& linea) const {
+  for (const CeldaCodigo& celda : diseno_.celdas)
+    if (lineaDeCaja(QString::fromLatin1(celda.caja)) == &linea) return &celda;
+  return nullptr;
+}
+
+// The list opens on the cell's button, for the cell's box.
+void VentanaAutoliquidacion::AbrirCelda(const CeldaCodigo& celda) {
+  if (!lista_ || !lineaDeCaja(QString::fromLatin1(celda.caja))) return;
+  QWidget* boton = f_.control(QString::fromLatin1(celda.boton));
+  lista_->abrirEn(boton->mapTo(lista_->parentWidget(), QPoint(0, 0)), QString::fromLatin1(celda.caja));
+}
+
+// The row picked for the line the list serves; the line's own epigraph changes nothing.
+void VentanaAutoliquidacion::Elegir(const QString& clave) {
+  const LineaImpuesto* linea = lineaDeCaja(lista_->servido());
+  const plataforma::VariantArray& l = epigrafes_.array();
+  bool numero = false;
+  const int fila = clave.toInt(&numero);
+  if (!linea || !numero || fila < 1 || fila > l.ubound(2)) return;
+  const QString codigo = l(cZunoAutoliquidacion::ColumnaEpigrafe, fila).toString();
+  if (registro_.epigrafe(*linea) == codigo) return CerrarLista();
+  static_cast<QLineEdit*>(controlDe(linea->epigrafe))->setText(codigo);
+  if (linea->grado) static_cast<QLineEdit*>(controlDe(linea->grado))->setText(QStringLiteral("0"));
+  registro_.asignarCampo(linea->tipo, l(cZunoAutoliquidacion::ColumnaTipo, fila));
+  registro_.asignarCampo(linea->descripcion, l(registro_.columnaDescripcion(), fila));
+  if (linea->marcaGrado)
+    registro_.asignarCampo(linea->marcaGrado, l(cZunoAutoliquidacion::ColumnaMarcaGrado, fila));
+  Cambios();
+  if (QWidget* base = controlDe(linea->base); base->isEnabled()) base->setFocus();
+}
+
+// The focus goes back to the button of the line the list served.
+void VentanaAutoliquidacion::CerrarLista() {
+  if (const LineaImpuesto* l = lineaDeCaja(lista_->servido()))
+    if (const CeldaCodigo* celda = celdaDe(*l)) f_.control(QString::fromLatin1(celda->boton))->setFocus();
+}
+
+// A line without an epigraph takes no base and its epigraph box is no tab
+// stop; a degree opens for an epigraph taxed by degree or a degree held.
+void VentanaAutoliquidacion::HabilitarEpigrafes() {
+  for (const LineaImpuesto& l : registro_.lineas()) {
+    QWidget* epigrafe = controlDe(l.epigrafe);
+    const bool vacia = registro_.epigrafe(l).trimmed().isEmpty();
+    epigrafe->setFocusPolicy(vacia ? Qt::ClickFocus : Qt::StrongFocus);
+    habilitar(controlDe(l.base), !vacia);
+    if (l.grado)
+      habilitar(controlDe(l.grado),
+                registro_.leerCampo(l.marcaGrado).toString() == u"S" || registro_.leerCampo(l.grado).toDouble() > 0);
+  }
 }
 
 void VentanaAutoliquidacion::Form_Load() {
   FormatearCajaNums();
   const std::vector<LineaImpuesto> cambiadas = registro_.ActualizarTipos();
   AnadirCaptions();
+  if (lista_) RellenarLista();
   PresentarDatos();
   // A stored line whose code or rate is no longer the one in force is recomputed at once.
   QStringList bases;
@@ -123,9 +216,11 @@ void VentanaAutoliquidacion::FormatearCajaNums() {
   const com::Valores& datos = registro_.datos();
   for (QWidget* w : f_.controles()) {
     if (auto* caja = qobject_cast<CajaNum*>(w); caja && esNumerica(caja)) {
+      const auto i = com::buscarTag(datos.campos(), tag(caja));
+      const bool grado = i && datos.campos()[*i].formato == std::string_view(campo::FormatoGrado);
       caja->setAppearance(0);
       caja->setFontBold(true);
-      caja->setFormato(QLatin1String(campo::FormatoBase));
+      caja->setFormato(QLatin1String(grado ? campo::FormatoGrado : campo::FormatoBase));
       caja->setSigno(QStringLiteral("-"));
       caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       // A computed amount is framed on the window's colour, as the labels of amounts are.
@@ -173,6 +268,7 @@ void VentanaAutoliquidacion::PresentarDatos() {
   };
   for (const auto& [etiqueta, texto] : cabecera) f_.control<QLabel>(QStringView(etiqueta))->setText(texto);
   HabilitarLineas();
+  if (lista_) HabilitarEpigrafes();
   Presentado();
 }
 
@@ -209,8 +305,9 @@ void VentanaAutoliquidacion::Entrar(CajaNum* caja) {
   SeleccionarTexto(caja);
 }
 
-// A base or the deductions: bound, shown as the record holds it; a base then
-// checks that its line's quota has no more than 13 digits.
+// A base, a degree or the deductions: bound, shown as the record holds it; a
+// base or a degree then checks that its line's quota has no more than 13
+// digits, the focus going back to the line's base when it has.
 void VentanaAutoliquidacion::Salir(CajaNum* caja) {
   if (const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::cuota)) return SalirCuota(caja, *l);
   const bool cerradas = diseno_.condicionadas && !LineasAbiertas();
@@ -218,7 +315,9 @@ void VentanaAutoliquidacion::Salir(CajaNum* caja) {
   const com::Valores& datos = registro_.datos();
   if (const auto i = com::buscarTag(datos.campos(), tag(caja))) caja->setText(datos.texto(*i));
   if (cerradas && LineasAbiertas()) EntrarEnLineas();
-  if (const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::base)) ValidarDigitosCuota(controlDe(l->cuota), caja);
+  const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::base);
+  if (!l) l = lineaDe(caja, &LineaImpuesto::grado);
+  if (l) ValidarDigitosCuota(controlDe(l->cuota), controlDe(l->base));
 }
 
 // A quota typed over: the computed one comes back when positive; blank, zero
@@ -288,12 +387,13 @@ QString VentanaAutoliquidacion::tagDe(const char* campo) const {
 }
 
 QWidget* VentanaAutoliquidacion::controlDe(const char* campo) const {
+  if (!campo) return nullptr;
   const auto c = controlesDeCampo_.find(campo);
   return c == controlesDeCampo_.end() ? nullptr : c->second;
 }
 
 const LineaImpuesto* VentanaAutoliquidacion::lineaDe(const QWidget* control, const char* LineaImpuesto::*campo) const {
   for (const LineaImpuesto& l : registro_.lineas())
-    if (controlDe(l.*campo) == control) return &l;
+    if (l.*campo && controlDe(l.*campo) == control) return &l;
   return nullptr;
 }

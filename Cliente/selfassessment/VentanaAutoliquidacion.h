@@ -12,6 +12,7 @@
 namespace cajanum {
 class CajaNum;
 }
+class Selector;
 
 class VentanaAutoliquidacion;
 
@@ -111,6 +112,12 @@ constexpr auto ConCabecera(const Control (&propios)[N]) {
 // typing. Saving validates a modified return and writes it when it has no
 // error; cancelling, or closing, a modified return asks first. A save or a
 // cancel brings the list back. A line whose code is blank shows no rate.
+//
+// A design holding the pick list "lsvEpigrafes" picks its lines' epigraphs
+// from the rate list in force: a line's code cell opens it, and a pick sets
+// the line's code, rate and degree flag (its degree back to 0) and
+// recomputes it; a line takes a base once it has an epigraph, and a degree
+// when its epigraph is taxed by degree or it holds one.
 class VentanaAutoliquidacion : public VentanaZuno {
   Q_OBJECT
  public:
@@ -133,8 +140,9 @@ class VentanaAutoliquidacion : public VentanaZuno {
   virtual void Presentado() {}
   // The model's own work once its window has loaded.
   virtual void Cargado() {}
-  // A code cell's button pressed: the model opens the cell's list.
-  virtual void AbrirCelda(const CeldaCodigo&) {}
+  // A code cell's button pressed: the pick list of the epigraphs opens for
+  // a line's epigraph; a model opens its other cells' lists.
+  virtual void AbrirCelda(const CeldaCodigo& celda);
   // The model's own work before Delete empties a code cell.
   virtual void AlSuprimir(const CeldaCodigo&) {}
   // The walk of the change detection; the bases of `recalcular` and those
@@ -163,10 +171,22 @@ class VentanaAutoliquidacion : public VentanaZuno {
   void Volver(const std::function<void()>& salida);
   // The line whose base (or quota) the control shows; nullptr when none.
   const LineaImpuesto* lineaDe(const QWidget* control, const char* LineaImpuesto::*campo) const;
+  // The pick list of the epigraphs.
+  void ConectarLista();
+  void RellenarLista();
+  // Opens each line's base by its epigraph, and its degree by the epigraph's flag.
+  void HabilitarEpigrafes();
+  void Elegir(const QString& clave);
+  void CerrarLista();
+  // The line whose epigraph box has that name, and its code cell; nullptr when none.
+  const LineaImpuesto* lineaDeCaja(const QString& caja) const;
+  const CeldaCodigo* celdaDe(const LineaImpuesto& linea) const;
 
   const DisenoAutoliquidacion& diseno_;
   cZunoAutoliquidacion& registro_;
   std::unordered_map<std::string_view, QWidget*> controlesDeCampo_;  // the control showing each field, by name
+  Selector* lista_ = nullptr;
+  Variant epigrafes_;  // the rate list the pick list was filled from
   QStringList marcadas_;  // bases in which a digit was typed since the last walk
   bool alListado_ = false;  // the window goes back to the list of returns when it unloads
 };

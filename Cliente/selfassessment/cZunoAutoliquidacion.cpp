@@ -9,10 +9,6 @@ using plataforma::VariantArray;
 
 namespace {
 
-// The columns of the rate list: the code, the rate in millionths, the
-// Spanish description (the Basque one follows it).
-constexpr int ColumnaEpigrafe = 3, ColumnaTipo = 4, ColumnaDescripcion = 5;
-
 const catalogo::Modelo& modeloDe(Long tipologia) {
   const catalogo::Modelo* m = catalogo::DeTipologia(tipologia);
   if (!m) throw plataforma::Error::runtime(plataforma::errores::MiembroNoAdmitido, QString::number(tipologia));
@@ -76,24 +72,36 @@ std::vector<LineaImpuesto> cZunoAutoliquidacion::ActualizarTipos() {
   const QString miembro = QStringLiteral("ObtenerTipo") + modeloDe(tipologia()).modelo;
   if (tarifa() == Tarifa::EnOrden)
     return TiposEnOrden(fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo}).array());
-  const Variant lista = fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo, admcom_});
+  const Variant lista =
+      tarifa() == Tarifa::PorAdministracion
+          ? fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo, admcom_})
+          : fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo});
   bufferEpi_ = lista;
   TiposPorEpigrafe(lista.array());
   return {};
 }
 
+// The Spanish description follows the rate, or the degree flag of the lines
+// taxed by degree; the Basque one follows it.
+int cZunoAutoliquidacion::columnaDescripcion() const {
+  const bool conMarca = !lineas().empty() && lineas().front().marcaGrado;
+  return ColumnaMarcaGrado + (conMarca ? 1 : 0) + (contexto().BaseIdioma != 0 ? 1 : 0);
+}
+
+// The later row of a code wins.
 void cZunoAutoliquidacion::TiposPorEpigrafe(const VariantArray& l) {
-  const int descripcion = ColumnaDescripcion + (contexto().BaseIdioma != 0 ? 1 : 0);
+  const int descripcion = columnaDescripcion();
   for (int fila = 1; fila <= l.ubound(2); ++fila)
     for (const LineaImpuesto& linea : lineas())
       if (l(ColumnaEpigrafe, fila).toString() == datos_.valor(indice(linea.epigrafe)).toString()) {
+        if (linea.marcaGrado) datos_.asignar(indice(linea.marcaGrado), l(ColumnaMarcaGrado, fila));
         datos_.asignar(indice(linea.tipo), l(ColumnaTipo, fila));
         datos_.asignar(indice(linea.descripcion), l(descripcion, fila));
       }
 }
 
 std::vector<LineaImpuesto> cZunoAutoliquidacion::TiposEnOrden(const VariantArray& l) {
-  const int descripcion = ColumnaDescripcion + (contexto().BaseIdioma != 0 ? 1 : 0);
+  const int descripcion = columnaDescripcion();
   std::vector<LineaImpuesto> cambiadas;
   for (std::size_t n = 0; n < lineas().size(); ++n) {
     const LineaImpuesto& linea = lineas()[n];
@@ -139,5 +147,20 @@ bool cZunoAutoliquidacion::ValidarDatos() {
   const Variant errores = Errores();
   if (errores.isEmpty()) return true;
   MostrarListaErrores(errores);
+  return false;
+}
+
+bool cZunoAutoliquidacion::LineasRepetidas(bool recortar, bool conGrado) const {
+  const auto clave = [&](const LineaImpuesto& l) {
+    const QString codigo = epigrafe(l);
+    return recortar ? codigo.trimmed() : codigo;
+  };
+  const auto grado = [&](const LineaImpuesto& l) { return conGrado && l.grado ? leerCampo(l.grado).toDouble() : 0.0; };
+  const auto ls = lineas();
+  for (std::size_t i = 0; i < ls.size(); ++i)
+    for (std::size_t j = i + 1; j < ls.size(); ++j)
+      if (!clave(ls[i]).trimmed().isEmpty() && clave(ls[i]) == clave(ls[j]) && grado(ls[i]) == grado(ls[j]) &&
+          (cuota(ls[i]) == 0) == (cuota(ls[j]) == 0))
+        return true;
   return false;
 }

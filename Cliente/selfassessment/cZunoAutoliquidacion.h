@@ -10,9 +10,10 @@
 
 // How a model's tax lines take their rates: each line the row of the rate
 // list that has its number (the list in force gives the lines their codes),
-// or each line the row of the code chosen on it, from the rate list of the
-// return's competent administration, which the record keeps (BufferEpi).
-enum class Tarifa { EnOrden, PorEpigrafe };
+// or each line the row of the code chosen on it, from the rate list in force
+// or from that of the return's competent administration, which the record
+// keeps (BufferEpi).
+enum class Tarifa { EnOrden, PorEpigrafe, PorAdministracion };
 
 class cZunoAutoliquidacion;
 
@@ -96,6 +97,16 @@ class cZunoAutoliquidacion {
   double cuota(const LineaImpuesto& linea) const;
   // The Get of a field by name.
   Variant leerCampo(const char* nombre) const;
+  // Whether two lines repeat each other: one code (trimmed when `recortar`;
+  // a blank code repeats nothing) and, `conGrado`, one degree, unless exactly
+  // one of them is exempt (its quota is 0).
+  bool LineasRepetidas(bool recortar, bool conGrado) const;
+
+  // The columns of the rate list: the code, the rate in millionths and, for
+  // lines taxed by degree, the degree flag; then the descriptions.
+  static constexpr int ColumnaEpigrafe = 3, ColumnaTipo = 4, ColumnaMarcaGrado = 5;
+  // That of the description in the interface language.
+  int columnaDescripcion() const;
   const com::Valores& datos() const { return datos_; }
   // The field's Let.
   void asignarCampo(const char* nombre, const Variant& valor);
@@ -167,7 +178,10 @@ class RegistroAutoliquidacion : public com::RegistroDeclarado<T>, public cZunoAu
 
   // The model's record made known to the binder: its bound fields, its lines' quota rule, its totals.
   static void RegistrarEnlaces(com::Objeto& (*registro)()) {
-    RegistrarTipologia(T::Tipologia, TipologiaDeCampos(registro, T::campos, T::lineas, T::totales, modelo().rotulos));
+    std::span<const char* const> porUnidad;
+    if constexpr (requires { T::porUnidad; }) porUnidad = T::porUnidad;
+    RegistrarTipologia(T::Tipologia,
+                       TipologiaDeCampos(registro, T::campos, T::lineas, T::totales, modelo().rotulos, porUnidad));
   }
 };
 
@@ -182,6 +196,7 @@ inline constexpr com::Escala Millonesimas{1000000, 5};
 inline constexpr const char* FormatoBase = "#,###,###,###,##0.00";
 inline constexpr const char* FormatoCuota = "##,###,###,##0.00";
 inline constexpr const char* FormatoTipo = "#0.000000";
+inline constexpr const char* FormatoGrado = "#0.00";
 
 // A line's epigraph code, shown in a label.
 constexpr com::Campo Epigrafe(const char* nombre, int ranura, const char* tag) {
@@ -198,6 +213,13 @@ constexpr com::Campo Elegido(const char* nombre, int ranura, const char* tag) {
 constexpr com::Campo Descripcion(const char* nombre, const char* tag = nullptr) {
   return {.nombre = nombre, .tipo = com::Tipo::Texto, .tag = tag, .enlazado = false};
 }
+// A line's degree Plato, typed in hundredths of a degree; blank for 0.
+constexpr com::Campo Grado(const char* nombre, int ranura, const char* tag) {
+  return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Double, .tag = tag,
+          .formato = FormatoGrado, .escala = Centesimas};
+}
+// The degree flag of a line's code as the rate list gives it, neither saved nor loaded.
+constexpr com::Campo MarcaGrado(const char* nombre) { return {.nombre = nombre, .tipo = com::Tipo::Texto}; }
 // A line's base, typed in hundredths; blank for 0.
 constexpr com::Campo Base(const char* nombre, int ranura, const char* tag) {
   return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Double, .tag = tag,

@@ -2,8 +2,8 @@
 // their returns, and saves what the user sees, as PNG files in the folder
 // given: the main window, a declarant, the list of returns with the
 // new-return panel open, the return windows of models 562 and 563 and the
-// four of model 560 (before 2009, 2009 to 2013, 2014, from 2015) with an
-// amount typed, that of model 581 with a tax line and a deduction picked,
+// four of model 560 (before 2009, 2009 to 2013, 2014, from 2015) and those
+// of models 561 and 566 with an amount typed, that of model 581 with a tax line and a deduction picked,
 // and the export window, in Spanish and in Basque.
 #include <QApplication>
 #include <QDir>
@@ -132,6 +132,8 @@ class Capturas {
         {"560", 2011, "frmZuno560_New2009", "cnuBL560_1", "modelo560_2009"},
         {"560", 2014, "frmZuno560_New2014", "cnuBL560_1", "modelo560_2014"},
         {"560", 2016, "frmZuno560_2015", "cnuBasImp", "modelo560_2015"},
+        {"561", 2016, "frmZuno561", "cnuBL561_1", "modelo561"},
+        {"566", 2016, "frmZuno566", "cnuBL566_1", "modelo566"},
     };
     for (const Ventana& v : ventanas) declaracion(mdi, v);
     declaracion581(mdi);

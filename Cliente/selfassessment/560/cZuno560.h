@@ -35,10 +35,10 @@ class cZuno560 : public RegistroAutoliquidacion<cZuno560> {
   };
   // Lines 0 and 3 take the first rate of the year's row, lines 1 and 2 the others.
   static constexpr LineaImpuesto lineas[] = {
-      {nullptr, nullptr, "BasImp", "Tipo", "CuoIng", 100, 0},
-      {nullptr, nullptr, "BasImp3", "Tipo3", "CuoIng3", 100, 0},
-      {nullptr, nullptr, "BasImp1", "Tipo1", "CuoIng1", 1, 1},
-      {nullptr, nullptr, "BasImp2", "Tipo2", "CuoIng2", 1, 2},
+      {.base = "BasImp", .tipo = "Tipo", .cuota = "CuoIng", .divisorTipo = 100},
+      {.base = "BasImp3", .tipo = "Tipo3", .cuota = "CuoIng3", .divisorTipo = 100},
+      {.base = "BasImp1", .tipo = "Tipo1", .cuota = "CuoIng1", .tipoEn = 1},
+      {.base = "BasImp2", .tipo = "Tipo2", .cuota = "CuoIng2", .tipoEn = 2},
   };
   static constexpr Total totales[] = {
       {"TotalCuotaN", "CuoIng+CuoIng3"},

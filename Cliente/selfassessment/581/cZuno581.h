@@ -11,7 +11,7 @@ class cZuno581 : public RegistroAutoliquidacion<cZuno581> {
  public:
   static constexpr const char* Clase = "cZuno581";
   static constexpr Long Tipologia = 15;
-  static constexpr Tarifa tarifa = Tarifa::PorEpigrafe;
+  static constexpr Tarifa tarifa = Tarifa::PorAdministracion;
   static constexpr int Lineas = 7, Deducciones = 21;
   // The fields and their place in the save buffer and the load array (table T17_Tipologia15).
   static constexpr com::Campo campos[] = {

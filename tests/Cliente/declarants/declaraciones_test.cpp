@@ -152,7 +152,7 @@ TEST_F(ListaDePrueba, AFailedDeleteIsReportedAndTheReturnStays) {
 }
 
 TEST_F(ListaDePrueba, AModelWithoutItsWindowSaysSoAndNothingElseHappens) {
-  const Long codigo = cabecera("561", 2010, "2", "03", 2);
+  const Long codigo = cabecera("553", 2010, "2", "03", 8);
   frmZunoListaDeclaraciones* w = abrir();
   for (const char16_t* boton : {u"picDatos", u"picImprimir"}) {
     QString aviso;
@@ -162,12 +162,12 @@ TEST_F(ListaDePrueba, AModelWithoutItsWindowSaysSoAndNothingElseHappens) {
     });
     pulsar(control(w, boton));
     QApplication::processEvents();
-    EXPECT_EQ(aviso, "El modelo 561 todavía no se puede abrir en este programa.") << QString::fromUtf16(boton).toStdString();
+    EXPECT_EQ(aviso, "El modelo 553 todavía no se puede abrir en este programa.") << QString::fromUtf16(boton).toStdString();
     EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), w);
     EXPECT_EQ(gListaDeclaraciones().SelCSDC, 0);
     EXPECT_EQ(lista(w)->currentItem()->text(0), QString::number(codigo));
   }
-  EXPECT_EQ(BuscarVentana(catalogo::DeTipologia(2)), nullptr);
+  EXPECT_EQ(BuscarVentana(catalogo::DeTipologia(8)), nullptr);
 }
 
 TEST_F(ListaDePrueba, TheReturnToReselectIsSelectedWithTheFocusFrameOnDatos) {
@@ -213,14 +213,14 @@ TEST_F(ListaDePrueba, TheNewReturnPanelOpensFromNuevaAndTheReturnItSavedOpensThr
   EXPECT_TRUE(w->findChild<QWidget*>("txtEjercicio")->isVisible());
   EXPECT_FALSE(control(w, u"picDatos")->isEnabled());
 
-  const Long codigo = cabecera("561", 2010, "2", "06", 2);
+  const Long codigo = cabecera("553", 2010, "2", "06", 8);
   QString aviso;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
     aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
     pulsar(m->formulario().control(u"picAceptar"));
   });
   QMetaObject::invokeMethod(panel, "declaracionCreada", Q_ARG(plataforma::Long, codigo));
-  EXPECT_EQ(aviso, "El modelo 561 todavía no se puede abrir en este programa.");
+  EXPECT_EQ(aviso, "El modelo 553 todavía no se puede abrir en este programa.");
   EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), w);
   ASSERT_TRUE(lista(w)->currentItem());
   EXPECT_EQ(lista(w)->currentItem()->text(0), QString::number(codigo));
@@ -247,7 +247,7 @@ TEST_F(ListaDePrueba, TheButtonsOfTheSelectedReturnFollowTheListAfterACreateAnEd
   pulsar(control(w, u"picNueva"));
   QTest::keyClicks(panel("txtEjercicio"), "2010");
   pulsar(panel("picModelo"));
-  ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvModelo")), "561"));
+  ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvModelo")), "560"));
   pulsar(panel("picPeriodo"));
   ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvPeriodos")), "1º Trimestre"));
   pulsar(panel("picCAE"));
@@ -255,7 +255,7 @@ TEST_F(ListaDePrueba, TheButtonsOfTheSelectedReturnFollowTheListAfterACreateAnEd
   aceptarPanel();
   ASSERT_EQ(frmZunoListaDeclaraciones::abierta(), w);
   ASSERT_EQ(lista(w)->topLevelItemCount(), 1);
-  EXPECT_EQ(fila(lista(w)->topLevelItem(0)).mid(0, 4), (QStringList{"2010", "1º Trimestre", "Trimestral", "561"}));
+  EXPECT_EQ(fila(lista(w)->topLevelItem(0)).mid(0, 4), (QStringList{"2010", "1º Trimestre", "Trimestral", "560"}));
   ASSERT_EQ(habilitados(), todos);
 
   pulsar(control(w, u"picEdCAE"));

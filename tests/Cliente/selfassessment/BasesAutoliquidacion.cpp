@@ -12,12 +12,16 @@ struct Tipo {
   int periodo;
   const char* epigrafe;
   long millonesimas;
+  const char* grado = "N";
 };
 constexpr Tipo tipos[] = {
     {"562", 1, "1", 61710000}, {"562", 1, "2", 6250000}, {"562", 1, "3", 28700000}, {"562", 1, "4", 47820000},
     {"562", 4, "1", 62000000}, {"562", 4, "2", 7000000}, {"562", 4, "3", 29000000}, {"562", 4, "4", 48000000},
     {"563", 1, "1", 913280000}, {"563", 1, "2", 714630000}, {"563", 1, "3", 100000000},
     {"563", 4, "1", 950000000}, {"563", 4, "2", 750000000},
+    {"561", 1, "A1", 500000, "S"}, {"561", 1, "B2", 124600}, {"561", 1, "C3", 2750000},
+    {"566", 1, "2B", 500000}, {"566", 1, "P1", 20000000}, {"566", 1, "B", 24100000},
+    {"566", 4, "2B", 600000}, {"566", 4, "P1", 25000000},
 };
 
 struct Tipo581 {
@@ -49,12 +53,13 @@ BasesAutoliquidacion::BasesAutoliquidacion() {
   ejecutar(lec, {"CREATE TABLE T05_TIPOS2 (T05_MOD TEXT(3), T05_EJER LONG, T05_PER LONG, T05_EPIEXT TEXT(6), "
                  "T05_TIPO DOUBLE, T05_GRADO TEXT(1), T05_NOMC TEXT(150), T05_NOME TEXT(150))"});
   for (const Tipo& t : tipos)
-    ejecutar(lec, {QStringLiteral("insert into T05_TIPOS2 values ('%1', 2010, %2, '%3', %4, 'N', 'Producto %1 %3', "
+    ejecutar(lec, {QStringLiteral("insert into T05_TIPOS2 values ('%1', 2010, %2, '%3', %4, '%5', 'Producto %1 %3', "
                                   "'%1 %3 produktua')")
                        .arg(QLatin1String(t.modelo))
                        .arg(t.periodo)
                        .arg(QLatin1String(t.epigrafe))
-                       .arg(t.millonesimas)});
+                       .arg(t.millonesimas)
+                       .arg(QLatin1String(t.grado))});
   ejecutar(lec, {"CREATE TABLE T04_TIPOS1 (T04_EJER INTEGER, T04_PER INTEGER, T04_TIPO DOUBLE, T04_TIPO1 DOUBLE, "
                  "T04_TIPO2 DOUBLE)",
                  "insert into T04_TIPOS1 values (2003, 1, 511270, 0, 0)",

@@ -12,6 +12,9 @@
 //   562 from 2010/04: "1" 62,00  "2" 7,00  "3" 29,00  "4" 48,00
 //   563 from 2010/01: "1" 913,28  "2" 714,63  "3" 100,00 (a third row, never used)
 //   563 from 2010/04: "1" 950,00  "2" 750,00
+//   561 from 2010/01: "A1" 0,50 taxed by degree, "B2" 0,1246, "C3" 2,75
+//   566 from 2010/01: "2B" 0,50 per unit, "P1" 20 %, "B" 24,10 per unit
+//   566 from 2010/04: "2B" 0,60, "P1" 25 %
 // Descriptions: "Producto <model> <code>" in Spanish, "<model> <code> produktua" in Basque.
 // The rates of model 560 before 2015 (line 0 in per cent; lines 1 and 2 per MWh):
 //   from 2003/01: 5,11270  0,00  0,00

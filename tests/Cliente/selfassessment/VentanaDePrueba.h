@@ -63,4 +63,8 @@ struct VentanaDePrueba : ::testing::Test {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  // A value of the stored databases: `sql` with the return's code for %1.
+  plataforma::Variant columna(const char* sql, Long secdec) {
+    return bases.valor(QString::fromLatin1(sql).arg(secdec));
+  }
 };

@@ -42,9 +42,6 @@ struct VentanaDePrueba562 : VentanaDePrueba {
                         .arg(cuota)});
     return secdec;
   }
-  Variant columna(const char* sql, Long secdec) {
-    return bases.valor(QString::fromLatin1(sql).arg(secdec));
-  }
 };
 
 // What the round trip of a model types and reads.
