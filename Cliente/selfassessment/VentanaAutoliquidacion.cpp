@@ -147,7 +147,7 @@ const LineaImpuesto* VentanaAutoliquidacion::lineaDeCaja(const QString& caja) co
   return nullptr;
 }
 
-const CeldaCodigo* VentanaAutoliquidacion::celdaDe(const LineaImpuesto& linea) const {
+const CeldaCodigo* VentanaAutoliquidacion::celdaDeLinea(const LineaImpuesto& linea) const {
   for (const CeldaCodigo& celda : diseno_.celdas)
     if (lineaDeCaja(QString::fromLatin1(celda.caja)) == &linea) return &celda;
   return nullptr;
@@ -182,7 +182,7 @@ void VentanaAutoliquidacion::Elegir(const QString& clave) {
 // The focus goes back to the button of the line the list served.
 void VentanaAutoliquidacion::CerrarLista() {
   if (const LineaImpuesto* l = lineaDeCaja(lista_->servido()))
-    if (const CeldaCodigo* celda = celdaDe(*l)) f_.control(QString::fromLatin1(celda->boton))->setFocus();
+    if (const CeldaCodigo* celda = celdaDeLinea(*l)) f_.control(QString::fromLatin1(celda->boton))->setFocus();
 }
 
 // A line without an epigraph takes no base and its epigraph box is no tab

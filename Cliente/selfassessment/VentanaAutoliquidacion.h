@@ -180,7 +180,7 @@ class VentanaAutoliquidacion : public VentanaZuno {
   void CerrarLista();
   // The line whose epigraph box has that name, and its code cell; nullptr when none.
   const LineaImpuesto* lineaDeCaja(const QString& caja) const;
-  const CeldaCodigo* celdaDe(const LineaImpuesto& linea) const;
+  const CeldaCodigo* celdaDeLinea(const LineaImpuesto& linea) const;
 
   const DisenoAutoliquidacion& diseno_;
   cZunoAutoliquidacion& registro_;
