@@ -247,15 +247,15 @@ TEST_F(ListaDePrueba, TheButtonsOfTheSelectedReturnFollowTheListAfterACreateAnEd
   pulsar(control(w, u"picNueva"));
   QTest::keyClicks(panel("txtEjercicio"), "2010");
   pulsar(panel("picModelo"));
-  ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvModelo")), "560"));
+  ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvModelo")), "564"));
   pulsar(panel("picPeriodo"));
-  ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvPeriodos")), "1º Trimestre"));
+  ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvPeriodos")), "Enero"));
   pulsar(panel("picCAE"));
   ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvCAE")), "C.A.R."));
   aceptarPanel();
   ASSERT_EQ(frmZunoListaDeclaraciones::abierta(), w);
   ASSERT_EQ(lista(w)->topLevelItemCount(), 1);
-  EXPECT_EQ(fila(lista(w)->topLevelItem(0)).mid(0, 4), (QStringList{"2010", "1º Trimestre", "Trimestral", "560"}));
+  EXPECT_EQ(fila(lista(w)->topLevelItem(0)).mid(0, 4), (QStringList{"2010", "Enero", "Mensual", "564"}));
   ASSERT_EQ(habilitados(), todos);
 
   pulsar(control(w, u"picEdCAE"));
