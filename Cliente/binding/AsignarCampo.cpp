@@ -30,6 +30,9 @@ Variant asignar(com::Objeto& registro, const Enlace& e, const QString& valor, bo
   switch (e.clase) {
     case ClaseCampo::Texto:
       escribir(registro, e.propiedad, valor);
+      if (!e.cuota.isEmpty() && leer(registro, e.propiedad).toString() != anterior.toString())
+        escribir(registro, e.cuota,
+                 ReglaCuota(leer(registro, e.base).toDouble() * 100 * leer(registro, e.tipo).toDouble()));
       return anterior;
     case ClaseCampo::Entero32:
       escribir(registro, e.propiedad, BC(valor).toLong());
@@ -44,6 +47,10 @@ Variant asignar(com::Objeto& registro, const Enlace& e, const QString& valor, bo
         escribir(registro, e.cuota, ReglaCuota(centesimas * leer(registro, e.tipo).toDouble()));
       return anterior;
     }
+    case ClaseCampo::Diferencia:
+      escribir(registro, e.propiedad,
+               (leer(registro, e.minuendo).toDouble() - leer(registro, e.sustraendo).toDouble()) * e.escala);
+      return {};
   }
   return anterior;
 }
@@ -52,6 +59,7 @@ void recalcularTotales(com::Objeto& registro, const std::vector<TotalEnlazado>& 
   for (const TotalEnlazado& t : totales) {
     double suma = 0;
     for (const Sumando& s : t.sumandos) suma += s.signo * leer(registro, s.propiedad).toDouble();
+    if ((t.parte == Parte::Positiva && suma <= 0) || (t.parte == Parte::NoPositiva && suma > 0)) suma = 0;
     escribir(registro, t.propiedad, suma * 100);
   }
 }

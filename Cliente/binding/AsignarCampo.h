@@ -13,19 +13,31 @@ enum class ClaseCampo {
   Entero32,  // a 32-bit whole number; 0 gives back the empty text
   Entero16,  // a 16-bit whole number; 0 gives back the empty text
   Importe,   // an amount property: takes hundredths, gives back units
+  Diferencia,  // a line's rate difference: takes nothing from the box, gives back nothing
 };
 
 // One field tag of a typology: the record property it names and its kind.
 // An amount may name a line quota, recomputed by the quota rule when the
 // amount changed: from the product x (hundredths) of the amount typed, in
-// hundredths, and the Get of the line's rate property.
+// hundredths, and the Get of the line's rate property. A code may name one
+// too, recomputed when the code changed from the Get of the line's `base`
+// (units) times 100 and the rate. A rate difference is written on every
+// call of its tag: the Get of `minuendo` less that of `sustraendo`, times
+// `escala`, handed to its Let.
 struct Enlace {
   QString tag;  // upper case, compared exactly
   QString propiedad;
   ClaseCampo clase;
   QString cuota = {};
   QString tipo = {};
+  QString base = {};
+  QString minuendo = {}, sustraendo = {};
+  double escala = 1;
 };
+
+// Which part of its sum a total keeps: all of it, the sum when above 0 (else
+// 0), the sum when 0 or below (else 0).
+enum class Parte { Toda, Positiva, NoPositiva };
 
 // One term of a total: a property whose Get is added, or subtracted.
 struct Sumando {
@@ -33,10 +45,12 @@ struct Sumando {
   double signo = 1;
 };
 // A total of a typology, recomputed on every call: the sum of its terms'
-// Gets (units), times 100, handed to its amount Let.
+// Gets (units), times 100, handed to its amount Let; `parte` says which part
+// of the sum it keeps.
 struct TotalEnlazado {
   QString propiedad;
   std::vector<Sumando> sumandos;
+  Parte parte = Parte::Toda;
 };
 
 // A typology the binder serves: its record (created on first use, with a

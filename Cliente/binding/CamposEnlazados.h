@@ -11,22 +11,29 @@ class QWidget;
 
 // What the binder takes from a record's field declaration.
 
-// A tax line of a record, by its fields: its code and the code's description,
-// its base, its rate and its quota. When the base changes the binder
-// recomputes the quota by the quota rule from the base times the rate.
+// A tax line of a record, by its fields: its code and the code's description
+// (nullptr: none), its base, its rate and its quota. When the base changes
+// the binder recomputes the quota by the quota rule from the base times the
+// rate, and so when the code changes, if the binder stores the code. A rate
+// that is the difference of two (nullptr: none) is written by the binder
+// whenever it binds the box of the `minuendo`.
 struct LineaImpuesto {
   const char* epigrafe;
   const char* descripcion;
   const char* base;
   const char* tipo;
   const char* cuota;
+  const char* minuendo = nullptr;
+  const char* sustraendo = nullptr;
 };
 
 // A total the binder recomputes on every call, from the fields it adds and
-// subtracts, written as in "Cuota1+Cuota2" or "CuoInt-CuoDed".
+// subtracts, written as in "Cuota1+Cuota2" or "CuoInt-CuoDed", keeping the
+// part of the sum that `parte` says.
 struct Total {
   const char* campo;
   const char* suma;
+  Parte parte = Parte::Toda;
 };
 
 // The field names of a total's sum, each with its sign, in order.
@@ -51,9 +58,13 @@ consteval bool Declarados(std::span<const com::Campo> campos, std::span<const Li
       if (std::string_view(c.nombre) == nombre) return true;
     return false;
   };
-  for (const LineaImpuesto& l : lineas)
-    for (const char* n : {l.epigrafe, l.descripcion, l.base, l.tipo, l.cuota})
+  for (const LineaImpuesto& l : lineas) {
+    for (const char* n : {l.epigrafe, l.base, l.tipo, l.cuota})
       if (!hay(n)) return false;
+    for (const char* n : {l.descripcion, l.minuendo, l.sustraendo})
+      if (n && !hay(n)) return false;
+    if (!l.minuendo != !l.sustraendo) return false;
+  }
   for (const Total& t : totales) {
     bool todos = hay(t.campo);
     int cuantos = 0;

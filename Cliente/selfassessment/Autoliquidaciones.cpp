@@ -7,6 +7,8 @@
 #include "selfassessment/562/frmZuno562.h"
 #include "selfassessment/563/cZuno563.h"
 #include "selfassessment/563/frmZuno563.h"
+#include "selfassessment/582/CZuno582.h"
+#include "selfassessment/582/frmZuno582.h"
 
 namespace {
 
@@ -27,4 +29,5 @@ void registrar() {
 void RegistrarAutoliquidaciones() {
   registrar<cZuno562, &g562, frmZuno562>();
   registrar<cZuno563, &g563, frmZuno563>();
+  registrar<CZuno582, &g582, frmZuno582Diseno>();
 }

@@ -23,6 +23,9 @@ bool esNumerica(const QWidget* w) { return w->objectName().left(3).toUpper() == 
 
 bool esDigito(int tecla) { return tecla >= Qt::Key_1 && tecla <= Qt::Key_9; }
 
+// The message of a typed quota too far from the computed one.
+constexpr int IdMensajeMargen = 450;
+
 QString tag(const QObject* control) { return control->property("Tag").toString(); }
 
 }  // namespace
@@ -34,7 +37,8 @@ VentanaAutoliquidacion* VentanaAutoliquidacion::Abrir(const DisenoAutoliquidacio
       v->raise();
       return v;
     }
-  auto* v = new VentanaAutoliquidacion(diseno);
+  VentanaAutoliquidacion* v = diseno.crear ? diseno.crear(diseno) : new VentanaAutoliquidacion(diseno);
+  v->manejar("Form_Load", [v] { v->Form_Load(); });
   v->Mostrar(diseno.ancho, diseno.alto);
   return v;
 }
@@ -51,7 +55,6 @@ VentanaAutoliquidacion::VentanaAutoliquidacion(const DisenoAutoliquidacion& dise
     if (auto* caja = qobject_cast<CajaNum*>(w)) Conectar(caja);
   alPulsarPendiente(u"picGuardar", "PulsarGuardar", [this] { Volver([this] { Guardar(); }); });
   alPulsarPendiente(u"picCancelar", "PulsarCancelar", [this] { Volver([this] { Cancelar(); }); });
-  manejar("Form_Load", [this] { Form_Load(); });
 }
 
 void VentanaAutoliquidacion::Conectar(CajaNum* caja) {
@@ -81,9 +84,10 @@ void VentanaAutoliquidacion::FormatearCajaNums() {
   const com::Valores& datos = registro_.datos();
   for (QWidget* w : f_.controles()) {
     if (auto* caja = qobject_cast<CajaNum*>(w); caja && esNumerica(caja)) {
+      const auto i = com::buscarTag(datos.campos(), tag(caja));
       caja->setAppearance(0);
       caja->setFontBold(true);
-      caja->setFormato(QLatin1String(campo::FormatoBase));
+      caja->setFormato(QLatin1String(i && datos.campos()[*i].formato ? datos.campos()[*i].formato : campo::FormatoBase));
       caja->setSigno(QStringLiteral("-"));
       caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     } else if (auto* etiqueta = qobject_cast<QLabel*>(w)) {
@@ -104,7 +108,7 @@ void VentanaAutoliquidacion::AnadirCaptions() {
   setWindowTitle(CadenaIdioma(diseno_.titulo));
   const com::Valores& datos = registro_.datos();
   for (const LineaImpuesto& l : registro_.lineas())
-    if (QWidget* epigrafe = controlDe(l.epigrafe))
+    if (QWidget* epigrafe = controlDe(l.epigrafe); epigrafe && l.descripcion)
       epigrafe->setToolTip(datos.texto(*com::buscarNombre(datos.campos(), QLatin1String(l.descripcion))));
 }
 
@@ -137,6 +141,7 @@ void VentanaAutoliquidacion::Salir(CajaNum* caja) {
 // A quota typed over: the computed one comes back when positive; blank, zero
 // or negative, the line's quota is 0.
 void VentanaAutoliquidacion::SalirCuota(CajaNum* caja, const LineaImpuesto& linea) {
+  if (diseno_.cuota == CuotaTecleada::Margen) return SalirCuotaMargen(caja, linea);
   const double x = BC(caja->text()).toDouble();
   if (x == ValorAnterior) return PresentarDatos();
   if (x > 0) return Cambios({tagDe(linea.base)});
@@ -145,14 +150,38 @@ void VentanaAutoliquidacion::SalirCuota(CajaNum* caja, const LineaImpuesto& line
   Cambios();
 }
 
+// A quota typed near the one computed from what the line shows (its base
+// times its rate) stands; one too far is refused, and the stored quota shows
+// again with the focus back in its box. Left unchanged, the box is checked too.
+void VentanaAutoliquidacion::SalirCuotaMargen(CajaNum* caja, const LineaImpuesto& linea) {
+  const auto numero = [this](const char* campo) {
+    const auto* caja = qobject_cast<const QLineEdit*>(controlDe(campo));
+    return caja ? BC(caja->text()).toDouble() : 0.0;
+  };
+  const double tecleado = BC(caja->text()).toDouble();
+  if (!ComprobarMargen(tecleado, numero(linea.base) * numero(linea.tipo), 0, 0, 2)) {
+    Aviso(this, CadenaIdioma(IdMensajeMargen));
+    PresentarDatos();
+    caja->setFocus();
+    return;
+  }
+  const com::Valores& datos = registro_.datos();
+  const double antes = datos.leer(*com::buscarNombre(datos.campos(), QLatin1String(linea.cuota))).toDouble();
+  registro_.asignarCampo(linea.cuota, tecleado * 100);
+  if (datos.leer(*com::buscarNombre(datos.campos(), QLatin1String(linea.cuota))).toDouble() != antes)
+    registro_.setModificado(true);
+  Cambios();
+}
+
 void VentanaAutoliquidacion::Cambios(QStringList recalcular) {
   recalcular += std::exchange(marcadas_, {});
   ComprobarCambios(registro_.tipologia(), this, f_.controles(), recalcular);
 }
 
-// A return not modified is not written.
+// A return not modified is not written; one that fails its validation stays open.
 void VentanaAutoliquidacion::Guardar() {
   if (registro_.Modificado()) {
+    if (!(registro_.ValidarDatos() == Variant(true))) return;
     EnBaseDatos enBase;
     registro_.GuardarDeclaracion();
   }

@@ -13,25 +13,39 @@ namespace cajanum {
 class CajaNum;
 }
 
+class VentanaAutoliquidacion;
+
+// What a quota typed over a line's computed one becomes when its box is left.
+enum class CuotaTecleada {
+  // A positive amount gives way to the computed one; blank, zero or negative, the quota is 0.
+  Calculada,
+  // The amount stands when it is near the computed one (ComprobarMargen, mode 2:
+  // within 15 or 0,05 %); otherwise it is refused with a message and the
+  // stored quota shows again.
+  Margen,
+};
+
 // A self-assessment return window as its model declares it: its name (the
 // model catalogue's), its design, its size in twips, the string id of its
-// caption and its record. The design's boxes and labels carry the tags of
-// the record's fields they show; the header labels are named "lblEjer",
-// "lblPer", "lblCAE" (the return's) and "lblDNI", "lblDec" (the declarant's),
-// and the buttons "picGuardar" and "picCancelar".
+// caption, its record, the rule of its typed quotas and, for a model whose
+// window does more than the frame, the window's class (made on the design).
+// The design's boxes and labels carry the tags of the record's fields they
+// show; the header labels are named "lblEjer", "lblPer", "lblCAE" (the
+// return's) and "lblDNI", "lblDec" (the declarant's), and the buttons
+// "picGuardar" and "picCancelar".
 struct DisenoAutoliquidacion {
   const char* nombre;
   std::span<const Control> diseno;
   int ancho, alto;
   int titulo;
   cZunoAutoliquidacion& (*registro)();
+  CuotaTecleada cuota = CuotaTecleada::Calculada;
+  VentanaAutoliquidacion* (*crear)(const DisenoAutoliquidacion& diseno) = nullptr;
 };
 
-// The head of every return window, in twips: the declarant, the return's
-// fiscal year, period and excise code, and the headings of the tax lines
-// (epigraph from 600, rate from 1700, base from 3300, quota from 6100), whose
-// first row goes at 2250.
-inline constexpr Control CabeceraAutoliquidacion[] = {
+// The head of every return window, in twips: the declarant and the return's
+// fiscal year, period and excise code, in two frames 8880 wide.
+inline constexpr Control DatosCabecera[] = {
     {tipo::Etiqueta, "lblDatosDte", "", 240, 120, 4000, 285, 74},
     {tipo::Forma, "shpDeclarante", "", 120, 390, 8880, 480},
     {tipo::Etiqueta, "lblNIF", "", 240, 510, 700, 225, 59},
@@ -46,18 +60,37 @@ inline constexpr Control CabeceraAutoliquidacion[] = {
     {tipo::Etiqueta, "lblPer", "", 3250, 1390, 1800, 225},
     {tipo::Etiqueta, "lblTitCAE", "", 5300, 1390, 600, 225, 215},
     {tipo::Etiqueta, "lblCAE", "", 5950, 1390, 2000, 225},
+};
+// The headings of the tax lines of most windows (epigraph from 600, rate from
+// 1700, base from 3300, quota from 6100), whose first row goes at 2250.
+inline constexpr Control TitulosLineas[] = {
     {tipo::Etiqueta, "lblEpigrafe", "", 600, 1950, 1000, 225, 19},
     {tipo::Etiqueta, "lblTipo", "", 1700, 1950, 1500, 225, 10},
     {tipo::Etiqueta, "lblBaseLiq", "", 3300, 1950, 2700, 225, 23},
     {tipo::Etiqueta, "lblCuota", "", 6100, 1950, 2700, 225, 176},
 };
 
-// A window's design: the head above, then the model's own rows.
+// A window's design: the head and the line headings above, then the model's own rows.
 template <std::size_t N>
-constexpr std::array<Control, std::size(CabeceraAutoliquidacion) + N> ConCabecera(const Control (&propios)[N]) {
-  std::array<Control, std::size(CabeceraAutoliquidacion) + N> diseno{};
+constexpr std::array<Control, std::size(DatosCabecera) + std::size(TitulosLineas) + N> ConCabecera(
+    const Control (&propios)[N]) {
+  std::array<Control, std::size(DatosCabecera) + std::size(TitulosLineas) + N> diseno{};
   std::size_t i = 0;
-  for (const Control& c : CabeceraAutoliquidacion) diseno[i++] = c;
+  for (const Control& c : DatosCabecera) diseno[i++] = c;
+  for (const Control& c : TitulosLineas) diseno[i++] = c;
+  for (const Control& c : propios) diseno[i++] = c;
+  return diseno;
+}
+// A window's design with headings of its own: the head, its frames `ancho`
+// wide, then the model's rows.
+template <std::size_t N>
+constexpr std::array<Control, std::size(DatosCabecera) + N> ConDatosCabecera(const Control (&propios)[N], int ancho) {
+  std::array<Control, std::size(DatosCabecera) + N> diseno{};
+  std::size_t i = 0;
+  for (Control c : DatosCabecera) {
+    if (c.tipo == tipo::Forma) c.width = ancho;
+    diseno[i++] = c;
+  }
   for (const Control& c : propios) diseno[i++] = c;
   return diseno;
 }
@@ -67,9 +100,8 @@ constexpr std::array<Control, std::size(CabeceraAutoliquidacion) + N> ConCabecer
 // box of the window to the record; the binder recomputes the line quotas
 // and the totals, and the window shows the record again. A digit typed in a
 // base recomputes its line when the base is left, even when the amount ends
-// as it was; a positive amount typed over a line's quota gives way to the
-// computed one, and a quota cleared, zero or negative is 0 until its base
-// changes. Saving writes a modified return; cancelling, or closing, a
+// as it was; an amount typed over a line's quota follows the design's rule.
+// Saving validates and writes a modified return; cancelling, or closing, a
 // modified return asks first. A save or a cancel brings the list back.
 class VentanaAutoliquidacion : public VentanaZuno {
   Q_OBJECT
@@ -81,12 +113,19 @@ class VentanaAutoliquidacion : public VentanaZuno {
 
  public slots:
   // Shows the record: its fields in the boxes and labels, the header.
-  void PresentarDatos();
+  virtual void PresentarDatos();
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   bool Modificado() const override { return registro_.Modificado(); }
   void Form_Unload() override;
+
+  // The walk of the change detection; the bases of `recalcular` and those
+  // marked by a digit recompute their lines.
+  void Cambios(QStringList recalcular = {});
+  // The tag of a field and the control that shows it (nullptr: none).
+  QString tagDe(const char* campo) const;
+  QWidget* controlDe(const char* campo) const;
 
  private:
   void Form_Load();
@@ -96,16 +135,11 @@ class VentanaAutoliquidacion : public VentanaZuno {
   void Entrar(cajanum::CajaNum* caja);
   void Salir(cajanum::CajaNum* caja);
   void SalirCuota(cajanum::CajaNum* caja, const LineaImpuesto& linea);
+  void SalirCuotaMargen(cajanum::CajaNum* caja, const LineaImpuesto& linea);
   void Guardar();
   // Leaves the window by `salida` (a save, a cancel): it then goes back to the list of returns.
   void Volver(const std::function<void()>& salida);
-  // The walk of the change detection; the bases of `recalcular` and those
-  // marked by a digit recompute their lines.
-  void Cambios(QStringList recalcular = {});
 
-  // The tag of a field and the control that shows it (nullptr: none).
-  QString tagDe(const char* campo) const;
-  QWidget* controlDe(const char* campo) const;
   // The line whose base (or quota) the control shows; nullptr when none.
   const LineaImpuesto* lineaDe(const QWidget* control, const char* LineaImpuesto::*campo) const;
 

@@ -32,6 +32,8 @@ void cZunoAutoliquidacion::asignarCampo(const char* nombre, const Variant& valor
   datos_.escribir(indice(nombre), valor);
 }
 
+Variant cZunoAutoliquidacion::leerCampo(const char* nombre) const { return datos_.leer(indice(nombre)); }
+
 void cZunoAutoliquidacion::InicializarDatos() {
   datos_.vaciar();
   modo_ = 0;
@@ -54,14 +56,20 @@ void cZunoAutoliquidacion::GuardarDeclaracion() {
   VariantArray buffer = datos_.arreglo(&com::Campo::guardar);
   buffer(0) = secdec_;
   fachada(BaseDatos::Modificacion).llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
+  modo_ = 0;
+}
+
+Variant cZunoAutoliquidacion::ListaDeTipos(const QString& administracion) const {
+  // The later tariff ("N") looks one period further.
+  const Integer periodo = Integer(Variant(ObtenerPeriodo(periodo_)).toInteger() + (tta_ == u"N" ? 1 : 0));
+  std::vector<Variant> argumentos{secdec_, ejercicio_, periodo};
+  if (!administracion.isEmpty()) argumentos.push_back(administracion);
+  return fachada(BaseDatos::Lectura)
+      .llamarRef(QStringLiteral("ObtenerTipo") + modeloDe(tipologia_).modelo, argumentos);
 }
 
 std::vector<LineaImpuesto> cZunoAutoliquidacion::ActualizarTipos() {
-  // The later tariff ("N") looks one period further.
-  const Integer periodo = Integer(Variant(ObtenerPeriodo(periodo_)).toInteger() + (tta_ == u"N" ? 1 : 0));
-  const Variant lista = fachada(BaseDatos::Lectura)
-                            .llamar(QStringLiteral("ObtenerTipo") + modeloDe(tipologia_).modelo,
-                                    {secdec_, ejercicio_, periodo});
+  const Variant lista = ListaDeTipos();
   const VariantArray& l = lista.array();
   const int descripcion = ColumnaDescripcion + (contexto().BaseIdioma != 0 ? 1 : 0);
   std::vector<LineaImpuesto> cambiadas;

@@ -40,29 +40,40 @@ class cZunoAutoliquidacion {
   // Loads the stored return of SECDEC and sets Modo; a return not stored
   // takes the lines and rates in force.
   void CargarDeclaracion();
-  // Sends the whole return to storage.
-  void GuardarDeclaracion();
+  // Sends the whole return to storage; a new return stored, the next save updates it.
+  virtual void GuardarDeclaracion();
+  // Whether the return may be saved: True, or empty once the errors found
+  // have been shown in the validation-error list. A model without rules of
+  // its own passes.
+  virtual Variant ValidarDatos() { return true; }
   // The lines take the codes, rates and descriptions (in the interface
   // language) of the rate list of the return's fiscal year and period; no
   // quota is recomputed.
   void ObtenerTipo() { ActualizarTipos(); }
   // ObtenerTipo, answering the lines whose code or rate it changed.
-  std::vector<LineaImpuesto> ActualizarTipos();
+  virtual std::vector<LineaImpuesto> ActualizarTipos();
 
   Long tipologia() const { return tipologia_; }
   std::span<const LineaImpuesto> lineas() const { return lineas_; }
   const com::Valores& datos() const { return datos_; }
-  // The field's Let.
+  // The field's Let and Get.
   void asignarCampo(const char* nombre, const Variant& valor);
+  Variant leerCampo(const char* nombre) const;
 
  protected:
   cZunoAutoliquidacion(Long tipologia, std::span<const LineaImpuesto> lineas, com::Valores& datos)
       : tipologia_(tipologia), lineas_(lineas), datos_(datos) {}
   ~cZunoAutoliquidacion() = default;
 
- private:
+  // The library's facade of the typology, given the path of that database.
   com::Referencia fachada(BaseDatos base) const;
+  // The position of the field of that name.
   std::size_t indice(const char* nombre) const;
+  // The rate list of the return's fiscal year and period (the later tariff,
+  // TTA "N", asks for the next period), for an administration when one is given.
+  Variant ListaDeTipos(const QString& administracion = {}) const;
+
+ private:
 
   Long tipologia_;
   std::span<const LineaImpuesto> lineas_;
@@ -83,10 +94,20 @@ class RegistroAutoliquidacion : public com::RegistroDeclarado<T>, public cZunoAu
   }
 
   static const com::TablaMiembros<T>& miembros() {
+    static const com::TablaMiembros<T> tabla(QString::fromLatin1(T::Clase), todosLosMiembros());
+    return tabla;
+  }
+
+  // The model's record made known to the binder: its bound fields, its lines' quota rule, its totals.
+  static void RegistrarEnlaces(com::Objeto& (*registro)()) {
+    RegistrarTipologia(T::Tipologia, TipologiaDeCampos(registro, T::campos, T::lineas, T::totales));
+  }
+
+ private:
+  // The frame's members, then those the model adds in `miembrosPropios()`.
+  static std::vector<com::Miembro<T>> todosLosMiembros() {
     using A = cZunoAutoliquidacion;
-    static const com::TablaMiembros<T> tabla(
-        QString::fromLatin1(T::Clase),
-        com::RegistroDeclarado<T>::miembrosConCampos({
+    std::vector<com::Miembro<T>> miembros = com::RegistroDeclarado<T>::miembrosConCampos({
             com::propiedad("SECDEC", &A::SECDEC, &A::setSECDEC),
             com::propiedad("Ejercicio", &A::Ejercicio, &A::setEjercicio),
             com::propiedad("Periodo", &A::Periodo, &A::setPeriodo),
@@ -98,13 +119,11 @@ class RegistroAutoliquidacion : public com::RegistroDeclarado<T>, public cZunoAu
             com::metodo("CargarDeclaracion", &A::CargarDeclaracion),
             com::metodo("GuardarDeclaracion", &A::GuardarDeclaracion),
             com::metodo("ObtenerTipo", &A::ObtenerTipo),
-        }));
-    return tabla;
-  }
-
-  // The model's record made known to the binder: its bound fields, its lines' quota rule, its totals.
-  static void RegistrarEnlaces(com::Objeto& (*registro)()) {
-    RegistrarTipologia(T::Tipologia, TipologiaDeCampos(registro, T::campos, T::lineas, T::totales));
+            com::metodo("ValidarDatos", &A::ValidarDatos),
+        });
+    if constexpr (requires { T::miembrosPropios(); })
+      for (const com::Miembro<T>& m : T::miembrosPropios()) miembros.push_back(m);
+    return miembros;
   }
 };
 
@@ -124,6 +143,24 @@ inline constexpr const char* FormatoTipo = "#0.000000";
 constexpr com::Campo Epigrafe(const char* nombre, int ranura, const char* tag) {
   return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Texto, .tag = tag,
           .enlazado = false};
+}
+// A line's code that the user picks into a text box; the binder stores it.
+constexpr com::Campo CodigoElegido(const char* nombre, int ranura, const char* tag) {
+  return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Texto, .tag = tag};
+}
+// A text the record keeps, shown in no box of the binder's.
+constexpr com::Campo Dato(const char* nombre, int ranura) {
+  return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Texto};
+}
+// The field at another place of the save buffer than of the load array.
+constexpr com::Campo Guardado(com::Campo c, int ranura) {
+  c.guardar = ranura;
+  return c;
+}
+// The field shown without its sign.
+constexpr com::Campo SinSigno(com::Campo c) {
+  c.sinSigno = true;
+  return c;
 }
 // The description of a line's epigraph, neither saved nor loaded.
 constexpr com::Campo Descripcion(const char* nombre) { return {.nombre = nombre, .tipo = com::Tipo::Texto}; }

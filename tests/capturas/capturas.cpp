@@ -1,8 +1,9 @@
 // Starts the program on a copy of its folder holding three declarants and
 // their returns, and saves what the user sees, as PNG files in the folder
 // given: the main window, a declarant, the list of returns with the
-// new-return panel open, the return windows of models 562 and 563 with an
-// amount typed, and the export window, in Spanish and in Basque.
+// new-return panel open, the return windows of models 562, 563 and 582 with
+// an amount typed (582 with its administration list open too), and the
+// export window, in Spanish and in Basque.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -69,7 +70,7 @@ void declaraciones(Long csde) {
       {"561", 2016, "2", "03", 2, 1254075, "ES00020AC001M"}, {"561", 2016, "2", "06", 2, 987650, "ES00020AC001M"},
       {"561", 2016, "2", "09", 2, 1120000, "ES00020AC001M"}, {"553", 2016, "1", "01", 8, 0, "ES00020AC001M"},
       {"566", 2016, "1", "02", 6, 45000, "C.A.R."},       {"562", 2016, "2", "12", 3, 0, "ES00020AB001X"},
-      {"563", 2016, "2", "12", 4, 0, "ES00020AB001X"},
+      {"563", 2016, "2", "12", 4, 0, "ES00020AB001X"},  {"582", 2016, "2", "12", 16, 0, "ES00020AB001X"},
   };
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
@@ -120,7 +121,7 @@ class Capturas {
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picNueva");
     guardar(mdi, "declaraciones");
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picCerrar");
-    for (const char* modelo : {"562", "563"}) declaracion(mdi, modelo);
+    for (const char* modelo : {"562", "563", "582"}) declaracion(mdi, modelo);
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picAtras");
 
     mdi.accion(QStringLiteral("mnuExport"))->trigger();
@@ -142,6 +143,7 @@ class Capturas {
     QWidget* ventana = nullptr;
     for (QWidget* w : QApplication::allWidgets())
       if (w->objectName() == QStringLiteral("frmZuno") + QLatin1String(modelo)) ventana = w;
+    if (ventana && QLatin1String(modelo) == u"582") elegirLinea582(mdi, ventana);
     auto* base = ventana ? ventana->findChild<QLineEdit*>(QStringLiteral("cnuBL%1_1").arg(QLatin1String(modelo))) : nullptr;
     if (!base) {
       std::fprintf(stderr, "the window of model %s did not open\n", modelo);
@@ -153,6 +155,26 @@ class Capturas {
     QTest::keyClick(base, Qt::Key_Tab);
     guardar(mdi, qPrintable(QStringLiteral("modelo") + QLatin1String(modelo)));
     pulsar(ventana, u"picGuardar");
+  }
+
+  // Line 1 of a 582 return takes the first epigraph and the eighth
+  // administration from the pickers; the administration list is saved open
+  // as "modelo582-lista".
+  void elegirLinea582(const MDIZuno& mdi, QWidget* ventana) {
+    const auto elegirFila = [&](const char16_t* boton, const char* lista, int fila, const char* captura) {
+      pulsar(ventana, boton);
+      auto* l = ventana->findChild<QTreeWidget*>(QLatin1String(lista));
+      if (!l || fila >= l->topLevelItemCount()) {
+        std::fprintf(stderr, "the list %s did not open\n", lista);
+        fallos_ = true;
+        return;
+      }
+      l->setCurrentItem(l->topLevelItem(fila));
+      if (captura) guardar(mdi, captura);
+      QTest::keyClick(l, Qt::Key_Return);
+    };
+    elegirFila(u"picEpi1", "lsvEpigrafes", 0, nullptr);
+    elegirFila(u"picAdmCom582_1", "lsvAdmCom", 7, "modelo582-lista");
   }
 
   // A click on a control of a window; a window that is not there is a failure.

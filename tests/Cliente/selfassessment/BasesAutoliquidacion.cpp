@@ -1,5 +1,8 @@
 #include "BasesAutoliquidacion.h"
 
+#include <QStringList>
+#include <vector>
+
 #include "declarants/cZunoDeclarante.h"
 
 using plataforma::Variant;
@@ -19,7 +22,58 @@ constexpr Tipo tipos[] = {
     {"563", 4, "1", 950000000}, {"563", 4, "2", 750000000},
 };
 
+Long tipologia(const char* modelo) {
+  const QLatin1String m(modelo);
+  return m == u"562" ? 3 : m == u"563" ? 4 : 16;
+}
+
+// The competent administrations in the order of their rate columns, the state last.
+constexpr std::pair<const char*, const char*> administraciones[] = {
+    {"01", "Andalucía"}, {"02", "Aragón"},   {"03", "Asturias"},   {"04", "Illes Balears"},
+    {"06", "Cantabria"}, {"07", "Castilla y León"}, {"08", "Castilla-La Mancha"}, {"09", "Cataluña"},
+    {"10", "Comunitat Valenciana"}, {"11", "Extremadura"}, {"12", "Galicia"}, {"13", "Madrid"},
+    {"14", "Murcia"}, {"16", "País Vasco"}, {"17", "La Rioja"}, {"20", "Diputación Foral de Lorvena"},
+    {"22", "Navarra"}, {"21", "Administración del Estado"},
+};
+
+struct Epigrafe582 {
+  const char* codigo;
+  long devengado;
+  std::vector<std::pair<const char*, long>> propios;  // administrations with a rate of their own
+  long otros;
+};
+
 }  // namespace
+
+Bases582::Bases582() {
+  QStringList columnas;
+  for (int k = 1; k <= 18; ++k) columnas << QStringLiteral("T07_TIPO%1 DOUBLE").arg(k, 2, 10, QChar(u'0'));
+  ejecutar(lec, {QStringLiteral("CREATE TABLE T07_TIPOS4 (T07_MOD TEXT(3), T07_EJER INTEGER, T07_PER INTEGER, "
+                                "T07_EPIEXT TEXT(6), %1, T07_NOMC TEXT(150), T07_NOME TEXT(150))")
+                     .arg(columnas.join(u", ")),
+                 "delete from TAUX_ADMCOM",
+                 "CREATE TABLE TBANCOS (TBAN_CODI TEXT(4), TBAN_COLA TEXT(70))",
+                 "insert into TBANCOS values ('2100', 'CAIXABANK')", "insert into TBANCOS values ('0049', 'SANTANDER')"});
+  for (const auto& [codigo, nombre] : administraciones)
+    ejecutar(lec, {QStringLiteral("insert into TAUX_ADMCOM values ('%1', '%1 - %2', '%1 - %2 (eu)')")
+                       .arg(QLatin1String(codigo), QString::fromUtf8(nombre))});
+  const Epigrafe582 epigrafes[] = {
+      {"1.1", 10000, {{"20", 30000}, {"01", 5000}}, 10000},
+      {"1.3", 400000, {{"09", 448000}, {"20", 400000}}, 410000},
+  };
+  for (const Epigrafe582& e : epigrafes) {
+    QStringList tipos{QString::number(e.devengado)};
+    for (std::size_t i = 0; i + 1 < std::size(administraciones); ++i) {
+      long tipo = e.otros;
+      for (const auto& [codigo, propio] : e.propios)
+        if (QLatin1String(codigo) == QLatin1String(administraciones[i].first)) tipo = propio;
+      tipos << QString::number(tipo);
+    }
+    ejecutar(lec, {QStringLiteral("insert into T07_TIPOS4 values ('582', 2013, 1, '%1', %2, 'Epígrafe %1', "
+                                  "'%1 epigrafea')")
+                       .arg(QLatin1String(e.codigo), tipos.join(u", "))});
+  }
+}
 
 BasesAutoliquidacion::BasesAutoliquidacion() {
   ejecutar(lec, {"CREATE TABLE T05_TIPOS2 (T05_MOD TEXT(3), T05_EJER LONG, T05_PER LONG, T05_EPIEXT TEXT(6), "
@@ -45,7 +99,7 @@ Long BasesAutoliquidacion::cabecera(const char* modelo, int ejercicio, const cha
                 .arg(codigoDeclarante)
                 .arg(ejercicio)
                 .arg(QLatin1String(periodicidad), QLatin1String(periodo), QLatin1String(modelo))
-                .arg(QLatin1String(modelo) == u"562" ? 3 : 4)
+                .arg(tipologia(modelo))
                 .arg(QLatin1String(tta))});
   return valor(QStringLiteral("select max(T02_SECDEC) from T02_DECLARACIONES")).toLong();
 }
