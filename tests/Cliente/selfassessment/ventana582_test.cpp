@@ -182,6 +182,27 @@ TEST_F(Ventana582, AReturnToPaySavesWithoutAnAccountCheckAndDeleteEmptiesALine) 
   EXPECT_EQ(columna("T18_CUENTA", secdec).toString(), "");
 }
 
+// Each part of the account keeps its place, filled with blanks; the boxes
+// take capitals and the accepted signs only, no more than their part.
+TEST_F(Ventana582, TheRefundAccountIsBuiltFromItsFourPartsEachInItsPlace) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera582());
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(epigrafe(w, 1, "1.1"));
+  ASSERT_TRUE(administracion(w, 1, "01 - Andalucía"));
+  teclear(w, "cnuBL582_1", "100");
+  ASSERT_TRUE(control(w, "txtEntidad")->isVisible());
+  EXPECT_EQ(g582().leer("cuenta").toString(), "");
+  teclear(w, "txtEntidad", "2100");
+  teclear(w, "txtOficina", "38");
+  EXPECT_EQ(g582().leer("cuenta").toString(), QStringLiteral("210038") + QString(14, u' '));
+  teclear(w, "txtCuenta", "a#b123456789");
+  EXPECT_EQ(texto(w, "txtCuenta"), "AB12345678");
+  EXPECT_EQ(g582().leer("cuenta").toString(), QStringLiteral("210038    AB12345678"));
+  teclear(w, "txtEntidad", "21000");
+  EXPECT_EQ(texto(w, "txtEntidad"), "2100");
+  EXPECT_EQ(g582().leer("cuenta").toString().size(), 20);
+}
+
 TEST_F(Ventana582, InBasqueCaptionsNamesAndTheQuotaMessageAreTheBasqueOnes) {
   contexto().BaseIdioma = 1000;
   VentanaAutoliquidacion* w = abrir(bases.cabecera582());
