@@ -25,22 +25,34 @@ enum class CuotaTecleada {
   Margen,
 };
 
+// A code cell of a return window: a box the user cannot type into, filled
+// from the pick list that its picture button opens. With `suprimir` the
+// Delete key released in it empties it and the boxes of `vaciar` (its
+// line's), and the window is bound; a line's description goes with its code.
+struct CeldaCodigo {
+  const char* caja;
+  const char* boton;
+  bool suprimir = true;
+  std::array<const char*, 3> vaciar = {};
+};
+
 // A self-assessment return window as its model declares it: its name (the
 // model catalogue's), its design, its size in twips, the string id of its
-// caption, its record, the rule of its typed quotas and, for a model whose
-// window does more than the frame, the window's class (made on the design).
-// The design's boxes and labels carry the tags of the record's fields they
-// show; the header labels are named "lblEjer", "lblPer", "lblCAE" (the
-// return's) and "lblDNI", "lblDec" (the declarant's), and the buttons
-// "picGuardar" and "picCancelar".
+// caption and its record; its code cells, the window class when the
+// model's window adds behaviour of its own, and the rule of its typed quotas. The design's boxes and labels
+// carry the tags of the record's fields they show; the header labels are
+// named "lblEjer", "lblPer", "lblCAE" (the return's), "lblAdmComValue" (the
+// name of its competent administration, when it has one) and "lblDNI",
+// "lblDec" (the declarant's), and the buttons "picGuardar" and "picCancelar".
 struct DisenoAutoliquidacion {
   const char* nombre;
   std::span<const Control> diseno;
   int ancho, alto;
   int titulo;
   cZunoAutoliquidacion& (*registro)();
-  CuotaTecleada cuota = CuotaTecleada::Calculada;
+  std::span<const CeldaCodigo> celdas = {};
   VentanaAutoliquidacion* (*crear)(const DisenoAutoliquidacion& diseno) = nullptr;
+  CuotaTecleada cuota = CuotaTecleada::Calculada;
 };
 
 // The head of every return window, in twips: the declarant and the return's
@@ -100,9 +112,9 @@ constexpr std::array<Control, std::size(DatosCabecera) + N> ConDatosCabecera(con
 // box of the window to the record; the binder recomputes the line quotas
 // and the totals, and the window shows the record again. A digit typed in a
 // base recomputes its line when the base is left, even when the amount ends
-// as it was; an amount typed over a line's quota follows the design's rule.
-// Saving validates and writes a modified return; cancelling, or closing, a
-// modified return asks first. A save or a cancel brings the list back.
+// as it was; an amount typed over a line's quota follows the design's rule. Saving validates a modified return and writes it when it has no
+// error; cancelling, or closing, a modified return asks first. A save or a
+// cancel brings the list back. A line whose code is blank shows no rate.
 class VentanaAutoliquidacion : public VentanaZuno {
   Q_OBJECT
  public:
@@ -111,15 +123,24 @@ class VentanaAutoliquidacion : public VentanaZuno {
   // Opens the window of the design on its record, or brings the open one forward.
   static VentanaAutoliquidacion* Abrir(const DisenoAutoliquidacion& diseno);
 
+  cZunoAutoliquidacion& registro() const { return registro_; }
+
  public slots:
   // Shows the record: its fields in the boxes and labels, the header.
-  virtual void PresentarDatos();
+  void PresentarDatos();
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   bool Modificado() const override { return registro_.Modificado(); }
   void Form_Unload() override;
-
+  // The model's own work after the record is shown (the enabling of its boxes).
+  virtual void Presentado() {}
+  // The model's own work once its window has loaded.
+  virtual void Cargado() {}
+  // A code cell's button pressed: the model opens the cell's list.
+  virtual void AbrirCelda(const CeldaCodigo&) {}
+  // The model's own work before Delete empties a code cell.
+  virtual void AlSuprimir(const CeldaCodigo&) {}
   // The walk of the change detection; the bases of `recalcular` and those
   // marked by a digit recompute their lines.
   void Cambios(QStringList recalcular = {});
@@ -129,6 +150,8 @@ class VentanaAutoliquidacion : public VentanaZuno {
 
  private:
   void Form_Load();
+  void ConectarCelda(const CeldaCodigo& celda);
+  void Suprimir(const CeldaCodigo& celda);
   void FormatearCajaNums();
   void AnadirCaptions();
   void Conectar(cajanum::CajaNum* caja);
@@ -139,7 +162,6 @@ class VentanaAutoliquidacion : public VentanaZuno {
   void Guardar();
   // Leaves the window by `salida` (a save, a cancel): it then goes back to the list of returns.
   void Volver(const std::function<void()>& salida);
-
   // The line whose base (or quota) the control shows; nullptr when none.
   const LineaImpuesto* lineaDe(const QWidget* control, const char* LineaImpuesto::*campo) const;
 

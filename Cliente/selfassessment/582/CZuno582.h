@@ -18,35 +18,35 @@ class CZuno582 : public RegistroAutoliquidacion<CZuno582> {
   // administration after the rates), line k from place 7k - 5.
   static constexpr com::Campo campos[] = {
       campo::Dato("cuenta", 1),
-      campo::CodigoElegido("Epigrafe1", 2, "EPI1"),   campo::Base("BasImp1", 3, "BASEIMP1"),
+      campo::Elegido("Epigrafe1", 2, "EPI1"),   campo::Base("BasImp1", 3, "BASEIMP1"),
       campo::Tipo("TipoDev1", 4, "TIPODEV1"),  campo::Guardado(campo::Dato("AdmCom1", 5), 7),
       campo::Guardado(campo::Tipo("TipoRex1", 6, "TIPOREX1"), 5),
       campo::Guardado(campo::Tipo("TipoDif1", 7, "TIPODIF1"), 6), campo::Calculado("Cuota1", 8, "CUOTA1"),
-      campo::CodigoElegido("Epigrafe2", 9, "EPI2"),   campo::Base("BasImp2", 10, "BASEIMP2"),
+      campo::Elegido("Epigrafe2", 9, "EPI2"),   campo::Base("BasImp2", 10, "BASEIMP2"),
       campo::Tipo("TipoDev2", 11, "TIPODEV2"), campo::Guardado(campo::Dato("AdmCom2", 12), 14),
       campo::Guardado(campo::Tipo("TipoRex2", 13, "TIPOREX2"), 12),
       campo::Guardado(campo::Tipo("TipoDif2", 14, "TIPODIF2"), 13), campo::Calculado("Cuota2", 15, "CUOTA2"),
-      campo::CodigoElegido("Epigrafe3", 16, "EPI3"),  campo::Base("BasImp3", 17, "BASEIMP3"),
+      campo::Elegido("Epigrafe3", 16, "EPI3"),  campo::Base("BasImp3", 17, "BASEIMP3"),
       campo::Tipo("TipoDev3", 18, "TIPODEV3"), campo::Guardado(campo::Dato("AdmCom3", 19), 21),
       campo::Guardado(campo::Tipo("TipoRex3", 20, "TIPOREX3"), 19),
       campo::Guardado(campo::Tipo("TipoDif3", 21, "TIPODIF3"), 20), campo::Calculado("Cuota3", 22, "CUOTA3"),
-      campo::CodigoElegido("Epigrafe4", 23, "EPI4"),  campo::Base("BasImp4", 24, "BASEIMP4"),
+      campo::Elegido("Epigrafe4", 23, "EPI4"),  campo::Base("BasImp4", 24, "BASEIMP4"),
       campo::Tipo("TipoDev4", 25, "TIPODEV4"), campo::Guardado(campo::Dato("AdmCom4", 26), 28),
       campo::Guardado(campo::Tipo("TipoRex4", 27, "TIPOREX4"), 26),
       campo::Guardado(campo::Tipo("TipoDif4", 28, "TIPODIF4"), 27), campo::Calculado("Cuota4", 29, "CUOTA4"),
-      campo::CodigoElegido("Epigrafe5", 30, "EPI5"),  campo::Base("BasImp5", 31, "BASEIMP5"),
+      campo::Elegido("Epigrafe5", 30, "EPI5"),  campo::Base("BasImp5", 31, "BASEIMP5"),
       campo::Tipo("TipoDev5", 32, "TIPODEV5"), campo::Guardado(campo::Dato("AdmCom5", 33), 35),
       campo::Guardado(campo::Tipo("TipoRex5", 34, "TIPOREX5"), 33),
       campo::Guardado(campo::Tipo("TipoDif5", 35, "TIPODIF5"), 34), campo::Calculado("Cuota5", 36, "CUOTA5"),
-      campo::CodigoElegido("Epigrafe6", 37, "EPI6"),  campo::Base("BasImp6", 38, "BASEIMP6"),
+      campo::Elegido("Epigrafe6", 37, "EPI6"),  campo::Base("BasImp6", 38, "BASEIMP6"),
       campo::Tipo("TipoDev6", 39, "TIPODEV6"), campo::Guardado(campo::Dato("AdmCom6", 40), 42),
       campo::Guardado(campo::Tipo("TipoRex6", 41, "TIPOREX6"), 40),
       campo::Guardado(campo::Tipo("TipoDif6", 42, "TIPODIF6"), 41), campo::Calculado("Cuota6", 43, "CUOTA6"),
-      campo::CodigoElegido("Epigrafe7", 44, "EPI7"),  campo::Base("BasImp7", 45, "BASEIMP7"),
+      campo::Elegido("Epigrafe7", 44, "EPI7"),  campo::Base("BasImp7", 45, "BASEIMP7"),
       campo::Tipo("TipoDev7", 46, "TIPODEV7"), campo::Guardado(campo::Dato("AdmCom7", 47), 49),
       campo::Guardado(campo::Tipo("TipoRex7", 48, "TIPOREX7"), 47),
       campo::Guardado(campo::Tipo("TipoDif7", 49, "TIPODIF7"), 48), campo::Calculado("Cuota7", 50, "CUOTA7"),
-      campo::CodigoElegido("Epigrafe8", 51, "EPI8"),  campo::Base("BasImp8", 52, "BASEIMP8"),
+      campo::Elegido("Epigrafe8", 51, "EPI8"),  campo::Base("BasImp8", 52, "BASEIMP8"),
       campo::Tipo("TipoDev8", 53, "TIPODEV8"), campo::Guardado(campo::Dato("AdmCom8", 54), 56),
       campo::Guardado(campo::Tipo("TipoRex8", 55, "TIPOREX8"), 54),
       campo::Guardado(campo::Tipo("TipoDif8", 56, "TIPODIF8"), 55), campo::Calculado("Cuota8", 57, "CUOTA8"),
@@ -72,30 +72,23 @@ class CZuno582 : public RegistroAutoliquidacion<CZuno582> {
       {"ImpIng", "CuoInt", Parte::Positiva},
       {"ImpDev", "CuoInt", Parte::NoPositiva},
   };
-  // The state's rate column of the rate list: the accrued rate.
-  static constexpr const char* AdministracionDevengo = "21";
+  // The lines take their accrued rate by their epigraph, from the state's rate column.
+  static constexpr Tarifa tarifa = Tarifa::PorEpigrafe;
+  static constexpr const char* AdministracionTipos = "21";
 
   static std::vector<com::Miembro<CZuno582>> miembrosPropios();
 
-  // The rate list of the return's year and period ((column, row): 3 the
-  // epigraph, 4 its accrued rate, 5 and 6 its names) and the administration
-  // list of the epigraph last asked ((row, column): 0 the text, 1 the rate).
-  const Variant& BufferEpi() const { return bufferEpi_; }
-  void setBufferEpi(const Variant& v) { bufferEpi_ = v; }
+  // The administration list of the epigraph last asked ((row, column): 0 the text, 1 the rate).
   const Variant& BufferAdmCom() const { return bufferAdmCom_; }
   void setBufferAdmCom(const Variant& v) { bufferAdmCom_ = v; }
   // The quota to pay, the gross quota.
   double CuoIng() const;
 
-  // The rate list in BufferEpi; each line whose epigraph it lists takes that
-  // epigraph's rate as its accrued rate. No quota is recomputed.
-  std::vector<LineaImpuesto> ActualizarTipos() override;
-  // A gross quota of exactly 0 stores no account.
-  void GuardarDeclaracion() override;
   // A refund's account must pass the outside component's check (error 31);
-  // a line with an epigraph needs a base (error 36). The errors are shown in
-  // the validation-error list; True when there are none, else empty.
-  Variant ValidarDatos() override;
+  // a line with an epigraph needs a base (error 36).
+  static std::vector<Integer> Validacion(const cZunoAutoliquidacion& registro);
+  // A gross quota of exactly 0 stores no account.
+  static void AntesDeGuardar(cZunoAutoliquidacion& registro);
   // The competent administrations with their rates for the epigraph, in the
   // language ("C" Spanish, any other Basque), kept in BufferAdmCom too.
   Variant cargarListaAdmCom(const QString& epi, const QString& idioma);
@@ -103,11 +96,7 @@ class CZuno582 : public RegistroAutoliquidacion<CZuno582> {
   Variant ObtenerAdmComID(const QString& codigo, const QString& idioma);
 
  private:
-  // The error codes of the return, in order.
-  std::vector<Integer> Errores() const;
-  bool CuentaRechazada() const;
-
-  Variant bufferEpi_, bufferAdmCom_;
+  Variant bufferAdmCom_;
 };
 
 // The program's one record of model 582.

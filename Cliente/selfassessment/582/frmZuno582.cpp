@@ -9,7 +9,6 @@
 #include "servicios/Conversiones.h"
 #include "servicios/Filtros.h"
 #include "variant/VariantArray.h"
-#include "ventanas/CajaImagen.h"
 #include "ventanas/Selector.h"
 #include "ventanas/Ventanas.h"
 
@@ -134,6 +133,20 @@ constexpr auto diseno = ConDatosCabecera(propios, 11730);
 
 constexpr int Lineas = 8;
 
+// The code cells of the lines: the epigraph (Delete empties the line) and the administration.
+constexpr CeldaCodigo celdas[] = {
+    {"txtEpigrafe582_1", "picEpi1"}, {"txtEpigrafe582_2", "picEpi2"}, {"txtEpigrafe582_3", "picEpi3"},
+    {"txtEpigrafe582_4", "picEpi4"}, {"txtEpigrafe582_5", "picEpi5"}, {"txtEpigrafe582_6", "picEpi6"},
+    {"txtEpigrafe582_7", "picEpi7"}, {"txtEpigrafe582_8", "picEpi8"},
+    {"txtAdmCom582_1", "picAdmCom582_1", false}, {"txtAdmCom582_2", "picAdmCom582_2", false},
+    {"txtAdmCom582_3", "picAdmCom582_3", false}, {"txtAdmCom582_4", "picAdmCom582_4", false},
+    {"txtAdmCom582_5", "picAdmCom582_5", false}, {"txtAdmCom582_6", "picAdmCom582_6", false},
+    {"txtAdmCom582_7", "picAdmCom582_7", false}, {"txtAdmCom582_8", "picAdmCom582_8", false},
+};
+
+// The line of a cell: the last character of its box's name.
+int lineaDeCelda(const CeldaCodigo& celda) { return QLatin1String(celda.caja).back().toLatin1() - '0'; }
+
 // The refund account's boxes: the part of the 20 characters each holds (the last one, the last 10).
 struct ParteCuenta {
   const char16_t* caja;
@@ -174,25 +187,14 @@ QString idioma() { return QLatin1String(contexto().BaseIdioma != 0 ? "E" : "C");
 }  // namespace
 
 const DisenoAutoliquidacion frmZuno582Diseno{
-    "frmZuno582", diseno, 12100, 7350, 396, []() -> cZunoAutoliquidacion& { return g582(); }, CuotaTecleada::Margen,
-    [](const DisenoAutoliquidacion& d) -> VentanaAutoliquidacion* { return new frmZuno582(d); }};
+    "frmZuno582", diseno, 12100, 7350, 396, []() -> cZunoAutoliquidacion& { return g582(); }, celdas,
+    [](const DisenoAutoliquidacion& d) -> VentanaAutoliquidacion* { return new frmZuno582(d); }, CuotaTecleada::Margen};
 
 frmZuno582::frmZuno582(const DisenoAutoliquidacion& d) : VentanaAutoliquidacion(d), r_(g582()) {
   for (int n = 1; n <= Lineas; ++n) {
-    QLineEdit* epigrafe = caja("txtEpigrafe582_", n);
-    epigrafe->setReadOnly(true);
-    epigrafe->installEventFilter(this);
+    caja("txtEpigrafe582_", n)->installEventFilter(this);
     for (const char* disenada : {"txtTipoDe582_", "txtAdmCom582_", "txtTipoRe582_", "txtTipoDi582_"})
       caja(disenada, n)->setEnabled(false);
-  }
-  // A picker's button of a line opens its list, as the user's action "<button>_Click".
-  const auto alPulsarLista = [this](const QByteArray& boton, std::function<void()> abrir) {
-    connect(f_.control<CajaImagen>(QString::fromLatin1(boton)), &CajaImagen::pulsado, this,
-            [this, procedimiento = boton + "_Click", abrir] { actuar(procedimiento.constData(), abrir); });
-  };
-  for (int n = 1; n <= Lineas; ++n) {
-    alPulsarLista(campoDeLinea("picEpi", n), [this, n] { AbrirEpigrafes(n); });
-    alPulsarLista(campoDeLinea("picAdmCom582_", n), [this, n] { AbrirAdministraciones(n); });
   }
   auto* epigrafes = f_.control<Selector>(u"lsvEpigrafes");
   connect(epigrafes, &Selector::elegida, this,
@@ -214,8 +216,7 @@ frmZuno582::frmZuno582(const DisenoAutoliquidacion& d) : VentanaAutoliquidacion(
 
 QLineEdit* frmZuno582::caja(const char* prefijo, int n) const { return f_.control<QLineEdit>(deLinea(prefijo, n)); }
 
-void frmZuno582::PresentarDatos() {
-  VentanaAutoliquidacion::PresentarDatos();
+void frmZuno582::Presentado() {
   for (int n = 1; n <= Lineas; ++n) {
     const QString codigo = r_.leerCampo(campoDeLinea("AdmCom", n).constData()).toString().trimmed();
     if (codigo.isEmpty()) continue;
@@ -342,14 +343,19 @@ void frmZuno582::ElegirAdministracion(const QString& clave) {
   caja("cnuBL582_", n)->setFocus();
 }
 
-// Line n emptied from its epigraph box: its seven boxes and its
-// administration; the walk then stores the empty epigraph and base.
-void frmZuno582::VaciarLinea(int n) {
-  for (const char* prefijo : {"txtEpigrafe582_", "txtAdmCom582_", "cnuCuota582_", "cnuBL582_", "txtTipoDe582_",
-                              "txtTipoDi582_", "txtTipoRe582_"})
+// A code cell's button: the epigraph or the administration list of its line.
+void frmZuno582::AbrirCelda(const CeldaCodigo& celda) {
+  const int n = lineaDeCelda(celda);
+  if (QLatin1String(celda.caja).startsWith(u"txtEpigrafe")) AbrirEpigrafes(n);
+  else AbrirAdministraciones(n);
+}
+
+// Delete in an epigraph cell empties the rest of its line too, and its administration.
+void frmZuno582::AlSuprimir(const CeldaCodigo& celda) {
+  const int n = lineaDeCelda(celda);
+  for (const char* prefijo : {"txtAdmCom582_", "cnuCuota582_", "cnuBL582_", "txtTipoDe582_", "txtTipoDi582_", "txtTipoRe582_"})
     caja(prefijo, n)->clear();
   r_.asignarCampo(campoDeLinea("AdmCom", n).constData(), QString());
-  Cambios();
 }
 
 // A part of the account left: when it differs from its part of the record's
@@ -376,7 +382,5 @@ bool frmZuno582::eventFilter(QObject* objeto, QEvent* evento) {
   if ((epigrafe || cuenta) && evento->type() == QEvent::FocusIn) SeleccionarTexto(c);
   if (cuenta && evento->type() == QEvent::FocusOut)
     manejar((nombre + "_LostFocus").constData(), [&] { SalirCuenta(c); });
-  if (epigrafe && evento->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete)
-    manejar((nombre + "_KeyUp").constData(), [&] { VaciarLinea(nombre.right(1).toInt()); });
   return VentanaAutoliquidacion::eventFilter(objeto, evento);
 }

@@ -16,13 +16,13 @@ class frmZuno582 : public VentanaAutoliquidacion {
  public:
   explicit frmZuno582(const DisenoAutoliquidacion& diseno);
 
- public slots:
-  // The frame's display, then each line's administration by name, the
-  // account's parts and the field enabling.
-  void PresentarDatos() override;
-
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // After the frame's display: each line's administration by name, the
+  // account's parts and the field enabling.
+  void Presentado() override;
+  void AbrirCelda(const CeldaCodigo& celda) override;
+  void AlSuprimir(const CeldaCodigo& celda) override;
 
  private:
   void HabilitarCampos();
@@ -30,7 +30,6 @@ class frmZuno582 : public VentanaAutoliquidacion {
   void ElegirEpigrafe(const QString& clave);
   void AbrirAdministraciones(int n);
   void ElegirAdministracion(const QString& clave);
-  void VaciarLinea(int n);
   void SalirCuenta(const QLineEdit* caja);
   // The text box of line n named by the prefix ("txtEpigrafe582_").
   QLineEdit* caja(const char* prefijo, int n) const;

@@ -105,7 +105,7 @@ TEST(Registro582, ARowLoadsIntoItsFieldsAndSavesBackWithTheEmptyLinesLeftOut) {
     errores << QString::number(l->vBufferErrores.array()(1, 0).toInteger());
     l->accept();
   });
-  EXPECT_TRUE(Leer(r, "ValidarDatos").isEmpty());
+  EXPECT_FALSE(Leer(r, "ValidarDatos").toBool());
   EXPECT_EQ(errores, QStringList{"36"});
   Leer(r, "GuardarDeclaracion");
   const auto columna = [&](const char* nombre) {
