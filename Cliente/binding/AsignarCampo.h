@@ -32,9 +32,9 @@ struct RotuloCodigo {
 // A line's base or code may name the line's quota, recomputed by the quota
 // rule when the value changed: from the product x (hundredths) of the base
 // (the amount typed; for a code, the Get of `base` times 100) and the Get of
-// the line's rate property. A rate difference is written on every call of
-// its tag: the Get of `minuendo` less that of `sustraendo`, times `escala`,
-// handed to its Let.
+// the line's rate property over `divisorTipo` (100 for a rate in per cent). A
+// rate difference is written on every call of its tag: the Get of `minuendo`
+// less that of `sustraendo`, times `escala`, handed to its Let.
 struct Enlace {
   QString tag;  // upper case, compared exactly
   QString propiedad;
@@ -43,6 +43,7 @@ struct Enlace {
   QString tipo = {};
   QString base = {};
   RotuloCodigo rotulo = {};
+  double divisorTipo = 1;
   QString minuendo = {}, sustraendo = {};
   double escala = 1;
 };
@@ -58,10 +59,13 @@ struct Sumando {
 };
 // A total of a typology, recomputed on every call: the sum of its terms'
 // Gets (units), times 100, handed to its amount Let; `parte` says which part
-// of the sum it keeps.
+// of the sum it keeps. A total with a rate is a quota: that sum times the
+// rate's Get over `divisorTipo`, in whole hundredths (rounded as Redondear rounds).
 struct TotalEnlazado {
   QString propiedad;
   std::vector<Sumando> sumandos;
+  QString tipo = {};
+  double divisorTipo = 1;
   Parte parte = Parte::Toda;
 };
 

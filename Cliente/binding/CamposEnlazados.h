@@ -12,27 +12,34 @@ class QWidget;
 // What the binder takes from a record's field declaration.
 
 // A tax line of a record, by its fields: its code and the code's description
-// (nullptr: none), its base, its rate and its quota. When the base changes
-// the binder recomputes the quota by the quota rule from the base times the
-// rate, and so when the code changes, if the binder stores the code. A rate
-// that is the difference of two (nullptr: none) is written by the binder
-// whenever it binds the box of the `minuendo`.
+// (none for a line of fixed rate), its base, its rate and its quota. When the
+// base changes the binder recomputes the quota by the quota rule from the
+// base times the rate over `divisorTipo` (100 for a rate in per cent). The
+// rate list in force gives a line with a code the row of its place; a list
+// of one row (560) gives it its element `tipoEn`. A line may have a code
+// without a description. A rate that is the difference of two (nullptr:
+// none) is written by the binder whenever it binds the box of the `minuendo`.
 struct LineaImpuesto {
   const char* epigrafe;
   const char* descripcion;
   const char* base;
   const char* tipo;
   const char* cuota;
+  double divisorTipo = 1;
+  int tipoEn = 0;
   const char* minuendo = nullptr;
   const char* sustraendo = nullptr;
 };
 
 // A total the binder recomputes on every call, from the fields it adds and
 // subtracts, written as in "Cuota1+Cuota2" or "CuoInt-CuoDed", keeping the
-// part of the sum that `parte` says.
+// part of the sum that `parte` says. With a rate it is a quota: the sum
+// times the rate over `divisorTipo`, in whole hundredths.
 struct Total {
   const char* campo;
   const char* suma;
+  const char* tipo = nullptr;
+  double divisorTipo = 1;
   Parte parte = Parte::Toda;
 };
 
@@ -59,14 +66,15 @@ consteval bool Declarados(std::span<const com::Campo> campos, std::span<const Li
     return false;
   };
   for (const LineaImpuesto& l : lineas) {
-    for (const char* n : {l.epigrafe, l.base, l.tipo, l.cuota})
+    for (const char* n : {l.base, l.tipo, l.cuota})
       if (!hay(n)) return false;
-    for (const char* n : {l.descripcion, l.minuendo, l.sustraendo})
+    if (l.descripcion && !l.epigrafe) return false;
+    for (const char* n : {l.epigrafe, l.descripcion, l.minuendo, l.sustraendo})
       if (n && !hay(n)) return false;
     if (!l.minuendo != !l.sustraendo) return false;
   }
   for (const Total& t : totales) {
-    bool todos = hay(t.campo);
+    bool todos = hay(t.campo) && (!t.tipo || hay(t.tipo));
     int cuantos = 0;
     sumandos(t.suma, [&](std::string_view n, double) {
       todos = todos && hay(n);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "CatalogoModelos.h"
 #include "servicios/Periodos.h"
 
 namespace {
@@ -38,22 +37,20 @@ void RegistrarImpresion(const RutinaImpresion& rutina) { impresiones().push_back
 const VentanaModelo* VentanaRegistrada(const QString& nombre) { return porNombre(ventanas(), nombre); }
 const RutinaImpresion* ImpresionRegistrada(const QString& nombre) { return porNombre(impresiones(), nombre); }
 
-Long TipologiaApertura(const CabeceraDeclaracion& c, Long estado) {
+const catalogo::Modelo* DisenoApertura(const CabeceraDeclaracion& c, Long estado) {
   const Integer periodo = Variant(ObtenerPeriodo(c.Periodo)).toInteger();
   const catalogo::Modelo* m = catalogo::Diseno(c.Modelo, c.Ejercicio, periodo);
-  if (!m) return SinTipologia;
-  if (m->tipologia != m->guardada && estado != 0 && ExisteDeclaracion564(c.SECDEC)) return m->guardada;
-  return m->tipologia;
+  if (m && m->tipologia != m->guardada && estado != 0 && ExisteDeclaracion564(c.SECDEC))
+    return catalogo::DeTipologia(m->guardada);
+  return m;
 }
 
-const VentanaModelo* BuscarVentana(Long tipologia) {
-  const catalogo::Modelo* m = catalogo::DeTipologia(tipologia);
-  return m ? VentanaRegistrada(m->ventana) : nullptr;
+const VentanaModelo* BuscarVentana(const catalogo::Modelo* diseno) {
+  return diseno ? VentanaRegistrada(diseno->ventana) : nullptr;
 }
 
-const RutinaImpresion* BuscarImpresion(Long tipologia) {
-  const catalogo::Modelo* m = catalogo::DeTipologia(tipologia);
-  return m ? ImpresionRegistrada(m->impresion) : nullptr;
+const RutinaImpresion* BuscarImpresion(const catalogo::Modelo* diseno) {
+  return diseno ? ImpresionRegistrada(diseno->impresion) : nullptr;
 }
 
 com::Objeto& PrepararRegistro(const VentanaModelo& fila, const CabeceraDeclaracion& c) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <span>
 
+#include "CatalogoModelos.h"
 #include "com/Objeto.h"
 #include "servicios/Contexto.h"
 #include "servicios/Periodos.h"
@@ -48,16 +49,16 @@ void RegistrarImpresion(const RutinaImpresion& rutina);
 const VentanaModelo* VentanaRegistrada(const QString& nombre);
 const RutinaImpresion* ImpresionRegistrada(const QString& nombre);
 
-// The typology whose window opens the header: the model's layout in its
+// The layout whose window opens the header: the model's layout in its
 // fiscal year and period; a layout that shares its headers' typology with an
 // earlier one (564 from period 10/2005) gives way to that one for a return
-// stored in it and not being created now (`estado` 0). -1 for a model the
-// program does not know.
-Long TipologiaApertura(const CabeceraDeclaracion& c, Long estado);
-// The window of a typology, or nullptr when its model cannot be opened yet.
-const VentanaModelo* BuscarVentana(Long tipologia);
-// The print routine of a typology, or nullptr when its model cannot be printed yet.
-const RutinaImpresion* BuscarImpresion(Long tipologia);
+// stored in it and not being created now (`estado` 0). nullptr for a model
+// the program does not know.
+const catalogo::Modelo* DisenoApertura(const CabeceraDeclaracion& c, Long estado);
+// The window of a layout, or nullptr when it cannot be opened yet.
+const VentanaModelo* BuscarVentana(const catalogo::Modelo* diseno);
+// The print routine of a layout, or nullptr when it cannot be printed yet.
+const RutinaImpresion* BuscarImpresion(const catalogo::Modelo* diseno);
 // Gives the window's record the header, in the record's order, and loads the
 // return into it: SECDEC, InicializarDatos, Ejercicio, Periodo, the window's
 // values, CargarDeclaracion.

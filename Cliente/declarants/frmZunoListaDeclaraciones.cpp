@@ -347,9 +347,9 @@ bool frmZunoListaDeclaraciones::Cabecera(Long secdec, CabeceraDeclaracion& c) co
 }
 
 bool frmZunoListaDeclaraciones::AbrirDeclaracion(const CabeceraDeclaracion& c, Long estado, Impresion* impresion) {
-  const Long tipologia = TipologiaApertura(c, estado);
-  const VentanaModelo* ventana = BuscarVentana(tipologia);
-  const RutinaImpresion* rutina = impresion ? BuscarImpresion(tipologia) : nullptr;
+  const catalogo::Modelo* diseno = DisenoApertura(c, estado);
+  const VentanaModelo* ventana = BuscarVentana(diseno);
+  const RutinaImpresion* rutina = impresion ? BuscarImpresion(diseno) : nullptr;
   if (!ventana || (impresion && !rutina)) return false;
   com::Objeto& registro = PrepararRegistro(*ventana, c);
   if (impresion) {

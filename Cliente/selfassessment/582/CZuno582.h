@@ -57,20 +57,28 @@ class CZuno582 : public RegistroAutoliquidacion<CZuno582> {
   // A line's quota is its base times its rate difference, the
   // administration's rate less the accrued one.
   static constexpr LineaImpuesto lineas[] = {
-      {"Epigrafe1", nullptr, "BasImp1", "TipoDif1", "Cuota1", "TipoRex1", "TipoDev1"},
-      {"Epigrafe2", nullptr, "BasImp2", "TipoDif2", "Cuota2", "TipoRex2", "TipoDev2"},
-      {"Epigrafe3", nullptr, "BasImp3", "TipoDif3", "Cuota3", "TipoRex3", "TipoDev3"},
-      {"Epigrafe4", nullptr, "BasImp4", "TipoDif4", "Cuota4", "TipoRex4", "TipoDev4"},
-      {"Epigrafe5", nullptr, "BasImp5", "TipoDif5", "Cuota5", "TipoRex5", "TipoDev5"},
-      {"Epigrafe6", nullptr, "BasImp6", "TipoDif6", "Cuota6", "TipoRex6", "TipoDev6"},
-      {"Epigrafe7", nullptr, "BasImp7", "TipoDif7", "Cuota7", "TipoRex7", "TipoDev7"},
-      {"Epigrafe8", nullptr, "BasImp8", "TipoDif8", "Cuota8", "TipoRex8", "TipoDev8"},
+      {.epigrafe = "Epigrafe1", .descripcion = nullptr, .base = "BasImp1", .tipo = "TipoDif1", .cuota = "Cuota1",
+       .minuendo = "TipoRex1", .sustraendo = "TipoDev1"},
+      {.epigrafe = "Epigrafe2", .descripcion = nullptr, .base = "BasImp2", .tipo = "TipoDif2", .cuota = "Cuota2",
+       .minuendo = "TipoRex2", .sustraendo = "TipoDev2"},
+      {.epigrafe = "Epigrafe3", .descripcion = nullptr, .base = "BasImp3", .tipo = "TipoDif3", .cuota = "Cuota3",
+       .minuendo = "TipoRex3", .sustraendo = "TipoDev3"},
+      {.epigrafe = "Epigrafe4", .descripcion = nullptr, .base = "BasImp4", .tipo = "TipoDif4", .cuota = "Cuota4",
+       .minuendo = "TipoRex4", .sustraendo = "TipoDev4"},
+      {.epigrafe = "Epigrafe5", .descripcion = nullptr, .base = "BasImp5", .tipo = "TipoDif5", .cuota = "Cuota5",
+       .minuendo = "TipoRex5", .sustraendo = "TipoDev5"},
+      {.epigrafe = "Epigrafe6", .descripcion = nullptr, .base = "BasImp6", .tipo = "TipoDif6", .cuota = "Cuota6",
+       .minuendo = "TipoRex6", .sustraendo = "TipoDev6"},
+      {.epigrafe = "Epigrafe7", .descripcion = nullptr, .base = "BasImp7", .tipo = "TipoDif7", .cuota = "Cuota7",
+       .minuendo = "TipoRex7", .sustraendo = "TipoDev7"},
+      {.epigrafe = "Epigrafe8", .descripcion = nullptr, .base = "BasImp8", .tipo = "TipoDif8", .cuota = "Cuota8",
+       .minuendo = "TipoRex8", .sustraendo = "TipoDev8"},
   };
   // A gross quota above 0 is to pay; 0 or below, to refund (kept negative).
   static constexpr Total totales[] = {
       {"CuoInt", "Cuota1+Cuota2+Cuota3+Cuota4+Cuota5+Cuota6+Cuota7+Cuota8"},
-      {"ImpIng", "CuoInt", Parte::Positiva},
-      {"ImpDev", "CuoInt", Parte::NoPositiva},
+      {.campo = "ImpIng", .suma = "CuoInt", .parte = Parte::Positiva},
+      {.campo = "ImpDev", .suma = "CuoInt", .parte = Parte::NoPositiva},
   };
   // The lines take their accrued rate by their epigraph, from the state's rate column.
   static constexpr Tarifa tarifa = Tarifa::PorEpigrafe;

@@ -129,7 +129,7 @@ const Control propios[] = {
     {tipo::Selector, "lsvAdmCom", "", 0, 0, 0, 2600},
 };
 
-constexpr auto diseno = ConDatosCabecera(propios, 11730);
+constexpr auto diseno = Unir(CabeceraAutoliquidacion, propios);
 
 constexpr int Lineas = 8;
 
@@ -188,7 +188,8 @@ QString idioma() { return QLatin1String(contexto().BaseIdioma != 0 ? "E" : "C");
 
 const DisenoAutoliquidacion frmZuno582Diseno{
     "frmZuno582", diseno, 12100, 7350, 396, []() -> cZunoAutoliquidacion& { return g582(); }, celdas,
-    [](const DisenoAutoliquidacion& d) -> VentanaAutoliquidacion* { return new frmZuno582(d); }, CuotaTecleada::Margen};
+    [](const DisenoAutoliquidacion& d) -> VentanaAutoliquidacion* { return new frmZuno582(d); }, nullptr, false,
+    CuotaTecleada::Margen};
 
 frmZuno582::frmZuno582(const DisenoAutoliquidacion& d) : VentanaAutoliquidacion(d), r_(g582()) {
   for (int n = 1; n <= Lineas; ++n) {

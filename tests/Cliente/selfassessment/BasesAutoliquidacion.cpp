@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "CatalogoModelos.h"
 #include "declarants/cZunoDeclarante.h"
 
 using plataforma::Variant;
@@ -32,11 +33,6 @@ constexpr Tipo581 tipos581[] = {
     {"3.1", 150000, 150000},       {"3.2", 21000000, 21000000},   {"9.9", 0, 1000000},
 };
 
-Long tipologia(const char* modelo) {
-  const QLatin1String m(modelo);
-  return m == u"562" ? 3 : m == u"563" ? 4 : m == u"581" ? 15 : 16;
-}
-
 // The competent administrations in the order of their rate columns, the state last.
 constexpr std::pair<const char*, const char*> administraciones[] = {
     {"01", "Andalucía"}, {"02", "Aragón"},   {"03", "Asturias"},   {"04", "Illes Balears"},
@@ -55,12 +51,12 @@ struct Epigrafe582 {
 
 }  // namespace
 
-Bases582::Bases582() {
-  ejecutar(lec, {"delete from TAUX_ADMCOM",
+void Datos582(const BasesAutoliquidacion& b) {
+  b.ejecutar(b.lec, {"delete from TAUX_ADMCOM",
                  "CREATE TABLE TBANCOS (TBAN_CODI TEXT(4), TBAN_COLA TEXT(70))",
                  "insert into TBANCOS values ('2100', 'CAIXABANK')", "insert into TBANCOS values ('0049', 'SANTANDER')"});
   for (const auto& [codigo, nombre] : administraciones)
-    ejecutar(lec, {QStringLiteral("insert into TAUX_ADMCOM values ('%1', '%1 - %2', '%1 - %2 (eu)')")
+    b.ejecutar(b.lec, {QStringLiteral("insert into TAUX_ADMCOM values ('%1', '%1 - %2', '%1 - %2 (eu)')")
                        .arg(QLatin1String(codigo), QString::fromUtf8(nombre))});
   const Epigrafe582 epigrafes[] = {
       {"1.1", 10000, {{"20", 30000}, {"01", 5000}}, 10000},
@@ -74,7 +70,7 @@ Bases582::Bases582() {
         if (QLatin1String(codigo) == QLatin1String(administraciones[i].first)) tipo = propio;
       tipos << QString::number(tipo);
     }
-    ejecutar(lec, {QStringLiteral("insert into T07_TIPOS4 values ('582', 2013, 1, '%1', %2, 'Epígrafe %1', "
+    b.ejecutar(b.lec, {QStringLiteral("insert into T07_TIPOS4 values ('582', 2013, 1, '%1', %2, 'Epígrafe %1', "
                                   "'%1 epigrafea')")
                        .arg(QLatin1String(e.codigo), tipos.join(u", "))});
   }
@@ -103,6 +99,11 @@ BasesAutoliquidacion::BasesAutoliquidacion() {
                        .arg(t.periodo)
                        .arg(QLatin1String(t.epigrafe))
                        .arg(t.millonesimas)});
+  ejecutar(lec, {"CREATE TABLE T04_TIPOS1 (T04_EJER INTEGER, T04_PER INTEGER, T04_TIPO DOUBLE, T04_TIPO1 DOUBLE, "
+                 "T04_TIPO2 DOUBLE)",
+                 "insert into T04_TIPOS1 values (2003, 1, 511270, 0, 0)",
+                 "insert into T04_TIPOS1 values (2005, 12, 511270, 50, 100)",
+                 "insert into T04_TIPOS1 values (2014, 4, 600000, 60, 120)"});
   cZunoDeclarante& d = gDeclarante();
   d.escribir("CSDE", codigoDeclarante);
   d.setModo(0);
@@ -118,7 +119,7 @@ Long BasesAutoliquidacion::cabecera(const char* modelo, int ejercicio, const cha
                 .arg(codigoDeclarante)
                 .arg(ejercicio)
                 .arg(QLatin1String(periodicidad), QLatin1String(periodo), m)
-                .arg(tipologia(modelo))
+                .arg(catalogo::Diseno(m, ejercicio)->guardada)
                 .arg(QLatin1String(tta), QLatin1String(admcom))});
   return valor(QStringLiteral("select max(T02_SECDEC) from T02_DECLARACIONES")).toLong();
 }

@@ -15,12 +15,11 @@
 
 // A return window of the declarant's, opened from the list of returns as a
 // user opens it, inside the main window.
-template <class Bases = BasesAutoliquidacion>
-struct VentanaConBases : ::testing::Test {
-  Bases bases;
+struct VentanaDePrueba : ::testing::Test {
+  BasesAutoliquidacion bases;
   MDIZuno principal;
 
-  VentanaConBases() {
+  VentanaDePrueba() {
     principal.show();
     Habilitar_menu();
   }
@@ -64,24 +63,4 @@ struct VentanaConBases : ::testing::Test {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  // A return of model 562 stored outside the program, line 1 holding `codigo`,
-  // `base`, `tipo` and `cuota` as stored, and no other amount.
-  Long guardada562(const char* codigo, double base, double tipo, double cuota) {
-    const Long secdec = bases.cabecera("562", 2010, "2", "03");
-    bases.ejecutar({QStringLiteral("insert into T05_TIPOLOGIA3 (T05_SECDEC, T05_CODEPI1, T05_BASIMP1, T05_TIPO1, "
-                                   "T05_CUOTA1, T05_CODEPI2, T05_TIPO2, T05_CODEPI3, T05_TIPO3, T05_CODEPI4, T05_TIPO4, "
-                                   "T05_CUOTAINTEGRA, T05_CUOTA) values (%1, '%2', %3, %4, %5, '2', 6250000, '3', "
-                                   "28700000, '4', 47820000, %5, %5)")
-                        .arg(secdec)
-                        .arg(QLatin1String(codigo))
-                        .arg(base)
-                        .arg(tipo)
-                        .arg(cuota)});
-    return secdec;
-  }
-  Variant columna(const char* sql, Long secdec) {
-    return bases.valor(QString::fromLatin1(sql).arg(secdec));
-  }
 };
-
-using VentanaDePrueba = VentanaConBases<>;

@@ -13,7 +13,10 @@
 
 namespace {
 
-struct Ventana582 : VentanaConBases<Bases582> {
+struct Ventana582 : VentanaDePrueba {
+  Ventana582() { Datos582(bases); }
+  Long cabecera582() const { return bases.cabecera("582", 2013, "2", "03"); }
+
   // Opens a picker by its button and picks the row showing `texto` with Enter;
   // false when the list did not open or holds no such row.
   static bool elegirEn(VentanaAutoliquidacion* w, const QString& boton, const char* lista, const QString& texto) {
@@ -53,7 +56,7 @@ struct Ventana582 : VentanaConBases<Bases582> {
 // Two lines picked and typed, a refund whose account is refused and then
 // taken, the stored row, and the return opened again.
 TEST_F(Ventana582, APickedAndTypedRefundSavesWithAGoodAccountOnlyAndOpensAgainAsTyped) {
-  const Long secdec = bases.cabecera582();
+  const Long secdec = cabecera582();
   VentanaAutoliquidacion* w = abrir(secdec);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->windowTitle(), "Modelo: 582");
@@ -158,7 +161,7 @@ TEST_F(Ventana582, APickedAndTypedRefundSavesWithAGoodAccountOnlyAndOpensAgainAs
 
 // To pay, the account is not checked; Delete in an epigraph box empties its line.
 TEST_F(Ventana582, AReturnToPaySavesWithoutAnAccountCheckAndDeleteEmptiesALine) {
-  const Long secdec = bases.cabecera582();
+  const Long secdec = cabecera582();
   VentanaAutoliquidacion* w = abrir(secdec);
   ASSERT_TRUE(w);
   for (int n : {1, 2}) {
@@ -185,7 +188,7 @@ TEST_F(Ventana582, AReturnToPaySavesWithoutAnAccountCheckAndDeleteEmptiesALine) 
 // Each part of the account keeps its place, filled with blanks; the boxes
 // take capitals and the accepted signs only, no more than their part.
 TEST_F(Ventana582, TheRefundAccountIsBuiltFromItsFourPartsEachInItsPlace) {
-  VentanaAutoliquidacion* w = abrir(bases.cabecera582());
+  VentanaAutoliquidacion* w = abrir(cabecera582());
   ASSERT_TRUE(w);
   ASSERT_TRUE(epigrafe(w, 1, "1.1"));
   ASSERT_TRUE(administracion(w, 1, "01 - Andalucía"));
@@ -205,7 +208,7 @@ TEST_F(Ventana582, TheRefundAccountIsBuiltFromItsFourPartsEachInItsPlace) {
 
 TEST_F(Ventana582, InBasqueCaptionsNamesAndTheQuotaMessageAreTheBasqueOnes) {
   contexto().BaseIdioma = 1000;
-  VentanaAutoliquidacion* w = abrir(bases.cabecera582());
+  VentanaAutoliquidacion* w = abrir(cabecera582());
   ASSERT_TRUE(w);
   EXPECT_EQ(w->windowTitle(), "Eredua: 582");
   const std::pair<const char*, const char*> captions[] = {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "BasesAutoliquidacion.h"
 #include "VentanaDePrueba.h"
 #include "Modal.h"
 #include "Usuario.h"
@@ -23,6 +24,28 @@
 #include "ventanas/frmZunoMsgBox.h"
 
 namespace {
+
+// A return window of model 562 or 563 driven as a user.
+struct VentanaDePrueba562 : VentanaDePrueba {
+  // A return of model 562 stored outside the program, line 1 holding `codigo`,
+  // `base`, `tipo` and `cuota` as stored, and no other amount.
+  Long guardada562(const char* codigo, double base, double tipo, double cuota) {
+    const Long secdec = bases.cabecera("562", 2010, "2", "03");
+    bases.ejecutar({QStringLiteral("insert into T05_TIPOLOGIA3 (T05_SECDEC, T05_CODEPI1, T05_BASIMP1, T05_TIPO1, "
+                                   "T05_CUOTA1, T05_CODEPI2, T05_TIPO2, T05_CODEPI3, T05_TIPO3, T05_CODEPI4, T05_TIPO4, "
+                                   "T05_CUOTAINTEGRA, T05_CUOTA) values (%1, '%2', %3, %4, %5, '2', 6250000, '3', "
+                                   "28700000, '4', 47820000, %5, %5)")
+                        .arg(secdec)
+                        .arg(QLatin1String(codigo))
+                        .arg(base)
+                        .arg(tipo)
+                        .arg(cuota)});
+    return secdec;
+  }
+  Variant columna(const char* sql, Long secdec) {
+    return bases.valor(QString::fromLatin1(sql).arg(secdec));
+  }
+};
 
 // What the round trip of a model types and reads.
 struct Modelo {
@@ -50,7 +73,7 @@ QString nombre(const Modelo& m, const char* prefijo, int linea) {
   return QLatin1String(prefijo) + QLatin1String(m.sufijo) + QString::number(linea);
 }
 
-TEST_F(VentanaDePrueba, AReturnTypedSavedAndOpenedAgainShowsWhatWasTypedAndIsStored) {
+TEST_F(VentanaDePrueba562, AReturnTypedSavedAndOpenedAgainShowsWhatWasTypedAndIsStored) {
   for (const Modelo& m : modelos) {
     const Long secdec = bases.cabecera(m.modelo, 2010, "2", "03");
     VentanaAutoliquidacion* w = abrir(secdec);
@@ -108,7 +131,7 @@ TEST_F(VentanaDePrueba, AReturnTypedSavedAndOpenedAgainShowsWhatWasTypedAndIsSto
   }
 }
 
-TEST_F(VentanaDePrueba, APositiveQuotaTypedGivesWayToTheComputedOneAndAnyOtherClearsIt) {
+TEST_F(VentanaDePrueba562, APositiveQuotaTypedGivesWayToTheComputedOneAndAnyOtherClearsIt) {
   VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
   ASSERT_TRUE(w);
   teclear(w, "cnuBL562_1", "12,34");
@@ -142,7 +165,7 @@ TEST_F(VentanaDePrueba, APositiveQuotaTypedGivesWayToTheComputedOneAndAnyOtherCl
 
 // A stored quota that disagrees with its base: retyping the base with a
 // digit recomputes the line; editing without a digit 1 to 9 does not.
-TEST_F(VentanaDePrueba, ABaseRetypedWithADigitRecomputesItsLineEvenAtTheSameAmount) {
+TEST_F(VentanaDePrueba562, ABaseRetypedWithADigitRecomputesItsLineEvenAtTheSameAmount) {
   const Long secdec = guardada562("1", 1000, 61710000, 999);
   VentanaAutoliquidacion* w = abrir(secdec);
   ASSERT_TRUE(w);
@@ -163,7 +186,7 @@ TEST_F(VentanaDePrueba, ABaseRetypedWithADigitRecomputesItsLineEvenAtTheSameAmou
   EXPECT_TRUE(g562().Modificado());
 }
 
-TEST_F(VentanaDePrueba, AQuotaOfMoreThanThirteenDigitsSaysSoAndTheFocusGoesBackToItsBase) {
+TEST_F(VentanaDePrueba562, AQuotaOfMoreThanThirteenDigitsSaysSoAndTheFocusGoesBackToItsBase) {
   VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
   ASSERT_TRUE(w);
   QString aviso;
@@ -178,7 +201,7 @@ TEST_F(VentanaDePrueba, AQuotaOfMoreThanThirteenDigitsSaysSoAndTheFocusGoesBackT
   EXPECT_EQ(w->focusWidget(), control(w, "cnuBL562_1"));
 }
 
-TEST_F(VentanaDePrueba, SavingAReturnNotChangedWritesNothing) {
+TEST_F(VentanaDePrueba562, SavingAReturnNotChangedWritesNothing) {
   const Long guardada = guardada562("1", 1234, 61710000, 76150);
   const Long nueva = bases.cabecera("562", 2010, "2", "03");
   for (const Long secdec : {guardada, nueva}) {
@@ -193,7 +216,7 @@ TEST_F(VentanaDePrueba, SavingAReturnNotChangedWritesNothing) {
   EXPECT_TRUE(columna("select T05_SECDEC from T05_TIPOLOGIA3 where T05_SECDEC = %1", nueva).isNull());
 }
 
-TEST_F(VentanaDePrueba, CancelOrCloseAfterAChangeAsksAndKeepsTheEditsOrDropsThem) {
+TEST_F(VentanaDePrueba562, CancelOrCloseAfterAChangeAsksAndKeepsTheEditsOrDropsThem) {
   const Long secdec = bases.cabecera("562", 2010, "2", "03");
   VentanaAutoliquidacion* w = abrir(secdec);
   ASSERT_TRUE(w);
@@ -225,7 +248,7 @@ TEST_F(VentanaDePrueba, CancelOrCloseAfterAChangeAsksAndKeepsTheEditsOrDropsThem
 
 // A stored return whose codes or rates are no longer the ones in force shows
 // the lines in force with their quotas recomputed, and counts as modified.
-TEST_F(VentanaDePrueba, AStoredLineWhoseRateIsNoLongerInForceIsRecomputedOnOpening) {
+TEST_F(VentanaDePrueba562, AStoredLineWhoseRateIsNoLongerInForceIsRecomputedOnOpening) {
   const Long secdec = guardada562("9", 1234, 1000000, 1234);
   VentanaAutoliquidacion* w = abrir(secdec);
   ASSERT_TRUE(w);
@@ -239,7 +262,7 @@ TEST_F(VentanaDePrueba, AStoredLineWhoseRateIsNoLongerInForceIsRecomputedOnOpeni
   EXPECT_EQ(columna("select T05_CUOTA1 from T05_TIPOLOGIA3 where T05_SECDEC = %1", secdec).toDouble(), 76150);
 }
 
-TEST_F(VentanaDePrueba, ATextTheBinderCannotReadIsReportedAndTheWindowKeepsIt) {
+TEST_F(VentanaDePrueba562, ATextTheBinderCannotReadIsReportedAndTheWindowKeepsIt) {
   VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
   ASSERT_TRUE(w);
   auto* base = control<QLineEdit>(w, "cnuBL562_1");
@@ -256,7 +279,7 @@ TEST_F(VentanaDePrueba, ATextTheBinderCannotReadIsReportedAndTheWindowKeepsIt) {
   EXPECT_EQ(VentanaZuno::abierta<VentanaAutoliquidacion>(), w);
 }
 
-TEST_F(VentanaDePrueba, InBasqueEveryCaptionAndDescriptionIsTheBasqueOne) {
+TEST_F(VentanaDePrueba562, InBasqueEveryCaptionAndDescriptionIsTheBasqueOne) {
   contexto().BaseIdioma = 1000;
   VentanaAutoliquidacion* w = abrir(bases.cabecera("563", 2010, "2", "03"));
   ASSERT_TRUE(w);
@@ -274,7 +297,7 @@ TEST_F(VentanaDePrueba, InBasqueEveryCaptionAndDescriptionIsTheBasqueOne) {
 
 // The walk's last step shows each modified record again in its window when
 // that window is open, and opens no window for the others.
-TEST_F(VentanaDePrueba, TheLastStepOfTheWalkShowsOnlyOpenWindowsAgain) {
+TEST_F(VentanaDePrueba562, TheLastStepOfTheWalkShowsOnlyOpenWindowsAgain) {
   VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
   ASSERT_TRUE(w);
   Asignar(g562(), "BasImp1", 1234.0);  // hundredths
