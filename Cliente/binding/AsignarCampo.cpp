@@ -66,6 +66,10 @@ Variant asignar(com::Objeto& registro, const TipologiaEnlazada& t, const Enlace&
         recalcularCuota(registro, t, e, esBase ? centesimas : leer(registro, e.base).toDouble() * 100);
       return anterior;
     }
+    case ClaseCampo::Diferencia:
+      escribir(registro, e.propiedad,
+               (leer(registro, e.minuendo).toDouble() - leer(registro, e.sustraendo).toDouble()) * e.escala);
+      return {};
   }
   return anterior;
 }
@@ -74,6 +78,7 @@ void recalcularTotales(com::Objeto& registro, const std::vector<TotalEnlazado>& 
   for (const TotalEnlazado& t : totales) {
     double suma = 0;
     for (const Sumando& s : t.sumandos) suma += s.signo * leer(registro, s.propiedad).toDouble();
+    if ((t.parte == Parte::Positiva && suma <= 0) || (t.parte == Parte::NoPositiva && suma > 0)) suma = 0;
     double centesimas = suma * 100;
     if (!t.tipo.isEmpty()) centesimas = Redondear(centesimas * leer(registro, t.tipo).toDouble() / t.divisorTipo, 0);
     escribir(registro, t.propiedad, centesimas);

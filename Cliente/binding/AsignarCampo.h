@@ -15,6 +15,7 @@ enum class ClaseCampo {
   Entero16,  // a 16-bit whole number; 0 gives back the empty text
   Importe,   // an amount property: takes hundredths, gives back units
   Rotulo,    // a code shown as its caption (RotuloCodigo)
+  Diferencia,  // a line's rate difference: takes nothing from the box, gives back nothing
 };
 
 // A field held as a code "1" to `codigos` and shown as a caption: code n as
@@ -34,7 +35,9 @@ struct RotuloCodigo {
 // base (the amount typed; for a code or a degree, the Get of `base` times
 // 100), the Get of the line's rate property over `divisorTipo` (100 for a
 // rate in per cent; a percentage code's divided by 100) and, when the line
-// has a degree, the degree factor (the Get of the degree, 1 for 0).
+// has a degree, the degree factor (the Get of the degree, 1 for 0). A rate
+// difference is written on every call of its tag: the Get of `minuendo` less
+// that of `sustraendo`, times `escala`, handed to its Let.
 struct Enlace {
   QString tag;  // upper case, compared exactly
   QString propiedad;
@@ -46,7 +49,13 @@ struct Enlace {
   double divisorTipo = 1;
   QString grado = {};
   QString epigrafe = {};  // the line's code, for a rate that may be a percentage
+  QString minuendo = {}, sustraendo = {};
+  double escala = 1;
 };
+
+// Which part of its sum a total keeps: all of it, the sum when above 0 (else
+// 0), the sum when 0 or below (else 0).
+enum class Parte { Toda, Positiva, NoPositiva };
 
 // One term of a total: a property whose Get is added, or subtracted.
 struct Sumando {
@@ -54,14 +63,15 @@ struct Sumando {
   double signo = 1;
 };
 // A total of a typology, recomputed on every call: the sum of its terms'
-// Gets (units), times 100, handed to its amount Let. A total with a rate is
-// a quota: that sum times the rate's Get over `divisorTipo`, in whole
-// hundredths (rounded as Redondear rounds).
+// Gets (units), times 100, handed to its amount Let; `parte` says which part
+// of the sum it keeps. A total with a rate is a quota: that sum times the
+// rate's Get over `divisorTipo`, in whole hundredths (rounded as Redondear rounds).
 struct TotalEnlazado {
   QString propiedad;
   std::vector<Sumando> sumandos;
   QString tipo = {};
   double divisorTipo = 1;
+  Parte parte = Parte::Toda;
 };
 
 // A typology the binder serves: its record (created on first use, with a

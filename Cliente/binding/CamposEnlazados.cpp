@@ -28,6 +28,15 @@ bool deLinea(const LineaImpuesto& l, const char* campo) {
   return c == l.base || (l.epigrafe && c == l.epigrafe) || (l.grado && c == l.grado);
 }
 
+// The rate difference of a line, bound by the tag of its minuend, in the scale of its rate.
+Enlace diferencia(const com::Campo& minuendo, const LineaImpuesto& l, std::span<const com::Campo> campos) {
+  Enlace e{QLatin1String(minuendo.tag), QLatin1String(l.tipo), ClaseCampo::Diferencia};
+  e.minuendo = QLatin1String(l.minuendo);
+  e.sustraendo = QLatin1String(l.sustraendo);
+  e.escala = campos[*com::buscarNombre(campos, e.propiedad)].escala.divisor;
+  return e;
+}
+
 const RotuloCodigo* rotuloDe(std::span<const RotuloCodigo> rotulos, const char* campo) {
   for (const RotuloCodigo& r : rotulos)
     if (std::string_view(r.campo) == campo) return &r;
@@ -55,7 +64,10 @@ TipologiaEnlazada TipologiaDeCampos(com::Objeto& (*registro)(), std::span<const 
   TipologiaEnlazada t{registro, {}, {}};
   for (const char* codigo : porUnidad) t.porUnidad << QString::fromLatin1(codigo);
   for (const com::Campo& c : campos) {
-    if (!c.tag || !c.enlazado) continue;
+    if (!c.tag) continue;
+    for (const LineaImpuesto& l : lineas)
+      if (l.minuendo && std::string_view(l.minuendo) == c.nombre) t.enlaces.push_back(diferencia(c, l, campos));
+    if (!c.enlazado) continue;
     Enlace e{QLatin1String(c.tag), QLatin1String(c.nombre), claseDe(c.tipo)};
     for (const LineaImpuesto& l : lineas)
       if (deLinea(l, c.nombre)) {
@@ -74,7 +86,7 @@ TipologiaEnlazada TipologiaDeCampos(com::Objeto& (*registro)(), std::span<const 
   }
   for (const Total& total : totales) {
     TotalEnlazado& enlazado = t.totales.emplace_back(
-        TotalEnlazado{QLatin1String(total.campo), {}, QLatin1String(total.tipo), total.divisorTipo});
+        TotalEnlazado{QLatin1String(total.campo), {}, QLatin1String(total.tipo), total.divisorTipo, total.parte});
     sumandos(total.suma, [&](std::string_view n, double signo) { enlazado.sumandos.push_back({nombre(n), signo}); });
   }
   return t;

@@ -18,7 +18,10 @@ class QWidget;
 // binder recomputes the quota by the quota rule from the base times the rate
 // over `divisorTipo` (100 for a rate in per cent), times the degree (1 for 0).
 // The rate list in force gives a line with a code the row of its place; a
-// list of one row (560) gives it its element `tipoEn`.
+// list of one row (560) gives it its element `tipoEn`. A line may have a
+// code without a description. A rate that is the difference of two
+// (nullptr: none) is written by the binder whenever it binds the box of the
+// `minuendo`.
 struct LineaImpuesto {
   const char* epigrafe = nullptr;
   const char* descripcion = nullptr;
@@ -29,16 +32,20 @@ struct LineaImpuesto {
   const char* marcaGrado = nullptr;
   double divisorTipo = 1;
   int tipoEn = 0;
+  const char* minuendo = nullptr;
+  const char* sustraendo = nullptr;
 };
 
 // A total the binder recomputes on every call, from the fields it adds and
-// subtracts, written as in "Cuota1+Cuota2" or "CuoInt-CuoDed". With a rate
-// it is a quota: the sum times the rate over `divisorTipo`, in whole hundredths.
+// subtracts, written as in "Cuota1+Cuota2" or "CuoInt-CuoDed", keeping the
+// part of the sum that `parte` says. With a rate it is a quota: the sum
+// times the rate over `divisorTipo`, in whole hundredths.
 struct Total {
   const char* campo;
   const char* suma;
   const char* tipo = nullptr;
   double divisorTipo = 1;
+  Parte parte = Parte::Toda;
 };
 
 // The field names of a total's sum, each with its sign, in order.
@@ -66,10 +73,10 @@ consteval bool Declarados(std::span<const com::Campo> campos, std::span<const Li
   for (const LineaImpuesto& l : lineas) {
     for (const char* n : {l.base, l.tipo, l.cuota})
       if (!hay(n)) return false;
-    if ((l.epigrafe == nullptr) != (l.descripcion == nullptr)) return false;
-    if (l.epigrafe && !(hay(l.epigrafe) && hay(l.descripcion))) return false;
-    for (const char* n : {l.grado, l.marcaGrado})
+    if (l.descripcion && !l.epigrafe) return false;
+    for (const char* n : {l.epigrafe, l.descripcion, l.grado, l.marcaGrado, l.minuendo, l.sustraendo})
       if (n && !hay(n)) return false;
+    if (!l.minuendo != !l.sustraendo) return false;
   }
   for (const Total& t : totales) {
     bool todos = hay(t.campo) && (!t.tipo || hay(t.tipo));

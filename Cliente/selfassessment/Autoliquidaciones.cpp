@@ -19,16 +19,19 @@
 #include "selfassessment/566/frmZuno566.h"
 #include "selfassessment/581/cZuno581.h"
 #include "selfassessment/581/frmZuno581.h"
+#include "selfassessment/582/CZuno582.h"
+#include "selfassessment/582/frmZuno582.h"
 
 namespace {
 
 // The header values a self-assessment record takes after the period; a
-// model whose rates go by administration takes its competent administration too.
+// model whose rates go by the return's administration takes its competent
+// administration too.
 constexpr const char* valoresCabecera[] = {"CAE", "TTA", "ADMCOM"};
 
 template <class T>
 constexpr std::span<const char* const> cabeceraDe() {
-  if constexpr (requires { T::tarifa; })
+  if constexpr (requires { T::tarifa; } && !requires { T::AdministracionTipos; })
     if (T::tarifa == Tarifa::PorAdministracion) return valoresCabecera;
   return std::span(valoresCabecera).first(2);
 }
@@ -54,4 +57,5 @@ void RegistrarAutoliquidaciones() {
   registrar<cZuno563, &g563, frmZuno563>();
   registrar<cZuno566, &g566, frmZuno566>();
   registrar<cZuno581, &g581, frmZuno581>();
+  registrar<CZuno582, &g582, frmZuno582Diseno>();
 }

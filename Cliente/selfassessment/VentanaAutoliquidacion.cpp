@@ -27,6 +27,9 @@ bool esNumerica(const QWidget* w) { return w->objectName().left(3).toUpper() == 
 
 bool esDigito(int tecla) { return tecla >= Qt::Key_1 && tecla <= Qt::Key_9; }
 
+// The message of a typed quota too far from the computed one.
+constexpr int IdMensajeMargen = 450;
+
 QString tag(const QObject* control) { return control->property("Tag").toString(); }
 
 // The back colour of an open line (white) and of a closed one (light grey).
@@ -115,7 +118,7 @@ void VentanaAutoliquidacion::Suprimir(const CeldaCodigo& celda) {
   for (const char* nombre : celda.vaciar)
     if (nombre) f_.control<QLineEdit>(QString::fromLatin1(nombre))->clear();
   if (const LineaImpuesto* l = lineaDeCaja(QString::fromLatin1(celda.caja))) {
-    registro_.asignarCampo(l->descripcion, QString());
+    if (l->descripcion) registro_.asignarCampo(l->descripcion, QString());
     if (l->marcaGrado) registro_.asignarCampo(l->marcaGrado, QStringLiteral("N"));
   }
   Cambios();
@@ -251,7 +254,7 @@ void VentanaAutoliquidacion::AnadirCaptions() {
             .toString());
   const com::Valores& datos = registro_.datos();
   for (const LineaImpuesto& l : registro_.lineas())
-    if (QWidget* epigrafe = l.epigrafe ? controlDe(l.epigrafe) : nullptr)
+    if (QWidget* epigrafe = l.epigrafe && l.descripcion ? controlDe(l.epigrafe) : nullptr)
       epigrafe->setToolTip(datos.texto(*com::buscarNombre(datos.campos(), QLatin1String(l.descripcion))));
 }
 
@@ -323,11 +326,33 @@ void VentanaAutoliquidacion::Salir(CajaNum* caja) {
 // A quota typed over: the computed one comes back when positive; blank, zero
 // or negative, the line's quota is 0.
 void VentanaAutoliquidacion::SalirCuota(CajaNum* caja, const LineaImpuesto& linea) {
+  if (diseno_.cuota == CuotaTecleada::Margen) return SalirCuotaMargen(caja, linea);
   const double x = BC(caja->text()).toDouble();
   if (x == ValorAnterior) return PresentarDatos();
   if (x > 0) return Cambios({tagDe(linea.base)});
   registro_.asignarCampo(linea.cuota, 0.0);
   registro_.setModificado(true);
+  Cambios();
+}
+
+// A quota typed near the one computed from what the line shows (its base
+// times its rate) stands; one too far is refused, and the stored quota shows
+// again with the focus back in its box. Left unchanged, the box is checked too.
+void VentanaAutoliquidacion::SalirCuotaMargen(CajaNum* caja, const LineaImpuesto& linea) {
+  const auto numero = [this](const char* campo) {
+    const auto* caja = qobject_cast<const QLineEdit*>(controlDe(campo));
+    return caja ? BC(caja->text()).toDouble() : 0.0;
+  };
+  const double tecleado = BC(caja->text()).toDouble();
+  if (!ComprobarMargen(tecleado, numero(linea.base) * numero(linea.tipo), 0, 0, 2)) {
+    Aviso(this, CadenaIdioma(IdMensajeMargen));
+    PresentarDatos();
+    caja->setFocus();
+    return;
+  }
+  const double antes = registro_.leerCampo(linea.cuota).toDouble();
+  registro_.asignarCampo(linea.cuota, tecleado * 100);
+  if (registro_.leerCampo(linea.cuota).toDouble() != antes) registro_.setModificado(true);
   Cambios();
 }
 

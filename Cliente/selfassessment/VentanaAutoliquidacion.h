@@ -16,6 +16,16 @@ class Selector;
 
 class VentanaAutoliquidacion;
 
+// What a quota typed over a line's computed one becomes when its box is left.
+enum class CuotaTecleada {
+  // A positive amount gives way to the computed one; blank, zero or negative, the quota is 0.
+  Calculada,
+  // The amount stands when it is near the computed one (ComprobarMargen, mode 2:
+  // within 15 or 0,05 %); otherwise it is refused with a message and the
+  // stored quota shows again.
+  Margen,
+};
+
 // A code cell of a return window: a box the user cannot type into, filled
 // from the pick list that its picture button opens. With `suprimir` the
 // Delete key released in it empties it and the boxes of `vaciar` (its
@@ -39,8 +49,8 @@ struct LineasCondicionadas {
 // model catalogue's), its design, its size in twips, the string id of its
 // caption and its record; its code cells, and the window class when the
 // model's window adds behaviour of its own; the lines it opens and closes,
-// and whether its excise code is captioned "CIE" for a code with "LE" at its
-// 6th character. The design's boxes and labels carry the tags of the
+// whether its excise code is captioned "CIE" for a code with "LE" at its
+// 6th character, and the rule of its typed quotas. The design's boxes and labels carry the tags of the
 // record's fields they show; the header labels are named "lblEjer",
 // "lblPer", "lblCAE" (the return's), "lblAdmComValue" (the name of its
 // competent administration, when it has one) and "lblDNI", "lblDec" (the
@@ -55,6 +65,7 @@ struct DisenoAutoliquidacion {
   VentanaAutoliquidacion* (*crear)(const DisenoAutoliquidacion& diseno) = nullptr;
   const LineasCondicionadas* condicionadas = nullptr;
   bool cie = false;
+  CuotaTecleada cuota = CuotaTecleada::Calculada;
 };
 
 // The head of every return window, in twips: the declarant, the return's
@@ -106,9 +117,7 @@ constexpr auto ConCabecera(const Control (&propios)[N]) {
 // box of the window to the record; the binder recomputes the line quotas
 // and the totals, and the window shows the record again. A digit typed in a
 // base recomputes its line when the base is left, even when the amount ends
-// as it was; a positive amount typed over a line's quota gives way to the
-// computed one, and a quota cleared, zero or negative is 0 until its base
-// changes. Read-only boxes show what the binder computes and take no
+// as it was; an amount typed over a line's quota follows the design's rule. Read-only boxes show what the binder computes and take no
 // typing. Saving validates a modified return and writes it when it has no
 // error; cancelling, or closing, a modified return asks first. A save or a
 // cancel brings the list back. A line whose code is blank shows no rate.
@@ -166,6 +175,7 @@ class VentanaAutoliquidacion : public VentanaZuno {
   void Entrar(cajanum::CajaNum* caja);
   void Salir(cajanum::CajaNum* caja);
   void SalirCuota(cajanum::CajaNum* caja, const LineaImpuesto& linea);
+  void SalirCuotaMargen(cajanum::CajaNum* caja, const LineaImpuesto& linea);
   void Guardar();
   // Leaves the window by `salida` (a save, a cancel): it then goes back to the list of returns.
   void Volver(const std::function<void()>& salida);

@@ -58,6 +58,7 @@ void cZunoAutoliquidacion::GuardarDeclaracion() {
   if (!cargada_)
     throw plataforma::Error::runtime(plataforma::errores::UsoNoValidoDeNull,
                                      QStringLiteral("la declaración %1 no se ha cargado").arg(secdec_));
+  if (modelo_.preparar) modelo_.preparar(*this);
   VariantArray buffer = datos_.arreglo(&com::Campo::guardar);
   buffer(0) = secdec_;
   fachada(BaseDatos::Modificacion)
@@ -72,9 +73,12 @@ std::vector<LineaImpuesto> cZunoAutoliquidacion::ActualizarTipos() {
   const QString miembro = QStringLiteral("ObtenerTipo") + modeloDe(tipologia()).modelo;
   if (tarifa() == Tarifa::EnOrden)
     return TiposEnOrden(fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo}).array());
+  // A model whose rates go by administration asks for the return's, or for the one it always takes.
+  const QString administracion =
+      modelo_.administracionTipos ? QString::fromLatin1(modelo_.administracionTipos) : admcom_;
   const Variant lista =
       tarifa() == Tarifa::PorAdministracion
-          ? fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo, admcom_})
+          ? fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo, administracion})
           : fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo});
   bufferEpi_ = lista;
   TiposPorEpigrafe(lista.array());
@@ -95,8 +99,9 @@ void cZunoAutoliquidacion::TiposPorEpigrafe(const VariantArray& l) {
     for (const LineaImpuesto& linea : lineas())
       if (l(ColumnaEpigrafe, fila).toString() == datos_.valor(indice(linea.epigrafe)).toString()) {
         if (linea.marcaGrado) datos_.asignar(indice(linea.marcaGrado), l(ColumnaMarcaGrado, fila));
-        datos_.asignar(indice(linea.tipo), l(ColumnaTipo, fila));
-        datos_.asignar(indice(linea.descripcion), l(descripcion, fila));
+        // A line whose rate is a difference takes the listed rate as the one it subtracts (the accrued one).
+        datos_.asignar(indice(linea.sustraendo ? linea.sustraendo : linea.tipo), l(ColumnaTipo, fila));
+        if (linea.descripcion) datos_.asignar(indice(linea.descripcion), l(descripcion, fila));
       }
 }
 

@@ -27,6 +27,11 @@ struct ModeloAutoliquidacion {
   std::span<const RotuloCodigo> rotulos = {};
   Tarifa tarifa = Tarifa::EnOrden;
   std::vector<Integer> (*validacion)(const cZunoAutoliquidacion& registro) = nullptr;
+  // The administration whose rates the lines by code take when it is always
+  // the same one (nullptr: the return's).
+  const char* administracionTipos = nullptr;
+  // What the model does to the return before it is stored (nullptr: nothing).
+  void (*preparar)(cZunoAutoliquidacion& registro) = nullptr;
 };
 
 // The frame every self-assessment record shares: the header the return is
@@ -115,8 +120,10 @@ class cZunoAutoliquidacion {
   cZunoAutoliquidacion(const ModeloAutoliquidacion& modelo, com::Valores& datos) : modelo_(modelo), datos_(datos) {}
   ~cZunoAutoliquidacion() = default;
 
- private:
+  // The library's facade of the typology, given the path of that database.
   com::Referencia fachada(BaseDatos base) const;
+
+ private:
   std::size_t indice(const char* nombre) const;
   std::vector<LineaImpuesto> TiposEnOrden(const plataforma::VariantArray& lista);
   void TiposPorEpigrafe(const plataforma::VariantArray& lista);
@@ -148,16 +155,31 @@ class RegistroAutoliquidacion : public com::RegistroDeclarado<T>, public cZunoAu
       if constexpr (requires { T::rotulos; }) d.rotulos = T::rotulos;
       if constexpr (requires { T::tarifa; }) d.tarifa = T::tarifa;
       if constexpr (requires { &T::Validacion; }) d.validacion = &T::Validacion;
+      if constexpr (requires { T::AdministracionTipos; }) d.administracionTipos = T::AdministracionTipos;
+      if constexpr (requires { &T::AntesDeGuardar; }) d.preparar = &T::AntesDeGuardar;
       return d;
     }();
     return m;
   }
 
   static const com::TablaMiembros<T>& miembros() {
+    static const com::TablaMiembros<T> tabla(QString::fromLatin1(T::Clase), todosLosMiembros());
+    return tabla;
+  }
+
+  // The model's record made known to the binder: its bound fields, its lines' quota rule, its totals.
+  static void RegistrarEnlaces(com::Objeto& (*registro)()) {
+    std::span<const char* const> porUnidad;
+    if constexpr (requires { T::porUnidad; }) porUnidad = T::porUnidad;
+    RegistrarTipologia(T::Tipologia,
+                       TipologiaDeCampos(registro, T::campos, T::lineas, T::totales, modelo().rotulos, porUnidad));
+  }
+
+ private:
+  // The frame's members, then those the model adds in `miembrosPropios()`.
+  static std::vector<com::Miembro<T>> todosLosMiembros() {
     using A = cZunoAutoliquidacion;
-    static const com::TablaMiembros<T> tabla(
-        QString::fromLatin1(T::Clase),
-        com::RegistroDeclarado<T>::miembrosConCampos({
+    std::vector<com::Miembro<T>> miembros = com::RegistroDeclarado<T>::miembrosConCampos({
             com::propiedad("SECDEC", &A::SECDEC, &A::setSECDEC),
             com::propiedad("Ejercicio", &A::Ejercicio, &A::setEjercicio),
             com::propiedad("Periodo", &A::Periodo, &A::setPeriodo),
@@ -172,16 +194,10 @@ class RegistroAutoliquidacion : public com::RegistroDeclarado<T>, public cZunoAu
             com::metodo("GuardarDeclaracion", &A::GuardarDeclaracion),
             com::metodo("ObtenerTipo", &A::ObtenerTipo),
             com::metodo("ValidarDatos", &A::ValidarDatos),
-        }));
-    return tabla;
-  }
-
-  // The model's record made known to the binder: its bound fields, its lines' quota rule, its totals.
-  static void RegistrarEnlaces(com::Objeto& (*registro)()) {
-    std::span<const char* const> porUnidad;
-    if constexpr (requires { T::porUnidad; }) porUnidad = T::porUnidad;
-    RegistrarTipologia(T::Tipologia,
-                       TipologiaDeCampos(registro, T::campos, T::lineas, T::totales, modelo().rotulos, porUnidad));
+        });
+    if constexpr (requires { T::miembrosPropios(); })
+      for (const com::Miembro<T>& m : T::miembrosPropios()) miembros.push_back(m);
+    return miembros;
   }
 };
 
@@ -220,6 +236,20 @@ constexpr com::Campo Grado(const char* nombre, int ranura, const char* tag) {
 }
 // The degree flag of a line's code as the rate list gives it, neither saved nor loaded.
 constexpr com::Campo MarcaGrado(const char* nombre) { return {.nombre = nombre, .tipo = com::Tipo::Texto}; }
+// A text the record keeps, shown in no box of the binder's.
+constexpr com::Campo Dato(const char* nombre, int ranura) {
+  return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Texto};
+}
+// The field at another place of the save buffer than of the load array.
+constexpr com::Campo Guardado(com::Campo c, int ranura) {
+  c.guardar = ranura;
+  return c;
+}
+// The field shown without its sign.
+constexpr com::Campo SinSigno(com::Campo c) {
+  c.sinSigno = true;
+  return c;
+}
 // A line's base, typed in hundredths; blank for 0.
 constexpr com::Campo Base(const char* nombre, int ranura, const char* tag) {
   return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Double, .tag = tag,

@@ -31,12 +31,27 @@ bool ValidarDigitosCuota(QWidget* control, QWidget* foco) {
     texto = etiqueta->text();
   texto.remove(u'.').remove(u',');
   if (texto.size() > 13) {
-    QMessageBox caja(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), CadenaIdioma(224),
-                     QMessageBox::Ok, control->window());
-    caja.exec();
+    Aviso(control->window(), CadenaIdioma(224));
     foco->setFocus();
   }
   return false;
+}
+
+void Aviso(QWidget* ventana, const QString& texto) {
+  QMessageBox caja(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), texto, QMessageBox::Ok, ventana);
+  caja.exec();
+}
+
+void EstadoCaja(QWidget* caja, bool habilitada, bool blanca) {
+  caja->setEnabled(habilitada);
+  caja->setFocusPolicy(habilitada ? Qt::StrongFocus : Qt::NoFocus);
+  QPalette colores = caja->palette();
+  const QColor fondo = blanca ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xE0, 0xE0, 0xE0);
+  for (const QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    colores.setColor(grupo, QPalette::Base, fondo);
+  // What a disabled box shows stays readable.
+  colores.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+  caja->setPalette(colores);
 }
 
 namespace {

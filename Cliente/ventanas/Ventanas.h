@@ -16,6 +16,14 @@ constexpr double MargenRelativo = 0.0005;
 bool ComprobarMargen(double tecleado, double calculado, plataforma::Integer, plataforma::Integer,
                      plataforma::Long modo);
 
+// The standard message box: the text, the program's title, only an OK button;
+// returns when the user has closed it.
+void Aviso(QWidget* ventana, const QString& texto);
+
+// The state of an input box: enabled with a tab stop, or disabled and out
+// of the tab order; its background white (&HFFFFFF) or grey (&HE0E0E0).
+void EstadoCaja(QWidget* caja, bool habilitada, bool blanca);
+
 // The 13-digit check of a quota: when the text of `control` (Text of a numeric
 // box, else the caption) has more than 13 characters without its "." and ",",
 // the message of string 224 and the focus to `foco`. Always false.

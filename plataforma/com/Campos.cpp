@@ -1,5 +1,7 @@
 #include "com/Campos.h"
 
+#include <cmath>
+
 namespace com {
 
 namespace {
@@ -56,7 +58,8 @@ void Valores::escribir(std::size_t i, const Variant& valor) {
 QString Valores::texto(std::size_t i) const {
   const Campo& c = campos_[i];
   if (esTexto(c.tipo)) return valores_[i].toString().trimmed();
-  const Variant v = leer(i);
+  Variant v = leer(i);
+  if (c.sinSigno) v = std::fabs(v.toDouble());
   if (c.ceroEnBlanco && v.toDouble() == 0) return {};
   return c.formato ? plataforma::numeros::formato(v.toDouble(), QLatin1String(c.formato)) : v.toString();
 }

@@ -50,6 +50,7 @@ struct Campo {
   const char* inicial = "";       // its value when the record is cleared
   Escala escala = {};
   bool enlazado = true;           // the binder stores its box's value; false: its tag only shows it
+  bool sinSigno = false;          // a box shows the number's magnitude
 };
 
 // A slot of a field: `&Campo::guardar` or `&Campo::cargar`.

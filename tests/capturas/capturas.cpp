@@ -4,6 +4,7 @@
 // new-return panel open, the return windows of models 562 and 563 and the
 // four of model 560 (before 2009, 2009 to 2013, 2014, from 2015) and those
 // of models 561 and 566 with an amount typed, that of model 581 with a tax line and a deduction picked,
+// that of model 582 with a line picked and its administration list open,
 // and the export window, in Spanish and in Basque.
 #include <QApplication>
 #include <QDir>
@@ -75,6 +76,7 @@ void declaraciones(Long csde) {
       {"563", 2016, "2", "12", 4, 0, "ES00020AB001X"},   {"581", 2016, "1", "01", 15, 0, "ES00020AB001X", "20"},
       {"560", 2008, "2", "12", 1, 0, "ES00020AE001Y"},   {"560", 2011, "2", "03", 1, 0, "ES00020AE001Y"},
       {"560", 2014, "2", "06", 1, 0, "ES00020AE001Y"},   {"560", 2016, "2", "03", 17, 0, "ES001LE001Z"},
+      {"582", 2016, "2", "12", 16, 0, "ES00020AB001X"},
   };
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
@@ -137,6 +139,7 @@ class Capturas {
     };
     for (const Ventana& v : ventanas) declaracion(mdi, v);
     declaracion581(mdi);
+    declaracion582(mdi);
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picAtras");
 
     mdi.accion(QStringLiteral("mnuExport"))->trigger();
@@ -173,6 +176,35 @@ class Capturas {
     pulsar(ventana, u"picDedEpi2");
     guardar(mdi, "modelo581");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    pulsar(ventana, u"picGuardar");
+  }
+
+  // The return of model 582 opened from the list: line 1 takes the first
+  // epigraph and the eighth administration of the pickers (the list saved
+  // open as "modelo582-lista") and a base; saved as "modelo582".
+  void declaracion582(const MDIZuno& mdi) {
+    QWidget* ventana = abrirModelo("582", 2016, "frmZuno582");
+    if (!ventana) return;
+    const auto escoger = [&](const char16_t* boton, const char* lista, int fila, const char* captura) {
+      pulsar(ventana, boton);
+      auto* l = ventana->findChild<QTreeWidget*>(QLatin1String(lista));
+      if (!l || fila >= l->topLevelItemCount()) {
+        std::fprintf(stderr, "the list %s did not open\n", lista);
+        fallos_ = true;
+        return;
+      }
+      l->setCurrentItem(l->topLevelItem(fila));
+      if (captura) guardar(mdi, captura);
+      QTest::keyClick(l, Qt::Key_Return);
+    };
+    escoger(u"picEpi1", "lsvEpigrafes", 0, nullptr);
+    escoger(u"picAdmCom582_1", "lsvAdmCom", 7, "modelo582-lista");
+    auto* base = ventana->findChild<QLineEdit*>(QStringLiteral("cnuBL582_1"));
+    if (!base) return;
+    base->setFocus();
+    QTest::keyClicks(base, QStringLiteral("1234,5"));
+    QTest::keyClick(base, Qt::Key_Tab);
+    guardar(mdi, "modelo582");
     pulsar(ventana, u"picGuardar");
   }
 

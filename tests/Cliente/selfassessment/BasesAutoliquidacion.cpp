@@ -1,5 +1,8 @@
 #include "BasesAutoliquidacion.h"
 
+#include <QStringList>
+#include <vector>
+
 #include "CatalogoModelos.h"
 #include "declarants/cZunoDeclarante.h"
 
@@ -34,7 +37,48 @@ constexpr Tipo581 tipos581[] = {
     {"3.1", 150000, 150000},       {"3.2", 21000000, 21000000},   {"9.9", 0, 1000000},
 };
 
+// The competent administrations in the order of their rate columns, the state last.
+constexpr std::pair<const char*, const char*> administraciones[] = {
+    {"01", "Andalucía"}, {"02", "Aragón"},   {"03", "Asturias"},   {"04", "Illes Balears"},
+    {"06", "Cantabria"}, {"07", "Castilla y León"}, {"08", "Castilla-La Mancha"}, {"09", "Cataluña"},
+    {"10", "Comunitat Valenciana"}, {"11", "Extremadura"}, {"12", "Galicia"}, {"13", "Madrid"},
+    {"14", "Murcia"}, {"16", "País Vasco"}, {"17", "La Rioja"}, {"20", "Diputación Foral de Lorvena"},
+    {"22", "Navarra"}, {"21", "Administración del Estado"},
+};
+
+struct Epigrafe582 {
+  const char* codigo;
+  long devengado;
+  std::vector<std::pair<const char*, long>> propios;  // administrations with a rate of their own
+  long otros;
+};
+
 }  // namespace
+
+void Datos582(const BasesAutoliquidacion& b) {
+  b.ejecutar(b.lec, {"delete from TAUX_ADMCOM",
+                 "CREATE TABLE TBANCOS (TBAN_CODI TEXT(4), TBAN_COLA TEXT(70))",
+                 "insert into TBANCOS values ('2100', 'CAIXABANK')", "insert into TBANCOS values ('0049', 'SANTANDER')"});
+  for (const auto& [codigo, nombre] : administraciones)
+    b.ejecutar(b.lec, {QStringLiteral("insert into TAUX_ADMCOM values ('%1', '%1 - %2', '%1 - %2 (eu)')")
+                       .arg(QLatin1String(codigo), QString::fromUtf8(nombre))});
+  const Epigrafe582 epigrafes[] = {
+      {"1.1", 10000, {{"20", 30000}, {"01", 5000}}, 10000},
+      {"1.3", 400000, {{"09", 448000}, {"20", 400000}}, 410000},
+  };
+  for (const Epigrafe582& e : epigrafes) {
+    QStringList tipos{QString::number(e.devengado)};
+    for (std::size_t i = 0; i + 1 < std::size(administraciones); ++i) {
+      long tipo = e.otros;
+      for (const auto& [codigo, propio] : e.propios)
+        if (QLatin1String(codigo) == QLatin1String(administraciones[i].first)) tipo = propio;
+      tipos << QString::number(tipo);
+    }
+    b.ejecutar(b.lec, {QStringLiteral("insert into T07_TIPOS4 values ('582', 2013, 1, '%1', %2, 'Epígrafe %1', "
+                                  "'%1 epigrafea')")
+                       .arg(QLatin1String(e.codigo), tipos.join(u", "))});
+  }
+}
 
 BasesAutoliquidacion::BasesAutoliquidacion() {
   // Administration 01 has column T07_TIPO02, administration 20 column T07_TIPO17.

@@ -33,6 +33,22 @@ struct BasesAutoliquidacion : BasesDeclarantes {
   Long codigoDeclarante = declarante("11111111H", "GARCÍA S.L.");
 };
 
+// The rates of model 582 from 2013 (period 1; millionths),
+// the competent administrations in the read database's order (their rate
+// columns T07_TIPO02 .. T07_TIPO18, then the state's, 21) and two banks
+// ("2100" and "0049"):
+//   "1.1" accrued 10000 (0,01); administration "20" 30000, "01" 5000, the others 10000
+//   "1.3" accrued 400000 (0,4); administration "09" 448000, "20" 400000, the others 410000
+// Names: "Epígrafe <code>" in Spanish, "<code> epigrafea" in Basque.
+void Datos582(const BasesAutoliquidacion& bases);
+struct Bases582 : BasesAutoliquidacion {
+  Bases582() { Datos582(*this); }
+  Long cabecera582(const char* tta = "S") const { return cabecera("582", 2013, "2", "03", tta); }
+};
+// A good account for the banks above, and the same with wrong check digits.
+inline constexpr const char* CuentaBuena = "21000418450200051332";
+inline constexpr const char* CuentaMala = "21000418000200051332";
+
 // A property of a record read or written by name.
 plataforma::Variant Leer(com::Objeto& registro, const QString& propiedad);
 void Asignar(com::Objeto& registro, const QString& propiedad, const plataforma::Variant& valor);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,6 +37,22 @@ TEST(Ventanas, ComprobarMargen) {
   for (const Caso& c : casos)
     EXPECT_EQ(ComprobarMargen(c.tecleado, c.calculado, 0, 0, c.modo), c.acepta)
         << c.tecleado << " " << c.calculado << " modo " << c.modo;
+}
+
+// Enabled with a tab stop, or disabled out of the tab order; white or grey
+// whatever the state, a disabled text readable.
+TEST(Ventanas, EstadoCajaSetsTheStateTheTabStopAndTheBackground) {
+  QLineEdit caja;
+  for (const bool habilitada : {false, true})
+    for (const bool blanca : {false, true}) {
+      EstadoCaja(&caja, habilitada, blanca);
+      EXPECT_EQ(caja.isEnabled(), habilitada);
+      EXPECT_EQ(caja.focusPolicy(), habilitada ? Qt::StrongFocus : Qt::NoFocus);
+      for (const QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Disabled})
+        EXPECT_EQ(caja.palette().color(grupo, QPalette::Base), blanca ? QColor(0xFFFFFF) : QColor(0xE0E0E0))
+            << habilitada << blanca << grupo;
+    }
+  EXPECT_EQ(caja.palette().color(QPalette::Disabled, QPalette::Text), QColor(0x404040));
 }
 
 TEST(Ventanas, ValidarDigitosCuotaWarnsAboveThirteenDigits) {

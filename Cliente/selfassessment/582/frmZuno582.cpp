@@ -1,0 +1,387 @@
+#include "selfassessment/582/frmZuno582.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "com/Biblioteca.h"
+#include "selfassessment/582/CZuno582.h"
+#include "servicios/Conversiones.h"
+#include "servicios/Filtros.h"
+#include "variant/VariantArray.h"
+#include "ventanas/Selector.h"
+#include "ventanas/Ventanas.h"
+
+using plataforma::VariantArray;
+
+namespace {
+
+const Control propios[] = {
+    {tipo::Etiqueta, "lblEpigrafe", "", 400, 2100, 990, 225, 19},
+    {tipo::Etiqueta, "lblDevengado", "", 1450, 1850, 1150, 225, 397},
+    {tipo::Etiqueta, "lblTipoDevengado", "", 1450, 2100, 1150, 225, 10},
+    {tipo::Etiqueta, "lblReexpedido", "", 2650, 1850, 3750, 225, 398},
+    {tipo::Etiqueta, "lblAdmCom", "", 2650, 2100, 2330, 225, 378},
+    {tipo::Etiqueta, "lblTipoReex", "", 5250, 2100, 1150, 225, 10},
+    {tipo::Etiqueta, "lblTipoDife", "", 6450, 1850, 1150, 225, 399},
+    {tipo::Etiqueta, "lblTipoDife1", "", 6450, 2100, 1150, 225, 404},
+    {tipo::Etiqueta, "lblBaseLiq", "", 7650, 2100, 2150, 225, 400},
+    {tipo::Etiqueta, "lblCuota", "", 9850, 2100, 2000, 225, 176},
+    // The administration-rate boxes come first: a walk brings each line's rate
+    // difference up to date before its epigraph and base recompute the quota.
+    {tipo::CajaTexto, "txtTipoRe582_1", "TIPOREX1", 5250, 2400, 1150, 285},
+    {tipo::CajaTexto, "txtTipoRe582_2", "TIPOREX2", 5250, 2745, 1150, 285},
+    {tipo::CajaTexto, "txtTipoRe582_3", "TIPOREX3", 5250, 3090, 1150, 285},
+    {tipo::CajaTexto, "txtTipoRe582_4", "TIPOREX4", 5250, 3435, 1150, 285},
+    {tipo::CajaTexto, "txtTipoRe582_5", "TIPOREX5", 5250, 3780, 1150, 285},
+    {tipo::CajaTexto, "txtTipoRe582_6", "TIPOREX6", 5250, 4125, 1150, 285},
+    {tipo::CajaTexto, "txtTipoRe582_7", "TIPOREX7", 5250, 4470, 1150, 285},
+    {tipo::CajaTexto, "txtTipoRe582_8", "TIPOREX8", 5250, 4815, 1150, 285},
+    {tipo::Etiqueta, "lblLinea1", "", 120, 2430, 240, 225, "1"},
+    {tipo::CajaTexto, "txtEpigrafe582_1", "Epi1", 400, 2400, 720, 285},
+    {tipo::BotonLista, "picEpi1", "", 1120, 2400, 270, 285},
+    {tipo::CajaTexto, "txtTipoDe582_1", "TIPODEV1", 1450, 2400, 1150, 285},
+    {tipo::CajaTexto, "txtAdmCom582_1", "ADCOM1", 2650, 2400, 2330, 285},
+    {tipo::BotonLista, "picAdmCom582_1", "", 4980, 2400, 270, 285},
+    {tipo::CajaTexto, "txtTipoDi582_1", "TIPODIF1", 6450, 2400, 1150, 285},
+    {tipo::Numerica<13>, "cnuBL582_1", "BASEIMP1", 7650, 2400, 2150, 285},
+    {tipo::Numerica<13>, "cnuCuota582_1", "CUOTA1", 9850, 2400, 2000, 285},
+    {tipo::Etiqueta, "lblLinea2", "", 120, 2775, 240, 225, "2"},
+    {tipo::CajaTexto, "txtEpigrafe582_2", "Epi2", 400, 2745, 720, 285},
+    {tipo::BotonLista, "picEpi2", "", 1120, 2745, 270, 285},
+    {tipo::CajaTexto, "txtTipoDe582_2", "TIPODEV2", 1450, 2745, 1150, 285},
+    {tipo::CajaTexto, "txtAdmCom582_2", "ADCOM2", 2650, 2745, 2330, 285},
+    {tipo::BotonLista, "picAdmCom582_2", "", 4980, 2745, 270, 285},
+    {tipo::CajaTexto, "txtTipoDi582_2", "TIPODIF2", 6450, 2745, 1150, 285},
+    {tipo::Numerica<13>, "cnuBL582_2", "BASEIMP2", 7650, 2745, 2150, 285},
+    {tipo::Numerica<13>, "cnuCuota582_2", "CUOTA2", 9850, 2745, 2000, 285},
+    {tipo::Etiqueta, "lblLinea3", "", 120, 3120, 240, 225, "3"},
+    {tipo::CajaTexto, "txtEpigrafe582_3", "Epi3", 400, 3090, 720, 285},
+    {tipo::BotonLista, "picEpi3", "", 1120, 3090, 270, 285},
+    {tipo::CajaTexto, "txtTipoDe582_3", "TIPODEV3", 1450, 3090, 1150, 285},
+    {tipo::CajaTexto, "txtAdmCom582_3", "ADCOM3", 2650, 3090, 2330, 285},
+    {tipo::BotonLista, "picAdmCom582_3", "", 4980, 3090, 270, 285},
+    {tipo::CajaTexto, "txtTipoDi582_3", "TIPODIF3", 6450, 3090, 1150, 285},
+    {tipo::Numerica<13>, "cnuBL582_3", "BASEIMP3", 7650, 3090, 2150, 285},
+    {tipo::Numerica<13>, "cnuCuota582_3", "CUOTA3", 9850, 3090, 2000, 285},
+    {tipo::Etiqueta, "lblLinea4", "", 120, 3465, 240, 225, "4"},
+    {tipo::CajaTexto, "txtEpigrafe582_4", "Epi4", 400, 3435, 720, 285},
+    {tipo::BotonLista, "picEpi4", "", 1120, 3435, 270, 285},
+    {tipo::CajaTexto, "txtTipoDe582_4", "TIPODEV4", 1450, 3435, 1150, 285},
+    {tipo::CajaTexto, "txtAdmCom582_4", "ADCOM4", 2650, 3435, 2330, 285},
+    {tipo::BotonLista, "picAdmCom582_4", "", 4980, 3435, 270, 285},
+    {tipo::CajaTexto, "txtTipoDi582_4", "TIPODIF4", 6450, 3435, 1150, 285},
+    {tipo::Numerica<13>, "cnuBL582_4", "BASEIMP4", 7650, 3435, 2150, 285},
+    {tipo::Numerica<13>, "cnuCuota582_4", "CUOTA4", 9850, 3435, 2000, 285},
+    {tipo::Etiqueta, "lblLinea5", "", 120, 3810, 240, 225, "5"},
+    {tipo::CajaTexto, "txtEpigrafe582_5", "Epi5", 400, 3780, 720, 285},
+    {tipo::BotonLista, "picEpi5", "", 1120, 3780, 270, 285},
+    {tipo::CajaTexto, "txtTipoDe582_5", "TIPODEV5", 1450, 3780, 1150, 285},
+    {tipo::CajaTexto, "txtAdmCom582_5", "ADCOM5", 2650, 3780, 2330, 285},
+    {tipo::BotonLista, "picAdmCom582_5", "", 4980, 3780, 270, 285},
+    {tipo::CajaTexto, "txtTipoDi582_5", "TIPODIF5", 6450, 3780, 1150, 285},
+    {tipo::Numerica<13>, "cnuBL582_5", "BASEIMP5", 7650, 3780, 2150, 285},
+    {tipo::Numerica<13>, "cnuCuota582_5", "CUOTA5", 9850, 3780, 2000, 285},
+    {tipo::Etiqueta, "lblLinea6", "", 120, 4155, 240, 225, "6"},
+    {tipo::CajaTexto, "txtEpigrafe582_6", "Epi6", 400, 4125, 720, 285},
+    {tipo::BotonLista, "picEpi6", "", 1120, 4125, 270, 285},
+    {tipo::CajaTexto, "txtTipoDe582_6", "TIPODEV6", 1450, 4125, 1150, 285},
+    {tipo::CajaTexto, "txtAdmCom582_6", "ADCOM6", 2650, 4125, 2330, 285},
+    {tipo::BotonLista, "picAdmCom582_6", "", 4980, 4125, 270, 285},
+    {tipo::CajaTexto, "txtTipoDi582_6", "TIPODIF6", 6450, 4125, 1150, 285},
+    {tipo::Numerica<13>, "cnuBL582_6", "BASEIMP6", 7650, 4125, 2150, 285},
+    {tipo::Numerica<13>, "cnuCuota582_6", "CUOTA6", 9850, 4125, 2000, 285},
+    {tipo::Etiqueta, "lblLinea7", "", 120, 4500, 240, 225, "7"},
+    {tipo::CajaTexto, "txtEpigrafe582_7", "Epi7", 400, 4470, 720, 285},
+    {tipo::BotonLista, "picEpi7", "", 1120, 4470, 270, 285},
+    {tipo::CajaTexto, "txtTipoDe582_7", "TIPODEV7", 1450, 4470, 1150, 285},
+    {tipo::CajaTexto, "txtAdmCom582_7", "ADCOM7", 2650, 4470, 2330, 285},
+    {tipo::BotonLista, "picAdmCom582_7", "", 4980, 4470, 270, 285},
+    {tipo::CajaTexto, "txtTipoDi582_7", "TIPODIF7", 6450, 4470, 1150, 285},
+    {tipo::Numerica<13>, "cnuBL582_7", "BASEIMP7", 7650, 4470, 2150, 285},
+    {tipo::Numerica<13>, "cnuCuota582_7", "CUOTA7", 9850, 4470, 2000, 285},
+    {tipo::Etiqueta, "Label21", "", 120, 4845, 240, 225, "8"},
+    {tipo::CajaTexto, "txtEpigrafe582_8", "Epi8", 400, 4815, 720, 285},
+    {tipo::BotonLista, "picEpi8", "", 1120, 4815, 270, 285},
+    {tipo::CajaTexto, "txtTipoDe582_8", "TIPODEV8", 1450, 4815, 1150, 285},
+    {tipo::CajaTexto, "txtAdmCom582_8", "ADCOM8", 2650, 4815, 2330, 285},
+    {tipo::BotonLista, "picAdmCom582_8", "", 4980, 4815, 270, 285},
+    {tipo::CajaTexto, "txtTipoDi582_8", "TIPODIF8", 6450, 4815, 1150, 285},
+    {tipo::Numerica<13>, "cnuBL582_8", "BASEIMP8", 7650, 4815, 2150, 285},
+    {tipo::Numerica<13>, "cnuCuota582_8", "CUOTA8", 9850, 4815, 2000, 285},
+    {tipo::Etiqueta, "lblEntidad", "", 400, 5350, 700, 225, 408},
+    {tipo::CajaTexto, "txtEntidad", "", 400, 5600, 700, 285},
+    {tipo::Etiqueta, "lblOficina", "", 1200, 5350, 700, 225, 407},
+    {tipo::CajaTexto, "txtOficina", "", 1200, 5600, 700, 285},
+    {tipo::Etiqueta, "lblDC", "", 2000, 5350, 500, 225, 406},
+    {tipo::CajaTexto, "txtDC", "", 2000, 5600, 500, 285},
+    {tipo::Etiqueta, "lblCuenta", "", 2600, 5350, 1600, 225, 405},
+    {tipo::CajaTexto, "txtCuenta", "", 2600, 5600, 1600, 285},
+    {tipo::Etiqueta, "lblImpAIng", "", 7650, 5330, 2150, 225, 401},
+    {tipo::Etiqueta, "lblImpIng582", "IMPING", 9850, 5300, 2000, 285},
+    {tipo::Etiqueta, "lblImpADev", "", 7650, 5680, 2150, 225, 402},
+    {tipo::Etiqueta, "lblImpDev582", "IMPDEV", 9850, 5650, 2000, 285},
+    {tipo::Etiqueta, "lblCuotaInt", "", 7650, 6030, 2150, 225, 403},
+    {tipo::Etiqueta, "lblCuotaInt582", "CUOINT", 9850, 6000, 2000, 285},
+    {tipo::BotonAceptar, "picGuardar", "", 8500, 6550, 1575, 345, 28},
+    {tipo::BotonCancelar, "picCancelar", "", 10275, 6550, 1575, 345, 29},
+    {tipo::Selector, "lsvEpigrafes", "", 0, 0, 0, 2600},
+    {tipo::Selector, "lsvAdmCom", "", 0, 0, 0, 2600},
+};
+
+constexpr auto diseno = Unir(CabeceraAutoliquidacion, propios);
+
+constexpr int Lineas = 8;
+
+// The code cells of the lines: the epigraph (Delete empties the line) and the administration.
+constexpr CeldaCodigo celdas[] = {
+    {"txtEpigrafe582_1", "picEpi1"}, {"txtEpigrafe582_2", "picEpi2"}, {"txtEpigrafe582_3", "picEpi3"},
+    {"txtEpigrafe582_4", "picEpi4"}, {"txtEpigrafe582_5", "picEpi5"}, {"txtEpigrafe582_6", "picEpi6"},
+    {"txtEpigrafe582_7", "picEpi7"}, {"txtEpigrafe582_8", "picEpi8"},
+    {"txtAdmCom582_1", "picAdmCom582_1", false}, {"txtAdmCom582_2", "picAdmCom582_2", false},
+    {"txtAdmCom582_3", "picAdmCom582_3", false}, {"txtAdmCom582_4", "picAdmCom582_4", false},
+    {"txtAdmCom582_5", "picAdmCom582_5", false}, {"txtAdmCom582_6", "picAdmCom582_6", false},
+    {"txtAdmCom582_7", "picAdmCom582_7", false}, {"txtAdmCom582_8", "picAdmCom582_8", false},
+};
+
+// The line of a cell: the last character of its box's name.
+int lineaDeCelda(const CeldaCodigo& celda) { return QLatin1String(celda.caja).back().toLatin1() - '0'; }
+
+// The refund account's boxes: the part of the 20 characters each holds (the last one, the last 10).
+struct ParteCuenta {
+  const char16_t* caja;
+  int inicio, largo;
+};
+constexpr ParteCuenta partesCuenta[] = {{u"txtEntidad", 0, 4}, {u"txtOficina", 4, 4}, {u"txtDC", 8, 2}, {u"txtCuenta", 10, 10}};
+constexpr const char16_t* etiquetasCuenta[] = {u"lblEntidad", u"lblOficina", u"lblDC", u"lblCuenta"};
+
+QString parteDe(const QString& cuenta, const ParteCuenta& p) {
+  return p.inicio + p.largo == 20 ? cuenta.right(p.largo) : cuenta.mid(p.inicio, p.largo);
+}
+
+// The name of line n's control or field: the prefix followed by the line's number.
+QString deLinea(const char* prefijo, int n) { return QLatin1String(prefijo) + QString::number(n); }
+QByteArray campoDeLinea(const char* prefijo, int n) { return deLinea(prefijo, n).toLatin1(); }
+
+// An administration's name: its text after the first "- " (without one, from its second character).
+QString nombreAdministracion(const QString& texto) {
+  const qsizetype guion = texto.indexOf(QLatin1String("- "));
+  return guion < 0 ? texto.mid(1) : texto.mid(guion + 2);
+}
+
+// The line whose number ends the name a list was opened for ("ADMCOM3"), 0 when the name has no such prefix.
+int lineaServida(const QString& servido, const char* prefijo) {
+  if (!servido.startsWith(QLatin1String(prefijo))) return 0;
+  const int n = servido.mid(qsizetype(qstrlen(prefijo))).toInt();
+  return n >= 1 && n <= Lineas ? n : 0;
+}
+
+// A row of a list that another line already pairs: greyed. A key of an empty code ("_") greys nothing.
+void MarcarUsado(Selector* lista, const QString& codigo) {
+  if (!codigo.trimmed().isEmpty()) lista->marcarDisponible(u'_' + codigo, false);
+}
+
+// The language code of the lists of the read database: "C" Spanish, "E" Basque.
+QString idioma() { return QLatin1String(contexto().BaseIdioma != 0 ? "E" : "C"); }
+
+}  // namespace
+
+const DisenoAutoliquidacion frmZuno582Diseno{
+    "frmZuno582", diseno, 12100, 7350, 396, []() -> cZunoAutoliquidacion& { return g582(); }, celdas,
+    [](const DisenoAutoliquidacion& d) -> VentanaAutoliquidacion* { return new frmZuno582(d); }, nullptr, false,
+    CuotaTecleada::Margen};
+
+frmZuno582::frmZuno582(const DisenoAutoliquidacion& d) : VentanaAutoliquidacion(d), r_(g582()) {
+  for (int n = 1; n <= Lineas; ++n) {
+    caja("txtEpigrafe582_", n)->installEventFilter(this);
+    for (const char* disenada : {"txtTipoDe582_", "txtAdmCom582_", "txtTipoRe582_", "txtTipoDi582_"})
+      caja(disenada, n)->setEnabled(false);
+  }
+  auto* epigrafes = f_.control<Selector>(u"lsvEpigrafes");
+  connect(epigrafes, &Selector::elegida, this,
+          [this](const QString& clave) { manejar("lsvEpigrafes_Click", [&] { ElegirEpigrafe(clave); }); });
+  // Leaving the list, the focus goes back to its line's button.
+  connect(epigrafes, &Selector::cerrada, this, [this, epigrafes] {
+    if (const int n = lineaServida(epigrafes->servido(), "txtEpigrafe582_")) f_.control(deLinea("picEpi", n))->setFocus();
+  });
+  connect(f_.control<Selector>(u"lsvAdmCom"), &Selector::elegida, this,
+          [this](const QString& clave) { manejar("lsvAdmCom_Click", [&] { ElegirAdministracion(clave); }); });
+  for (const ParteCuenta& p : partesCuenta) {
+    auto* c = f_.control<QLineEdit>(QStringView(p.caja));
+    c->setMaxLength(p.largo);
+    FiltrarTeclas(c, Filtro::Aceptable);
+    c->installEventFilter(this);
+    connect(c, &QLineEdit::textEdited, this, [this] { r_.setModificado(true); });
+  }
+}
+
+QLineEdit* frmZuno582::caja(const char* prefijo, int n) const { return f_.control<QLineEdit>(deLinea(prefijo, n)); }
+
+void frmZuno582::Presentado() {
+  for (int n = 1; n <= Lineas; ++n) {
+    const QString codigo = r_.leerCampo(campoDeLinea("AdmCom", n).constData()).toString().trimmed();
+    if (codigo.isEmpty()) continue;
+    const Variant administracion = r_.ObtenerAdmComID(codigo, idioma());
+    // A code the read database does not know shows as it is.
+    caja("txtAdmCom582_", n)->setText(administracion.isArray() ? nombreAdministracion(administracion.array()(1).toString())
+                                                              : codigo);
+  }
+  const QString cuenta = r_.leer("cuenta").toString();
+  for (const ParteCuenta& p : partesCuenta) f_.control<QLineEdit>(QStringView(p.caja))->setText(parteDe(cuenta, p).trimmed());
+  HabilitarCampos();
+}
+
+// Each entry of a line opens the next: the epigraph its administration's
+// picker, the administration its base, a base its quota. A refund shows the account.
+void frmZuno582::HabilitarCampos() {
+  for (int n = 1; n <= Lineas; ++n) {
+    QLineEdit* epigrafe = caja("txtEpigrafe582_", n);
+    const bool conEpigrafe = !epigrafe->text().trimmed().isEmpty();
+    epigrafe->setFocusPolicy(conEpigrafe ? Qt::StrongFocus : Qt::ClickFocus);
+    QWidget* boton = f_.control(deLinea("picAdmCom582_", n));
+    boton->setEnabled(conEpigrafe);
+    boton->setFocusPolicy(conEpigrafe ? Qt::StrongFocus : Qt::NoFocus);
+    for (const char* prefijo : {"cnuBL582_", "cnuCuota582_", "txtAdmCom582_", "txtTipoDe582_"}) {
+      QLineEdit* c = caja(prefijo, n);
+      const bool editable = prefijo[0] == 'c';
+      EstadoCaja(c, conEpigrafe && editable, conEpigrafe);
+      if (!conEpigrafe) c->clear();
+    }
+    const bool conAdministracion = !caja("txtAdmCom582_", n)->text().isEmpty();
+    for (const char* prefijo : {"txtTipoRe582_", "txtTipoDi582_"}) {
+      EstadoCaja(caja(prefijo, n), false, conAdministracion);
+      if (!conAdministracion) caja(prefijo, n)->clear();
+    }
+    EstadoCaja(caja("cnuBL582_", n), conAdministracion, conAdministracion);
+    const QString base = caja("cnuBL582_", n)->text();
+    const bool conBase = !base.isEmpty() && base != u"0";
+    EstadoCaja(caja("cnuCuota582_", n), conBase, conBase);
+  }
+  const bool devolucion = r_.leer("CuoInt").toDouble() < 0;
+  for (const ParteCuenta& p : partesCuenta) f_.control(QStringView(p.caja))->setVisible(devolucion);
+  for (const char16_t* etiqueta : etiquetasCuenta) f_.control(QStringView(etiqueta))->setVisible(devolucion);
+}
+
+// The epigraph list of line n: every epigraph of the return's rate list with
+// its name in the interface language; greyed, those that another line pairs
+// with the administration line n shows.
+void frmZuno582::AbrirEpigrafes(int n) {
+  auto* lista = f_.control<Selector>(u"lsvEpigrafes");
+  static constexpr Selector::Columna columnas[] = {{{}, 500}, {"Descripción", 5000}, {{}, 0}};
+  lista->ponerColumnas(columnas);
+  const VariantArray& tipos = r_.BufferEpi().array();
+  const int nombre = contexto().BaseIdioma != 0 ? 6 : 5;
+  for (int fila = 1; fila <= tipos.ubound(2); ++fila) {
+    const QString codigo = tipos(3, fila).toString();
+    lista->anadirFila(u'_' + codigo, {codigo, tipos(nombre, fila).toString(), tipos(4, fila).toString()});
+  }
+  const QString administracion = caja("txtAdmCom582_", n)->text();
+  if (!administracion.trimmed().isEmpty())
+    for (int k = 1; k <= Lineas; ++k)
+      if (k != n && caja("txtAdmCom582_", k)->text() == administracion)
+        MarcarUsado(lista, r_.leerCampo(campoDeLinea("Epigrafe", k).constData()).toString());
+  QWidget* boton = f_.control(deLinea("picEpi", n));
+  lista->abrirEn(boton->geometry().topLeft(), deLinea("txtEpigrafe582_", n),
+                 u'_' + caja("txtEpigrafe582_", n)->text());
+}
+
+// A different epigraph resets its line: the administration, base and quota
+// go, the epigraph's rate becomes the accrued one, and the line waits for
+// its administration.
+void frmZuno582::ElegirEpigrafe(const QString& clave) {
+  auto* lista = f_.control<Selector>(u"lsvEpigrafes");
+  const int n = lineaServida(lista->servido(), "txtEpigrafe582_");
+  if (n == 0) return;
+  const QString codigo = lista->celda(clave, 0);
+  if (r_.leerCampo(campoDeLinea("Epigrafe", n).constData()).toString() != codigo) {
+    QLineEdit* epigrafe = caja("txtEpigrafe582_", n);
+    epigrafe->clear();
+    HabilitarCampos();
+    epigrafe->setText(codigo);
+    r_.asignarCampo(campoDeLinea("TipoDev", n).constData(), BC(lista->celda(clave, 2)).toDouble());
+    r_.asignarCampo(campoDeLinea("AdmCom", n).constData(), QString());
+    Cambios();
+  }
+  f_.control(deLinea("picEpi", n))->setFocus();
+}
+
+// The administration list of line n: every competent administration with
+// its rate for the line's epigraph; greyed (and refused), those that
+// another line pairs with the same epigraph.
+void frmZuno582::AbrirAdministraciones(int n) {
+  auto* lista = f_.control<Selector>(u"lsvAdmCom");
+  const Variant buffer = r_.cargarListaAdmCom(r_.leerCampo(campoDeLinea("Epigrafe", n).constData()).toString(), idioma());
+  static constexpr Selector::Columna columnas[] = {{{}, 3500}, {"Tipo", 1200}};
+  lista->ponerColumnas(columnas);
+  const VariantArray& filas = buffer.array();
+  // The list's last row holds nothing: it is left out.
+  for (int i = 0; i <= filas.ubound(1); ++i)
+    if (const QString texto = filas(i, 0).toString(); !texto.isEmpty())
+      lista->anadirFila(u'_' + texto.left(2), {texto, filas(i, 1).toString()});
+  const QString epigrafe = caja("txtEpigrafe582_", n)->text();
+  for (int k = 1; k <= Lineas; ++k)
+    if (k != n && caja("txtEpigrafe582_", k)->text() == epigrafe)
+      MarcarUsado(lista, r_.leerCampo(campoDeLinea("AdmCom", k).constData()).toString());
+  QWidget* boton = f_.control(deLinea("picAdmCom582_", n));
+  lista->abrirEn(boton->geometry().topLeft(), deLinea("ADMCOM", n));
+}
+
+// The administration's rate becomes the line's, and so its rate difference;
+// the base stored as 0 makes the walk recompute the line's quota from the base shown.
+void frmZuno582::ElegirAdministracion(const QString& clave) {
+  auto* lista = f_.control<Selector>(u"lsvAdmCom");
+  const int n = lineaServida(lista->servido(), "ADMCOM");
+  if (n == 0) return;
+  const QString texto = lista->celda(clave, 0);
+  caja("txtAdmCom582_", n)->setText(nombreAdministracion(texto));
+  r_.asignarCampo(campoDeLinea("AdmCom", n).constData(), texto.left(2));
+  r_.asignarCampo(campoDeLinea("TipoRex", n).constData(), BC(lista->celda(clave, 1)).toDouble());
+  const double diferencia = r_.leerCampo(campoDeLinea("TipoRex", n).constData()).toDouble() -
+                            r_.leerCampo(campoDeLinea("TipoDev", n).constData()).toDouble();
+  r_.asignarCampo(campoDeLinea("TipoDif", n).constData(), diferencia * campo::Millonesimas.divisor);
+  r_.asignarCampo(campoDeLinea("BasImp", n).constData(), 0.0);
+  Cambios();
+  caja("cnuBL582_", n)->setFocus();
+}
+
+// A code cell's button: the epigraph or the administration list of its line.
+void frmZuno582::AbrirCelda(const CeldaCodigo& celda) {
+  const int n = lineaDeCelda(celda);
+  if (QLatin1String(celda.caja).startsWith(u"txtEpigrafe")) AbrirEpigrafes(n);
+  else AbrirAdministraciones(n);
+}
+
+// Delete in an epigraph cell empties the rest of its line too, and its administration.
+void frmZuno582::AlSuprimir(const CeldaCodigo& celda) {
+  const int n = lineaDeCelda(celda);
+  for (const char* prefijo : {"txtAdmCom582_", "cnuCuota582_", "cnuBL582_", "txtTipoDe582_", "txtTipoDi582_", "txtTipoRe582_"})
+    caja(prefijo, n)->clear();
+  r_.asignarCampo(campoDeLinea("AdmCom", n).constData(), QString());
+}
+
+// A part of the account left: when it differs from its part of the record's
+// account, the account is built again from the four boxes, each part filled
+// to its length with blanks by the outside component.
+void frmZuno582::SalirCuenta(const QLineEdit* c) {
+  com::Referencia ObjExterno = com::Biblioteca::crearObjeto(QStringLiteral("SvrOrtuLib.cMiscelaneos"));
+  const QString cuenta = r_.leer("cuenta").toString();
+  for (const ParteCuenta& p : partesCuenta)
+    if (c->objectName() == QStringView(p.caja) && c->text() == parteDe(cuenta, p)) return;
+  QString nueva;
+  for (const ParteCuenta& p : partesCuenta)
+    nueva += ObjExterno
+                 .llamar(QStringLiteral("rellena"),
+                         {f_.control<QLineEdit>(QStringView(p.caja))->text(), Integer(p.largo), QStringLiteral(" ")})
+                 .toString();
+  r_.escribir("cuenta", nueva);
+}
+
+bool frmZuno582::eventFilter(QObject* objeto, QEvent* evento) {
+  const QByteArray nombre = objeto->objectName().toLatin1();
+  auto* c = qobject_cast<QLineEdit*>(objeto);
+  const bool epigrafe = nombre.startsWith("txtEpigrafe582_"), cuenta = c && !epigrafe && !nombre.startsWith("cnu");
+  if ((epigrafe || cuenta) && evento->type() == QEvent::FocusIn) SeleccionarTexto(c);
+  if (cuenta && evento->type() == QEvent::FocusOut)
+    manejar((nombre + "_LostFocus").constData(), [&] { SalirCuenta(c); });
+  return VentanaAutoliquidacion::eventFilter(objeto, evento);
+}

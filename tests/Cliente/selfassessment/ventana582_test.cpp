@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "Modal.h"
+#include "VentanaDePrueba.h"
+#include "selfassessment/582/CZuno582.h"
+#include "ventanas/frmZunoListaErrores.h"
+
+namespace {
+
+struct Ventana582 : VentanaDePrueba {
+  Ventana582() { Datos582(bases); }
+  Long cabecera582() const { return bases.cabecera("582", 2013, "2", "03"); }
+
+  // Opens a picker by its button and picks the row showing `texto` with Enter;
+  // false when the list did not open or holds no such row.
+  static bool elegirEn(VentanaAutoliquidacion* w, const QString& boton, const char* lista, const QString& texto) {
+    pulsar(control(w, boton));
+    auto* l = control<QTreeWidget>(w, QLatin1String(lista));
+    if (!l->isVisible() || !elegir(l, texto)) return false;
+    QTest::keyClick(l, Qt::Key_Return);
+    QApplication::processEvents();
+    return true;
+  }
+  static bool epigrafe(VentanaAutoliquidacion* w, int n, const char* codigo) {
+    return elegirEn(w, QStringLiteral("picEpi%1").arg(n), "lsvEpigrafes", QLatin1String(codigo));
+  }
+  static bool administracion(VentanaAutoliquidacion* w, int n, const QString& texto) {
+    return elegirEn(w, QStringLiteral("picAdmCom582_%1").arg(n), "lsvAdmCom", texto);
+  }
+  static QString linea(VentanaAutoliquidacion* w, const char* prefijo, int n) {
+    return texto(w, QLatin1String(prefijo) + QString::number(n));
+  }
+  // Types the account's four parts, leaving each.
+  static void cuenta(VentanaAutoliquidacion* w, const QString& c) {
+    teclear(w, "txtEntidad", c.mid(0, 4));
+    teclear(w, "txtOficina", c.mid(4, 4));
+    teclear(w, "txtDC", c.mid(8, 2));
+    teclear(w, "txtCuenta", c.mid(10));
+  }
+  // The main window active again once a modal window is gone, as the desktop makes it.
+  static bool activa(VentanaAutoliquidacion* w) {
+    w->window()->activateWindow();
+    return QTest::qWaitForWindowActive(w->window());
+  }
+  Variant columna(const QString& nombre, Long secdec) {
+    return bases.valor(QStringLiteral("select %1 from T18_TIPOLOGIA16 where T18_SECDEC = %2").arg(nombre).arg(secdec));
+  }
+};
+
+// Two lines picked and typed, a refund whose account is refused and then
+// taken, the stored row, and the return opened again.
+TEST_F(Ventana582, APickedAndTypedRefundSavesWithAGoodAccountOnlyAndOpensAgainAsTyped) {
+  const Long secdec = cabecera582();
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), "Modelo: 582");
+  EXPECT_EQ(texto(w, "lblPer"), "1º Trimestre");
+  // A new return: nothing reachable on a line but its epigraph picker, no account.
+  EXPECT_FALSE(control(w, "picAdmCom582_1")->isEnabled());
+  EXPECT_FALSE(control(w, "cnuBL582_1")->isEnabled());
+  EXPECT_FALSE(control(w, "txtEntidad")->isVisible());
+
+  ASSERT_TRUE(epigrafe(w, 1, "1.1"));
+  EXPECT_EQ(linea(w, "txtEpigrafe582_", 1), "1.1");
+  EXPECT_EQ(linea(w, "txtTipoDe582_", 1), "0,010000");
+  EXPECT_TRUE(control(w, "picAdmCom582_1")->isEnabled());
+  EXPECT_FALSE(control(w, "cnuBL582_1")->isEnabled());
+  EXPECT_EQ(w->focusWidget(), control(w, "picEpi1"));
+
+  ASSERT_TRUE(administracion(w, 1, "20 - Diputación Foral de Lorvena"));
+  EXPECT_EQ(linea(w, "txtAdmCom582_", 1), "Diputación Foral de Lorvena");
+  EXPECT_EQ(linea(w, "txtTipoRe582_", 1), "0,030000");
+  EXPECT_EQ(linea(w, "txtTipoDi582_", 1), "0,020000");
+  EXPECT_EQ(w->focusWidget(), control(w, "cnuBL582_1"));
+  teclear(w, "cnuBL582_1", "1000");
+  EXPECT_EQ(linea(w, "cnuCuota582_", 1), "20,00");
+  EXPECT_EQ(texto(w, "lblImpIng582"), "20,00");
+  EXPECT_EQ(texto(w, "lblImpDev582"), "");
+  EXPECT_FALSE(control(w, "txtEntidad")->isVisible());
+
+  // Line 2 with the same epigraph: line 1's administration is taken, another is not.
+  ASSERT_TRUE(epigrafe(w, 2, "1.1"));
+  EXPECT_FALSE(administracion(w, 2, "20 - Diputación Foral de Lorvena") &&
+               linea(w, "txtAdmCom582_", 2) == u"Diputación Foral de Lorvena");
+  EXPECT_EQ(linea(w, "txtAdmCom582_", 2), "");
+  ASSERT_TRUE(administracion(w, 2, "01 - Andalucía"));
+  EXPECT_EQ(linea(w, "txtTipoDi582_", 2), "-0,005000");
+  teclear(w, "cnuBL582_2", "10000");
+  EXPECT_EQ(linea(w, "cnuCuota582_", 2), "-50,00");
+  EXPECT_EQ(texto(w, "lblImpIng582"), "");
+  EXPECT_EQ(texto(w, "lblImpDev582"), "30,00");
+  EXPECT_EQ(texto(w, "lblCuotaInt582"), "-30,00");
+  EXPECT_TRUE(control(w, "txtEntidad")->isVisible());
+
+  // A typed quota near the computed one stands; one too far is refused.
+  teclear(w, "cnuCuota582_1", "25");
+  EXPECT_EQ(linea(w, "cnuCuota582_", 1), "25,00");
+  EXPECT_EQ(texto(w, "lblImpDev582"), "25,00");
+  QString aviso;
+  AlAbrirse<QMessageBox>([&](QMessageBox* m) {
+    aviso = m->text();
+    m->accept();
+  });
+  teclear(w, "cnuCuota582_1", "40");
+  EXPECT_EQ(aviso, "La cuota no puede ser mayor-menor a 15 euros del valor calculado o el 0,05% del valor absoluto "
+                   "de la cuota calculada");
+  EXPECT_EQ(linea(w, "cnuCuota582_", 1), "25,00");
+  EXPECT_DOUBLE_EQ(g582().leer("Cuota1").toDouble(), 25);
+  EXPECT_EQ(w->focusWidget(), control(w, "cnuCuota582_1"));
+  ASSERT_TRUE(activa(w));
+
+  // A wrong account: the validation-error list, nothing stored, the window open.
+  cuenta(w, QLatin1String(CuentaMala));
+  EXPECT_EQ(g582().leer("cuenta").toString(), CuentaMala);
+  QStringList errores;
+  AlAbrirse<frmZunoListaErrores>([&](frmZunoListaErrores* l) {
+    errores = textos(l->formulario().control<QTreeWidget>(u"lstListaErrores"));
+    l->accept();
+  });
+  boton(w, u"picGuardar");
+  EXPECT_EQ(errores.join(u' ').contains(u"Número de cuenta corriente erróneo."), true) << errores.join(u'|').toStdString();
+  ASSERT_EQ(VentanaZuno::abierta<VentanaAutoliquidacion>(), w);
+  EXPECT_TRUE(columna("T18_SECDEC", secdec).isNull());
+
+  ASSERT_TRUE(activa(w));
+  teclear(w, "txtDC", "45");
+  boton(w, u"picGuardar");
+  EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+  EXPECT_TRUE(frmZunoListaDeclaraciones::abierta());
+  const std::pair<const char*, Variant> guardadas[] = {
+      {"T18_CUENTA", CuentaBuena}, {"T18_CODEPI1", "1.1"},     {"T18_BASIMP1", 100000.0},   {"T18_TIPODEV1", 10000.0},
+      {"T18_REX_AC1", "20"},       {"T18_REX_TIPO1", 30000.0}, {"T18_DIF_TIPO1", 20000.0}, {"T18_CUOTA1", 2500.0},
+      {"T18_CODEPI2", "1.1"},      {"T18_BASIMP2", 1000000.0}, {"T18_REX_AC2", "01"},      {"T18_DIF_TIPO2", -5000.0},
+      {"T18_CUOTA2", -5000.0},     {"T18_CODEPI3", " "},       {"T18_IMPING", 0.0},        {"T18_IMPDEV", -2500.0},
+      {"T18_CUOINT", -2500.0},
+  };
+  for (const auto& [nombre, esperado] : guardadas)
+    EXPECT_EQ(columna(QLatin1String(nombre), secdec).toString(), esperado.toString()) << nombre;
+  EXPECT_EQ(bases.valor(QStringLiteral("select T02_IMPFIN from T02_DECLARACIONES where T02_SECDEC = %1").arg(secdec))
+                .toDouble(),
+            -2500);
+
+  w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(linea(w, "txtEpigrafe582_", 2), "1.1");
+  EXPECT_EQ(linea(w, "txtAdmCom582_", 2), "Andalucía");
+  EXPECT_EQ(linea(w, "cnuBL582_", 1), "1.000,00");
+  EXPECT_EQ(linea(w, "cnuCuota582_", 1), "25,00");
+  EXPECT_EQ(linea(w, "txtTipoDi582_", 1), "0,020000");
+  EXPECT_EQ(linea(w, "txtEpigrafe582_", 3), "");
+  EXPECT_EQ(texto(w, "txtDC"), "45");
+  EXPECT_EQ(texto(w, "txtCuenta"), "0200051332");
+  EXPECT_EQ(texto(w, "lblImpDev582"), "25,00");
+}
+
+// To pay, the account is not checked; Delete in an epigraph box empties its line.
+TEST_F(Ventana582, AReturnToPaySavesWithoutAnAccountCheckAndDeleteEmptiesALine) {
+  const Long secdec = cabecera582();
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  for (int n : {1, 2}) {
+    ASSERT_TRUE(epigrafe(w, n, n == 1 ? "1.3" : "1.1"));
+    ASSERT_TRUE(administracion(w, n, n == 1 ? "09 - Cataluña" : "20 - Diputación Foral de Lorvena"));
+    teclear(w, QStringLiteral("cnuBL582_%1").arg(n), "100");
+  }
+  EXPECT_EQ(linea(w, "cnuCuota582_", 1), "4,80");
+  EXPECT_EQ(texto(w, "lblImpIng582"), "6,80");
+  auto* epi2 = control<QLineEdit>(w, "txtEpigrafe582_2");
+  pulsar(epi2);
+  QTest::keyClick(epi2, Qt::Key_Delete);
+  for (const char* prefijo : {"txtEpigrafe582_", "txtAdmCom582_", "cnuBL582_", "cnuCuota582_", "txtTipoDi582_"})
+    EXPECT_EQ(linea(w, prefijo, 2), "") << prefijo;
+  EXPECT_FALSE(control(w, "cnuBL582_2")->isEnabled());
+  EXPECT_EQ(texto(w, "lblImpIng582"), "4,80");
+  boton(w, u"picGuardar");
+  EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+  EXPECT_EQ(columna("T18_CUOINT", secdec).toDouble(), 480);
+  EXPECT_EQ(columna("T18_CODEPI2", secdec).toString(), " ");
+  EXPECT_EQ(columna("T18_CUENTA", secdec).toString(), "");
+}
+
+// Each part of the account keeps its place, filled with blanks; the boxes
+// take capitals and the accepted signs only, no more than their part.
+TEST_F(Ventana582, TheRefundAccountIsBuiltFromItsFourPartsEachInItsPlace) {
+  VentanaAutoliquidacion* w = abrir(cabecera582());
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(epigrafe(w, 1, "1.1"));
+  ASSERT_TRUE(administracion(w, 1, "01 - Andalucía"));
+  teclear(w, "cnuBL582_1", "100");
+  ASSERT_TRUE(control(w, "txtEntidad")->isVisible());
+  EXPECT_EQ(g582().leer("cuenta").toString(), "");
+  teclear(w, "txtEntidad", "2100");
+  teclear(w, "txtOficina", "38");
+  EXPECT_EQ(g582().leer("cuenta").toString(), QStringLiteral("210038") + QString(14, u' '));
+  teclear(w, "txtCuenta", "a#b123456789");
+  EXPECT_EQ(texto(w, "txtCuenta"), "AB12345678");
+  EXPECT_EQ(g582().leer("cuenta").toString(), QStringLiteral("210038    AB12345678"));
+  teclear(w, "txtEntidad", "21000");
+  EXPECT_EQ(texto(w, "txtEntidad"), "2100");
+  EXPECT_EQ(g582().leer("cuenta").toString().size(), 20);
+}
+
+TEST_F(Ventana582, InBasqueCaptionsNamesAndTheQuotaMessageAreTheBasqueOnes) {
+  contexto().BaseIdioma = 1000;
+  VentanaAutoliquidacion* w = abrir(cabecera582());
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), "Eredua: 582");
+  const std::pair<const char*, const char*> captions[] = {
+      {"lblDevengado", "Sortua"},        {"lblReexpedido", "Berriro igorria"}, {"lblAdmCom", "Adm. Eskuduna"},
+      {"lblTipoDife1", "arteko diferen."}, {"lblEntidad", "B. gakoa"},        {"lblOficina", "S. gakoa"},
+      {"lblImpADev", "Itzultzeko zenbatekoa"}, {"lblCuotaInt", "Kuota osoa, guztira"},
+  };
+  for (const auto& [etiqueta, caption] : captions) EXPECT_EQ(texto(w, etiqueta), caption) << etiqueta;
+  ASSERT_TRUE(epigrafe(w, 1, "1.1"));
+  auto* lista = control<QTreeWidget>(w, "lsvEpigrafes");
+  EXPECT_EQ(elemento(lista, "1.1")->text(1), "1.1 epigrafea");
+  ASSERT_TRUE(administracion(w, 1, "20 - Diputación Foral de Lorvena (eu)"));
+  EXPECT_EQ(linea(w, "txtAdmCom582_", 1), "Diputación Foral de Lorvena (eu)");
+  teclear(w, "cnuBL582_1", "1000");
+  QString aviso;
+  AlAbrirse<QMessageBox>([&](QMessageBox* m) {
+    aviso = m->text();
+    m->accept();
+  });
+  teclear(w, "cnuCuota582_1", "100");
+  EXPECT_TRUE(aviso.startsWith("Kuotak ezin du kalkulatutako balioa")) << aviso.toStdString();
+}
+
+}  // namespace
