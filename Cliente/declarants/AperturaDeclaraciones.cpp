@@ -8,7 +8,6 @@
 namespace {
 
 std::vector<VentanaModelo>& ventanas() { return contexto().global<std::vector<VentanaModelo>>(); }
-std::vector<RutinaImpresion>& impresiones() { return contexto().global<std::vector<RutinaImpresion>>(); }
 
 template <class T>
 const T* porNombre(const std::vector<T>& tabla, const QString& nombre) {
@@ -34,9 +33,7 @@ QString valorCabecera(const CabeceraDeclaracion& c, QLatin1StringView nombre) {
 }  // namespace
 
 void RegistrarVentanaModelo(const VentanaModelo& ventana) { ventanas().push_back(ventana); }
-void RegistrarImpresion(const RutinaImpresion& rutina) { impresiones().push_back(rutina); }
 const VentanaModelo* VentanaRegistrada(const QString& nombre) { return porNombre(ventanas(), nombre); }
-const RutinaImpresion* ImpresionRegistrada(const QString& nombre) { return porNombre(impresiones(), nombre); }
 
 Long TipologiaApertura(const CabeceraDeclaracion& c, Long estado) {
   const Integer periodo = Variant(ObtenerPeriodo(c.Periodo)).toInteger();
@@ -54,6 +51,11 @@ const VentanaModelo* BuscarVentana(Long tipologia) {
 const RutinaImpresion* BuscarImpresion(Long tipologia) {
   const catalogo::Modelo* m = catalogo::DeTipologia(tipologia);
   return m ? ImpresionRegistrada(m->impresion) : nullptr;
+}
+
+QString ClaseImpresion(const QString& modelo, Long tipologia) {
+  const catalogo::Modelo* m = catalogo::DeTipologia(tipologia);
+  return QStringLiteral("cl") + modelo + (m && m->tipologia != m->guardada ? QStringLiteral("Nuevo") : QString());
 }
 
 com::Objeto& PrepararRegistro(const VentanaModelo& fila, const CabeceraDeclaracion& c) {

@@ -3,6 +3,7 @@
 #include "selfassessment/Autoliquidaciones.h"
 
 #include "declarants/AperturaDeclaraciones.h"
+#include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
 #include "selfassessment/562/cZuno562.h"
 #include "selfassessment/562/frmZuno562.h"
 #include "selfassessment/563/cZuno563.h"
@@ -25,6 +26,7 @@ void registrar() {
 }  // namespace
 
 void RegistrarAutoliquidaciones() {
+  RegistrarImpresionAutoliquidaciones();
   registrar<cZuno562, &g562, frmZuno562>();
   registrar<cZuno563, &g563, frmZuno563>();
 }
