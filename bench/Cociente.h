@@ -16,6 +16,7 @@ class Cociente : public benchmark::ConsoleReporter {
     const char* medida;
     const char* base;
     double objetivo = 0;  // 0: none
+    const char* referencia = "raw SQLite";  // what the baseline is
   };
   explicit Cociente(std::vector<Razon> razones) : razones_(std::move(razones)) {}
 
@@ -30,7 +31,7 @@ class Cociente : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     for (const Razon& r : razones_) {
       if (!tiempos_.count(r.medida) || !tiempos_.count(r.base)) continue;
-      std::printf("%s / raw SQLite: %.2f", r.que, tiempos_[r.medida] / tiempos_[r.base]);
+      std::printf("%s / %s: %.2f", r.que, r.referencia, tiempos_[r.medida] / tiempos_[r.base]);
       if (r.objetivo > 0) std::printf(" (target: within %g)", r.objetivo);
       std::printf("\n");
     }
