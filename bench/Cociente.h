@@ -15,8 +15,8 @@ class Cociente : public benchmark::ConsoleReporter {
     const char* que;
     const char* medida;
     const char* base;
-    double objetivo = 0;  // 0: none
-    const char* referencia = "raw SQLite";  // what the baseline is
+    double objetivo = 0;             // 0: none
+    const char* contra = "raw SQLite";  // what the baseline is
   };
   explicit Cociente(std::vector<Razon> razones) : razones_(std::move(razones)) {}
 
@@ -31,7 +31,7 @@ class Cociente : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     for (const Razon& r : razones_) {
       if (!tiempos_.count(r.medida) || !tiempos_.count(r.base)) continue;
-      std::printf("%s / %s: %.2f", r.que, r.referencia, tiempos_[r.medida] / tiempos_[r.base]);
+      std::printf("%s / %s: %.2f", r.que, r.contra, tiempos_[r.medida] / tiempos_[r.base]);
       if (r.objetivo > 0) std::printf(" (target: within %g)", r.objetivo);
       std::printf("\n");
     }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "CatalogoModelos.h"
+#include "binding/CamposEnlazados.h"
 #include "servicios/Conversiones.h"
 
 using plataforma::Long;
@@ -30,7 +31,13 @@ Variant asignar(com::Objeto& registro, const Enlace& e, const QString& valor, bo
   switch (e.clase) {
     case ClaseCampo::Texto:
       escribir(registro, e.propiedad, valor);
+      if (!e.cuota.isEmpty() && leer(registro, e.propiedad).toString() != anterior.toString())
+        escribir(registro, e.cuota,
+                 ReglaCuota(leer(registro, e.base).toDouble() * 100 * leer(registro, e.tipo).toDouble()));
       return anterior;
+    case ClaseCampo::Rotulo:
+      escribir(registro, e.propiedad, CodigoDeRotulo(e.rotulo, valor));
+      return RotuloDeCodigo(e.rotulo, anterior.toString());
     case ClaseCampo::Entero32:
       escribir(registro, e.propiedad, BC(valor).toLong());
       return CB(anterior);

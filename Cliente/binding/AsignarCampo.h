@@ -13,18 +13,33 @@ enum class ClaseCampo {
   Entero32,  // a 32-bit whole number; 0 gives back the empty text
   Entero16,  // a 16-bit whole number; 0 gives back the empty text
   Importe,   // an amount property: takes hundredths, gives back units
+  Rotulo,    // a code shown as its caption (RotuloCodigo)
+};
+
+// A field held as a code "1" to `codigos` and shown as a caption: code n as
+// the string of id `cadena` + n - 1 in the current language, in capitals.
+// The binder stores the code of the caption a box shows (compared trimmed,
+// letter case ignored; none: the empty code) and gives back the caption of
+// the code it held (any other code: the empty text).
+struct RotuloCodigo {
+  const char* campo;
+  int cadena;
+  int codigos;
 };
 
 // One field tag of a typology: the record property it names and its kind.
-// An amount may name a line quota, recomputed by the quota rule when the
-// amount changed: from the product x (hundredths) of the amount typed, in
-// hundredths, and the Get of the line's rate property.
+// A line's base or code may name the line's quota, recomputed by the quota
+// rule when the value changed: from the product x (hundredths) of the base
+// (the amount typed; for a code, the Get of `base` times 100) and the Get of
+// the line's rate property.
 struct Enlace {
   QString tag;  // upper case, compared exactly
   QString propiedad;
   ClaseCampo clase;
   QString cuota = {};
   QString tipo = {};
+  QString base = {};
+  RotuloCodigo rotulo = {};
 };
 
 // One term of a total: a property whose Get is added, or subtracted.

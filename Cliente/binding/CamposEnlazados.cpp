@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "servicios/Cadenas.h"
+
 namespace {
 
 ClaseCampo claseDe(com::Tipo tipo) {
@@ -20,19 +22,44 @@ ClaseCampo claseDe(com::Tipo tipo) {
 
 QString nombre(std::string_view n) { return QString::fromLatin1(n.data(), qsizetype(n.size())); }
 
+const RotuloCodigo* rotuloDe(std::span<const RotuloCodigo> rotulos, const char* campo) {
+  for (const RotuloCodigo& r : rotulos)
+    if (std::string_view(r.campo) == campo) return &r;
+  return nullptr;
+}
+
 }  // namespace
 
+QString RotuloDeCodigo(const RotuloCodigo& rotulo, const QString& codigo) {
+  for (int n = 1; n <= rotulo.codigos; ++n)
+    if (codigo == QString::number(n)) return CadenaIdioma(rotulo.cadena + n - 1).toUpper();
+  return {};
+}
+
+QString CodigoDeRotulo(const RotuloCodigo& rotulo, const QString& texto) {
+  const QString buscado = texto.trimmed().toUpper();
+  for (int n = 1; n <= rotulo.codigos; ++n)
+    if (CadenaIdioma(rotulo.cadena + n - 1).trimmed().toUpper() == buscado) return QString::number(n);
+  return {};
+}
+
 TipologiaEnlazada TipologiaDeCampos(com::Objeto& (*registro)(), std::span<const com::Campo> campos,
-                                    std::span<const LineaImpuesto> lineas, std::span<const Total> totales) {
+                                    std::span<const LineaImpuesto> lineas, std::span<const Total> totales,
+                                    std::span<const RotuloCodigo> rotulos) {
   TipologiaEnlazada t{registro, {}, {}};
   for (const com::Campo& c : campos) {
     if (!c.tag || !c.enlazado) continue;
     Enlace e{QLatin1String(c.tag), QLatin1String(c.nombre), claseDe(c.tipo)};
     for (const LineaImpuesto& l : lineas)
-      if (std::string_view(l.base) == c.nombre) {
+      if (std::string_view(l.base) == c.nombre || std::string_view(l.epigrafe) == c.nombre) {
         e.cuota = QLatin1String(l.cuota);
         e.tipo = QLatin1String(l.tipo);
+        e.base = QLatin1String(l.base);
       }
+    if (const RotuloCodigo* r = rotuloDe(rotulos, c.nombre)) {
+      e.clase = ClaseCampo::Rotulo;
+      e.rotulo = *r;
+    }
     t.enlaces.push_back(std::move(e));
   }
   for (const Total& total : totales) {
@@ -42,11 +69,14 @@ TipologiaEnlazada TipologiaDeCampos(com::Objeto& (*registro)(), std::span<const 
   return t;
 }
 
-void PresentarCampos(const com::Valores& valores, const QList<QWidget*>& controles) {
+void PresentarCampos(const com::Valores& valores, const QList<QWidget*>& controles,
+                     std::span<const RotuloCodigo> rotulos) {
   for (QWidget* control : controles) {
     const auto campo = com::buscarTag(valores.campos(), control->property("Tag").toString());
     if (!campo) continue;
-    if (auto* caja = qobject_cast<QLineEdit*>(control)) caja->setText(valores.texto(*campo));
-    else if (auto* etiqueta = qobject_cast<QLabel*>(control)) etiqueta->setText(valores.texto(*campo));
+    const RotuloCodigo* r = rotuloDe(rotulos, valores.campos()[*campo].nombre);
+    const QString texto = r ? RotuloDeCodigo(*r, valores.valor(*campo).toString()) : valores.texto(*campo);
+    if (auto* caja = qobject_cast<QLineEdit*>(control)) caja->setText(texto);
+    else if (auto* etiqueta = qobject_cast<QLabel*>(control)) etiqueta->setText(texto);
   }
 }

@@ -67,10 +67,19 @@ consteval bool Declarados(std::span<const com::Campo> campos, std::span<const Li
 }
 
 // The typology of a record declared by its fields, lines and totals: a tag
-// for each bound field that has one, in the order declared (a line's base
-// with its quota rule), and the totals in their order.
+// for each bound field that has one, in the order declared (a line's base,
+// and its code when the binder stores it, with the quota rule), and the
+// totals in their order.
 TipologiaEnlazada TipologiaDeCampos(com::Objeto& (*registro)(), std::span<const com::Campo> campos,
-                                    std::span<const LineaImpuesto> lineas = {}, std::span<const Total> totales = {});
+                                    std::span<const LineaImpuesto> lineas = {}, std::span<const Total> totales = {},
+                                    std::span<const RotuloCodigo> rotulos = {});
 
-// Shows the record in the boxes and labels of `controles` whose tag names one of its fields.
-void PresentarCampos(const com::Valores& valores, const QList<QWidget*>& controles);
+// The caption of a code of that field (empty for a code it does not have),
+// and the code of a caption (compared trimmed, letter case ignored; empty when none).
+QString RotuloDeCodigo(const RotuloCodigo& rotulo, const QString& codigo);
+QString CodigoDeRotulo(const RotuloCodigo& rotulo, const QString& texto);
+
+// Shows the record in the boxes and labels of `controles` whose tag names
+// one of its fields; a field of `rotulos` shows its caption.
+void PresentarCampos(const com::Valores& valores, const QList<QWidget*>& controles,
+                     std::span<const RotuloCodigo> rotulos = {});

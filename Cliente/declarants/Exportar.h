@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "ansi/Windows1252.h"
 #include "servicios/Contexto.h"
 
 // The declarant file: one line of 140 characters per declarant, fields side
@@ -33,10 +34,8 @@ consteval std::size_t IndiceCampo(std::string_view etiqueta) {
 constexpr int LongitudLinea = 140;
 inline const QString NombreFicheroDeclarantes = QStringLiteral("Declaran.txt");
 
-// Text in Windows-1252, one byte a character; a character the code page
-// lacks is written "?".
-QByteArray AWindows1252(const QString& texto);
-QString DeWindows1252(const QByteArray& bytes);
+using plataforma::AWindows1252;
+using plataforma::DeWindows1252;
 
 // The text cut to `ancho` and padded with `relleno` up to it.
 QString RellenarTexto(const QString& texto, int ancho, QChar relleno);

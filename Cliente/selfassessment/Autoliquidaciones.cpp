@@ -8,18 +8,28 @@
 #include "selfassessment/562/frmZuno562.h"
 #include "selfassessment/563/cZuno563.h"
 #include "selfassessment/563/frmZuno563.h"
+#include "selfassessment/581/cZuno581.h"
+#include "selfassessment/581/frmZuno581.h"
 
 namespace {
 
-// The header values a self-assessment record takes after the period.
-constexpr const char* valoresCabecera[] = {"CAE", "TTA"};
+// The header values a self-assessment record takes after the period; a
+// model whose rates go by administration takes its competent administration too.
+constexpr const char* valoresCabecera[] = {"CAE", "TTA", "ADMCOM"};
+
+template <class T>
+constexpr std::span<const char* const> cabeceraDe() {
+  if constexpr (requires { T::tarifa; })
+    if (T::tarifa == Tarifa::PorEpigrafe) return valoresCabecera;
+  return std::span(valoresCabecera).first(2);
+}
 
 // A model: its record (the global G of class T) to the binder, its window to the opening of returns.
 template <class T, T& (*G)(), const DisenoAutoliquidacion& V>
 void registrar() {
   constexpr auto registro = []() -> com::Objeto& { return G(); };
   T::RegistrarEnlaces(registro);
-  RegistrarVentanaModelo({QString::fromLatin1(V.nombre), registro, valoresCabecera,
+  RegistrarVentanaModelo({QString::fromLatin1(V.nombre), registro, cabeceraDe<T>(),
                           [](com::Objeto&) { VentanaAutoliquidacion::Abrir(V); }});
 }
 
@@ -29,4 +39,5 @@ void RegistrarAutoliquidaciones() {
   RegistrarImpresionAutoliquidaciones();
   registrar<cZuno562, &g562, frmZuno562>();
   registrar<cZuno563, &g563, frmZuno563>();
+  registrar<cZuno581, &g581, frmZuno581>();
 }

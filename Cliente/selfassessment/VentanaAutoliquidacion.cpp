@@ -7,12 +7,14 @@
 
 #include "binding/ComprobarCambios.h"
 #include "cajanum/CajaNum.h"
+#include "declarants/NuevaDeclaracion.h"
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
 #include "servicios/Filtros.h"
 #include "shell/GeneralZuno.h"
+#include "ventanas/CajaImagen.h"
 #include "ventanas/Ventanas.h"
 
 using cajanum::CajaNum;
@@ -34,18 +36,26 @@ VentanaAutoliquidacion* VentanaAutoliquidacion::Abrir(const DisenoAutoliquidacio
       v->raise();
       return v;
     }
-  auto* v = new VentanaAutoliquidacion(diseno);
+  auto* v = diseno.crear ? diseno.crear(diseno) : new VentanaAutoliquidacion(diseno);
+  // Loaded once built whole, so that the model's own window takes part.
+  v->manejar("Form_Load", [v] { v->Form_Load(); });
   v->Mostrar(diseno.ancho, diseno.alto);
   return v;
 }
 
 VentanaAutoliquidacion::VentanaAutoliquidacion(const DisenoAutoliquidacion& diseno)
     : VentanaZuno(QString::fromLatin1(diseno.nombre), diseno.diseno), diseno_(diseno), registro_(diseno.registro()) {
+  for (const com::Campo& c : registro_.datos().campos())
+    for (QWidget* w : f_.controles())
+      if (c.tag && tag(w).compare(QLatin1String(c.tag), Qt::CaseInsensitive) == 0) {
+        controlesDeCampo_.emplace(c.nombre, w);
+        break;
+      }
   for (QWidget* w : f_.controles())
     if (auto* caja = qobject_cast<CajaNum*>(w)) Conectar(caja);
+  for (const CeldaCodigo& celda : diseno.celdas) ConectarCelda(celda);
   alPulsarPendiente(u"picGuardar", "PulsarGuardar", [this] { Volver([this] { Guardar(); }); });
   alPulsarPendiente(u"picCancelar", "PulsarCancelar", [this] { Volver([this] { Cancelar(); }); });
-  manejar("Form_Load", [this] { Form_Load(); });
 }
 
 void VentanaAutoliquidacion::Conectar(CajaNum* caja) {
@@ -60,6 +70,27 @@ void VentanaAutoliquidacion::Conectar(CajaNum* caja) {
   if (lineaDe(caja, &LineaImpuesto::base)) caja->installEventFilter(this);
 }
 
+void VentanaAutoliquidacion::ConectarCelda(const CeldaCodigo& celda) {
+  auto* caja = f_.control<QLineEdit>(QString::fromLatin1(celda.caja));
+  caja->setReadOnly(true);
+  if (celda.suprimir) caja->installEventFilter(this);
+  const QByteArray boton = QByteArray(celda.boton) + "_Click";
+  connect(f_.control<CajaImagen>(QString::fromLatin1(celda.boton)), &CajaImagen::pulsado, this,
+          [this, &celda, boton] { manejar(boton.constData(), [&] { AbrirCelda(celda); }); });
+}
+
+// Delete empties the cell, its line's boxes and the description of a line whose code it holds.
+void VentanaAutoliquidacion::Suprimir(const CeldaCodigo& celda) {
+  AlSuprimir(celda);
+  f_.control<QLineEdit>(QString::fromLatin1(celda.caja))->clear();
+  for (const char* nombre : celda.vaciar)
+    if (nombre) f_.control<QLineEdit>(QString::fromLatin1(nombre))->clear();
+  for (const LineaImpuesto& l : registro_.lineas())
+    if (tagDe(l.epigrafe).compare(tag(f_.control(QString::fromLatin1(celda.caja))), Qt::CaseInsensitive) == 0)
+      registro_.asignarCampo(l.descripcion, QString());
+  Cambios();
+}
+
 void VentanaAutoliquidacion::Form_Load() {
   FormatearCajaNums();
   const std::vector<LineaImpuesto> cambiadas = registro_.ActualizarTipos();
@@ -69,6 +100,7 @@ void VentanaAutoliquidacion::Form_Load() {
   QStringList bases;
   for (const LineaImpuesto& l : cambiadas) bases << tagDe(l.base);
   if (!bases.isEmpty()) Cambios(bases);
+  Cargado();
 }
 
 void VentanaAutoliquidacion::FormatearCajaNums() {
@@ -96,6 +128,9 @@ void VentanaAutoliquidacion::FormatearCajaNums() {
 void VentanaAutoliquidacion::AnadirCaptions() {
   f_.ponerTextos();
   setWindowTitle(CadenaIdioma(diseno_.titulo));
+  if (auto* administracion = findChild<QLabel*>(QStringLiteral("lblAdmComValue")))
+    administracion->setText(
+        gNuevaDec().CargaAdmComDes(registro_.ADMCOM(), contexto().BaseIdioma != 0 ? QStringLiteral("E") : QStringLiteral("C")).toString());
   const com::Valores& datos = registro_.datos();
   for (const LineaImpuesto& l : registro_.lineas())
     if (QWidget* epigrafe = controlDe(l.epigrafe))
@@ -103,7 +138,10 @@ void VentanaAutoliquidacion::AnadirCaptions() {
 }
 
 void VentanaAutoliquidacion::PresentarDatos() {
-  PresentarCampos(registro_.datos(), f_.controles());
+  PresentarCampos(registro_.datos(), f_.controles(), registro_.rotulos());
+  for (const LineaImpuesto& l : registro_.lineas())
+    if (auto* tipo = qobject_cast<QLabel*>(controlDe(l.tipo)); tipo && registro_.epigrafe(l).trimmed().isEmpty())
+      tipo->clear();
   const cZunoDeclarante& d = gDeclarante();
   const std::pair<const char16_t*, QString> cabecera[] = {
       {u"lblEjer", QString::number(registro_.Ejercicio())}, {u"lblPer", registro_.Periodo()},
@@ -111,6 +149,7 @@ void VentanaAutoliquidacion::PresentarDatos() {
       {u"lblDec", d.leer("Nombre").toString()},
   };
   for (const auto& [etiqueta, texto] : cabecera) f_.control<QLabel>(QStringView(etiqueta))->setText(texto);
+  Presentado();
 }
 
 void VentanaAutoliquidacion::Entrar(CajaNum* caja) {
@@ -144,9 +183,10 @@ void VentanaAutoliquidacion::Cambios(QStringList recalcular) {
   ComprobarCambios(registro_.tipologia(), this, f_.controles(), recalcular);
 }
 
-// A return not modified is not written.
+// A return not modified is not written; one with validation errors stays open.
 void VentanaAutoliquidacion::Guardar() {
   if (registro_.Modificado()) {
+    if (!registro_.ValidarDatos()) return;
     EnBaseDatos enBase;
     registro_.GuardarDeclaracion();
   }
@@ -165,8 +205,14 @@ void VentanaAutoliquidacion::Form_Unload() {
   else Habilitar_menu();
 }
 
-// A digit typed in a base marks its line to be recomputed.
+// A digit typed in a base marks its line to be recomputed; Delete released in a code cell empties its line.
 bool VentanaAutoliquidacion::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete)
+    for (const CeldaCodigo& celda : diseno_.celdas)
+      if (objeto->objectName() == QLatin1String(celda.caja)) {
+        manejar((QByteArray(celda.caja) + "_KeyUp").constData(), [&] { Suprimir(celda); });
+        return true;
+      }
   if (evento->type() == QEvent::KeyPress && esDigito(static_cast<QKeyEvent*>(evento)->key()) &&
       !marcadas_.contains(tag(objeto)))
     marcadas_ << tag(objeto);
@@ -179,14 +225,12 @@ QString VentanaAutoliquidacion::tagDe(const char* campo) const {
 }
 
 QWidget* VentanaAutoliquidacion::controlDe(const char* campo) const {
-  const QString buscado = tagDe(campo);
-  for (QWidget* w : f_.controles())
-    if (tag(w).compare(buscado, Qt::CaseInsensitive) == 0) return w;
-  return nullptr;
+  const auto c = controlesDeCampo_.find(campo);
+  return c == controlesDeCampo_.end() ? nullptr : c->second;
 }
 
 const LineaImpuesto* VentanaAutoliquidacion::lineaDe(const QWidget* control, const char* LineaImpuesto::*campo) const {
   for (const LineaImpuesto& l : registro_.lineas())
-    if (tag(control).compare(tagDe(l.*campo), Qt::CaseInsensitive) == 0) return &l;
+    if (controlDe(l.*campo) == control) return &l;
   return nullptr;
 }

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <array>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 
 #include "selfassessment/cZunoAutoliquidacion.h"
 #include "ventanas/VentanaZuno.h"
@@ -11,18 +13,35 @@ namespace cajanum {
 class CajaNum;
 }
 
+class VentanaAutoliquidacion;
+
+// A code cell of a return window: a box the user cannot type into, filled
+// from the pick list that its picture button opens. With `suprimir` the
+// Delete key released in it empties it and the boxes of `vaciar` (its
+// line's), and the window is bound; a line's description goes with its code.
+struct CeldaCodigo {
+  const char* caja;
+  const char* boton;
+  bool suprimir = true;
+  std::array<const char*, 3> vaciar = {};
+};
+
 // A self-assessment return window as its model declares it: its name (the
 // model catalogue's), its design, its size in twips, the string id of its
-// caption and its record. The design's boxes and labels carry the tags of
-// the record's fields they show; the header labels are named "lblEjer",
-// "lblPer", "lblCAE" (the return's) and "lblDNI", "lblDec" (the declarant's),
-// and the buttons "picGuardar" and "picCancelar".
+// caption and its record; its code cells, and the window class when the
+// model's window adds behaviour of its own. The design's boxes and labels
+// carry the tags of the record's fields they show; the header labels are
+// named "lblEjer", "lblPer", "lblCAE" (the return's), "lblAdmComValue" (the
+// name of its competent administration, when it has one) and "lblDNI",
+// "lblDec" (the declarant's), and the buttons "picGuardar" and "picCancelar".
 struct DisenoAutoliquidacion {
   const char* nombre;
   std::span<const Control> diseno;
   int ancho, alto;
   int titulo;
   cZunoAutoliquidacion& (*registro)();
+  std::span<const CeldaCodigo> celdas = {};
+  VentanaAutoliquidacion* (*crear)(const DisenoAutoliquidacion& diseno) = nullptr;
 };
 
 // The head of every return window, in twips: the declarant, the return's
@@ -67,8 +86,9 @@ constexpr std::array<Control, std::size(CabeceraAutoliquidacion) + N> ConCabecer
 // base recomputes its line when the base is left, even when the amount ends
 // as it was; a positive amount typed over a line's quota gives way to the
 // computed one, and a quota cleared, zero or negative is 0 until its base
-// changes. Saving writes a modified return; cancelling, or closing, a
-// modified return asks first. A save or a cancel brings the list back.
+// changes. Saving validates a modified return and writes it when it has no
+// error; cancelling, or closing, a modified return asks first. A save or a
+// cancel brings the list back. A line whose code is blank shows no rate.
 class VentanaAutoliquidacion : public VentanaZuno {
   Q_OBJECT
  public:
@@ -76,6 +96,8 @@ class VentanaAutoliquidacion : public VentanaZuno {
 
   // Opens the window of the design on its record, or brings the open one forward.
   static VentanaAutoliquidacion* Abrir(const DisenoAutoliquidacion& diseno);
+
+  cZunoAutoliquidacion& registro() const { return registro_; }
 
  public slots:
   // Shows the record: its fields in the boxes and labels, the header.
@@ -85,9 +107,25 @@ class VentanaAutoliquidacion : public VentanaZuno {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   bool Modificado() const override { return registro_.Modificado(); }
   void Form_Unload() override;
+  // The model's own work after the record is shown (the enabling of its boxes).
+  virtual void Presentado() {}
+  // The model's own work once its window has loaded.
+  virtual void Cargado() {}
+  // A code cell's button pressed: the model opens the cell's list.
+  virtual void AbrirCelda(const CeldaCodigo&) {}
+  // The model's own work before Delete empties a code cell.
+  virtual void AlSuprimir(const CeldaCodigo&) {}
+  // The walk of the change detection; the bases of `recalcular` and those
+  // marked by a digit recompute their lines.
+  void Cambios(QStringList recalcular = {});
+  // The tag of a field and the control that shows it (nullptr: none).
+  QString tagDe(const char* campo) const;
+  QWidget* controlDe(const char* campo) const;
 
  private:
   void Form_Load();
+  void ConectarCelda(const CeldaCodigo& celda);
+  void Suprimir(const CeldaCodigo& celda);
   void FormatearCajaNums();
   void AnadirCaptions();
   void Conectar(cajanum::CajaNum* caja);
@@ -97,18 +135,12 @@ class VentanaAutoliquidacion : public VentanaZuno {
   void Guardar();
   // Leaves the window by `salida` (a save, a cancel): it then goes back to the list of returns.
   void Volver(const std::function<void()>& salida);
-  // The walk of the change detection; the bases of `recalcular` and those
-  // marked by a digit recompute their lines.
-  void Cambios(QStringList recalcular = {});
-
-  // The tag of a field and the control that shows it (nullptr: none).
-  QString tagDe(const char* campo) const;
-  QWidget* controlDe(const char* campo) const;
   // The line whose base (or quota) the control shows; nullptr when none.
   const LineaImpuesto* lineaDe(const QWidget* control, const char* LineaImpuesto::*campo) const;
 
   const DisenoAutoliquidacion& diseno_;
   cZunoAutoliquidacion& registro_;
+  std::unordered_map<std::string_view, QWidget*> controlesDeCampo_;  // the control showing each field, by name
   QStringList marcadas_;  // bases in which a digit was typed since the last walk
   bool alListado_ = false;  // the window goes back to the list of returns when it unloads
 };

@@ -3,6 +3,7 @@
 #include "CatalogoModelos.h"
 #include "servicios/Periodos.h"
 #include "variant/VariantArray.h"
+#include "ventanas/frmZunoListaErrores.h"
 
 using plataforma::VariantArray;
 
@@ -21,7 +22,7 @@ const catalogo::Modelo& modeloDe(Long tipologia) {
 }  // namespace
 
 com::Referencia cZunoAutoliquidacion::fachada(BaseDatos base) const {
-  return ObjetoLibreria(QStringLiteral("svrZuno.") + modeloDe(tipologia_).clase, base);
+  return ObjetoLibreria(QStringLiteral("svrZuno.") + modeloDe(tipologia()).clase, base);
 }
 
 std::size_t cZunoAutoliquidacion::indice(const char* nombre) const {
@@ -36,37 +37,64 @@ void cZunoAutoliquidacion::InicializarDatos() {
   datos_.vaciar();
   modo_ = 0;
   modificado_ = false;
+  cargada_ = false;
 }
 
 void cZunoAutoliquidacion::CargarDeclaracion() {
+  cargada_ = false;
   const Variant fila = fachada(BaseDatos::Modificacion).llamar(QStringLiteral("CargarDeclaracion"), {secdec_});
   if (fila.isNull()) {
-    ObtenerTipo();
+    if (tarifa() == Tarifa::EnOrden) ObtenerTipo();
     modo_ = 2;
+    cargada_ = true;
     return;
   }
+  // Every column is converted before any field changes.
   const VariantArray& a = fila.array();
-  datos_.tomar(&com::Campo::cargar, [&](int ranura) { return a(ranura); });
+  com::Valores cargados = datos_;
+  cargados.tomar(&com::Campo::cargar, [&](int ranura) { return a(ranura); });
+  datos_ = std::move(cargados);
   modo_ = 0;
+  cargada_ = true;
 }
 
 void cZunoAutoliquidacion::GuardarDeclaracion() {
+  if (!cargada_)
+    throw plataforma::Error::runtime(plataforma::errores::UsoNoValidoDeNull,
+                                     QStringLiteral("la declaración %1 no se ha cargado").arg(secdec_));
   VariantArray buffer = datos_.arreglo(&com::Campo::guardar);
   buffer(0) = secdec_;
   fachada(BaseDatos::Modificacion).llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
+  modo_ = 0;
 }
 
 std::vector<LineaImpuesto> cZunoAutoliquidacion::ActualizarTipos() {
   // The later tariff ("N") looks one period further.
   const Integer periodo = Integer(Variant(ObtenerPeriodo(periodo_)).toInteger() + (tta_ == u"N" ? 1 : 0));
-  const Variant lista = fachada(BaseDatos::Lectura)
-                            .llamar(QStringLiteral("ObtenerTipo") + modeloDe(tipologia_).modelo,
-                                    {secdec_, ejercicio_, periodo});
-  const VariantArray& l = lista.array();
+  const QString miembro = QStringLiteral("ObtenerTipo") + modeloDe(tipologia()).modelo;
+  if (tarifa() == Tarifa::EnOrden)
+    return TiposEnOrden(fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo}).array());
+  const Variant lista = fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo, admcom_});
+  bufferEpi_ = lista;
+  TiposPorEpigrafe(lista.array());
+  return {};
+}
+
+void cZunoAutoliquidacion::TiposPorEpigrafe(const VariantArray& l) {
+  const int descripcion = ColumnaDescripcion + (contexto().BaseIdioma != 0 ? 1 : 0);
+  for (int fila = 1; fila <= l.ubound(2); ++fila)
+    for (const LineaImpuesto& linea : lineas())
+      if (l(ColumnaEpigrafe, fila).toString() == datos_.valor(indice(linea.epigrafe)).toString()) {
+        datos_.asignar(indice(linea.tipo), l(ColumnaTipo, fila));
+        datos_.asignar(indice(linea.descripcion), l(descripcion, fila));
+      }
+}
+
+std::vector<LineaImpuesto> cZunoAutoliquidacion::TiposEnOrden(const VariantArray& l) {
   const int descripcion = ColumnaDescripcion + (contexto().BaseIdioma != 0 ? 1 : 0);
   std::vector<LineaImpuesto> cambiadas;
-  for (std::size_t n = 0; n < lineas_.size(); ++n) {
-    const LineaImpuesto& linea = lineas_[n];
+  for (std::size_t n = 0; n < lineas().size(); ++n) {
+    const LineaImpuesto& linea = lineas()[n];
     const int fila = int(n) + 1;
     const std::size_t epigrafe = indice(linea.epigrafe), tipo = indice(linea.tipo);
     const Variant codigoAntes = datos_.valor(epigrafe), tipoAntes = datos_.valor(tipo);
@@ -76,4 +104,30 @@ std::vector<LineaImpuesto> cZunoAutoliquidacion::ActualizarTipos() {
     if (datos_.valor(epigrafe) != codigoAntes || datos_.valor(tipo) != tipoAntes) cambiadas.push_back(linea);
   }
   return cambiadas;
+}
+
+QString cZunoAutoliquidacion::epigrafe(const LineaImpuesto& linea) const {
+  return datos_.valor(indice(linea.epigrafe)).toString();
+}
+
+double cZunoAutoliquidacion::cuota(const LineaImpuesto& linea) const { return leerCampo(linea.cuota).toDouble(); }
+
+Variant cZunoAutoliquidacion::leerCampo(const char* nombre) const { return datos_.leer(indice(nombre)); }
+
+Variant cZunoAutoliquidacion::Errores() const {
+  const std::vector<Integer> codigos = modelo_.validacion ? modelo_.validacion(*this) : std::vector<Integer>{};
+  if (codigos.empty()) return {};
+  VariantArray a(0, 1, 0, int(codigos.size()) - 1);
+  for (int k = 0; k < int(codigos.size()); ++k) {
+    a(0, k) = Integer(0);
+    a(1, k) = codigos[std::size_t(k)];
+  }
+  return a;
+}
+
+bool cZunoAutoliquidacion::ValidarDatos() {
+  const Variant errores = Errores();
+  if (errores.isEmpty()) return true;
+  MostrarListaErrores(errores);
+  return false;
 }

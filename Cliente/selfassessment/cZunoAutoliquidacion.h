@@ -8,8 +8,28 @@
 #include "com/Campos.h"
 #include "servicios/Contexto.h"
 
+// How a model's tax lines take their rates: each line the row of the rate
+// list that has its number (the list in force gives the lines their codes),
+// or each line the row of the code chosen on it, from the rate list of the
+// return's competent administration, which the record keeps (BufferEpi).
+enum class Tarifa { EnOrden, PorEpigrafe };
+
+class cZunoAutoliquidacion;
+
+// What a model declares beyond its fields: its typology, its tax lines, its
+// fields shown as captions, how its lines take their rates, and its
+// validation (the codes of the errors that keep the return from being
+// saved, in order; none for a model without one).
+struct ModeloAutoliquidacion {
+  Long tipologia;
+  std::span<const LineaImpuesto> lineas;
+  std::span<const RotuloCodigo> rotulos = {};
+  Tarifa tarifa = Tarifa::EnOrden;
+  std::vector<Integer> (*validacion)(const cZunoAutoliquidacion& registro) = nullptr;
+};
+
 // The frame every self-assessment record shares: the header the return is
-// opened with (SECDEC, Ejercicio, Periodo, CAE, TTA), Modo and Modificado,
+// opened with (SECDEC, Ejercicio, Periodo, CAE, TTA, ADMCOM), Modo and Modificado,
 // and the operations that clear the return, load and save it and fetch its
 // rates through the library's facade of its typology (the model catalogue
 // names the class, "svrZuno.cZunoTipologia3", and the model its rate member,
@@ -27,6 +47,12 @@ class cZunoAutoliquidacion {
   void setCAE(const QString& v) { cae_ = v; }
   const QString& TTA() const { return tta_; }
   void setTTA(const QString& v) { tta_ = v; }
+  // The competent administration, of a model whose rates go by administration.
+  const QString& ADMCOM() const { return admcom_; }
+  void setADMCOM(const QString& v) { admcom_ = v; }
+  // The rate list last fetched for a model whose lines take their rates by code.
+  const Variant& BufferEpi() const { return bufferEpi_; }
+  void setBufferEpi(const Variant& v) { bufferEpi_ = v; }
   // 0 the return was found in storage (a save updates it), 2 it was not (a save inserts it).
   Long Modo() const { return modo_; }
   void setModo(Long v) { modo_ = v; }
@@ -38,48 +64,80 @@ class cZunoAutoliquidacion {
   // Modo and Modificado; the header stays.
   void InicializarDatos();
   // Loads the stored return of SECDEC and sets Modo; a return not stored
-  // takes the lines and rates in force.
+  // takes the lines and rates in force (lines in order) or stays empty. A
+  // load that fails changes no field, and the return then cannot be saved
+  // until one succeeds.
   void CargarDeclaracion();
-  // Sends the whole return to storage.
+  // Sends the whole return to storage; a return inserted is updated by the next save.
   void GuardarDeclaracion();
-  // The lines take the codes, rates and descriptions (in the interface
-  // language) of the rate list of the return's fiscal year and period; no
-  // quota is recomputed.
+  // Lines in order: they take the codes, rates and descriptions (in the
+  // interface language) of the rate list of the return's fiscal year and
+  // period. Lines by code: the list of the administration is kept and each
+  // line whose code is in it takes its rate and description. No quota is
+  // recomputed.
   void ObtenerTipo() { ActualizarTipos(); }
-  // ObtenerTipo, answering the lines whose code or rate it changed.
+  // ObtenerTipo, answering the lines in order whose code or rate it changed.
   std::vector<LineaImpuesto> ActualizarTipos();
+  // The validation errors of the model (row 0 the order key, row 1 the
+  // code; one column per error); Empty when there are none.
+  Variant Errores() const;
+  // True when the return has no validation error; otherwise the
+  // validation-error list shows them all and it answers false.
+  bool ValidarDatos();
 
-  Long tipologia() const { return tipologia_; }
-  std::span<const LineaImpuesto> lineas() const { return lineas_; }
+  Long tipologia() const { return modelo_.tipologia; }
+  std::span<const LineaImpuesto> lineas() const { return modelo_.lineas; }
+  std::span<const RotuloCodigo> rotulos() const { return modelo_.rotulos; }
+  Tarifa tarifa() const { return modelo_.tarifa; }
+  // The code of the line's tax epigraph and the line's quota, in units.
+  QString epigrafe(const LineaImpuesto& linea) const;
+  double cuota(const LineaImpuesto& linea) const;
+  // The Get of a field by name.
+  Variant leerCampo(const char* nombre) const;
   const com::Valores& datos() const { return datos_; }
   // The field's Let.
   void asignarCampo(const char* nombre, const Variant& valor);
 
  protected:
-  cZunoAutoliquidacion(Long tipologia, std::span<const LineaImpuesto> lineas, com::Valores& datos)
-      : tipologia_(tipologia), lineas_(lineas), datos_(datos) {}
+  cZunoAutoliquidacion(const ModeloAutoliquidacion& modelo, com::Valores& datos) : modelo_(modelo), datos_(datos) {}
   ~cZunoAutoliquidacion() = default;
 
  private:
   com::Referencia fachada(BaseDatos base) const;
   std::size_t indice(const char* nombre) const;
+  std::vector<LineaImpuesto> TiposEnOrden(const plataforma::VariantArray& lista);
+  void TiposPorEpigrafe(const plataforma::VariantArray& lista);
 
-  Long tipologia_;
-  std::span<const LineaImpuesto> lineas_;
+  const ModeloAutoliquidacion& modelo_;
   com::Valores& datos_;
   Long secdec_ = 0, ejercicio_ = 0, modo_ = 0;
-  QString periodo_, cae_, tta_;
+  QString periodo_, cae_, tta_, admcom_;
+  Variant bufferEpi_;
   bool modificado_ = false;
+  bool cargada_ = false;  // the last load of SECDEC succeeded: a save may write it
 };
 
 // The record class of one self-assessment model T, reached by name: T
 // declares `Clase` (its class name), `Tipologia`, its fields `campos`, its
-// tax lines `lineas` and the totals the binder keeps, `totales`.
+// tax lines `lineas` and the totals the binder keeps, `totales`; and, when
+// it has them, its fields shown as captions `rotulos`, its `tarifa` and its
+// validation `Validacion`.
 template <class T>
 class RegistroAutoliquidacion : public com::RegistroDeclarado<T>, public cZunoAutoliquidacion {
  public:
-  RegistroAutoliquidacion() : cZunoAutoliquidacion(T::Tipologia, T::lineas, this->valores_) {
+  RegistroAutoliquidacion() : cZunoAutoliquidacion(modelo(), this->valores_) {
     static_assert(Declarados(T::campos, T::lineas, T::totales), "a line or a total names a field not declared");
+  }
+
+  static const ModeloAutoliquidacion& modelo() {
+    static const ModeloAutoliquidacion m = [] {
+      ModeloAutoliquidacion d{T::Tipologia, T::lineas};
+      if constexpr (requires { T::rotulos; }) d.rotulos = T::rotulos;
+      if constexpr (requires { T::tarifa; }) d.tarifa = T::tarifa;
+      if constexpr (requires { &T::Validacion; }) d.validacion = &T::Validacion;
+      return d;
+    }();
+    return m;
   }
 
   static const com::TablaMiembros<T>& miembros() {
@@ -92,19 +150,22 @@ class RegistroAutoliquidacion : public com::RegistroDeclarado<T>, public cZunoAu
             com::propiedad("Periodo", &A::Periodo, &A::setPeriodo),
             com::propiedad("CAE", &A::CAE, &A::setCAE),
             com::propiedad("TTA", &A::TTA, &A::setTTA),
+            com::propiedad("ADMCOM", &A::ADMCOM, &A::setADMCOM),
+            com::propiedad("BufferEpi", &A::BufferEpi, &A::setBufferEpi),
             com::propiedad("Modo", &A::Modo, &A::setModo),
             com::propiedad("Modificado", &A::Modificado, &A::setModificado),
             com::metodo("InicializarDatos", &A::InicializarDatos),
             com::metodo("CargarDeclaracion", &A::CargarDeclaracion),
             com::metodo("GuardarDeclaracion", &A::GuardarDeclaracion),
             com::metodo("ObtenerTipo", &A::ObtenerTipo),
+            com::metodo("ValidarDatos", &A::ValidarDatos),
         }));
     return tabla;
   }
 
   // The model's record made known to the binder: its bound fields, its lines' quota rule, its totals.
   static void RegistrarEnlaces(com::Objeto& (*registro)()) {
-    RegistrarTipologia(T::Tipologia, TipologiaDeCampos(registro, T::campos, T::lineas, T::totales));
+    RegistrarTipologia(T::Tipologia, TipologiaDeCampos(registro, T::campos, T::lineas, T::totales, modelo().rotulos));
   }
 };
 
@@ -125,8 +186,16 @@ constexpr com::Campo Epigrafe(const char* nombre, int ranura, const char* tag) {
   return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Texto, .tag = tag,
           .enlazado = false};
 }
-// The description of a line's epigraph, neither saved nor loaded.
-constexpr com::Campo Descripcion(const char* nombre) { return {.nombre = nombre, .tipo = com::Tipo::Texto}; }
+// A code the user picks into a cell (a line's epigraph, a deduction's
+// epigraph or heading); the binder stores the cell.
+constexpr com::Campo Elegido(const char* nombre, int ranura, const char* tag) {
+  return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Texto, .tag = tag};
+}
+// The description of a line's epigraph, neither saved nor loaded; with a
+// tag, shown in the control of that tag.
+constexpr com::Campo Descripcion(const char* nombre, const char* tag = nullptr) {
+  return {.nombre = nombre, .tipo = com::Tipo::Texto, .tag = tag, .enlazado = false};
+}
 // A line's base, typed in hundredths; blank for 0.
 constexpr com::Campo Base(const char* nombre, int ranura, const char* tag) {
   return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Double, .tag = tag,

@@ -1,6 +1,5 @@
 #include "ventanas/Errores.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -10,11 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "servicios/CarpetaPropia.h"
 #include "ventanas/Puntero.h"
 
 namespace {
@@ -43,14 +42,6 @@ const Control diseno[] = {
 
 QString lineaBaja() { return QString(58, u'_'); }
 
-// Whether `carpeta` is a folder of this user's own, not a link, that no one
-// else may write into.
-bool carpetaPropia(const QByteArray& carpeta) {
-  struct stat datos {};
-  return ::lstat(carpeta.constData(), &datos) == 0 && S_ISDIR(datos.st_mode) && datos.st_uid == ::geteuid() &&
-         (datos.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
 // Creates or empties the log, never through a link put in its place.
 bool abrirLog(QFile& fichero) {
   const int descriptor = ::open(QFile::encodeName(fichero.fileName()).constData(),
@@ -63,14 +54,7 @@ bool abrirLog(QFile& fichero) {
 
 }  // namespace
 
-QString CarpetaErrores() {
-  const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-  if (carpeta.isEmpty()) return {};
-  const QByteArray nombre = QFile::encodeName(carpeta);
-  QDir().mkpath(QFileInfo(carpeta).path());
-  ::mkdir(nombre.constData(), S_IRWXU);
-  return carpetaPropia(nombre) ? carpeta : QString();
-}
+QString CarpetaErrores() { return CarpetaPropia(); }
 
 void ShowError(const QString& formulario, const QString& Evento, const QString& DescError) {
   PunteroNormal();

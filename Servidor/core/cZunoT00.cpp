@@ -1,9 +1,20 @@
 #include "core/cZunoT00.h"
 
 #include "core/ZunoGeneral.h"
+#include "dao/Database.h"
+
+namespace {
+
+// The settings live in the table's one row: an update that finds none fails.
+void actualizar(const QString& asignacion) {
+  dao::comprobarFilaAfectada(gConexion().execute(QStringLiteral("Update T00_GENERAL Set ") + asignacion),
+                             QStringLiteral("T00_GENERAL"));
+}
+
+}  // namespace
 
 void cZunoT00::GuardarActOnline() {
-  gConexion().execute(QStringLiteral("Update T00_GENERAL Set T00_ActOnline =") + NumeroSql(actOnline_));
+  actualizar(QStringLiteral("T00_ActOnline = ") + NumeroSql(actOnline_));
 }
 
 plataforma::Integer cZunoT00::ObtenerActOnline() {
@@ -21,5 +32,5 @@ QString cZunoT00::ObtenerIdioma() {
 }
 
 void cZunoT00::GuardarIdioma() {
-  gConexion().execute(QStringLiteral("Update T00_GENERAL Set T00_IDIOMA = ") + TextoSql(idioma_));
+  actualizar(QStringLiteral("T00_IDIOMA = ") + TextoSql(idioma_));
 }

@@ -285,6 +285,12 @@ void comprobarFilaAfectada(int filas, const QString& tabla, const QString& colum
                      .arg(clave));
 }
 
+void comprobarFilaAfectada(int filas, const QString& tabla) {
+  if (filas > 0) return;
+  throw errorDao(errores::NoHayRegistroActivo,
+                 QStringLiteral("No existe la fila de %1; no se ha cambiado nada.").arg(tabla));
+}
+
 QString literal(const QString& texto) {
   QString t = texto;
   return u'\'' + t.replace(u'\'', QStringLiteral("''")) + u'\'';

@@ -113,6 +113,8 @@ void copiarContenido(Database& origen, Database& destino);
 // program deleted the row, or the key is wrong) is error 3021 naming the
 // table, the key column and the key.
 void comprobarFilaAfectada(int filas, const QString& tabla, const QString& columnaClave, plataforma::Long clave);
+// The same for a table of one row, with no key.
+void comprobarFilaAfectada(int filas, const QString& tabla);
 
 // A text value as a statement literal, quotes doubled.
 QString literal(const QString& texto);

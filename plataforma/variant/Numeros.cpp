@@ -59,10 +59,34 @@ QString texto(double valor) {
   return t.replace(u'.', u',');
 }
 
+namespace {
+
+constexpr double potencias[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+
+// |valor| × 10^decimales rounded half away from zero, when the binary error of
+// the product cannot move it across a half: then the whole number is the one
+// that rounding the decimal text gives. Empty when the text must decide.
+std::optional<long long> escaladoExacto(double valor, int decimales) {
+  if (decimales < 0 || decimales >= static_cast<int>(std::size(potencias))) return std::nullopt;
+  const double escalado = std::fabs(valor) * potencias[decimales];
+  if (!(escalado < 1e14)) return std::nullopt;
+  const double entero = std::floor(escalado);
+  const double fraccion = escalado - entero;
+  if (std::fabs(fraccion - 0.5) <= 1e-12 + 4e-15 * escalado) return std::nullopt;
+  return static_cast<long long>(entero) + (fraccion > 0.5 ? 1 : 0);
+}
+
+}  // namespace
+
 // |valor| rounded to `decimales` decimals, half away from zero, as plain digits
 // with a point ("1234.50"). The double's shortest round-trip text is rounded,
 // so the decimal value the user sees decides, not its binary neighbour.
 QString digitosRedondeados(double valor, int decimales) {
+  if (const auto escalado = escaladoExacto(valor, decimales)) {
+    QString todo = QString::number(*escalado).rightJustified(decimales + 1, u'0');
+    if (decimales > 0) todo.insert(todo.size() - decimales, u'.');
+    return todo;
+  }
   std::array<char, 400> buffer;
   const auto fin = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(valor),
                                  std::chars_format::fixed).ptr;
@@ -87,7 +111,10 @@ QString digitosRedondeados(double valor, int decimales) {
 double redondear(double valor, int decimales) {
   if (decimales > 6 || !std::isfinite(valor)) return valor;
   if (decimales < 0) return std::trunc(valor);
-  const double r = digitosRedondeados(valor, decimales).toDouble();
+  // A whole number below 2^53 divided by a power of ten is the double nearest the decimal, as the text would read.
+  const auto escalado = escaladoExacto(valor, decimales);
+  const double r = escalado ? static_cast<double>(*escalado) / potencias[decimales]
+                            : digitosRedondeados(valor, decimales).toDouble();
   return valor < 0 ? -r : r;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "BasesServidor.h"
 #include "variant/VariantArray.h"
 
@@ -84,6 +86,16 @@ TEST_F(Referencias, SettingsWithAndWithoutTheirRow) {
   b.ejecutar(b.mod, {"delete from T00_GENERAL"});
   EXPECT_EQ(datos.llamar("ObtenerIdioma").toString(), "C");
   EXPECT_EQ(datos.llamar("ObtenerActOnline").toLong(), 0);
+  // With no row to hold them, saving a setting fails rather than passing for done.
+  for (const auto& guardar : {std::function<void()>([&] { datos.llamar("CambiarIdioma", {"E"}); }),
+                              std::function<void()>([&] { datos.llamar("GuardarActOnline", {Variant(1)}); })}) {
+    try {
+      guardar();
+      ADD_FAILURE() << "a setting saved with no row";
+    } catch (const plataforma::Error& e) {
+      EXPECT_EQ(e.number(), 3021);
+    }
+  }
 }
 
 TEST_F(Referencias, DeclarantsNewestFirst) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <limits>
 
+#include "declarants/cZunoDeclarante.h"
+#include "printing/FormularioPdf560.h"
 #include "printing/TrabajoImpresion.h"
 #include "variant/Error.h"
 
@@ -98,4 +100,13 @@ QImage Logo() { return QImage(QStringLiteral(":/recursos/imagenes/impresos/logo.
 
 QImage Justificante() { return QImage(QStringLiteral(":/recursos/imagenes/impresos/justificante.png")); }
 
-void RegistrarImpresionAutoliquidaciones() { RegistrarImpresion({NombreImpresionAutoLiq, ImprimirEjemplar}); }
+void ImprimirEjemplarPdf560(const cZunoImprimir& opciones, Ejemplar tipo, Impresora& impresora) {
+  estado().EjemplarActual = tipo;
+  const Hoja h{impresora, opciones, estado()};
+  ImprimirPDF560(gDeclarante(), h.registro(), {CodigoEjemplar(tipo), opciones.FechaPresentacion, opciones.Periodicidad});
+}
+
+void RegistrarImpresionAutoliquidaciones() {
+  RegistrarImpresion({NombreImpresionAutoLiq, ImprimirEjemplar});
+  RegistrarImpresion({NombreImpresionPdf560, ImprimirEjemplarPdf560});
+}

@@ -63,7 +63,12 @@ QString CaracteresPeriodo(const QString& periodicidad);
 QImage Logo();
 QImage Justificante();
 
-// The name of the print routine in the model catalogue.
+// The names of the print routines in the model catalogue: the drawn forms,
+// and the filled PDF forms of model 560 from fiscal year 2015.
 inline const QString NombreImpresionAutoLiq = QStringLiteral("ImprimirZunoAutoLiq");
-// Makes the routine known to the printing from the list of returns.
+inline const QString NombreImpresionPdf560 = QStringLiteral("ImprimirZunoAutoLiq2015");
+// One copy of a 560 return from 2015: its PDF form filled and opened; nothing
+// is drawn. A failure is said naming the file and the job goes on.
+void ImprimirEjemplarPdf560(const cZunoImprimir& opciones, Ejemplar tipo, Impresora& impresora);
+// Makes the routines known to the printing from the list of returns.
 void RegistrarImpresionAutoliquidaciones();

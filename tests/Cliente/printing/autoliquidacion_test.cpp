@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "Hojas.h"
+#include "Modal.h"
 #include "Modales.h"
 #include "printing/TrabajoImpresion.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
@@ -13,6 +15,7 @@
 #include "selfassessment/563/cZuno563.h"
 #include "servicios/Conversiones.h"
 #include "servicios/Periodos.h"
+#include "shell/cZunoGeneral.h"
 #include "ventanas/Listas.h"
 
 using plataforma::Variant;
@@ -474,4 +477,30 @@ TEST(ImpresionAutoliquidacion, The581TitleStandsLowerAndLargerInTimesNewRoman) {
   EXPECT_EQ(zerga->fuente, (Fuente{"Times New Roman", 13, true, true}));
   Ver(d, "Impuesto sobre hidrocarburos", Como::Centrado, 120, 20, "Times New Roman", 13, true);
   Ver(d, "581", Como::Centrado, 181, 22, "Times New Roman", 30, true);
+}
+
+TEST(ImpresionAutoliquidacion, A560ReturnFrom2015IsHandedCopyByCopyToItsPdfFormsAndNothingIsDrawn) {
+  BasesImpresion bases;
+  RegistroPrueba r = registro(2016, 0);
+  for (const char* p : {"BaseImp", "Reducci", "BaseLiq", "Tipo", "BaseImpInd", "BaseImpOtr", "TipoInd", "TipoOtr",
+                        "CuotaIntInd", "CuotaIntOtr", "CuotaIntTotal"})
+    r.valores[QString::fromLatin1(p)] = 0.0;
+  QTemporaryDir sinPlantillas;
+  QDir(sinPlantillas.path()).mkdir(QStringLiteral("2016"));
+  contexto().RutaPdfs = sinPlantillas.path() + u'/';
+  const QString idioma = gGeneral().fecidioma();
+  gGeneral().setFecidioma(QStringLiteral("C"));
+  cZunoImprimir& o = bases.opciones("cl560", r);
+  o.Ejercicio = 2016;
+  o.Borrador = o.EntBank = false;
+  Respuestas respuestas({1, 1});
+  Grabacion g;
+  EXPECT_TRUE(ImprimirDeclaracion(o, *ImpresionRegistrada(NombreImpresionPdf560), g));
+  // The templates are missing: each copy says so naming its own, administration first.
+  ASSERT_EQ(respuestas.textos.size(), 2);
+  EXPECT_TRUE(respuestas.textos[0].contains("Lor-560_AD.pdf")) << respuestas.textos[0].toStdString();
+  EXPECT_TRUE(respuestas.textos[1].contains("Lor-560_IN.pdf")) << respuestas.textos[1].toStdString();
+  EXPECT_TRUE(g.documentos().isEmpty());
+  EXPECT_EQ(g.descartados(), 0);
+  gGeneral().setFecidioma(idioma);
 }

@@ -19,9 +19,32 @@ constexpr Tipo tipos[] = {
     {"563", 4, "1", 950000000}, {"563", 4, "2", 750000000},
 };
 
+struct Tipo581 {
+  const char* epigrafe;
+  long administracion20, administracion01;  // millionths
+};
+constexpr Tipo581 tipos581[] = {
+    {"1.1", 431920000, 455920000}, {"1.2", 379000000, 400000000}, {"1.3", 9700000, 9700000},
+    {"1.4", 110000000, 110000000}, {"2.1", 330000000, 330000000}, {"2.2", 78710000, 78710000},
+    {"3.1", 150000, 150000},       {"3.2", 21000000, 21000000},   {"9.9", 0, 1000000},
+};
+
 }  // namespace
 
 BasesAutoliquidacion::BasesAutoliquidacion() {
+  // Administration 01 has column T07_TIPO02, administration 20 column T07_TIPO17.
+  QString columnas;
+  for (int k = 1; k <= 18; ++k) columnas += QStringLiteral("T07_TIPO%1 DOUBLE, ").arg(k, 2, 10, QChar(u'0'));
+  ejecutar(lec, {"CREATE TABLE T07_TIPOS4 (T07_MOD TEXT(3), T07_EJER LONG, T07_PER LONG, T07_EPIEXT TEXT(6), " +
+                 columnas + "T07_NOMC TEXT(150), T07_NOME TEXT(150))"});
+  ejecutar(lec, {"insert into TAUX_ADMCOM values ('01', '01 - Andalucía', '01 - Andaluzia')"});
+  for (const Tipo581& t : tipos581) {
+    QString tipos;
+    for (int k = 1; k <= 18; ++k)
+      tipos += QStringLiteral("%1, ").arg(k == 17 ? t.administracion20 : k == 2 ? t.administracion01 : 1);
+    ejecutar(lec, {QStringLiteral("insert into T07_TIPOS4 values ('581', 2013, 1, '%1', %2'Epígrafe %1', '%1 epigrafea')")
+                       .arg(QLatin1String(t.epigrafe), tipos)});
+  }
   ejecutar(lec, {"CREATE TABLE T05_TIPOS2 (T05_MOD TEXT(3), T05_EJER LONG, T05_PER LONG, T05_EPIEXT TEXT(6), "
                  "T05_TIPO DOUBLE, T05_GRADO TEXT(1), T05_NOMC TEXT(150), T05_NOME TEXT(150))"});
   for (const Tipo& t : tipos)
@@ -38,15 +61,16 @@ BasesAutoliquidacion::BasesAutoliquidacion() {
 }
 
 Long BasesAutoliquidacion::cabecera(const char* modelo, int ejercicio, const char* periodicidad, const char* periodo,
-                                    const char* tta) const {
+                                    const char* tta, const char* admcom) const {
+  const QLatin1String m(modelo);
   ejecutar({QStringLiteral("insert into T02_DECLARACIONES (T02_CSDE, T02_EJER, T02_PERDAD, T02_PERNUM, T02_MODELO, "
-                           "T02_TIPOL, T02_IMPFIN, T02_CAE, T02_TTA) values (%1, %2, '%3', '%4', '%5', %6, 0, "
-                           "'ES00020AB001X', '%7')")
+                           "T02_TIPOL, T02_IMPFIN, T02_CAE, T02_TTA, T02_ADMCOM) values (%1, %2, '%3', '%4', '%5', %6, "
+                           "0, 'ES00020AB001X', '%7', '%8')")
                 .arg(codigoDeclarante)
                 .arg(ejercicio)
-                .arg(QLatin1String(periodicidad), QLatin1String(periodo), QLatin1String(modelo))
-                .arg(QLatin1String(modelo) == u"562" ? 3 : 4)
-                .arg(QLatin1String(tta))});
+                .arg(QLatin1String(periodicidad), QLatin1String(periodo), m)
+                .arg(m == u"562" ? 3 : m == u"563" ? 4 : 15)
+                .arg(QLatin1String(tta), QLatin1String(admcom))});
   return valor(QStringLiteral("select max(T02_SECDEC) from T02_DECLARACIONES")).toLong();
 }
 
@@ -59,12 +83,14 @@ void Asignar(com::Objeto& registro, const QString& propiedad, const Variant& val
   registro.invocar(propiedad, com::Invocacion::Asignacion, std::span<Variant>(&v, 1));
 }
 
-void AbrirRegistro(com::Objeto& registro, Long secdec, Long ejercicio, const QString& periodo, const char* tta) {
+void AbrirRegistro(com::Objeto& registro, Long secdec, Long ejercicio, const QString& periodo, const char* tta,
+                   const char* admcom) {
   Asignar(registro, "SECDEC", secdec);
   Leer(registro, "InicializarDatos");
   Asignar(registro, "Ejercicio", ejercicio);
   Asignar(registro, "Periodo", periodo);
   Asignar(registro, "CAE", "ES00020AB001X");
   Asignar(registro, "TTA", QString::fromLatin1(tta));
+  if (admcom) Asignar(registro, "ADMCOM", QString::fromLatin1(admcom));
   Leer(registro, "CargarDeclaracion");
 }

@@ -13,11 +13,15 @@
 //   563 from 2010/01: "1" 913,28  "2" 714,63  "3" 100,00 (a third row, never used)
 //   563 from 2010/04: "1" 950,00  "2" 750,00
 // Descriptions: "Producto <model> <code>" in Spanish, "<model> <code> produktua" in Basque.
+// The rates of model 581 from 2013/01 (T07_TIPOS4), for administration 20 and for 01:
+//   "1.1" 431,92 / 455,92  "1.2" 379,00 / 400,00  "1.3" 9,70  "1.4" 110,00  "2.1" 330,00
+//   "2.2" 78,71  "3.1" 0,15  "3.2" 21,00 (the same for both), "9.9" 0 for 20 (so left out) / 1,00.
+// Descriptions: "Epígrafe <code>" in Spanish, "<code> epigrafea" in Basque.
 struct BasesAutoliquidacion : BasesDeclarantes {
   BasesAutoliquidacion();
   // A return header of the declarant, stored outside the program; answers its code.
   Long cabecera(const char* modelo, int ejercicio, const char* periodicidad, const char* periodo,
-                const char* tta = "S") const;
+                const char* tta = "S", const char* admcom = "") const;
 
   Long codigoDeclarante = declarante("11111111H", "GARCÍA S.L.");
 };
@@ -29,4 +33,5 @@ void Asignar(com::Objeto& registro, const QString& propiedad, const plataforma::
 // The record of a model opened on a return as the list of returns opens it:
 // SECDEC, InicializarDatos, the header, CargarDeclaracion.
 // `periodo` is the caption of the period in the current language.
-void AbrirRegistro(com::Objeto& registro, Long secdec, Long ejercicio, const QString& periodo, const char* tta = "S");
+void AbrirRegistro(com::Objeto& registro, Long secdec, Long ejercicio, const QString& periodo, const char* tta = "S",
+                   const char* admcom = nullptr);

@@ -11,8 +11,10 @@
 #include "BasesAutoliquidacion.h"
 #include "Modal.h"
 #include "Usuario.h"
+#include "binding/ComprobarCambios.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "selfassessment/562/cZuno562.h"
+#include "selfassessment/563/cZuno563.h"
 #include "selfassessment/VentanaAutoliquidacion.h"
 #include "servicios/Periodos.h"
 #include "shell/GeneralZuno.h"
@@ -339,3 +341,21 @@ TEST_F(VentanaDePrueba, InBasqueEveryCaptionAndDescriptionIsTheBasqueOne) {
 }
 
 }  // namespace
+
+// The walk's last step shows each modified record again in its window when
+// that window is open, and opens no window for the others.
+TEST_F(VentanaDePrueba, TheLastStepOfTheWalkShowsOnlyOpenWindowsAgain) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
+  ASSERT_TRUE(w);
+  Asignar(g562(), "BasImp1", 1234.0);  // hundredths
+  Asignar(g562(), "Cuota1", 76150.0);
+  Asignar(g562(), "Modificado", true);
+  Asignar(g563(), "Modificado", true);
+  ComprobarCambios(4, nullptr, {});
+  EXPECT_EQ(texto(w, "cnuBL562_1"), "12,34");
+  EXPECT_EQ(texto(w, "cnuCuota562_1"), "761,50");
+  int abiertas = 0;
+  for (QWidget* v : QApplication::allWidgets()) abiertas += qobject_cast<VentanaAutoliquidacion*>(v) != nullptr;
+  EXPECT_EQ(abiertas, 1);
+  Asignar(g563(), "Modificado", false);
+}

@@ -31,6 +31,17 @@ TEST(Redondear, HalvesGoAwayFromZeroOnTheDecimalValue) {
     EXPECT_EQ(Redondear(c.valor, c.decimales), c.resultado) << c.valor << " a " << c.decimales;
 }
 
+// Every amount of three decimals between -50 and 50, halves included, rounds
+// to hundredths as its decimal text does; so does a large one.
+TEST(Redondear, EveryThousandthRoundsAsItsDecimalText) {
+  for (long long milesimas = -50000; milesimas <= 50000; ++milesimas) {
+    const long long centesimas = (milesimas + (milesimas < 0 ? -5 : 5)) / 10;
+    ASSERT_EQ(Redondear(static_cast<double>(milesimas) / 1000, 2), static_cast<double>(centesimas) / 100) << milesimas;
+  }
+  EXPECT_EQ(Redondear(12345678901.005, 2), 12345678901.01);
+  EXPECT_EQ(Redondear(-98765432109.995, 2), -98765432110.0);
+}
+
 TEST(Redondear, TakesTextAndFailsOnNullOrNoNumber) {
   EXPECT_EQ(Redondear(QString("12,345"), 2), 12.35);
   EXPECT_EQ(Redondear(Variant(), 2), 0);

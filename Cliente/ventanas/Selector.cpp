@@ -1,0 +1,185 @@
+#include "ventanas/Selector.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "servicios/Filtros.h"
+#include "ventanas/Listas.h"
+
+namespace {
+
+constexpr int RolNoDisponible = RolClave + 1;
+
+// Typed characters the list may search by: those of the text fields' filter.
+bool teclaAceptable(const QKeyEvent* e) {
+  const QString texto = e->text();
+  if (texto.size() != 1 || !texto[0].isPrint()) return true;  // navigation and the like
+  return CaracterAceptable(static_cast<plataforma::Integer>(texto[0].unicode())) != 0;
+}
+
+}  // namespace
+
+Selector::Selector(QWidget* padre) : QTreeWidget(padre) {
+  setRootIsDecorated(false);
+  setUniformRowHeights(true);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setAllColumnsShowFocus(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  header()->setSectionsMovable(false);
+}
+
+void Selector::ponerColumnas(std::span<const Columna> columnas) {
+  clear();
+  setColumnCount(static_cast<int>(columnas.size()));
+  QStringList titulos;
+  bool conTitulos = false;
+  int ancho = 0;
+  for (const Columna& c : columnas) {
+    titulos << c.titulo.texto();
+    conTitulos = conTitulos || !c.titulo.vacio();
+  }
+  setHeaderLabels(titulos);
+  setHeaderHidden(!conTitulos);
+  for (int i = 0; i < static_cast<int>(columnas.size()); ++i) {
+    const int pixeles = Pixeles(columnas[i].ancho);
+    setColumnHidden(i, pixeles == 0);
+    setColumnWidth(i, pixeles);
+    ancho += pixeles;
+  }
+  header()->setStretchLastSection(false);
+  resize(ancho + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(), height());
+}
+
+void Selector::vaciar() { clear(); }
+
+void Selector::anadirFila(const QString& clave, const QStringList& celdas) {
+  auto* elemento = new QTreeWidgetItem(this, celdas);
+  elemento->setData(0, RolClave, clave);
+}
+
+QTreeWidgetItem* Selector::fila(const QString& clave) const {
+  for (int i = 0; i < topLevelItemCount(); ++i)
+    if (Clave(topLevelItem(i)) == clave) return topLevelItem(i);
+  return nullptr;
+}
+
+void Selector::marcarDisponible(const QString& clave, bool disponible) {
+  QTreeWidgetItem* elemento = fila(clave);
+  if (!elemento) return;
+  elemento->setData(0, RolNoDisponible, !disponible);
+  const QBrush color = disponible ? palette().brush(QPalette::Text) : palette().brush(QPalette::Disabled, QPalette::Text);
+  for (int c = 0; c < columnCount(); ++c) elemento->setForeground(c, color);
+}
+
+bool Selector::disponible(const QString& clave) const {
+  const QTreeWidgetItem* elemento = fila(clave);
+  return elemento && !elemento->data(0, RolNoDisponible).toBool();
+}
+
+bool Selector::contiene(const QString& clave) const { return fila(clave) != nullptr; }
+
+QString Selector::celda(const QString& clave, int columna) const {
+  const QTreeWidgetItem* elemento = fila(clave);
+  return elemento ? elemento->text(columna) : QString();
+}
+
+QString Selector::seleccionada() const {
+  const QTreeWidgetItem* elemento = currentItem();
+  return elemento && elemento->isSelected() ? Clave(elemento) : QString();
+}
+
+void Selector::abrirEn(QPoint punto, const QString& servido, const QString& actual) {
+  servido_ = servido;
+  if (const QWidget* padre = parentWidget()) {
+    punto.setX(std::max(0, std::min(punto.x(), padre->width() - width())));
+    punto.setY(std::max(0, std::min(punto.y(), padre->height() - height())));
+  }
+  move(punto);
+  show();
+  raise();
+  if (topLevelItemCount() == 0) return;
+  QTreeWidgetItem* elemento = fila(actual);
+  if (!elemento) elemento = topLevelItem(0);
+  setCurrentItem(elemento);
+  elemento->setSelected(true);
+  scrollToItem(elemento);
+  setFocus(Qt::OtherFocusReason);
+}
+
+void Selector::abrirBajo(const QWidget* ancla, const QString& servido, const QString& actual) {
+  const QPoint esquina = ancla->mapTo(window(), QPoint(0, ancla->height()));
+  abrirEn(parentWidget() ? parentWidget()->mapFrom(window(), esquina) : esquina, servido, actual);
+}
+
+void Selector::cerrar() { ocultar(); }
+
+void Selector::ocultar() {
+  QScopedValueRollback<bool> guarda(ocultando_, true);
+  hide();
+}
+
+void Selector::cerrarPorUsuario() {
+  ocultar();
+  emit cerrada();
+}
+
+void Selector::elegir() {
+  QTreeWidgetItem* elemento = currentItem();
+  if (!elemento || !elemento->isSelected()) {
+    cerrarPorUsuario();
+    return;
+  }
+  const QString clave = Clave(elemento);
+  if (!disponible(clave)) {
+    elemento->setSelected(false);
+    emit rechazada(clave);
+    return;
+  }
+  ocultar();
+  emit elegida(clave);
+}
+
+void Selector::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Escape:
+      cerrarPorUsuario();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      elegir();
+      return;
+    default:
+      if (teclaAceptable(e)) QTreeWidget::keyPressEvent(e);
+  }
+}
+
+void Selector::mouseDoubleClickEvent(QMouseEvent* e) {
+  QTreeWidgetItem* elemento = itemAt(e->position().toPoint());
+  if (!elemento) return;
+  setCurrentItem(elemento);
+  elemento->setSelected(true);
+  elegir();
+}
+
+void Selector::focusOutEvent(QFocusEvent* e) {
+  QTreeWidget::focusOutEvent(e);
+  const bool fuera = e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+  if (fuera && !ocultando_ && isVisible()) cerrarPorUsuario();
+}
+
+namespace tipo {
+
+QWidget* Selector(QWidget* padre) {
+  auto* s = new ::Selector(padre);
+  s->setFocusPolicy(Qt::ClickFocus);
+  s->hide();
+  return s;
+}
+
+}  // namespace tipo

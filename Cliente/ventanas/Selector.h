@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidget>
+#include <span>
+
+#include "ventanas/Formulario.h"
+
+// A pick list: a report-style list hidden until it opens for a control of
+// its window (a box, a line), over the other controls. Its rows carry a key
+// and one text per column; a row may be unavailable (greyed: picking it is
+// refused). Enter or a double click picks the selected row; Escape or the
+// loss of the focus to another control of the window closes it. The list
+// keeps the name of what it was last opened for (`servido`) until it opens
+// again.
+class Selector : public QTreeWidget {
+  Q_OBJECT
+ public:
+  // A column: its heading (none: empty) and width in twips; a column of
+  // width 0 holds data that is never seen.
+  struct Columna {
+    Texto titulo;
+    int ancho;
+  };
+
+  explicit Selector(QWidget* padre = nullptr);
+
+  // Sets the columns, removing every row; the list becomes as wide as its
+  // columns together.
+  void ponerColumnas(std::span<const Columna> columnas);
+  // Removes every row.
+  void vaciar();
+  // Appends a row, available, with the texts of its first columns.
+  void anadirFila(const QString& clave, const QStringList& celdas);
+  // Greys a row (unavailable) or makes it available again; no row of that key: nothing.
+  void marcarDisponible(const QString& clave, bool disponible);
+  bool disponible(const QString& clave) const;
+  bool contiene(const QString& clave) const;
+  // The text of a row's column (from 0); "" when the list holds no such row.
+  QString celda(const QString& clave, int columna) const;
+  int filas() const { return topLevelItemCount(); }
+  // The key of the selected row; "" when none.
+  QString seleccionada() const;
+
+  // Opens for `servido` with its top-left corner at `punto` of its parent
+  // (moved back inside the parent where it would pass an edge), or just
+  // below `ancla`, with the row of key `actual` selected, else the first
+  // row, and takes the focus. An empty list opens without either.
+  void abrirEn(QPoint punto, const QString& servido, const QString& actual = {});
+  void abrirBajo(const QWidget* ancla, const QString& servido, const QString& actual = {});
+  const QString& servido() const { return servido_; }
+  // Closes it without a pick (nothing is signalled).
+  void cerrar();
+
+  // Picks the selected row as Enter does.
+  void elegir();
+
+ signals:
+  // An available row was picked; the list has closed.
+  void elegida(const QString& clave);
+  // An unavailable row was picked: the list stays open, nothing selected.
+  void rechazada(const QString& clave);
+  // The user closed the list without a pick: Escape, or the focus left it.
+  void cerrada();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  QTreeWidgetItem* fila(const QString& clave) const;
+  // Hides the list; its loss of the focus then signals nothing.
+  void ocultar();
+  void cerrarPorUsuario();
+
+  QString servido_;
+  bool ocultando_ = false;
+};
+
+namespace tipo {
+// The kind of control of a design's pick list: hidden, out of the tab order.
+QWidget* Selector(QWidget* padre);
+}  // namespace tipo

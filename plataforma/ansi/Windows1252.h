@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace plataforma {
+
+// Text in Windows-1252, one byte a character; a character the code page
+// lacks is written "?".
+QByteArray AWindows1252(const QString& texto);
+QString DeWindows1252(const QByteArray& bytes);
+
+}  // namespace plataforma

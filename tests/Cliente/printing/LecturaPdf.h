@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// A word of a PDF page as pdftotext -bbox reads it back: its text and its box
+// in points from the page's top-left corner.
+struct PalabraPdf {
+  QString texto;
+  double xMin, yMin, xMax, yMax;
+};
+
+// The words of every page of the file, in reading order.
+std::vector<PalabraPdf> PalabrasPdf(const QString& fichero);
+// The text of the file in its layout (pdftotext -layout).
+QString TextoPdf(const QString& fichero);
+// What qpdf --check says of the file, and whether it found it sound.
+bool ComprobarPdf(const QString& fichero, std::string& informe);
+// The string operands of every page's content, decoded.
+std::vector<std::string> CadenasContenido(const QString& fichero);

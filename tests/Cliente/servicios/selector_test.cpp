@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "AplicacionQt.h"
+#include "ventanas/Formulario.h"
+#include "ventanas/Selector.h"
+
+namespace {
+
+const Selector::Columna columnas[] = {{{}, 500}, {"Descripción", 5000}, {{}, 0}};
+
+// A window with two boxes and a pick list of three rows under the first box;
+// the list hands the focus back to the first box when the user closes it.
+class SelectorAbierto : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ventana.resize(700, 400);
+    caja = new QLineEdit(&ventana);
+    caja->setObjectName("txtEpigrafe_1");
+    caja->setGeometry(20, 20, 80, 20);
+    otra = new QLineEdit(&ventana);
+    otra->setGeometry(20, 300, 80, 20);
+    selector = static_cast<Selector*>(tipo::Selector(&ventana));
+    selector->resize(10, 120);
+    selector->ponerColumnas(columnas);
+    selector->anadirFila("_A1", {"A1", "Cerveza A", "0.12"});
+    selector->anadirFila("_B2", {"B2", "Bebida B", "0.34"});
+    selector->anadirFila("_C3", {"C3", "Cerveza C", "0.56"});
+    QObject::connect(selector, &Selector::cerrada, caja, [this] { caja->setFocus(); });
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    caja->setFocus();
+  }
+
+  void abrir(const QString& actual = {}) { selector->abrirBajo(caja, caja->objectName(), actual); }
+  QPoint centroDe(int fila) const {
+    return selector->visualItemRect(selector->topLevelItem(fila)).center();
+  }
+  void dobleClic(int fila) { QTest::mouseDClick(selector->viewport(), Qt::LeftButton, {}, centroDe(fila)); }
+
+  QWidget ventana;
+  QLineEdit* caja = nullptr;
+  QLineEdit* otra = nullptr;
+  Selector* selector = nullptr;
+};
+
+TEST_F(SelectorAbierto, ColumnsHaveTheirCaptionsAndWidthsAndHiddenData) {
+  EXPECT_EQ(selector->columnCount(), 3);
+  EXPECT_FALSE(selector->isHeaderHidden());
+  EXPECT_EQ(selector->headerItem()->text(1), "Descripción");
+  EXPECT_EQ(selector->headerItem()->text(0), "");
+  EXPECT_EQ(selector->columnWidth(0), Pixeles(500));
+  EXPECT_EQ(selector->columnWidth(1), Pixeles(5000));
+  EXPECT_TRUE(selector->isColumnHidden(2));
+  EXPECT_GE(selector->width(), Pixeles(5500));
+  EXPECT_EQ(selector->height(), 120);  // the design's height stays
+  EXPECT_EQ(selector->celda("_B2", 2), "0.34");
+  EXPECT_EQ(selector->celda("_Z9", 0), "");
+  EXPECT_FALSE(selector->contiene("_Z9"));
+  const Selector::Columna sinTitulos[] = {{{}, 3000}};
+  selector->ponerColumnas(sinTitulos);
+  EXPECT_TRUE(selector->isHeaderHidden());
+  EXPECT_EQ(selector->filas(), 0);
+}
+
+TEST_F(SelectorAbierto, OpensUnderItsAnchorWithTheCurrentRowElseTheFirst) {
+  EXPECT_FALSE(selector->isVisible());
+  abrir();
+  EXPECT_TRUE(selector->isVisible());
+  EXPECT_EQ(selector->pos(), QPoint(20, 40));
+  EXPECT_EQ(selector->servido(), "txtEpigrafe_1");
+  EXPECT_EQ(selector->seleccionada(), "_A1");
+  EXPECT_EQ(QApplication::focusWidget(), selector);
+  selector->cerrar();
+  abrir("_C3");
+  EXPECT_EQ(selector->seleccionada(), "_C3");
+  selector->cerrar();
+  abrir("_Z9");  // a key the list does not hold
+  EXPECT_EQ(selector->seleccionada(), "_A1");
+  selector->cerrar();
+  EXPECT_EQ(selector->servido(), "txtEpigrafe_1");  // kept after it closes
+}
+
+TEST_F(SelectorAbierto, StaysInsideItsWindow) {
+  selector->abrirEn(QPoint(650, 390), "x");
+  EXPECT_EQ(selector->x(), ventana.width() - selector->width());
+  EXPECT_EQ(selector->y(), ventana.height() - selector->height());
+}
+
+TEST_F(SelectorAbierto, EnterAndDoubleClickPickTheRowsKey) {
+  QSignalSpy elegidas(selector, &Selector::elegida);
+  QSignalSpy cerradas(selector, &Selector::cerrada);
+  abrir();
+  QTest::keyClick(selector, Qt::Key_Down);
+  QTest::keyClick(selector, Qt::Key_Return);
+  ASSERT_EQ(elegidas.size(), 1);
+  EXPECT_EQ(elegidas[0][0].toString(), "_B2");
+  EXPECT_FALSE(selector->isVisible());
+  abrir();
+  dobleClic(2);
+  ASSERT_EQ(elegidas.size(), 2);
+  EXPECT_EQ(elegidas[1][0].toString(), "_C3");
+  EXPECT_FALSE(selector->isVisible());
+  abrir();
+  QTest::mouseClick(selector->viewport(), Qt::LeftButton, {}, centroDe(1));  // a click only selects
+  EXPECT_TRUE(selector->isVisible());
+  EXPECT_EQ(selector->seleccionada(), "_B2");
+  EXPECT_EQ(elegidas.size(), 2);
+  EXPECT_EQ(cerradas.size(), 0);  // a pick is no close
+}
+
+TEST_F(SelectorAbierto, EscapeAndLeavingCloseWithoutAPick) {
+  QSignalSpy elegidas(selector, &Selector::elegida);
+  QSignalSpy cerradas(selector, &Selector::cerrada);
+  abrir();
+  QTest::keyClick(selector, Qt::Key_Escape);
+  EXPECT_FALSE(selector->isVisible());
+  EXPECT_EQ(cerradas.size(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), caja);
+  abrir();
+  QTest::mouseClick(otra, Qt::LeftButton);  // the user clicks another box
+  EXPECT_FALSE(selector->isVisible());
+  EXPECT_EQ(cerradas.size(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), caja);  // where the window sent it
+  EXPECT_EQ(elegidas.size(), 0);
+}
+
+TEST_F(SelectorAbierto, AnUnavailableRowIsGreyAndRefused) {
+  QSignalSpy elegidas(selector, &Selector::elegida);
+  QSignalSpy rechazadas(selector, &Selector::rechazada);
+  selector->marcarDisponible("_B2", false);
+  EXPECT_FALSE(selector->disponible("_B2"));
+  EXPECT_TRUE(selector->disponible("_A1"));
+  EXPECT_FALSE(selector->disponible("_Z9"));
+  const QTreeWidgetItem* gris = selector->topLevelItem(1);
+  EXPECT_EQ(gris->foreground(1).color(), selector->palette().color(QPalette::Disabled, QPalette::Text));
+  abrir("_B2");
+  QTest::keyClick(selector, Qt::Key_Return);
+  ASSERT_EQ(rechazadas.size(), 1);
+  EXPECT_EQ(rechazadas[0][0].toString(), "_B2");
+  EXPECT_TRUE(selector->isVisible());
+  EXPECT_EQ(selector->seleccionada(), "");
+  dobleClic(1);
+  EXPECT_EQ(rechazadas.size(), 2);
+  dobleClic(0);
+  ASSERT_EQ(elegidas.size(), 1);
+  EXPECT_EQ(elegidas[0][0].toString(), "_A1");
+  selector->marcarDisponible("_B2", true);
+  EXPECT_TRUE(selector->disponible("_B2"));
+  EXPECT_EQ(selector->topLevelItem(1)->foreground(1).color(), selector->palette().color(QPalette::Text));
+}
+
+TEST_F(SelectorAbierto, TypedCharactersSearchThroughTheTextFilter) {
+  abrir();
+  QTest::keyClicks(selector, "c");  // lower case is searched as upper case
+  EXPECT_EQ(selector->seleccionada(), "_C3");
+  QTest::qWait(QApplication::keyboardInputInterval() + 50);
+  QTest::keyClicks(selector, "@");  // a character the filter drops
+  EXPECT_EQ(selector->seleccionada(), "_C3");
+  QTest::qWait(QApplication::keyboardInputInterval() + 50);
+  QTest::keyClicks(selector, "b");
+  EXPECT_EQ(selector->seleccionada(), "_B2");
+  EXPECT_TRUE(selector->isVisible());
+}
+
+TEST_F(SelectorAbierto, AnEmptyListOpensWithoutFocusAndPicksNothing) {
+  QSignalSpy elegidas(selector, &Selector::elegida);
+  selector->vaciar();
+  abrir();
+  EXPECT_TRUE(selector->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), caja);
+  selector->elegir();
+  EXPECT_FALSE(selector->isVisible());
+  EXPECT_EQ(elegidas.size(), 0);
+}
+
+TEST(Selector, ADesignsListIsHiddenAndOutOfTheTabOrder) {
+  QWidget ventana;
+  const Control diseno[] = {
+      {tipo::CajaTexto, "txtUno", "", 100, 100, 1000, 285},
+      {tipo::Selector, "lsvLista", "", 100, 400, 5500, 2000},
+      {tipo::CajaTexto, "txtDos", "", 100, 3000, 1000, 285},
+  };
+  Formulario f(&ventana, diseno);
+  ventana.show();
+  ventana.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+  EXPECT_FALSE(f.control<Selector>(u"lsvLista")->isVisible());
+  f.control(u"txtUno")->setFocus();
+  QTest::keyClick(f.control(u"txtUno"), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), f.control(u"txtDos"));
+}
+
+}  // namespace
