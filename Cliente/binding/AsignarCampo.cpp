@@ -33,7 +33,7 @@ Variant asignar(com::Objeto& registro, const Enlace& e, const QString& valor, bo
       escribir(registro, e.propiedad, valor);
       if (!e.cuota.isEmpty() && leer(registro, e.propiedad).toString() != anterior.toString())
         escribir(registro, e.cuota,
-                 ReglaCuota(leer(registro, e.base).toDouble() * 100 * leer(registro, e.tipo).toDouble()));
+                 ReglaCuota(leer(registro, e.base).toDouble() * 100 * leer(registro, e.tipo).toDouble() / e.divisorTipo));
       return anterior;
     case ClaseCampo::Rotulo:
       escribir(registro, e.propiedad, CodigoDeRotulo(e.rotulo, valor));
@@ -48,7 +48,7 @@ Variant asignar(com::Objeto& registro, const Enlace& e, const QString& valor, bo
       const double centesimas = BC(valor).toDouble();
       escribir(registro, e.propiedad, centesimas);
       if (!e.cuota.isEmpty() && (recalcular || leer(registro, e.propiedad).toDouble() != anterior.toDouble()))
-        escribir(registro, e.cuota, ReglaCuota(centesimas * leer(registro, e.tipo).toDouble()));
+        escribir(registro, e.cuota, ReglaCuota(centesimas * leer(registro, e.tipo).toDouble() / e.divisorTipo));
       return anterior;
     }
   }
@@ -59,7 +59,9 @@ void recalcularTotales(com::Objeto& registro, const std::vector<TotalEnlazado>& 
   for (const TotalEnlazado& t : totales) {
     double suma = 0;
     for (const Sumando& s : t.sumandos) suma += s.signo * leer(registro, s.propiedad).toDouble();
-    escribir(registro, t.propiedad, suma * 100);
+    double centesimas = suma * 100;
+    if (!t.tipo.isEmpty()) centesimas = Redondear(centesimas * leer(registro, t.tipo).toDouble() / t.divisorTipo, 0);
+    escribir(registro, t.propiedad, centesimas);
   }
 }
 

@@ -31,7 +31,7 @@ struct RotuloCodigo {
 // A line's base or code may name the line's quota, recomputed by the quota
 // rule when the value changed: from the product x (hundredths) of the base
 // (the amount typed; for a code, the Get of `base` times 100) and the Get of
-// the line's rate property.
+// the line's rate property over `divisorTipo` (100 for a rate in per cent).
 struct Enlace {
   QString tag;  // upper case, compared exactly
   QString propiedad;
@@ -40,6 +40,7 @@ struct Enlace {
   QString tipo = {};
   QString base = {};
   RotuloCodigo rotulo = {};
+  double divisorTipo = 1;
 };
 
 // One term of a total: a property whose Get is added, or subtracted.
@@ -48,10 +49,14 @@ struct Sumando {
   double signo = 1;
 };
 // A total of a typology, recomputed on every call: the sum of its terms'
-// Gets (units), times 100, handed to its amount Let.
+// Gets (units), times 100, handed to its amount Let. A total with a rate is
+// a quota: that sum times the rate's Get over `divisorTipo`, in whole
+// hundredths (rounded as Redondear rounds).
 struct TotalEnlazado {
   QString propiedad;
   std::vector<Sumando> sumandos;
+  QString tipo = {};
+  double divisorTipo = 1;
 };
 
 // A typology the binder serves: its record (created on first use, with a

@@ -51,10 +51,11 @@ TipologiaEnlazada TipologiaDeCampos(com::Objeto& (*registro)(), std::span<const 
     if (!c.tag || !c.enlazado) continue;
     Enlace e{QLatin1String(c.tag), QLatin1String(c.nombre), claseDe(c.tipo)};
     for (const LineaImpuesto& l : lineas)
-      if (std::string_view(l.base) == c.nombre || std::string_view(l.epigrafe) == c.nombre) {
+      if (std::string_view(l.base) == c.nombre || (l.epigrafe && std::string_view(l.epigrafe) == c.nombre)) {
         e.cuota = QLatin1String(l.cuota);
         e.tipo = QLatin1String(l.tipo);
         e.base = QLatin1String(l.base);
+        e.divisorTipo = l.divisorTipo;
       }
     if (const RotuloCodigo* r = rotuloDe(rotulos, c.nombre)) {
       e.clase = ClaseCampo::Rotulo;
@@ -63,7 +64,8 @@ TipologiaEnlazada TipologiaDeCampos(com::Objeto& (*registro)(), std::span<const 
     t.enlaces.push_back(std::move(e));
   }
   for (const Total& total : totales) {
-    TotalEnlazado& enlazado = t.totales.emplace_back(TotalEnlazado{QLatin1String(total.campo), {}});
+    TotalEnlazado& enlazado = t.totales.emplace_back(
+        TotalEnlazado{QLatin1String(total.campo), {}, QLatin1String(total.tipo), total.divisorTipo});
     sumandos(total.suma, [&](std::string_view n, double signo) { enlazado.sumandos.push_back({nombre(n), signo}); });
   }
   return t;
@@ -76,7 +78,10 @@ void PresentarCampos(const com::Valores& valores, const QList<QWidget*>& control
     if (!campo) continue;
     const RotuloCodigo* r = rotuloDe(rotulos, valores.campos()[*campo].nombre);
     const QString texto = r ? RotuloDeCodigo(*r, valores.valor(*campo).toString()) : valores.texto(*campo);
-    if (auto* caja = qobject_cast<QLineEdit*>(control)) caja->setText(texto);
-    else if (auto* etiqueta = qobject_cast<QLabel*>(control)) etiqueta->setText(texto);
+    if (auto* caja = qobject_cast<QLineEdit*>(control)) {
+      caja->setText(texto);
+      // A box the user cannot type into shows its text from the start.
+      if (caja->isReadOnly()) caja->setCursorPosition(0);
+    } else if (auto* etiqueta = qobject_cast<QLabel*>(control)) etiqueta->setText(texto);
   }
 }

@@ -11,22 +11,30 @@ class QWidget;
 
 // What the binder takes from a record's field declaration.
 
-// A tax line of a record, by its fields: its code and the code's description,
-// its base, its rate and its quota. When the base changes the binder
-// recomputes the quota by the quota rule from the base times the rate.
+// A tax line of a record, by its fields: its code and the code's description
+// (none for a line of fixed rate), its base, its rate and its quota. When the
+// base changes the binder recomputes the quota by the quota rule from the
+// base times the rate over `divisorTipo` (100 for a rate in per cent). The
+// rate list in force gives a line with a code the row of its place; a list
+// of one row (560) gives it its element `tipoEn`.
 struct LineaImpuesto {
   const char* epigrafe;
   const char* descripcion;
   const char* base;
   const char* tipo;
   const char* cuota;
+  double divisorTipo = 1;
+  int tipoEn = 0;
 };
 
 // A total the binder recomputes on every call, from the fields it adds and
-// subtracts, written as in "Cuota1+Cuota2" or "CuoInt-CuoDed".
+// subtracts, written as in "Cuota1+Cuota2" or "CuoInt-CuoDed". With a rate
+// it is a quota: the sum times the rate over `divisorTipo`, in whole hundredths.
 struct Total {
   const char* campo;
   const char* suma;
+  const char* tipo = nullptr;
+  double divisorTipo = 1;
 };
 
 // The field names of a total's sum, each with its sign, in order.
@@ -51,11 +59,14 @@ consteval bool Declarados(std::span<const com::Campo> campos, std::span<const Li
       if (std::string_view(c.nombre) == nombre) return true;
     return false;
   };
-  for (const LineaImpuesto& l : lineas)
-    for (const char* n : {l.epigrafe, l.descripcion, l.base, l.tipo, l.cuota})
+  for (const LineaImpuesto& l : lineas) {
+    for (const char* n : {l.base, l.tipo, l.cuota})
       if (!hay(n)) return false;
+    if ((l.epigrafe == nullptr) != (l.descripcion == nullptr)) return false;
+    if (l.epigrafe && !(hay(l.epigrafe) && hay(l.descripcion))) return false;
+  }
   for (const Total& t : totales) {
-    bool todos = hay(t.campo);
+    bool todos = hay(t.campo) && (!t.tipo || hay(t.tipo));
     int cuantos = 0;
     sumandos(t.suma, [&](std::string_view n, double) {
       todos = todos && hay(n);

@@ -83,7 +83,7 @@ void ComprobarCambios(Long Tipologia, QWidget* frm, const QList<QWidget*>& contr
     const QString nombre = control->objectName();
     const bool texto = nombre.startsWith(QLatin1String("txt"));
     const bool numerica = !texto && nombre.left(3).toUpper() == u"CNU";
-    if (!caja || (!texto && !numerica)) continue;
+    if (!caja || (!texto && !numerica) || (numerica && caja->isReadOnly())) continue;
     const QString tag = control->property("Tag").toString();
     const QString campo = tag.toUpper();
     QString valor = caja->text();

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "CatalogoModelos.h"
 #include "servicios/Periodos.h"
 
 namespace {
@@ -35,26 +34,23 @@ QString valorCabecera(const CabeceraDeclaracion& c, QLatin1StringView nombre) {
 void RegistrarVentanaModelo(const VentanaModelo& ventana) { ventanas().push_back(ventana); }
 const VentanaModelo* VentanaRegistrada(const QString& nombre) { return porNombre(ventanas(), nombre); }
 
-Long TipologiaApertura(const CabeceraDeclaracion& c, Long estado) {
+const catalogo::Modelo* DisenoApertura(const CabeceraDeclaracion& c, Long estado) {
   const Integer periodo = Variant(ObtenerPeriodo(c.Periodo)).toInteger();
   const catalogo::Modelo* m = catalogo::Diseno(c.Modelo, c.Ejercicio, periodo);
-  if (!m) return SinTipologia;
-  if (m->tipologia != m->guardada && estado != 0 && ExisteDeclaracion564(c.SECDEC)) return m->guardada;
-  return m->tipologia;
+  if (m && m->tipologia != m->guardada && estado != 0 && ExisteDeclaracion564(c.SECDEC))
+    return catalogo::DeTipologia(m->guardada);
+  return m;
 }
 
-const VentanaModelo* BuscarVentana(Long tipologia) {
-  const catalogo::Modelo* m = catalogo::DeTipologia(tipologia);
-  return m ? VentanaRegistrada(m->ventana) : nullptr;
+const VentanaModelo* BuscarVentana(const catalogo::Modelo* diseno) {
+  return diseno ? VentanaRegistrada(diseno->ventana) : nullptr;
 }
 
-const RutinaImpresion* BuscarImpresion(Long tipologia) {
-  const catalogo::Modelo* m = catalogo::DeTipologia(tipologia);
-  return m ? ImpresionRegistrada(m->impresion) : nullptr;
+const RutinaImpresion* BuscarImpresion(const catalogo::Modelo* diseno) {
+  return diseno ? ImpresionRegistrada(diseno->impresion) : nullptr;
 }
 
-QString ClaseImpresion(const QString& modelo, Long tipologia) {
-  const catalogo::Modelo* m = catalogo::DeTipologia(tipologia);
+QString ClaseImpresion(const QString& modelo, const catalogo::Modelo* m) {
   return QStringLiteral("cl") + modelo + (m && m->tipologia != m->guardada ? QStringLiteral("Nuevo") : QString());
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <span>
 
+#include "CatalogoModelos.h"
 #include "com/Objeto.h"
 #include "printing/RutinasImpresion.h"
 #include "servicios/Contexto.h"
@@ -33,20 +34,20 @@ struct VentanaModelo {
 void RegistrarVentanaModelo(const VentanaModelo& ventana);
 const VentanaModelo* VentanaRegistrada(const QString& nombre);
 
-// The typology whose window opens the header: the model's layout in its
+// The layout whose window opens the header: the model's layout in its
 // fiscal year and period; a layout that shares its headers' typology with an
 // earlier one (564 from period 10/2005) gives way to that one for a return
-// stored in it and not being created now (`estado` 0). -1 for a model the
-// program does not know.
-Long TipologiaApertura(const CabeceraDeclaracion& c, Long estado);
-// The window of a typology, or nullptr when its model cannot be opened yet.
-const VentanaModelo* BuscarVentana(Long tipologia);
-// The print routine of a typology, or nullptr when its model cannot be printed yet.
-const RutinaImpresion* BuscarImpresion(Long tipologia);
-// The print key of a return of the model opened in that typology: "cl" and
-// the model, "cl564Nuevo" for the layout of 564 from period 10/2005 (a layout
+// stored in it and not being created now (`estado` 0). nullptr for a model
+// the program does not know.
+const catalogo::Modelo* DisenoApertura(const CabeceraDeclaracion& c, Long estado);
+// The window of a layout, or nullptr when it cannot be opened yet.
+const VentanaModelo* BuscarVentana(const catalogo::Modelo* diseno);
+// The print routine of a layout, or nullptr when it cannot be printed yet.
+const RutinaImpresion* BuscarImpresion(const catalogo::Modelo* diseno);
+// The print key of a return of the model opened in that layout: "cl" and the
+// model, "cl564Nuevo" for the layout of 564 from period 10/2005 (a layout
 // whose headers store another typology).
-QString ClaseImpresion(const QString& modelo, Long tipologia);
+QString ClaseImpresion(const QString& modelo, const catalogo::Modelo* diseno);
 // Gives the window's record the header, in the record's order, and loads the
 // return into it: SECDEC, InicializarDatos, Ejercicio, Periodo, the window's
 // values, CargarDeclaracion.

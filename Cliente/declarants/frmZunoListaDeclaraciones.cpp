@@ -348,13 +348,13 @@ bool frmZunoListaDeclaraciones::Cabecera(Long secdec, CabeceraDeclaracion& c) co
 }
 
 bool frmZunoListaDeclaraciones::AbrirDeclaracion(const CabeceraDeclaracion& c, Long estado, bool imprimir) {
-  const Long tipologia = TipologiaApertura(c, estado);
-  const VentanaModelo* ventana = BuscarVentana(tipologia);
-  const RutinaImpresion* rutina = imprimir ? BuscarImpresion(tipologia) : nullptr;
+  const catalogo::Modelo* diseno = DisenoApertura(c, estado);
+  const VentanaModelo* ventana = BuscarVentana(diseno);
+  const RutinaImpresion* rutina = imprimir ? BuscarImpresion(diseno) : nullptr;
   if (!ventana || (imprimir && !rutina)) return false;
   com::Objeto& registro = PrepararRegistro(*ventana, c);
   if (imprimir) {
-    gImprimir().ClaseModelo = ClaseImpresion(c.Modelo, tipologia);
+    gImprimir().ClaseModelo = ClaseImpresion(c.Modelo, diseno);
     gImprimir().ClaseModeloObjeto = &registro;
     frmZunoImp::Imprimir(*rutina);
   } else {

@@ -4,6 +4,12 @@
 
 #include "declarants/AperturaDeclaraciones.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
+#include "selfassessment/560/cZuno560.h"
+#include "selfassessment/560/cZuno560_2015.h"
+#include "selfassessment/560/frmZuno560.h"
+#include "selfassessment/560/frmZuno560_2015.h"
+#include "selfassessment/560/frmZuno560_New2009.h"
+#include "selfassessment/560/frmZuno560_New2014.h"
 #include "selfassessment/562/cZuno562.h"
 #include "selfassessment/562/frmZuno562.h"
 #include "selfassessment/563/cZuno563.h"
@@ -24,7 +30,7 @@ constexpr std::span<const char* const> cabeceraDe() {
   return std::span(valoresCabecera).first(2);
 }
 
-// A model: its record (the global G of class T) to the binder, its window to the opening of returns.
+// A model's window: its record (the global G of class T) to the binder, the window to the opening of returns.
 template <class T, T& (*G)(), const DisenoAutoliquidacion& V>
 void registrar() {
   constexpr auto registro = []() -> com::Objeto& { return G(); };
@@ -37,6 +43,10 @@ void registrar() {
 
 void RegistrarAutoliquidaciones() {
   RegistrarImpresionAutoliquidaciones();
+  registrar<cZuno560, &g560, frmZuno560>();
+  registrar<cZuno560, &g560, frmZuno560_New2009>();
+  registrar<cZuno560, &g560, frmZuno560_New2014>();
+  registrar<cZuno560_2015, &g560_2015, frmZuno560_2015>();
   registrar<cZuno562, &g562, frmZuno562>();
   registrar<cZuno563, &g563, frmZuno563>();
   registrar<cZuno581, &g581, frmZuno581>();

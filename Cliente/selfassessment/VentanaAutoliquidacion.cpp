@@ -27,6 +27,22 @@ bool esDigito(int tecla) { return tecla >= Qt::Key_1 && tecla <= Qt::Key_9; }
 
 QString tag(const QObject* control) { return control->property("Tag").toString(); }
 
+// The back colour of an open line (white) and of a closed one (light grey).
+const QColor Abierta(0xFF, 0xFF, 0xFF), Cerrada(0xE0, 0xE0, 0xE0);
+
+void ponerFondo(QWidget* w, const QColor& color) {
+  QPalette p = w->palette();
+  for (const auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(grupo, QPalette::Base, color);
+    p.setColor(grupo, QPalette::Window, color);
+  }
+  w->setPalette(p);
+  if (qobject_cast<QLabel*>(w)) w->setAutoFillBackground(true);
+}
+
+// The CAE's place of the electricity establishments ("LE" from its 6th character).
+bool esCIE(const QString& cae) { return cae.mid(5, 2) == u"LE"; }
+
 }  // namespace
 
 VentanaAutoliquidacion* VentanaAutoliquidacion::Abrir(const DisenoAutoliquidacion& diseno) {
@@ -52,7 +68,7 @@ VentanaAutoliquidacion::VentanaAutoliquidacion(const DisenoAutoliquidacion& dise
         break;
       }
   for (QWidget* w : f_.controles())
-    if (auto* caja = qobject_cast<CajaNum*>(w)) Conectar(caja);
+    if (auto* caja = qobject_cast<CajaNum*>(w); caja && !caja->isReadOnly()) Conectar(caja);
   for (const CeldaCodigo& celda : diseno.celdas) ConectarCelda(celda);
   alPulsarPendiente(u"picGuardar", "PulsarGuardar", [this] { Volver([this] { Guardar(); }); });
   alPulsarPendiente(u"picCancelar", "PulsarCancelar", [this] { Volver([this] { Cancelar(); }); });
@@ -82,12 +98,12 @@ void VentanaAutoliquidacion::ConectarCelda(const CeldaCodigo& celda) {
 // Delete empties the cell, its line's boxes and the description of a line whose code it holds.
 void VentanaAutoliquidacion::Suprimir(const CeldaCodigo& celda) {
   AlSuprimir(celda);
-  f_.control<QLineEdit>(QString::fromLatin1(celda.caja))->clear();
+  auto* caja = f_.control<QLineEdit>(QString::fromLatin1(celda.caja));
+  caja->clear();
   for (const char* nombre : celda.vaciar)
     if (nombre) f_.control<QLineEdit>(QString::fromLatin1(nombre))->clear();
   for (const LineaImpuesto& l : registro_.lineas())
-    if (tagDe(l.epigrafe).compare(tag(f_.control(QString::fromLatin1(celda.caja))), Qt::CaseInsensitive) == 0)
-      registro_.asignarCampo(l.descripcion, QString());
+    if (controlDe(l.epigrafe) == caja) registro_.asignarCampo(l.descripcion, QString());
   Cambios();
 }
 
@@ -112,12 +128,16 @@ void VentanaAutoliquidacion::FormatearCajaNums() {
       caja->setFormato(QLatin1String(campo::FormatoBase));
       caja->setSigno(QStringLiteral("-"));
       caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      // A computed amount is framed on the window's colour, as the labels of amounts are.
+      if (caja->isReadOnly())
+        caja->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); border: 1px solid palette(window-text); }"));
     } else if (auto* etiqueta = qobject_cast<QLabel*>(w)) {
       // A label showing a number aligns it right; one showing an amount is framed as a box is.
       const auto i = com::buscarTag(datos.campos(), tag(etiqueta));
       if (!i || datos.campos()[*i].tipo != com::Tipo::Double) continue;
       etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (datos.campos()[*i].escala.divisor == campo::Centesimas.divisor) {
+      if (const com::Escala& e = datos.campos()[*i].escala;
+          e.divisor == campo::Centesimas.divisor && e.decimales == campo::Centesimas.decimales) {
         etiqueta->setFrameShape(QFrame::Box);
         etiqueta->setMargin(1);
       }
@@ -128,19 +148,22 @@ void VentanaAutoliquidacion::FormatearCajaNums() {
 void VentanaAutoliquidacion::AnadirCaptions() {
   f_.ponerTextos();
   setWindowTitle(CadenaIdioma(diseno_.titulo));
+  if (diseno_.cie && esCIE(registro_.CAE())) f_.control<QLabel>(u"lblTitCAE")->setText(CadenaIdioma(417));
   if (auto* administracion = findChild<QLabel*>(QStringLiteral("lblAdmComValue")))
     administracion->setText(
-        gNuevaDec().CargaAdmComDes(registro_.ADMCOM(), contexto().BaseIdioma != 0 ? QStringLiteral("E") : QStringLiteral("C")).toString());
+        gNuevaDec()
+            .CargaAdmComDes(registro_.ADMCOM(), contexto().BaseIdioma != 0 ? QStringLiteral("E") : QStringLiteral("C"))
+            .toString());
   const com::Valores& datos = registro_.datos();
   for (const LineaImpuesto& l : registro_.lineas())
-    if (QWidget* epigrafe = controlDe(l.epigrafe))
+    if (QWidget* epigrafe = l.epigrafe ? controlDe(l.epigrafe) : nullptr)
       epigrafe->setToolTip(datos.texto(*com::buscarNombre(datos.campos(), QLatin1String(l.descripcion))));
 }
 
 void VentanaAutoliquidacion::PresentarDatos() {
   PresentarCampos(registro_.datos(), f_.controles(), registro_.rotulos());
   for (const LineaImpuesto& l : registro_.lineas())
-    if (auto* tipo = qobject_cast<QLabel*>(controlDe(l.tipo)); tipo && registro_.epigrafe(l).trimmed().isEmpty())
+    if (auto* tipo = qobject_cast<QLabel*>(controlDe(l.tipo)); tipo && l.epigrafe && registro_.epigrafe(l).trimmed().isEmpty())
       tipo->clear();
   const cZunoDeclarante& d = gDeclarante();
   const std::pair<const char16_t*, QString> cabecera[] = {
@@ -149,7 +172,36 @@ void VentanaAutoliquidacion::PresentarDatos() {
       {u"lblDec", d.leer("Nombre").toString()},
   };
   for (const auto& [etiqueta, texto] : cabecera) f_.control<QLabel>(QStringView(etiqueta))->setText(texto);
+  HabilitarLineas();
   Presentado();
+}
+
+bool VentanaAutoliquidacion::LineasAbiertas() const {
+  const com::Valores& datos = registro_.datos();
+  for (const char* campo : diseno_.condicionadas->campos)
+    if (datos.leer(*com::buscarNombre(datos.campos(), QLatin1String(campo))).toDouble() > 0) return true;
+  return false;
+}
+
+void VentanaAutoliquidacion::HabilitarLineas() {
+  if (!diseno_.condicionadas) return;
+  const bool abiertas = LineasAbiertas();
+  for (const char* nombre : diseno_.condicionadas->controles) {
+    QWidget* w = f_.control(QString::fromLatin1(nombre));
+    ponerFondo(w, abiertas ? Abierta : Cerrada);
+    if (qobject_cast<CajaNum*>(w)) w->setEnabled(abiertas);
+  }
+}
+
+// The focus went past the lines while they were closed: it comes back to their first box.
+void VentanaAutoliquidacion::EntrarEnLineas() {
+  const QList<QWidget*>& controles = f_.controles();
+  qsizetype primera = controles.size();
+  for (const char* nombre : diseno_.condicionadas->controles)
+    if (auto* caja = qobject_cast<CajaNum*>(f_.control(QString::fromLatin1(nombre))))
+      primera = std::min(primera, controles.indexOf(caja));
+  if (primera < controles.size() && controles.indexOf(QApplication::focusWidget()) > primera)
+    controles[primera]->setFocus(Qt::TabFocusReason);
 }
 
 void VentanaAutoliquidacion::Entrar(CajaNum* caja) {
@@ -161,9 +213,11 @@ void VentanaAutoliquidacion::Entrar(CajaNum* caja) {
 // checks that its line's quota has no more than 13 digits.
 void VentanaAutoliquidacion::Salir(CajaNum* caja) {
   if (const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::cuota)) return SalirCuota(caja, *l);
+  const bool cerradas = diseno_.condicionadas && !LineasAbiertas();
   Cambios();
   const com::Valores& datos = registro_.datos();
   if (const auto i = com::buscarTag(datos.campos(), tag(caja))) caja->setText(datos.texto(*i));
+  if (cerradas && LineasAbiertas()) EntrarEnLineas();
   if (const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::base)) ValidarDigitosCuota(controlDe(l->cuota), caja);
 }
 
@@ -178,9 +232,18 @@ void VentanaAutoliquidacion::SalirCuota(CajaNum* caja, const LineaImpuesto& line
   Cambios();
 }
 
+// Lines closed by the walk lose what they held: their boxes are emptied and bound again.
 void VentanaAutoliquidacion::Cambios(QStringList recalcular) {
   recalcular += std::exchange(marcadas_, {});
   ComprobarCambios(registro_.tipologia(), this, f_.controles(), recalcular);
+  if (!diseno_.condicionadas || LineasAbiertas()) return;
+  bool vaciadas = false;
+  for (const char* nombre : diseno_.condicionadas->controles)
+    if (auto* caja = qobject_cast<CajaNum*>(f_.control(QString::fromLatin1(nombre))); caja && BC(caja->text()).toDouble() != 0) {
+      caja->setText({});
+      vaciadas = true;
+    }
+  if (vaciadas) ComprobarCambios(registro_.tipologia(), this, f_.controles());
 }
 
 // A return not modified is not written; one with validation errors stays open.

@@ -26,14 +26,24 @@ struct CeldaCodigo {
   std::array<const char*, 3> vaciar = {};
 };
 
+// Lines of a window open only while one of the record's `campos` is above
+// 0: `controles` (boxes and labels, by name) are white and take input while
+// they are open, grey and closed otherwise. Lines that close are emptied.
+struct LineasCondicionadas {
+  std::span<const char* const> controles;
+  std::span<const char* const> campos;
+};
+
 // A self-assessment return window as its model declares it: its name (the
 // model catalogue's), its design, its size in twips, the string id of its
 // caption and its record; its code cells, and the window class when the
-// model's window adds behaviour of its own. The design's boxes and labels
-// carry the tags of the record's fields they show; the header labels are
-// named "lblEjer", "lblPer", "lblCAE" (the return's), "lblAdmComValue" (the
-// name of its competent administration, when it has one) and "lblDNI",
-// "lblDec" (the declarant's), and the buttons "picGuardar" and "picCancelar".
+// model's window adds behaviour of its own; the lines it opens and closes,
+// and whether its excise code is captioned "CIE" for a code with "LE" at its
+// 6th character. The design's boxes and labels carry the tags of the
+// record's fields they show; the header labels are named "lblEjer",
+// "lblPer", "lblCAE" (the return's), "lblAdmComValue" (the name of its
+// competent administration, when it has one) and "lblDNI", "lblDec" (the
+// declarant's), and the buttons "picGuardar" and "picCancelar".
 struct DisenoAutoliquidacion {
   const char* nombre;
   std::span<const Control> diseno;
@@ -42,12 +52,12 @@ struct DisenoAutoliquidacion {
   cZunoAutoliquidacion& (*registro)();
   std::span<const CeldaCodigo> celdas = {};
   VentanaAutoliquidacion* (*crear)(const DisenoAutoliquidacion& diseno) = nullptr;
+  const LineasCondicionadas* condicionadas = nullptr;
+  bool cie = false;
 };
 
 // The head of every return window, in twips: the declarant, the return's
-// fiscal year, period and excise code, and the headings of the tax lines
-// (epigraph from 600, rate from 1700, base from 3300, quota from 6100), whose
-// first row goes at 2250.
+// fiscal year, period and excise code.
 inline constexpr Control CabeceraAutoliquidacion[] = {
     {tipo::Etiqueta, "lblDatosDte", "", 240, 120, 4000, 285, 74},
     {tipo::Forma, "shpDeclarante", "", 120, 390, 8880, 480},
@@ -63,20 +73,31 @@ inline constexpr Control CabeceraAutoliquidacion[] = {
     {tipo::Etiqueta, "lblPer", "", 3250, 1390, 1800, 225},
     {tipo::Etiqueta, "lblTitCAE", "", 5300, 1390, 600, 225, 215},
     {tipo::Etiqueta, "lblCAE", "", 5950, 1390, 2000, 225},
+};
+
+// The headings of tax lines of an epigraph each (epigraph from 600, rate
+// from 1700, base from 3300, quota from 6100), whose first row goes at 2250.
+inline constexpr Control TitulosLineas[] = {
     {tipo::Etiqueta, "lblEpigrafe", "", 600, 1950, 1000, 225, 19},
     {tipo::Etiqueta, "lblTipo", "", 1700, 1950, 1500, 225, 10},
     {tipo::Etiqueta, "lblBaseLiq", "", 3300, 1950, 2700, 225, 23},
     {tipo::Etiqueta, "lblCuota", "", 6100, 1950, 2700, 225, 176},
 };
 
-// A window's design: the head above, then the model's own rows.
-template <std::size_t N>
-constexpr std::array<Control, std::size(CabeceraAutoliquidacion) + N> ConCabecera(const Control (&propios)[N]) {
-  std::array<Control, std::size(CabeceraAutoliquidacion) + N> diseno{};
+// A design made of parts, in their order.
+template <std::size_t... N>
+constexpr std::array<Control, (N + ...)> Unir(const Control (&... partes)[N]) {
+  std::array<Control, (N + ...)> diseno{};
   std::size_t i = 0;
-  for (const Control& c : CabeceraAutoliquidacion) diseno[i++] = c;
-  for (const Control& c : propios) diseno[i++] = c;
+  for (std::span<const Control> parte : {std::span<const Control>(partes)...})
+    for (const Control& c : parte) diseno[i++] = c;
   return diseno;
+}
+
+// A window of epigraph lines: the head and the lines' headings above, then the model's own rows.
+template <std::size_t N>
+constexpr auto ConCabecera(const Control (&propios)[N]) {
+  return Unir(CabeceraAutoliquidacion, TitulosLineas, propios);
 }
 
 // The window in which the user fills in one self-assessment return, opened
@@ -86,7 +107,8 @@ constexpr std::array<Control, std::size(CabeceraAutoliquidacion) + N> ConCabecer
 // base recomputes its line when the base is left, even when the amount ends
 // as it was; a positive amount typed over a line's quota gives way to the
 // computed one, and a quota cleared, zero or negative is 0 until its base
-// changes. Saving validates a modified return and writes it when it has no
+// changes. Read-only boxes show what the binder computes and take no
+// typing. Saving validates a modified return and writes it when it has no
 // error; cancelling, or closing, a modified return asks first. A save or a
 // cancel brings the list back. A line whose code is blank shows no rate.
 class VentanaAutoliquidacion : public VentanaZuno {
@@ -128,6 +150,10 @@ class VentanaAutoliquidacion : public VentanaZuno {
   void Suprimir(const CeldaCodigo& celda);
   void FormatearCajaNums();
   void AnadirCaptions();
+  // Opens or closes the design's conditioned lines by the record.
+  void HabilitarLineas();
+  bool LineasAbiertas() const;
+  void EntrarEnLineas();
   void Conectar(cajanum::CajaNum* caja);
   void Entrar(cajanum::CajaNum* caja);
   void Salir(cajanum::CajaNum* caja);

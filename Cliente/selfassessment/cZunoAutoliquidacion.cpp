@@ -64,11 +64,13 @@ void cZunoAutoliquidacion::GuardarDeclaracion() {
                                      QStringLiteral("la declaración %1 no se ha cargado").arg(secdec_));
   VariantArray buffer = datos_.arreglo(&com::Campo::guardar);
   buffer(0) = secdec_;
-  fachada(BaseDatos::Modificacion).llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
+  fachada(BaseDatos::Modificacion)
+      .llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
   modo_ = 0;
 }
 
 std::vector<LineaImpuesto> cZunoAutoliquidacion::ActualizarTipos() {
+  if (lineas().empty()) return {};  // rates of its own: no lookup
   // The later tariff ("N") looks one period further.
   const Integer periodo = Integer(Variant(ObtenerPeriodo(periodo_)).toInteger() + (tta_ == u"N" ? 1 : 0));
   const QString miembro = QStringLiteral("ObtenerTipo") + modeloDe(tipologia()).modelo;
@@ -95,13 +97,21 @@ std::vector<LineaImpuesto> cZunoAutoliquidacion::TiposEnOrden(const VariantArray
   std::vector<LineaImpuesto> cambiadas;
   for (std::size_t n = 0; n < lineas().size(); ++n) {
     const LineaImpuesto& linea = lineas()[n];
-    const int fila = int(n) + 1;
-    const std::size_t epigrafe = indice(linea.epigrafe), tipo = indice(linea.tipo);
-    const Variant codigoAntes = datos_.valor(epigrafe), tipoAntes = datos_.valor(tipo);
-    datos_.asignar(epigrafe, l(ColumnaEpigrafe, fila));
-    datos_.asignar(tipo, l(ColumnaTipo, fila));
-    datos_.asignar(indice(linea.descripcion), l(descripcion, fila));
-    if (datos_.valor(epigrafe) != codigoAntes || datos_.valor(tipo) != tipoAntes) cambiadas.push_back(linea);
+    const std::size_t tipo = indice(linea.tipo);
+    const Variant tipoAntes = datos_.valor(tipo);
+    bool cambiada = false;
+    if (l.dimensions() == 1) {
+      datos_.asignar(tipo, l(linea.tipoEn));
+    } else {
+      const int fila = int(n) + 1;
+      const std::size_t epigrafe = indice(linea.epigrafe);
+      const Variant codigoAntes = datos_.valor(epigrafe);
+      datos_.asignar(epigrafe, l(ColumnaEpigrafe, fila));
+      datos_.asignar(tipo, l(ColumnaTipo, fila));
+      datos_.asignar(indice(linea.descripcion), l(descripcion, fila));
+      cambiada = datos_.valor(epigrafe) != codigoAntes;
+    }
+    if (cambiada || datos_.valor(tipo) != tipoAntes) cambiadas.push_back(linea);
   }
   return cambiadas;
 }

@@ -34,7 +34,9 @@ struct ModeloAutoliquidacion {
 // rates through the library's facade of its typology (the model catalogue
 // names the class, "svrZuno.cZunoTipologia3", and the model its rate member,
 // "ObtenerTipo562"). The record's fields are the model's declaration; its tax
-// lines take, in order, the epigraphs of the rate list in force.
+// lines take, in order, the epigraphs of the rate list in force (or, when the
+// list is one row of rates, each its element). A record without tax lines
+// keeps rates of its own and looks none up.
 class cZunoAutoliquidacion {
  public:
   Long SECDEC() const { return secdec_; }
@@ -212,9 +214,24 @@ constexpr com::Campo Importe(const char* nombre, int ranura, const char* tag) {
           .formato = FormatoCuota, .escala = Centesimas};
 }
 // An amount the binder computes (a line's quota, a total); blank for 0 unless `cero`.
-constexpr com::Campo Calculado(const char* nombre, int ranura, const char* tag, bool cero = false) {
+constexpr com::Campo Calculado(const char* nombre, int ranura, const char* tag, bool cero = false,
+                               const char* formato = FormatoCuota) {
   return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Double, .tag = tag,
-          .formato = FormatoCuota, .ceroEnBlanco = !cero, .escala = Centesimas, .enlazado = false};
+          .formato = formato, .ceroEnBlanco = !cero, .escala = Centesimas, .enlazado = false};
+}
+// A rate of the rate list held in a scale of its model's, shown with
+// `formato`; blank for 0.
+constexpr com::Campo Tasa(const char* nombre, int ranura, const char* tag, com::Escala escala, const char* formato) {
+  return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Double, .tag = tag,
+          .formato = formato, .escala = escala, .enlazado = false};
+}
+// A rate fixed by the model, `valor` in its scale: set when the record is
+// cleared, saved, never loaded (a stored other value gives way to it); with
+// no `formato` it shows as the plain number.
+constexpr com::Campo Constante(const char* nombre, int ranura, const char* tag, com::Escala escala,
+                               const char* formato, const char* valor) {
+  return {.nombre = nombre, .guardar = ranura, .tipo = com::Tipo::Double, .tag = tag, .formato = formato,
+          .inicial = valor, .escala = escala, .enlazado = false};
 }
 
 }  // namespace campo

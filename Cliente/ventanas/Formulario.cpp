@@ -112,6 +112,13 @@ QWidget* CajaNumerica(QWidget* padre, int enteros) {
   return caja;
 }
 
+QWidget* CajaCalculada(QWidget* padre, int enteros) {
+  QWidget* caja = CajaNumerica(padre, enteros);
+  static_cast<cajanum::CajaNum*>(caja)->setReadOnly(true);
+  caja->setFocusPolicy(Qt::NoFocus);
+  return caja;
+}
+
 QWidget* ListaVista(QWidget* padre) {
   auto* l = new QTreeWidget(padre);
   l->setRootIsDecorated(false);

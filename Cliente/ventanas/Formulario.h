@@ -81,6 +81,13 @@ template <int Enteros>
 QWidget* Numerica(QWidget* padre) {
   return CajaNumerica(padre, Enteros);
 }
+// The amount box showing an amount the program computes: read-only, out of
+// the tab order and not bound.
+QWidget* CajaCalculada(QWidget* padre, int enteros);
+template <int Enteros>
+QWidget* Calculada(QWidget* padre) {
+  return CajaCalculada(padre, Enteros);
+}
 
 // Picture buttons, by what they do: the picture comes with the kind.
 QWidget* BotonImagen(QWidget* padre, Dibujo dibujo);

@@ -108,7 +108,9 @@ const Modelo* DeTipologia(Long tipologia) {
 std::vector<const Modelo*> DeTipologiaGuardada(Long guardada) {
   std::vector<const Modelo*> deLaTipologia;
   for (const Modelo& m : Modelos())
-    if (m.guardada == guardada) deLaTipologia.push_back(&m);
+    if (m.guardada == guardada &&
+        std::none_of(deLaTipologia.begin(), deLaTipologia.end(), [&](const Modelo* d) { return d->tabla == m.tabla; }))
+      deLaTipologia.push_back(&m);
   return deLaTipologia;
 }
 

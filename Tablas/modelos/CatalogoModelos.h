@@ -37,9 +37,11 @@ struct Modelo {
 
 // Every entry, in the file's order.
 const std::vector<Modelo>& Modelos();
-// The entry of a typology, or nullptr.
+// The first entry of a typology, or nullptr. The layouts of one typology
+// share its record, binder, table and class; each has its window.
 const Modelo* DeTipologia(Long tipologia);
-// The entries whose headers store that typology (564: both layouts).
+// The entries whose headers store that typology, the first of each table
+// (564: both layouts; 560 before 2015: one).
 std::vector<const Modelo*> DeTipologiaGuardada(Long guardada);
 // The layout of a model in force in a fiscal year and period: its last entry
 // whose `desde` is not later. Period 0 asks by the fiscal year alone (the

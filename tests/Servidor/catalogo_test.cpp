@@ -28,14 +28,27 @@ TEST(CatalogoModelos, EveryModelClassOfTheLibraryIsInTheCatalogue) {
   }
 }
 
-// Each model's layouts follow one another, the typologies are unique, and the
-// periodicity codes are those the new-return panel knows.
+// Each model's layouts follow one another, the layouts of one typology
+// share its model, table, class and binder but each opens its own window,
+// and the periodicity codes are those the new-return panel knows.
 TEST(CatalogoModelos, LayoutsTypologiesAndPeriodicitiesAreConsistent) {
-  QList<plataforma::Long> tipologias;
+  QStringList ventanas;
   for (const catalogo::Modelo& m : catalogo::Modelos()) {
     const std::string donde = m.modelo.toStdString() + " " + std::to_string(m.tipologia);
-    EXPECT_FALSE(tipologias.contains(m.tipologia)) << donde;
-    tipologias << m.tipologia;
+    const catalogo::Modelo& primera = *catalogo::DeTipologia(m.tipologia);
+    EXPECT_EQ(primera.modelo, m.modelo) << donde;
+    EXPECT_EQ(primera.tabla, m.tabla) << donde;
+    EXPECT_EQ(primera.clase, m.clase) << donde;
+    EXPECT_EQ(primera.guardada, m.guardada) << donde;
+    EXPECT_EQ(primera.enlace, m.enlace) << donde;
+    EXPECT_EQ(primera.familia, m.familia) << donde;
+    if (&primera != &m) {
+      EXPECT_FALSE(m.ventana.isEmpty()) << donde;
+    }
+    if (!m.ventana.isEmpty()) {
+      EXPECT_FALSE(ventanas.contains(m.ventana)) << donde;
+      ventanas << m.ventana;
+    }
     EXPECT_EQ(catalogo::DeTipologia(m.guardada)->modelo, m.modelo) << donde;
     EXPECT_FALSE(m.periodicidades.isEmpty()) << donde;
     for (const QString& codigo : m.periodicidades.split(u','))
@@ -48,5 +61,12 @@ TEST(CatalogoModelos, LayoutsTypologiesAndPeriodicitiesAreConsistent) {
   EXPECT_EQ(catalogo::Diseno("564", 2005, 10)->tipologia, 7);
   EXPECT_EQ(catalogo::Diseno("560", 2014, 12)->tipologia, 1);
   EXPECT_EQ(catalogo::Diseno("560", 2015, 1)->tipologia, 17);
+  // The return headers of a typology name each of its tables once.
+  for (plataforma::Long guardada : {1, 5}) {
+    QStringList tablas;
+    for (const catalogo::Modelo* m : catalogo::DeTipologiaGuardada(guardada)) tablas << m->tabla;
+    EXPECT_EQ(tablas, guardada == 1 ? QStringList{"T03_Tipologia1"}
+                                    : QStringList({"T07_Tipologia5", "T09_Tipologia5_Nueva"}));
+  }
   EXPECT_EQ(catalogo::Diseno("999", 2015, 1), nullptr);
 }

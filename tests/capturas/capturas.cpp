@@ -1,8 +1,10 @@
 // Starts the program on a copy of its folder holding three declarants and
 // their returns, and saves what the user sees, as PNG files in the folder
 // given: the main window, a declarant, the list of returns with the
-// new-return panel open, the return windows of models 562 and 563 with an
-// amount typed, and the export window, in Spanish and in Basque.
+// new-return panel open, the return windows of models 562 and 563 and the
+// four of model 560 (before 2009, 2009 to 2013, 2014, from 2015) with an
+// amount typed, that of model 581 with a tax line and a deduction picked,
+// and the export window, in Spanish and in Basque.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -67,22 +69,25 @@ void declaraciones(Long csde) {
     int tipologia;
     long importe;
     const char* cae;
+    const char* admcom = "";
   } filas[] = {
       {"561", 2016, "2", "03", 2, 1254075, "ES00020AC001M"}, {"561", 2016, "2", "06", 2, 987650, "ES00020AC001M"},
       {"561", 2016, "2", "09", 2, 1120000, "ES00020AC001M"}, {"553", 2016, "1", "01", 8, 0, "ES00020AC001M"},
       {"566", 2016, "1", "02", 6, 45000, "C.A.R."},       {"562", 2016, "2", "12", 3, 0, "ES00020AB001X"},
-      {"563", 2016, "2", "12", 4, 0, "ES00020AB001X"},
+      {"563", 2016, "2", "12", 4, 0, "ES00020AB001X"},   {"581", 2016, "1", "01", 15, 0, "ES00020AB001X", "20"},
+      {"560", 2008, "2", "12", 1, 0, "ES00020AE001Y"},   {"560", 2011, "2", "03", 1, 0, "ES00020AE001Y"},
+      {"560", 2014, "2", "06", 1, 0, "ES00020AE001Y"},   {"560", 2016, "2", "03", 17, 0, "ES001LE001Z"},
   };
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
     db->execute(QStringLiteral("insert into T02_DECLARACIONES (T02_CSDE, T02_EJER, T02_PERDAD, T02_PERNUM, T02_MODELO, "
-                               "T02_TIPOL, T02_IMPFIN, T02_CAE) values (%1, %2, '%3', '%4', '%5', %6, %7, '%8')")
+                               "T02_TIPOL, T02_IMPFIN, T02_CAE, T02_ADMCOM) values (%1, %2, '%3', '%4', '%5', %6, %7, '%8', '%9')")
                     .arg(csde)
                     .arg(f.ejercicio)
                     .arg(QLatin1String(f.periodicidad), QLatin1String(f.periodo), QLatin1String(f.modelo))
                     .arg(f.tipologia)
                     .arg(f.importe)
-                    .arg(QLatin1String(f.cae)));
+                    .arg(QLatin1String(f.cae), QLatin1String(f.admcom)));
 }
 
 class Capturas {
@@ -122,7 +127,16 @@ class Capturas {
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picNueva");
     guardar(mdi, "declaraciones");
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picCerrar");
-    for (const char* modelo : {"562", "563"}) declaracion(mdi, modelo);
+    const Ventana ventanas[] = {
+        {"562", 2016, "frmZuno562", "cnuBL562_1", "modelo562"},
+        {"563", 2016, "frmZuno563", "cnuBL563_1", "modelo563"},
+        {"560", 2008, "frmZuno560", "cnuBL560_1", "modelo560", "modelo560_nueva"},
+        {"560", 2011, "frmZuno560_New2009", "cnuBL560_1", "modelo560_2009"},
+        {"560", 2014, "frmZuno560_New2014", "cnuBL560_1", "modelo560_2014"},
+        {"560", 2016, "frmZuno560_2015", "cnuBasImp", "modelo560_2015"},
+    };
+    for (const Ventana& v : ventanas) declaracion(mdi, v);
+    declaracion581(mdi);
     dialogoImpresion("562");
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picAtras");
 
@@ -134,27 +148,74 @@ class Capturas {
   bool fallos() const { return fallos_; }
 
  private:
-  // The return of that model opened from the list, a base typed and left,
-  // saved as "modelo<model>", and saved again: the list comes back.
-  void declaracion(const MDIZuno& mdi, const char* modelo) {
-    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
-    auto* l = lista ? lista->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones")) : nullptr;
-    for (int i = 0; l && i < l->topLevelItemCount(); ++i)
-      if (l->topLevelItem(i)->text(4) == QLatin1String(modelo)) l->setCurrentItem(l->topLevelItem(i));
-    pulsar(lista, u"picDatos");
-    QWidget* ventana = nullptr;
-    for (QWidget* w : QApplication::allWidgets())
-      if (w->objectName() == QStringLiteral("frmZuno") + QLatin1String(modelo)) ventana = w;
-    auto* base = ventana ? ventana->findChild<QLineEdit*>(QStringLiteral("cnuBL%1_1").arg(QLatin1String(modelo))) : nullptr;
-    if (!base) {
-      std::fprintf(stderr, "the window of model %s did not open\n", modelo);
-      fallos_ = true;
-      return;
-    }
+  // The return of model 581 opened from the list: the first epigraph of the
+  // list on line 1 with a base, a deduction under it with the first heading
+  // and an amount; saved as "modelo581" with the second deduction's epigraph list open, then closed.
+  void declaracion581(const MDIZuno& mdi) {
+    QWidget* ventana = abrirModelo("581", 2016, "frmZuno581");
+    auto* base = ventana ? ventana->findChild<QLineEdit*>(QStringLiteral("cnuBL581_1")) : nullptr;
+    if (!base) return;
+    const auto escoger = [&](const char16_t* boton, const char* lista) {
+      pulsar(ventana, boton);
+      auto* l = ventana->findChild<QTreeWidget*>(QLatin1String(lista));
+      if (l && l->topLevelItemCount() > 0)
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
+    };
+    escoger(u"picEpi1", "lsvEpigrafes");
     base->setFocus();
     QTest::keyClicks(base, QStringLiteral("1234,5"));
     QTest::keyClick(base, Qt::Key_Tab);
-    guardar(mdi, qPrintable(QStringLiteral("modelo") + QLatin1String(modelo)));
+    escoger(u"picDedEpi1", "lsvDedEpi");
+    escoger(u"picDedCon1", "lsvConcepto");
+    if (auto* deduccion = ventana->findChild<QLineEdit*>(QStringLiteral("cnuDC581_1"))) {
+      QTest::keyClicks(deduccion, QStringLiteral("10"));
+      QTest::keyClick(deduccion, Qt::Key_Tab);
+    }
+    pulsar(ventana, u"picDedEpi2");
+    guardar(mdi, "modelo581");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    pulsar(ventana, u"picGuardar");
+  }
+
+  // The window `nombre` of the model's return of that fiscal year opened from
+  // the list; nullptr when it did not open.
+  QWidget* abrirModelo(const char* modelo, int ejercicio, const char* nombre) {
+    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
+    auto* l = lista ? lista->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones")) : nullptr;
+    for (int i = 0; l && i < l->topLevelItemCount(); ++i)
+      if (l->topLevelItem(i)->text(4) == QLatin1String(modelo) &&
+          l->topLevelItem(i)->text(1) == QString::number(ejercicio))
+        l->setCurrentItem(l->topLevelItem(i));
+    pulsar(lista, u"picDatos");
+    for (QWidget* w : QApplication::allWidgets())
+      if (w->objectName() == QLatin1String(nombre)) return w;
+    std::fprintf(stderr, "the window %s did not open\n", nombre);
+    fallos_ = true;
+    return nullptr;
+  }
+
+  // A return window: the model and fiscal year of the return it opens, the
+  // window's name, the base typed and the screenshot's name.
+  struct Ventana {
+    const char* modelo;
+    int ejercicio;
+    const char* nombre;
+    const char* base;
+    const char* captura;
+    const char* antes = nullptr;  // the screenshot of the window as it opens, before the typing
+  };
+
+  // The return of that model and year opened from the list, a base typed and
+  // left, saved as its screenshot, and saved again: the list comes back.
+  void declaracion(const MDIZuno& mdi, const Ventana& v) {
+    QWidget* ventana = abrirModelo(v.modelo, v.ejercicio, v.nombre);
+    auto* base = ventana ? ventana->findChild<QLineEdit*>(QLatin1String(v.base)) : nullptr;
+    if (!base) return;
+    if (v.antes) guardar(mdi, v.antes);
+    base->setFocus();
+    QTest::keyClicks(base, QStringLiteral("1234,5"));
+    QTest::keyClick(base, Qt::Key_Tab);
+    guardar(mdi, v.captura);
     pulsar(ventana, u"picGuardar");
   }
 

@@ -91,7 +91,10 @@ class cZuno581 : public RegistroAutoliquidacion<cZuno581> {
       {"Epigrafe7", "Epigrafe7Des", "BasImp7", "Tipo7", "Cuota7"},
   };
   static constexpr Total totales[] = {
-      {"CuoDed", "DedCuota1+DedCuota2+DedCuota3+DedCuota4+DedCuota5+DedCuota6+DedCuota7+DedCuota8+DedCuota9+DedCuota10+DedCuota11+DedCuota12+DedCuota13+DedCuota14+DedCuota15+DedCuota16+DedCuota17+DedCuota18+DedCuota19+DedCuota20+DedCuota21"},
+      {"CuoDed",
+       "DedCuota1+DedCuota2+DedCuota3+DedCuota4+DedCuota5+DedCuota6+DedCuota7+DedCuota8+DedCuota9+DedCuota10"
+       "+DedCuota11+DedCuota12+DedCuota13+DedCuota14+DedCuota15+DedCuota16"
+       "+DedCuota17+DedCuota18+DedCuota19+DedCuota20+DedCuota21"},
       {"CuoInt", "Cuota1+Cuota2+Cuota3+Cuota4+Cuota5+Cuota6+Cuota7"},
       {"CuoIng", "CuoInt-CuoDed"},
   };

@@ -4,6 +4,14 @@
 #include <QLineEdit>
 
 #include "selfassessment/581/cZuno581.h"
+#include "servicios/Cadenas.h"
+#include "variant/VariantArray.h"
+#include "ventanas/CajaImagen.h"
+#include "ventanas/Listas.h"
+#include "ventanas/Selector.h"
+#include "ventanas/frmZunoMsgBox.h"
+
+using plataforma::VariantArray;
 
 namespace {
 
@@ -195,6 +203,9 @@ const Control diseno[] = {
     {tipo::Etiqueta, "lblCuota581Ing", "CUOING", 9465, 6165, 2415, 240},
     {tipo::BotonAceptar, "picGuardar", "", 4620, 7005, 1575, 345, 28},
     {tipo::BotonCancelar, "picCancelar", "", 6225, 7005, 1575, 345, 29},
+    {tipo::Selector, "lsvEpigrafes", "", 0, 0, 5740, 3855},
+    {tipo::Selector, "lsvDedEpi", "", 0, 0, 5080, 1470},
+    {tipo::Selector, "lsvConcepto", "", 0, 0, 5080, 1455},
 };
 
 // The code cells: a tax line's epigraph (Delete empties its line), a
@@ -251,7 +262,27 @@ const CeldaCodigo celdas[] = {
     {"txtDedCon581_21", "picDedCon21", false},
 };
 
+// Whether the cell is a tax line's epigraph, a deduction's epigraph or its heading; its line from 1.
+enum class Clase { Epigrafe, DeduccionEpigrafe, DeduccionConcepto };
+struct Celda {
+  Clase clase;
+  int linea;
+};
+Celda celdaDe(const CeldaCodigo& c) {
+  const QString caja = QLatin1String(c.caja);
+  const int linea = caja.mid(caja.lastIndexOf(u'_') + 1).toInt();
+  if (caja.startsWith(u"txtEpigrafe")) return {Clase::Epigrafe, linea};
+  return {caja.startsWith(u"txtDedEpi") ? Clase::DeduccionEpigrafe : Clase::DeduccionConcepto, linea};
+}
+
 QString n(const char* prefijo, int linea) { return QLatin1String(prefijo) + QString::number(linea); }
+
+// The concepts of a deduction (keys "A" to "D"), from this fiscal year on.
+constexpr Long EjercicioConceptos = 2009;
+constexpr const char* clavesConcepto[] = {"A", "B", "C", "D"};
+constexpr int PrimerConcepto = 355;
+// An epigraph that this many deductions hold is offered no more.
+constexpr int UsosEpigrafe = 3;
 
 // A closed box is disabled, grey and out of the tab order.
 void AbrirCaja(QWidget* caja, bool abierta) {
@@ -266,12 +297,60 @@ class Ventana581 : public VentanaAutoliquidacion {
  public:
   explicit Ventana581(const DisenoAutoliquidacion& d) : VentanaAutoliquidacion(d) {
     for (int k = 1; k <= cZuno581::Lineas; ++k) caja(n("cnuCuota581_", k))->setFocusPolicy(Qt::ClickFocus);
+    alElegir(u"lsvEpigrafes", "lsvEpigrafes_Click",
+             [this](int linea, const QString& clave) { ElegirEpigrafe(linea, clave); });
+    alElegir(u"lsvDedEpi", "lsvDedEpi_Click",
+             [this](int linea, const QString& clave) { ElegirDedEpigrafe(linea, clave); });
+    alElegir(u"lsvConcepto", "lsvConcepto_Click",
+             [this](int linea, const QString& clave) { ElegirConcepto(linea, clave); });
+    // A deduction's epigraph refused: the list closes and its button has the focus again.
+    connect(lista(u"lsvDedEpi"), &Selector::rechazada, this, [this] {
+      lista(u"lsvDedEpi")->cerrar();
+      if (const int linea = lineaServida(lista(u"lsvDedEpi"))) f_.control(n("picDedEpi", linea))->setFocus();
+    });
+    // A heading's cell opens its list when clicked.
+    for (int j = 1; j <= cZuno581::Deducciones; ++j) caja(n("txtDedCon581_", j))->installEventFilter(this);
   }
 
  protected:
   void Cargado() override {
     auto* titulo = f_.control<QLabel>(u"lblTitDeducciones");
     titulo->setText(titulo->text().toUpper());
+    CargarListaEpigrafes();
+  }
+
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::MouseButtonRelease && objeto->objectName().startsWith(u"txtDedCon581_"))
+      for (const CeldaCodigo& c : celdas)
+        if (objeto->objectName() == QLatin1String(c.caja))
+          manejar((QByteArray(c.caja) + "_Click").constData(), [&] { AbrirCelda(c); });
+    return VentanaAutoliquidacion::eventFilter(objeto, evento);
+  }
+
+  // A tax line emptied takes the deductions under its epigraph with it, as another epigraph does.
+  void AlSuprimir(const CeldaCodigo& c) override {
+    if (celdaDe(c).clase != Clase::Epigrafe) return;
+    if (const QString codigo = caja(QString::fromLatin1(c.caja))->text(); !codigo.isEmpty())
+      BorrarDeduccionesEpigrafe(codigo);
+  }
+
+  void AbrirCelda(const CeldaCodigo& c) override {
+    const Celda celda = celdaDe(c);
+    QWidget* boton = f_.control(QString::fromLatin1(c.boton));
+    const QString servido = QString::fromLatin1(c.caja);
+    switch (celda.clase) {
+      case Clase::Epigrafe:
+        return lista(u"lsvEpigrafes")->abrirEn(boton->pos(), servido);
+      case Clase::DeduccionEpigrafe:
+        CargarListaDedEpigrafes();
+        return lista(u"lsvDedEpi")->abrirEn(boton->pos(), servido, u'_' + caja(servido)->text());
+      case Clase::DeduccionConcepto: {
+        const QString epigrafe = caja(n("txtDedEpi581_", celda.linea))->text();
+        if (epigrafe.trimmed().isEmpty()) return;
+        ComprobarConceptoDeduccion(epigrafe);
+        return lista(u"lsvConcepto")->abrirEn(boton->pos(), servido);
+      }
+    }
   }
 
   void Presentado() override {
@@ -281,6 +360,125 @@ class Ventana581 : public VentanaAutoliquidacion {
 
  private:
   QLineEdit* caja(const QString& nombre) const { return f_.control<QLineEdit>(nombre); }
+  Selector* lista(const char16_t* nombre) const { return f_.control<Selector>(QStringView(nombre)); }
+  // The line of the cell the list was last opened for; 0 when none.
+  static int lineaServida(const Selector* l) {
+    const QString& servido = l->servido();
+    return servido.isEmpty() ? 0 : servido.mid(servido.lastIndexOf(u'_') + 1).toInt();
+  }
+  // A pick in the list, for the line of the cell it was opened for.
+  void alElegir(const char16_t* nombre, const char* procedimiento, std::function<void(int, const QString&)> eleccion) {
+    Selector* l = lista(nombre);
+    connect(l, &Selector::elegida, this, [this, l, procedimiento, eleccion](const QString& clave) {
+      manejar(procedimiento, [&] {
+        if (const int linea = lineaServida(l)) eleccion(linea, clave);
+      });
+    });
+  }
+
+  // The tax-line epigraphs: code, description in the interface language, rate in millionths.
+  void CargarListaEpigrafes() {
+    static constexpr Selector::Columna columnas[] = {{{}, 500}, {471, 5000}, {{}, 0}};
+    Selector* l = lista(u"lsvEpigrafes");
+    l->ponerColumnas(columnas);
+    const Variant& buffer = registro().BufferEpi();
+    if (!buffer.isArray()) return;
+    const VariantArray& b = buffer.array();
+    const int descripcion = contexto().BaseIdioma != 0 ? 6 : 5;
+    for (int fila = 1; fila <= b.ubound(2); ++fila) {
+      const QString codigo = b(3, fila).toString();
+      l->anadirFila(codigo, {codigo, b(descripcion, fila).toString(), b(4, fila).toString()});
+    }
+  }
+
+  // The tax-line epigraphs as "code - description"; one that three
+  // deductions hold (letter case aside) is unavailable.
+  void CargarListaDedEpigrafes() {
+    static constexpr Selector::Columna columnas[] = {{{}, 5000}};
+    Selector* epigrafes = lista(u"lsvEpigrafes");
+    Selector* l = lista(u"lsvDedEpi");
+    l->ponerColumnas(columnas);
+    for (int i = 0; i < epigrafes->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* e = epigrafes->topLevelItem(i);
+      l->anadirFila(u'_' + e->text(0), {e->text(0) + QStringLiteral(" - ") + e->text(1)});
+    }
+    QMap<QString, int> usos;
+    for (int j = 1; j <= cZuno581::Deducciones; ++j)
+      if (const QString texto = caja(n("txtDedEpi581_", j))->text(); !texto.trimmed().isEmpty())
+        ++usos[texto.toUpper()];
+    for (int i = 0; i < l->topLevelItemCount(); ++i) {
+      const QString clave = Clave(l->topLevelItem(i));
+      if (usos.value(clave.mid(1).toUpper()) >= UsosEpigrafe) l->marcarDisponible(clave, false);
+    }
+  }
+
+  // The four headings when the return's fiscal year has them.
+  void CargarListaConceptos() {
+    static constexpr Selector::Columna columnas[] = {{{}, 5000}};
+    Selector* l = lista(u"lsvConcepto");
+    l->ponerColumnas(columnas);
+    if (registro().Ejercicio() < EjercicioConceptos) return;
+    for (int i = 0; i < 4; ++i) l->anadirFila(QLatin1String(clavesConcepto[i]), {CadenaIdioma(PrimerConcepto + i)});
+  }
+
+  // The headings, those already held by a deduction of that epigraph unavailable.
+  void ComprobarConceptoDeduccion(const QString& epigrafe) {
+    CargarListaConceptos();
+    Selector* l = lista(u"lsvConcepto");
+    for (int j = 1; j <= cZuno581::Deducciones; ++j) {
+      if (caja(n("txtDedEpi581_", j))->text() != epigrafe) continue;
+      const QString concepto = caja(n("txtDedCon581_", j))->text().toUpper();
+      for (const char* clave : clavesConcepto)
+        if (l->celda(QLatin1String(clave), 0).toUpper() == concepto) l->marcarDisponible(QLatin1String(clave), false);
+    }
+  }
+
+  // A tax line takes the code, its description and its rate, and the
+  // deductions under the code it had are emptied; line 1 refuses a code
+  // another line holds.
+  void ElegirEpigrafe(int linea, const QString& codigo) {
+    const LineaImpuesto& l = registro().lineas()[std::size_t(linea - 1)];
+    const QString anterior = registro().epigrafe(l);
+    if (anterior == codigo) return;
+    if (linea == 1) {
+      for (const LineaImpuesto& otra : registro().lineas())
+        if (registro().epigrafe(otra) == codigo) {
+          Mensaje(CadenaIdioma(470), windowTitle(), true);
+          return;
+        }
+    }
+    BorrarDeduccionesEpigrafe(anterior);
+    Selector* epigrafes = lista(u"lsvEpigrafes");
+    caja(n("txtEpigrafe581_", linea))->setText(codigo);
+    registro().asignarCampo(l.descripcion, epigrafes->celda(codigo, 1));
+    registro().asignarCampo(l.tipo, Variant(epigrafes->celda(codigo, 2)).toDouble());
+    Cambios();
+    caja(n("cnuBL581_", linea))->setFocus();
+  }
+
+  void BorrarDeduccionesEpigrafe(const QString& codigo) {
+    for (int j = 1; j <= cZuno581::Deducciones; ++j)
+      if (caja(n("txtDedEpi581_", j))->text() == codigo) {
+        caja(n("txtDedEpi581_", j))->clear();
+        caja(n("txtDedCon581_", j))->clear();
+        caja(n("cnuDC581_", j))->setText(QStringLiteral("0"));
+      }
+  }
+
+  // A deduction takes the code; its heading's button has the focus.
+  void ElegirDedEpigrafe(int linea, const QString& clave) {
+    caja(n("txtDedEpi581_", linea))->setText(clave.mid(1));
+    Cambios();
+    f_.control(n("picDedCon", linea))->setFocus();
+  }
+
+  // A deduction takes the heading; its amount has the focus.
+  void ElegirConcepto(int linea, const QString& clave) {
+    caja(n("txtDedCon581_", linea))->setText(lista(u"lsvConcepto")->celda(clave, 0));
+    Cambios();
+    caja(n("cnuDC581_", linea))->setFocus();
+  }
+
   bool vacia(const QString& nombre) const { return caja(nombre)->text().trimmed().isEmpty(); }
 
   // A base opens with its epigraph, a deduction's amount with its epigraph and heading.

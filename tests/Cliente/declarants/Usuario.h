@@ -4,7 +4,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
+
+#include "Modal.h"
 #include "ventanas/Formulario.h"
+#include "ventanas/frmZunoListaErrores.h"
 
 // What a user does on a window: type into a box, click a control, pick an entry.
 
@@ -41,4 +45,15 @@ inline QStringList textos(QTreeWidget* lista, int columna = 0) {
   QStringList t;
   for (int i = 0; i < lista->topLevelItemCount(); ++i) t << lista->topLevelItem(i)->text(columna);
   return t;
+}
+
+// The lines of the next validation-error list, which is then closed with its button.
+inline QStringList erroresMostrados(const std::function<void()>& accion) {
+  QStringList lineas;
+  AlAbrirse<frmZunoListaErrores>([&](frmZunoListaErrores* w) {
+    lineas = textos(w->formulario().control<QTreeWidget>(u"lstListaErrores"));
+    pulsar(w->formulario().control(u"picAceptar"));
+  });
+  accion();
+  return lineas;
 }

@@ -10,8 +10,8 @@
 TEST(CatalogoModelos, EveryBuiltWindowAndPrintRoutineIsRegisteredWithItsBinder) {
   for (const catalogo::Modelo& m : catalogo::Modelos()) {
     const std::string donde = m.modelo.toStdString() + " " + std::to_string(m.tipologia);
-    EXPECT_EQ(BuscarVentana(m.tipologia) != nullptr, !m.ventana.isEmpty()) << donde;
-    EXPECT_EQ(BuscarImpresion(m.tipologia) != nullptr, !m.impresion.isEmpty()) << donde;
+    EXPECT_EQ(BuscarVentana(&m) != nullptr, !m.ventana.isEmpty()) << donde;
+    EXPECT_EQ(BuscarImpresion(&m) != nullptr, !m.impresion.isEmpty()) << donde;
     if (!m.impresion.isEmpty()) {
       EXPECT_FALSE(m.ventana.isEmpty()) << donde;
     }

@@ -167,7 +167,7 @@ TEST_F(ListaDePrueba, AModelWithoutItsWindowSaysSoAndNothingElseHappens) {
     EXPECT_EQ(gListaDeclaraciones().SelCSDC, 0);
     EXPECT_EQ(lista(w)->currentItem()->text(0), QString::number(codigo));
   }
-  EXPECT_EQ(BuscarVentana(2), nullptr);
+  EXPECT_EQ(BuscarVentana(catalogo::DeTipologia(2)), nullptr);
 }
 
 TEST_F(ListaDePrueba, TheReturnToReselectIsSelectedWithTheFocusFrameOnDatos) {
@@ -270,7 +270,7 @@ TEST_F(ListaDePrueba, TheButtonsOfTheSelectedReturnFollowTheListAfterACreateAnEd
   EXPECT_TRUE(control(w, u"picNueva")->isEnabled());
 }
 
-TEST(TipologiaApertura, TheLayoutOf564AndTheFiscalYearOf560ChooseTheRow) {
+TEST(DisenoApertura, TheLayoutOf564AndTheFiscalYearOf560ChooseTheRow) {
   BasesDeclarantes bases;
   struct Caso {
     const char* modelo;
@@ -278,17 +278,33 @@ TEST(TipologiaApertura, TheLayoutOf564AndTheFiscalYearOf560ChooseTheRow) {
     const char* periodo;
     Long estado;
     Long tipologia;
+    const char* ventana = nullptr;  // the window of each layout of 560
   } casos[] = {
-      {"560", 2014, "1º Trimestre", 1, 1}, {"560", 2015, "Anual", 1, 17},     {"561", 2010, "Enero", 1, 2},
-      {"564", 2005, "Septiembre", 1, 5},   {"564", 2005, "Octubre", 1, 7},    {"564", 2006, "Enero", 0, 7},
-      {"553", 2009, "Enero", 1, 8},        {"580", 2009, "Enero", 1, 14},     {"999", 2009, "Enero", 1, -1},
+      {"560", 2008, "4º Trimestre", 1, 1, "frmZuno560"},
+      {"560", 2009, "Enero", 1, 1, "frmZuno560_New2009"},
+      {"560", 2013, "Diciembre", 1, 1, "frmZuno560_New2009"},
+      {"560", 2014, "1º Trimestre", 1, 1, "frmZuno560_New2014"},
+      {"560", 2014, "4º Trimestre", 1, 1, "frmZuno560_New2014"},
+      {"560", 2015, "Anual", 1, 17, "frmZuno560_2015"},
+      {"561", 2010, "Enero", 1, 2},
+      {"564", 2005, "Septiembre", 1, 5},
+      {"564", 2005, "Octubre", 1, 7},
+      {"564", 2006, "Enero", 0, 7},
+      {"553", 2009, "Enero", 1, 8},
+      {"580", 2009, "Enero", 1, 14},
+      {"999", 2009, "Enero", 1, -1},
   };
   for (const Caso& c : casos) {
     CabeceraDeclaracion cabecera;
     cabecera.Modelo = QString::fromLatin1(c.modelo);
     cabecera.Ejercicio = c.ejercicio;
     cabecera.Periodo = QString::fromUtf8(c.periodo);
-    EXPECT_EQ(TipologiaApertura(cabecera, c.estado), c.tipologia) << c.modelo << " " << c.ejercicio;
+    const catalogo::Modelo* diseno = DisenoApertura(cabecera, c.estado);
+    EXPECT_EQ(diseno ? diseno->tipologia : SinTipologia, c.tipologia) << c.modelo << " " << c.ejercicio;
+    if (c.ventana) {
+      ASSERT_TRUE(diseno);
+      EXPECT_EQ(diseno->ventana, QLatin1String(c.ventana)) << c.modelo << " " << c.ejercicio;
+    }
   }
 }
 

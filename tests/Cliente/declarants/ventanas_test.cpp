@@ -29,17 +29,6 @@ QTreeWidget* lista(const Formulario& f, const char* nombre) {
   return f.control<QTreeWidget>(QString::fromLatin1(nombre));
 }
 
-// The lines of the next validation-error list, which is then closed with its button.
-QStringList erroresMostrados(const std::function<void()>& accion) {
-  QStringList lineas;
-  AlAbrirse<frmZunoListaErrores>([&](frmZunoListaErrores* w) {
-    lineas = textos(w->formulario().control<QTreeWidget>(u"lstListaErrores"));
-    pulsar(w->formulario().control(u"picAceptar"));
-  });
-  accion();
-  return lineas;
-}
-
 // The text of the next message box, answered with Aceptar or Cancelar.
 QString mensajeMostrado(const std::function<void()>& accion, bool aceptar = true) {
   QString texto;

@@ -11,6 +11,7 @@
 #include "printing/TrabajoImpresion.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
 #include "binding/AsignarCampo.h"
+#include "selfassessment/560/cZuno560.h"
 #include "selfassessment/562/cZuno562.h"
 #include "selfassessment/563/cZuno563.h"
 #include "servicios/Conversiones.h"
@@ -503,4 +504,21 @@ TEST(ImpresionAutoliquidacion, A560ReturnFrom2015IsHandedCopyByCopyToItsPdfForms
   EXPECT_TRUE(g.documentos().isEmpty());
   EXPECT_EQ(g.descartados(), 0);
   gGeneral().setFecidioma(idioma);
+}
+
+TEST(ImpresionAutoliquidacion, A560ReturnBefore2009PrintsFromItsRecordAndMarksTheBoxByTheQuotaToPay) {
+  BasesImpresion bases;
+  cZuno560& r = g560();
+  r.InicializarDatos();
+  r.setEjercicio(2008);
+  r.setCAE("ES00020AB001X");
+  r.asignarCampo("BasImp", 100000);
+  r.asignarCampo("CuoIng", 4864);
+  r.asignarCampo("TotalCuotaA", 0);
+  const QList<DocumentoGrabado> copias = imprimir(bases, "cl560", r);
+  ASSERT_EQ(copias.size(), 4);
+  Ver(copias[0], "1.000,00", Como::Derecha, 55, 102, "Arial", 8, true);
+  Ver(copias[0], "48,64", Como::Derecha, 155, 102, "Arial", 8, true);
+  Ver(copias[0], "X", Como::Izquierda, 184, 190, "Arial", 9, true);
+  EXPECT_FALSE(Buscar(copias[3], "1.000,00"));
 }

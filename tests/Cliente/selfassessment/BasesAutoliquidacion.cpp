@@ -1,5 +1,6 @@
 #include "BasesAutoliquidacion.h"
 
+#include "CatalogoModelos.h"
 #include "declarants/cZunoDeclarante.h"
 
 using plataforma::Variant;
@@ -54,6 +55,11 @@ BasesAutoliquidacion::BasesAutoliquidacion() {
                        .arg(t.periodo)
                        .arg(QLatin1String(t.epigrafe))
                        .arg(t.millonesimas)});
+  ejecutar(lec, {"CREATE TABLE T04_TIPOS1 (T04_EJER INTEGER, T04_PER INTEGER, T04_TIPO DOUBLE, T04_TIPO1 DOUBLE, "
+                 "T04_TIPO2 DOUBLE)",
+                 "insert into T04_TIPOS1 values (2003, 1, 511270, 0, 0)",
+                 "insert into T04_TIPOS1 values (2005, 12, 511270, 50, 100)",
+                 "insert into T04_TIPOS1 values (2014, 4, 600000, 60, 120)"});
   cZunoDeclarante& d = gDeclarante();
   d.escribir("CSDE", codigoDeclarante);
   d.setModo(0);
@@ -69,7 +75,7 @@ Long BasesAutoliquidacion::cabecera(const char* modelo, int ejercicio, const cha
                 .arg(codigoDeclarante)
                 .arg(ejercicio)
                 .arg(QLatin1String(periodicidad), QLatin1String(periodo), m)
-                .arg(m == u"562" ? 3 : m == u"563" ? 4 : 15)
+                .arg(catalogo::Diseno(m, ejercicio)->guardada)
                 .arg(QLatin1String(tta), QLatin1String(admcom))});
   return valor(QStringLiteral("select max(T02_SECDEC) from T02_DECLARACIONES")).toLong();
 }

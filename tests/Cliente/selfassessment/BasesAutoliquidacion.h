@@ -13,6 +13,10 @@
 //   563 from 2010/01: "1" 913,28  "2" 714,63  "3" 100,00 (a third row, never used)
 //   563 from 2010/04: "1" 950,00  "2" 750,00
 // Descriptions: "Producto <model> <code>" in Spanish, "<model> <code> produktua" in Basque.
+// The rates of model 560 before 2015 (line 0 in per cent; lines 1 and 2 per MWh):
+//   from 2003/01: 5,11270  0,00  0,00
+//   from 2005/12: 5,11270  0,50  1,00
+//   from 2014/04: 6,00000  0,60  1,20
 // The rates of model 581 from 2013/01 (T07_TIPOS4), for administration 20 and for 01:
 //   "1.1" 431,92 / 455,92  "1.2" 379,00 / 400,00  "1.3" 9,70  "1.4" 110,00  "2.1" 330,00
 //   "2.2" 78,71  "3.1" 0,15  "3.2" 21,00 (the same for both), "9.9" 0 for 20 (so left out) / 1,00.

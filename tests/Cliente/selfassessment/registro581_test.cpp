@@ -28,7 +28,8 @@ void elegirEpigrafe(int linea, const char* codigo, double millonesimas) {
 }
 
 Variant columna(const BasesAutoliquidacion& bases, const QString& nombre, Long secdec) {
-  return bases.valor(QStringLiteral("select T17_%1 from T17_TIPOLOGIA15 where T17_SECDEC = %2").arg(nombre).arg(secdec));
+  return bases.valor(
+      QStringLiteral("select T17_%1 from T17_TIPOLOGIA15 where T17_SECDEC = %2").arg(nombre).arg(secdec));
 }
 
 TEST(Registro581, ANewReturnIsEmptyItsRatesAreTheAdministrationsAndTheyGoByCode) {

@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "BasesAutoliquidacion.h"
+#include "VentanaDePrueba.h"
 #include "Modal.h"
 #include "Usuario.h"
 #include "binding/AsignarCampo.h"
+#include "declarants/NuevaDeclaracion.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "selfassessment/581/cZuno581.h"
 #include "selfassessment/VentanaAutoliquidacion.h"
@@ -17,23 +20,16 @@
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "ventanas/Errores.h"
+#include "ventanas/Selector.h"
 #include "ventanas/frmZunoListaErrores.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 using plataforma::Variant;
 
 namespace {
 
-// A 581 return of the declarant's, opened from the list of returns as a user
-// opens it, inside the main window.
-struct Ventana581 : ::testing::Test {
-  BasesAutoliquidacion bases;
-  MDIZuno principal;
-
-  Ventana581() {
-    principal.show();
-    Habilitar_menu();
-  }
-
+// A 581 return of the declarant's driven as a user.
+struct Ventana581 : VentanaDePrueba {
   Long nueva(const char* admcom = "20") { return bases.cabecera("581", 2013, "1", "01", "S", admcom); }
 
   // A return stored by the program: line 1 "1.1" base 1.000,00, line 2 "2.1"
@@ -52,52 +48,23 @@ struct Ventana581 : ::testing::Test {
     return secdec;
   }
 
-  // Opens the list of returns afresh, selects the return and clicks "Datos".
-  VentanaAutoliquidacion* abrir(Long secdec) {
-    if (frmZunoListaDeclaraciones* abierta = frmZunoListaDeclaraciones::abierta()) {
-      abierta->Descargar();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
-    elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec));
-    pulsar(lista->formulario().control(u"picDatos"));
-    QApplication::processEvents();
-    auto* w = VentanaZuno::abierta<VentanaAutoliquidacion>();
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
-  template <class W = QWidget>
-  static W* control(VentanaAutoliquidacion* w, const QString& nombre) {
-    return w->formulario().control<W>(nombre);
-  }
-  static QString texto(VentanaAutoliquidacion* w, const QString& nombre) {
-    QWidget* c = control(w, nombre);
-    if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
-    return static_cast<QLineEdit*>(c)->text();
-  }
   static QString n(const char* prefijo, int linea) { return QLatin1String(prefijo) + QString::number(linea); }
-  // Clicks into a box, types its new text and leaves it with Tab.
-  static void teclear(VentanaAutoliquidacion* w, const QString& caja, const QString& nuevo) {
-    auto* c = control<QLineEdit>(w, caja);
-    pulsar(c);
-    escribir(c, nuevo);
-    QTest::keyClick(c, Qt::Key_Tab);
-  }
   // Clicks into a code cell and presses Delete.
   static void suprimir(VentanaAutoliquidacion* w, const QString& celda) {
     pulsar(control(w, celda));
     QTest::keyClick(control(w, celda), Qt::Key_Delete);
   }
-  static void boton(VentanaAutoliquidacion* w, const char16_t* nombre) {
-    pulsar(control(w, QString::fromUtf16(nombre)));
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Opens a cell's list with its button and double-clicks the row that shows `texto`.
+  static bool escoger(VentanaAutoliquidacion* w, const QString& boton, const char* lista, const QString& texto) {
+    pulsar(control(w, boton));
+    auto* l = control<Selector>(w, QString::fromLatin1(lista));
+    if (!l->isVisible()) return false;
+    return elegir(l, texto, 0, true);
   }
   Variant columna(const char* nombre, Long secdec) {
-    return bases.valor(
-        QStringLiteral("select T17_%1 from T17_TIPOLOGIA15 where T17_SECDEC = %2").arg(QLatin1String(nombre)).arg(secdec));
+    return bases.valor(QStringLiteral("select T17_%1 from T17_TIPOLOGIA15 where T17_SECDEC = %2")
+                           .arg(QLatin1String(nombre))
+                           .arg(secdec));
   }
 };
 
@@ -107,12 +74,19 @@ TEST_F(Ventana581, ANewReturnShowsItsHeaderAndKeepsItsBasesAndDeductionsClosed) 
   EXPECT_FALSE(frmZunoListaDeclaraciones::abierta());
   EXPECT_EQ(w->windowTitle(), "Modelo: 581");
   const std::pair<const char*, const char*> cabecera[] = {
-      {"lblDNI", "11111111H"}, {"lblDec", "GARCÍA S.L."}, {"lblEjer", "2013"}, {"lblPer", "Enero"},
-      {"lblCAE", "ES00020AB001X"}, {"lblAdmComValue", "20 - Diputación Foral de Lorvena"},
-      {"lblTitDeducciones", "DEDUCCIONES DE LA CUOTA"}, {"lblCuota581Ing", "0,00"}, {"lblCuota581", ""},
+      {"lblDNI", "11111111H"},
+      {"lblDec", "GARCÍA S.L."},
+      {"lblEjer", "2013"},
+      {"lblPer", "Enero"},
+      {"lblCAE", "ES00020AB001X"},
+      {"lblAdmComValue", "20 - Diputación Foral de Lorvena"},
+      {"lblTitDeducciones", "DEDUCCIONES DE LA CUOTA"},
+      {"lblCuota581Ing", "0,00"},
+      {"lblCuota581", ""},
       {"lblTipo581_1", ""},
   };
-  for (const auto& [etiqueta, caption] : cabecera) EXPECT_EQ(texto(w, etiqueta), QString::fromUtf8(caption)) << etiqueta;
+  for (const auto& [etiqueta, caption] : cabecera)
+    EXPECT_EQ(texto(w, etiqueta), QString::fromUtf8(caption)) << etiqueta;
   for (int k = 1; k <= 7; ++k) {
     EXPECT_FALSE(control(w, n("cnuBL581_", k))->isEnabled()) << k;
     EXPECT_TRUE(control<QLineEdit>(w, n("txtEpigrafe581_", k))->isReadOnly());
@@ -183,17 +157,6 @@ TEST_F(Ventana581, AStoredReturnShowsItsLinesTakesBasesAndDeductionsAndDeleteEmp
   EXPECT_EQ(texto(w, "lblCuota581Ing"), "431.920,00");
 }
 
-// The lines of the next validation-error list, which is then closed with its button.
-QStringList erroresMostrados(const std::function<void()>& accion) {
-  QStringList lineas;
-  AlAbrirse<frmZunoListaErrores>([&](frmZunoListaErrores* w) {
-    lineas = textos(w->formulario().control<QTreeWidget>(u"lstListaErrores"));
-    pulsar(w->formulario().control(u"picAceptar"));
-  });
-  accion();
-  return lineas;
-}
-
 TEST_F(Ventana581, AReturnWithErrorsIsNotSavedAndStaysOpenAsTyped) {
   const Long secdec = guardada();
   VentanaAutoliquidacion* w = abrir(secdec);
@@ -235,6 +198,208 @@ TEST_F(Ventana581, InBasqueTheCaptionsHeadingsAndDescriptionsAreTheBasqueOnes) {
   EXPECT_EQ(texto(w, "lblCon581_1"), "1.1 epigrafea");
   EXPECT_EQ(texto(w, "lblTitDeducciones"), "KUOTAKO KENKARIAK");
   EXPECT_EQ(texto(w, "txtDedCon581_1"), "1 - PROIEKTU AITZINDARIAK (BIOKARBURANTEAK)");
+}
+
+
+TEST_F(Ventana581, AUserPicksEpigraphsTypesBasesAddsDeductionsUnderThemAndSaves) {
+  const Long secdec = nueva("01");
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "lblAdmComValue"), "01 - Andalucía");
+  ASSERT_TRUE(escoger(w, "picEpi1", "lsvEpigrafes", "1.1"));
+  EXPECT_FALSE(control(w, "lsvEpigrafes")->isVisible());
+  EXPECT_EQ(texto(w, "txtEpigrafe581_1"), "1.1");
+  EXPECT_EQ(texto(w, "lblCon581_1"), "Epígrafe 1.1");
+  EXPECT_EQ(texto(w, "lblTipo581_1"), "455,920000") << "the rate of administration 01";
+  EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuBL581_1"));
+  EXPECT_FALSE(control(w, "txtDedEpi581_1")->isEnabled()) << "no quota yet";
+  teclear(w, "cnuBL581_1", "1000");
+  EXPECT_EQ(texto(w, "cnuCuota581_1"), "455.920,00");
+  ASSERT_TRUE(escoger(w, "picEpi2", "lsvEpigrafes", "9.9"));
+  EXPECT_EQ(texto(w, "lblTipo581_2"), "1,000000");
+  teclear(w, "cnuBL581_2", "100");
+  EXPECT_EQ(texto(w, "cnuCuota581_2"), "100,00");
+  EXPECT_EQ(texto(w, "lblCuota581"), "456.020,00");
+
+  ASSERT_TRUE(escoger(w, "picDedEpi1", "lsvDedEpi", "1.1 - Epígrafe 1.1"));
+  EXPECT_EQ(texto(w, "txtDedEpi581_1"), "1.1");
+  EXPECT_EQ(QApplication::focusWidget(), control(w, "picDedCon1"));
+  EXPECT_FALSE(control(w, "cnuDC581_1")->isEnabled()) << "no heading yet";
+  ASSERT_TRUE(escoger(w, "picDedCon1", "lsvConcepto", "2 - Productos contaminados"));
+  EXPECT_EQ(texto(w, "txtDedCon581_1"), "2 - PRODUCTOS CONTAMINADOS");
+  EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuDC581_1"));
+  escribir(control<QLineEdit>(w, "cnuDC581_1"), "100");
+  QTest::keyClick(control(w, "cnuDC581_1"), Qt::Key_Tab);
+  ASSERT_TRUE(escoger(w, "picDedEpi2", "lsvDedEpi", "9.9 - Epígrafe 9.9"));
+  ASSERT_TRUE(escoger(w, "picDedCon2", "lsvConcepto", "4 - otras deducciones "));
+  teclear(w, "cnuDC581_2", "30");
+  EXPECT_EQ(texto(w, "lblCuotaDed581"), "130,00");
+  EXPECT_EQ(texto(w, "lblCuota581Ing"), "455.890,00");
+
+  // Delete empties line 2 and the deduction under its epigraph.
+  pulsar(control(w, "txtEpigrafe581_2"));
+  QTest::keyClick(control(w, "txtEpigrafe581_2"), Qt::Key_Delete);
+  for (const char* caja : {"txtEpigrafe581_2", "lblCon581_2", "cnuBL581_2", "cnuCuota581_2", "txtDedEpi581_2",
+                           "txtDedCon581_2", "cnuDC581_2"})
+    EXPECT_EQ(texto(w, caja), "") << caja;
+  EXPECT_EQ(texto(w, "txtDedEpi581_1"), "1.1");
+  EXPECT_EQ(texto(w, "lblCuota581Ing"), "455.820,00");
+
+  boton(w, u"picGuardar");
+  EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+  const std::pair<const char*, const char*> guardado[] = {
+      {"CODEPI1", "1.1"}, {"BASIMP1", "100000"}, {"TIPO1", "455920000"}, {"CUOTA1", "45592000"},
+      {"CODEPI2", " "},   {"DEDEPI1", "1.1"},    {"DEDCON1", "2"},       {"DEDCUO1", "10000"},
+      {"DEDEPI2", " "},   {"CUOTAINTEGRA", "45592000"}, {"DEDUCCUOTA", "10000"}, {"CUOTA", "45582000"},
+  };
+  for (const auto& [c, valor] : guardado) EXPECT_EQ(columna(c, secdec).toString(), valor) << c;
+  EXPECT_EQ(bases.valor(QStringLiteral("select T02_IMPFIN from T02_DECLARACIONES where T02_SECDEC = %1").arg(secdec))
+                .toString(),
+            "45582000");
+  w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "txtDedCon581_1"), "2 - PRODUCTOS CONTAMINADOS");
+  EXPECT_EQ(texto(w, "lblTipo581_1"), "455,920000");
+  EXPECT_EQ(texto(w, "lblCuota581Ing"), "455.820,00");
+}
+
+TEST_F(Ventana581, AnEpigraphThreeDeductionsHoldIsNoLongerOfferedAndAHeadingIsTakenOnceAnEpigraph) {
+  VentanaAutoliquidacion* w = abrir(guardada());
+  ASSERT_TRUE(w);
+  for (int j = 2; j <= 3; ++j) ASSERT_TRUE(escoger(w, n("picDedEpi", j), "lsvDedEpi", "1.1 - Epígrafe 1.1"));
+  pulsar(control(w, "picDedEpi4"));
+  auto* l = control<Selector>(w, "lsvDedEpi");
+  ASSERT_TRUE(l->isVisible());
+  EXPECT_FALSE(l->disponible("_1.1"));
+  EXPECT_TRUE(l->disponible("_2.1"));
+  g581().setModificado(false);
+  elegir(l, "1.1 - Epígrafe 1.1", 0, true);
+  EXPECT_FALSE(l->isVisible());
+  EXPECT_EQ(texto(w, "txtDedEpi581_4"), "");
+  EXPECT_EQ(QApplication::focusWidget(), control(w, "picDedEpi4"));
+  EXPECT_FALSE(g581().Modificado());
+  // With two deductions only it is offered again.
+  pulsar(control(w, "txtDedEpi581_3"));
+  QTest::keyClick(control(w, "txtDedEpi581_3"), Qt::Key_Delete);
+  ASSERT_TRUE(escoger(w, "picDedEpi4", "lsvDedEpi", "1.1 - Epígrafe 1.1"));
+  EXPECT_EQ(texto(w, "txtDedEpi581_4"), "1.1");
+
+  // Heading 1 is held under "1.1" by deduction 1: refused for deduction 2, which keeps its list open.
+  pulsar(control(w, "picDedCon2"));
+  auto* conceptos = control<Selector>(w, "lsvConcepto");
+  ASSERT_TRUE(conceptos->isVisible());
+  EXPECT_FALSE(conceptos->disponible("A"));
+  EXPECT_TRUE(conceptos->disponible("B"));
+  elegir(conceptos, QStringLiteral("1 - proyectos pilotos (biocarburantes)"), 0, true);
+  EXPECT_TRUE(conceptos->isVisible());
+  EXPECT_EQ(texto(w, "txtDedCon581_2"), "");
+  elegir(conceptos, QStringLiteral("3 - recuperación vapores"), 0, true);
+  EXPECT_EQ(texto(w, "txtDedCon581_2"), "3 - RECUPERACIÓN VAPORES");
+  EXPECT_EQ(g581().leer("DedConcep2").toString(), "3");
+  // A deduction without an epigraph opens no heading list.
+  pulsar(control(w, "picDedCon3"));
+  EXPECT_FALSE(conceptos->isVisible());
+}
+
+TEST_F(Ventana581, ANewEpigraphEmptiesTheDeductionsUnderTheOldOneAndLineOneRefusesOneInUse) {
+  VentanaAutoliquidacion* w = abrir(guardada());
+  ASSERT_TRUE(w);
+  QString aviso;
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    m->Aceptar();
+  });
+  ASSERT_TRUE(escoger(w, "picEpi1", "lsvEpigrafes", "2.1"));
+  EXPECT_EQ(aviso, "El epígrafe seleccionado ya existe");
+  EXPECT_EQ(texto(w, "txtEpigrafe581_1"), "1.1");
+  // Line 2 takes the code of line 1; line 1 then another: the deduction under "1.1" goes.
+  ASSERT_TRUE(escoger(w, "picEpi2", "lsvEpigrafes", "1.1"));
+  EXPECT_EQ(texto(w, "txtEpigrafe581_2"), "1.1");
+  EXPECT_EQ(texto(w, "cnuCuota581_2"), "4.319,20");
+  EXPECT_EQ(texto(w, "txtDedEpi581_1"), "1.1") << "no deduction was under 2.1";
+  ASSERT_TRUE(escoger(w, "picEpi1", "lsvEpigrafes", "1.2"));
+  EXPECT_EQ(texto(w, "lblTipo581_1"), "379,000000");
+  EXPECT_EQ(texto(w, "cnuCuota581_1"), "379.000,00");
+  for (const char* caja : {"txtDedEpi581_1", "txtDedCon581_1", "cnuDC581_1"}) EXPECT_EQ(texto(w, caja), "") << caja;
+  EXPECT_EQ(texto(w, "lblCuota581Ing"), "383.319,20");
+}
+
+// A return that fails the validation shows every error and writes nothing.
+TEST_F(Ventana581, TheValidationErrorsOfAReturnPickedByTheUserAreListedAndNothingIsWritten) {
+  const Long secdec = nueva();
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(escoger(w, "picEpi1", "lsvEpigrafes", "1.1"));
+  teclear(w, "cnuBL581_1", "10");
+  ASSERT_TRUE(escoger(w, "picEpi2", "lsvEpigrafes", "1.1"));
+  teclear(w, "cnuBL581_2", "20");
+  const char* epigrafes[] = {"1.2", "1.3", "1.4", "2.1", "2.2"};
+  for (int k = 3; k <= 7; ++k) ASSERT_TRUE(escoger(w, n("picEpi", k), "lsvEpigrafes", epigrafes[k - 3]));
+  ASSERT_TRUE(escoger(w, "picDedEpi1", "lsvDedEpi", QStringLiteral("3.1 - Epígrafe 3.1")));
+  ASSERT_TRUE(escoger(w, "picDedEpi2", "lsvDedEpi", QStringLiteral("3.2 - Epígrafe 3.2")));
+  const QStringList errores = erroresMostrados([&] { boton(w, u"picGuardar"); });
+  const QString lista = errores.join(u' ');
+  const qsizetype repetido = lista.indexOf(QStringLiteral("1- Solamente se admiten líneas duplicadas"));
+  const qsizetype siete = lista.indexOf(QStringLiteral("2- El impreso de este modelo solamente permite"));
+  EXPECT_TRUE(repetido == 0 && siete > repetido) << lista.toStdString();
+  EXPECT_FALSE(lista.contains(QStringLiteral("3-"))) << lista.toStdString();
+  EXPECT_EQ(VentanaZuno::abierta<VentanaAutoliquidacion>(), w);
+  EXPECT_TRUE(columna("SECDEC", secdec).isNull());
+  // One line exempt: the same epigraph twice is accepted; six epigraphs: saved.
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  teclear(w, "cnuCuota581_2", "0");
+  EXPECT_EQ(texto(w, "cnuCuota581_2"), "");
+  pulsar(control(w, "txtDedEpi581_2"));
+  QTest::keyClick(control(w, "txtDedEpi581_2"), Qt::Key_Delete);
+  pulsar(control(w, "txtDedEpi581_1"));
+  QTest::keyClick(control(w, "txtDedEpi581_1"), Qt::Key_Delete);
+  boton(w, u"picGuardar");
+  EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+  EXPECT_EQ(columna("CODEPI2", secdec).toString(), "1.1");
+}
+
+// The headings follow the return's own fiscal year (none before 2009), not
+// the last one typed in the new-return panel.
+TEST_F(Ventana581, TheHeadingsAreThoseOfTheReturnsOwnFiscalYear) {
+  QString tipos;
+  for (int k = 1; k <= 18; ++k) tipos += QStringLiteral("100000000, ");
+  bases.ejecutar(bases.lec, {QStringLiteral("insert into T07_TIPOS4 values ('581', 2008, 1, '1.1', %1'Epígrafe 1.1', "
+                                            "'1.1 epigrafea')")
+                                 .arg(tipos)});
+  gNuevaDec().setEjercicio(2013);
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("581", 2008, "1", "01", "S", "20"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(escoger(w, "picEpi1", "lsvEpigrafes", "1.1"));
+  teclear(w, "cnuBL581_1", "10");
+  ASSERT_TRUE(escoger(w, "picDedEpi1", "lsvDedEpi", QStringLiteral("1.1 - Epígrafe 1.1")));
+  pulsar(control(w, "picDedCon1"));
+  EXPECT_TRUE(control(w, "lsvConcepto")->isVisible());
+  EXPECT_EQ(control<Selector>(w, "lsvConcepto")->filas(), 0);
+}
+
+TEST_F(Ventana581, InBasqueTheListsAndTheMessageAreBasque) {
+  contexto().BaseIdioma = 1000;
+  gNuevaDec().setEjercicio(2005);
+  VentanaAutoliquidacion* w = abrir(guardada());
+  ASSERT_TRUE(w);
+  pulsar(control(w, "picEpi3"));
+  auto* l = control<Selector>(w, "lsvEpigrafes");
+  EXPECT_EQ(l->headerItem()->text(1), "Deskribapena");
+  EXPECT_EQ(l->celda("1.1", 1), "1.1 epigrafea");
+  QTest::keyClick(l, Qt::Key_Escape);
+  pulsar(control(w, "picDedCon1"));
+  EXPECT_EQ(textos(control<Selector>(w, "lsvConcepto")),
+            QStringList({"1 - Proiektu aitzindariak (biokarburanteak)", "2 - Produktu kutsatuak",
+                         "3 - Lurrunen berreskurapena", "4 - Bestelako kenkariak"}));
+  QTest::keyClick(control(w, "lsvConcepto"), Qt::Key_Escape);
+  QString aviso;
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    m->Aceptar();
+  });
+  ASSERT_TRUE(escoger(w, "picEpi1", "lsvEpigrafes", "2.1"));
+  EXPECT_EQ(aviso, "Hautatutako epigrafea badago lehendik");
 }
 
 }  // namespace

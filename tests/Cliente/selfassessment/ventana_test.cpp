@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "BasesAutoliquidacion.h"
+#include "VentanaDePrueba.h"
 #include "Modal.h"
 #include "Usuario.h"
 #include "binding/ComprobarCambios.h"
@@ -24,56 +25,8 @@
 
 namespace {
 
-// A return window of the declarant's, opened from the list of returns as a
-// user opens it, inside the main window.
-struct VentanaDePrueba : ::testing::Test {
-  BasesAutoliquidacion bases;
-  MDIZuno principal;
-
-  VentanaDePrueba() {
-    principal.show();
-    Habilitar_menu();
-  }
-
-  // Opens the list of returns afresh, selects the return and clicks "Datos".
-  VentanaAutoliquidacion* abrir(Long secdec) {
-    if (frmZunoListaDeclaraciones* abierta = frmZunoListaDeclaraciones::abierta()) {
-      abierta->Descargar();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
-    elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec));
-    pulsar(lista->formulario().control(u"picDatos"));
-    QApplication::processEvents();
-    auto* w = VentanaZuno::abierta<VentanaAutoliquidacion>();
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
-  // The window's control of that name.
-  template <class W = QWidget>
-  static W* control(VentanaAutoliquidacion* w, const QString& nombre) {
-    return w->formulario().control<W>(nombre);
-  }
-  static QString texto(VentanaAutoliquidacion* w, const QString& nombre) {
-    QWidget* c = control(w, nombre);
-    if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
-    return static_cast<QLineEdit*>(c)->text();
-  }
-  // Clicks into a box, types its new text and leaves it with Tab.
-  static void teclear(VentanaAutoliquidacion* w, const QString& caja, const QString& nuevo) {
-    auto* c = control<QLineEdit>(w, caja);
-    pulsar(c);
-    escribir(c, nuevo);
-    QTest::keyClick(c, Qt::Key_Tab);
-  }
-  // Clicks a button of the window; a window it closes is gone afterwards.
-  static void boton(VentanaAutoliquidacion* w, const char16_t* nombre) {
-    pulsar(control(w, QString::fromUtf16(nombre)));
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+// A return window of model 562 or 563 driven as a user.
+struct VentanaDePrueba562 : VentanaDePrueba {
   // A return of model 562 stored outside the program, line 1 holding `codigo`,
   // `base`, `tipo` and `cuota` as stored, and no other amount.
   Long guardada562(const char* codigo, double base, double tipo, double cuota) {
@@ -120,7 +73,7 @@ QString nombre(const Modelo& m, const char* prefijo, int linea) {
   return QLatin1String(prefijo) + QLatin1String(m.sufijo) + QString::number(linea);
 }
 
-TEST_F(VentanaDePrueba, AReturnTypedSavedAndOpenedAgainShowsWhatWasTypedAndIsStored) {
+TEST_F(VentanaDePrueba562, AReturnTypedSavedAndOpenedAgainShowsWhatWasTypedAndIsStored) {
   for (const Modelo& m : modelos) {
     const Long secdec = bases.cabecera(m.modelo, 2010, "2", "03");
     VentanaAutoliquidacion* w = abrir(secdec);
@@ -178,7 +131,7 @@ TEST_F(VentanaDePrueba, AReturnTypedSavedAndOpenedAgainShowsWhatWasTypedAndIsSto
   }
 }
 
-TEST_F(VentanaDePrueba, APositiveQuotaTypedGivesWayToTheComputedOneAndAnyOtherClearsIt) {
+TEST_F(VentanaDePrueba562, APositiveQuotaTypedGivesWayToTheComputedOneAndAnyOtherClearsIt) {
   VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
   ASSERT_TRUE(w);
   teclear(w, "cnuBL562_1", "12,34");
@@ -212,7 +165,7 @@ TEST_F(VentanaDePrueba, APositiveQuotaTypedGivesWayToTheComputedOneAndAnyOtherCl
 
 // A stored quota that disagrees with its base: retyping the base with a
 // digit recomputes the line; editing without a digit 1 to 9 does not.
-TEST_F(VentanaDePrueba, ABaseRetypedWithADigitRecomputesItsLineEvenAtTheSameAmount) {
+TEST_F(VentanaDePrueba562, ABaseRetypedWithADigitRecomputesItsLineEvenAtTheSameAmount) {
   const Long secdec = guardada562("1", 1000, 61710000, 999);
   VentanaAutoliquidacion* w = abrir(secdec);
   ASSERT_TRUE(w);
@@ -233,7 +186,7 @@ TEST_F(VentanaDePrueba, ABaseRetypedWithADigitRecomputesItsLineEvenAtTheSameAmou
   EXPECT_TRUE(g562().Modificado());
 }
 
-TEST_F(VentanaDePrueba, AQuotaOfMoreThanThirteenDigitsSaysSoAndTheFocusGoesBackToItsBase) {
+TEST_F(VentanaDePrueba562, AQuotaOfMoreThanThirteenDigitsSaysSoAndTheFocusGoesBackToItsBase) {
   VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
   ASSERT_TRUE(w);
   QString aviso;
@@ -248,7 +201,7 @@ TEST_F(VentanaDePrueba, AQuotaOfMoreThanThirteenDigitsSaysSoAndTheFocusGoesBackT
   EXPECT_EQ(w->focusWidget(), control(w, "cnuBL562_1"));
 }
 
-TEST_F(VentanaDePrueba, SavingAReturnNotChangedWritesNothing) {
+TEST_F(VentanaDePrueba562, SavingAReturnNotChangedWritesNothing) {
   const Long guardada = guardada562("1", 1234, 61710000, 76150);
   const Long nueva = bases.cabecera("562", 2010, "2", "03");
   for (const Long secdec : {guardada, nueva}) {
@@ -263,7 +216,7 @@ TEST_F(VentanaDePrueba, SavingAReturnNotChangedWritesNothing) {
   EXPECT_TRUE(columna("select T05_SECDEC from T05_TIPOLOGIA3 where T05_SECDEC = %1", nueva).isNull());
 }
 
-TEST_F(VentanaDePrueba, CancelOrCloseAfterAChangeAsksAndKeepsTheEditsOrDropsThem) {
+TEST_F(VentanaDePrueba562, CancelOrCloseAfterAChangeAsksAndKeepsTheEditsOrDropsThem) {
   const Long secdec = bases.cabecera("562", 2010, "2", "03");
   VentanaAutoliquidacion* w = abrir(secdec);
   ASSERT_TRUE(w);
@@ -295,7 +248,7 @@ TEST_F(VentanaDePrueba, CancelOrCloseAfterAChangeAsksAndKeepsTheEditsOrDropsThem
 
 // A stored return whose codes or rates are no longer the ones in force shows
 // the lines in force with their quotas recomputed, and counts as modified.
-TEST_F(VentanaDePrueba, AStoredLineWhoseRateIsNoLongerInForceIsRecomputedOnOpening) {
+TEST_F(VentanaDePrueba562, AStoredLineWhoseRateIsNoLongerInForceIsRecomputedOnOpening) {
   const Long secdec = guardada562("9", 1234, 1000000, 1234);
   VentanaAutoliquidacion* w = abrir(secdec);
   ASSERT_TRUE(w);
@@ -309,7 +262,7 @@ TEST_F(VentanaDePrueba, AStoredLineWhoseRateIsNoLongerInForceIsRecomputedOnOpeni
   EXPECT_EQ(columna("select T05_CUOTA1 from T05_TIPOLOGIA3 where T05_SECDEC = %1", secdec).toDouble(), 76150);
 }
 
-TEST_F(VentanaDePrueba, ATextTheBinderCannotReadIsReportedAndTheWindowKeepsIt) {
+TEST_F(VentanaDePrueba562, ATextTheBinderCannotReadIsReportedAndTheWindowKeepsIt) {
   VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
   ASSERT_TRUE(w);
   auto* base = control<QLineEdit>(w, "cnuBL562_1");
@@ -326,7 +279,7 @@ TEST_F(VentanaDePrueba, ATextTheBinderCannotReadIsReportedAndTheWindowKeepsIt) {
   EXPECT_EQ(VentanaZuno::abierta<VentanaAutoliquidacion>(), w);
 }
 
-TEST_F(VentanaDePrueba, InBasqueEveryCaptionAndDescriptionIsTheBasqueOne) {
+TEST_F(VentanaDePrueba562, InBasqueEveryCaptionAndDescriptionIsTheBasqueOne) {
   contexto().BaseIdioma = 1000;
   VentanaAutoliquidacion* w = abrir(bases.cabecera("563", 2010, "2", "03"));
   ASSERT_TRUE(w);
@@ -344,7 +297,7 @@ TEST_F(VentanaDePrueba, InBasqueEveryCaptionAndDescriptionIsTheBasqueOne) {
 
 // The walk's last step shows each modified record again in its window when
 // that window is open, and opens no window for the others.
-TEST_F(VentanaDePrueba, TheLastStepOfTheWalkShowsOnlyOpenWindowsAgain) {
+TEST_F(VentanaDePrueba562, TheLastStepOfTheWalkShowsOnlyOpenWindowsAgain) {
   VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
   ASSERT_TRUE(w);
   Asignar(g562(), "BasImp1", 1234.0);  // hundredths

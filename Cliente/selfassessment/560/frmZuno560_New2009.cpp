@@ -1,0 +1,20 @@
+#include "selfassessment/560/frmZuno560_New2009.h"
+
+#include "selfassessment/560/Liquidacion560.h"
+#include "selfassessment/560/cZuno560.h"
+
+namespace {
+
+constexpr auto diseno =
+    Unir(CabeceraAutoliquidacion, liquidacion560::Marco, liquidacion560::BaseExenta, liquidacion560::Lineas);
+
+}  // namespace
+
+const DisenoAutoliquidacion frmZuno560_New2009{
+    .nombre = "frmZuno560_New2009",
+    .diseno = diseno,
+    .ancho = liquidacion560::Ancho,
+    .alto = liquidacion560::Alto,
+    .titulo = 89,
+    .registro = []() -> cZunoAutoliquidacion& { return g560(); },
+    .condicionadas = &liquidacion560::ConCuotaA};

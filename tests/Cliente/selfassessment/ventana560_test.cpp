@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "Modal.h"
+#include "Usuario.h"
+#include "VentanaDePrueba.h"
+#include "ventanas/Errores.h"
+#include "selfassessment/560/cZuno560.h"
+#include "selfassessment/560/cZuno560_2015.h"
+
+namespace {
+
+// The windows of model 560, opened from the list of returns on a return of
+// the fiscal year of each layout.
+struct Ventana560 : VentanaDePrueba {
+  // A stored column of the return.
+  QString guardado(const char* tabla, const char* columna, Long secdec) {
+    return bases
+        .valor(QStringLiteral("select %1_%2 from %1_TIPOLOGIA1 where %1_SECDEC = %3")
+                   .arg(QLatin1String(tabla), QLatin1String(columna))
+                   .arg(secdec))
+        .toString();
+  }
+  QString importe(Long secdec) {
+    return bases.valor(QStringLiteral("select T02_IMPFIN from T02_DECLARACIONES where T02_SECDEC = %1").arg(secdec))
+        .toString();
+  }
+  static bool abierta(VentanaAutoliquidacion* w, const char* caja) {
+    return control(w, QString::fromLatin1(caja))->isEnabled();
+  }
+  // The back colour a line shows: white open, light grey closed.
+  static QColor fondo(VentanaAutoliquidacion* w, const char* nombre) {
+    QWidget* c = control(w, QString::fromLatin1(nombre));
+    return c->palette().color(qobject_cast<QLabel*>(c) ? QPalette::Window : QPalette::Base);
+  }
+};
+
+const QColor Blanco(0xFF, 0xFF, 0xFF), Gris(0xE0, 0xE0, 0xE0);
+
+// A layout before 2015: the fiscal year and quarter of a return, the window
+// it opens, whether it has the exempt base and line 3.
+struct Diseno {
+  int ejercicio;
+  const char* trimestre;
+  const char* ventana;
+  bool exenta;
+  bool linea3;
+};
+const Diseno disenos[] = {
+    {2008, "12", "frmZuno560", false, false},
+    {2009, "03", "frmZuno560_New2009", true, false},
+    {2013, "12", "frmZuno560_New2009", true, false},
+    {2014, "03", "frmZuno560_New2014", false, true},
+};
+
+// Line 0 and line 3 of 1.000,00 at 5,11270 % give 51,13 each; 100 MWh at
+// 0,50 and 10 MWh at 1,00 give 50,00 and 10,00.
+TEST_F(Ventana560, EachLayoutBefore2015IsTypedSavedAndOpenedAgainAsTyped) {
+  for (const Diseno& d : disenos) {
+    const std::string donde = d.ventana + std::string(" ") + std::to_string(d.ejercicio);
+    const Long secdec = bases.cabecera("560", d.ejercicio, "2", d.trimestre);
+    VentanaAutoliquidacion* w = abrir(secdec);
+    ASSERT_TRUE(w) << donde;
+    EXPECT_EQ(w->objectName(), d.ventana) << donde;
+    EXPECT_EQ(w->windowTitle(), "Modelo: 560") << donde;
+    EXPECT_EQ(texto(w, "lblEjer"), QString::number(d.ejercicio)) << donde;
+    // A new return: every amount blank, the amount to pay too; the rates of the year.
+    EXPECT_EQ(texto(w, "lblTipo560_1"), "5,11270") << donde;
+    EXPECT_EQ(texto(w, "lblTipo560_2"), "0,50") << donde;
+    EXPECT_EQ(texto(w, "lblTipo560_3"), "1,00") << donde;
+    EXPECT_EQ(texto(w, "cnuCuota560_1"), "") << donde;
+    EXPECT_EQ(texto(w, "lblCuota560_5"), "") << donde;
+    EXPECT_FALSE(abierta(w, "cnuBL560_2")) << donde;
+
+    if (d.exenta) teclear(w, "cnuBE560_1", "500");
+    teclear(w, "cnuBL560_1", "1000");
+    EXPECT_EQ(texto(w, "cnuBL560_1"), "1.000,00") << donde;
+    EXPECT_EQ(texto(w, "cnuCuota560_1"), "51,13") << donde;
+    if (d.linea3) {
+      EXPECT_EQ(texto(w, "lblTipo560_1_3"), "5,11270") << donde;
+      teclear(w, "cnuBL560_1_3", "1000");
+      EXPECT_EQ(texto(w, "cnuCuota560_1_3"), "51,13") << donde;
+      EXPECT_EQ(texto(w, "lblCuota560_1"), "102,26") << donde;
+    }
+    ASSERT_TRUE(abierta(w, "cnuBL560_2")) << donde;
+    teclear(w, "cnuBL560_2", "100");
+    teclear(w, "cnuBL560_3", "10");
+    EXPECT_EQ(texto(w, "lblCuota560_2"), "50,00") << donde;
+    EXPECT_EQ(texto(w, "lblCuota560_3"), "10,00") << donde;
+    EXPECT_EQ(texto(w, "lblCuota560_4"), "60,00") << donde;
+    const QString aIngresar = d.linea3 ? "162,26" : "111,13";
+    EXPECT_EQ(texto(w, "lblCuota560_5"), aIngresar) << donde;
+
+    boton(w, u"picGuardar");
+    EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>()) << donde;
+    EXPECT_TRUE(frmZunoListaDeclaraciones::abierta()) << donde;
+    const std::pair<const char*, QString> columnas[] = {
+        {"BASEIMP", "100000"},     {"TIPO", "511270"},    {"CUOTA", "5113"},
+        {"BASEIMP1", "10000"},     {"TIPO1", "50"},       {"CUOTA1", "5000"},
+        {"BASEIMP2", "1000"},      {"TIPO2", "100"},      {"CUOTA2", "1000"},
+        {"TOTALCUOTA_B", "6000"},  {"TOTALCUOTA_A", d.linea3 ? "16226" : "11113"},
+        {"BASEEXENTA", d.exenta ? "50000" : "0"},
+        {"BASEIMP3", d.linea3 ? "100000" : "0"},  {"TIPO3", "511270"},  {"CUOTA3", d.linea3 ? "5113" : "0"},
+        {"TOTALCUOTA_N", d.linea3 ? "10226" : "5113"},
+    };
+    for (const auto& [c, valor] : columnas) EXPECT_EQ(guardado("T03", c, secdec), valor) << donde << " " << c;
+    EXPECT_EQ(importe(secdec), d.linea3 ? "16226" : "11113") << donde;
+
+    w = abrir(secdec);
+    ASSERT_TRUE(w) << donde;
+    EXPECT_EQ(w->objectName(), d.ventana) << donde;
+    if (d.exenta) {
+      EXPECT_EQ(texto(w, "cnuBE560_1"), "500,00") << donde;
+    }
+    EXPECT_EQ(texto(w, "cnuBL560_2"), "100,00") << donde;
+    EXPECT_EQ(texto(w, "lblCuota560_4"), "60,00") << donde;
+    EXPECT_EQ(texto(w, "lblCuota560_5"), aIngresar) << donde;
+    EXPECT_TRUE(abierta(w, "cnuBL560_3")) << donde;
+    boton(w, u"picCancelar");
+    EXPECT_TRUE(frmZunoListaDeclaraciones::abierta()) << donde;
+  }
+}
+
+// Lines B.1 and B.2 open while line 0 has a positive quota; a line 0 cleared,
+// by its base or its quota, empties and closes them.
+TEST_F(Ventana560, LinesBOpenOnlyWhileLineZeroHasAPositiveQuota) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("560", 2010, "2", "03"));
+  ASSERT_TRUE(w);
+  for (const char* c : {"cnuBL560_2", "cnuBL560_3", "lblTipo560_2", "lblCuota560_2", "lblTipo560_3", "lblCuota560_3"})
+    EXPECT_EQ(fondo(w, c), Gris) << c;
+  EXPECT_EQ(fondo(w, "cnuBL560_1"), Blanco);
+  EXPECT_FALSE(abierta(w, "cnuBL560_2"));
+
+  // A negative base gives a negative quota: still closed.
+  teclear(w, "cnuBL560_1", "-10");
+  EXPECT_EQ(texto(w, "cnuCuota560_1"), "-0,51");
+  EXPECT_FALSE(abierta(w, "cnuBL560_2"));
+
+  const auto llenar = [&] {
+    teclear(w, "cnuBL560_1", "1000");
+    ASSERT_TRUE(abierta(w, "cnuBL560_2"));
+    EXPECT_EQ(fondo(w, "lblCuota560_3"), Blanco);
+    teclear(w, "cnuBL560_2", "100");
+    teclear(w, "cnuBL560_3", "10");
+    EXPECT_EQ(texto(w, "lblCuota560_5"), "111,13");
+  };
+  const auto vacias = [&](const char* como) {
+    EXPECT_FALSE(abierta(w, "cnuBL560_2")) << como;
+    EXPECT_FALSE(abierta(w, "cnuBL560_3")) << como;
+    EXPECT_EQ(fondo(w, "lblCuota560_2"), Gris) << como;
+    for (const char* c : {"cnuBL560_2", "cnuBL560_3", "lblCuota560_2", "lblCuota560_3", "lblCuota560_4"})
+      EXPECT_EQ(texto(w, c), "") << como << " " << c;
+    EXPECT_EQ(g560().leer("BasImp1").toDouble(), 0) << como;
+    EXPECT_EQ(g560().leer("CuoIng2").toDouble(), 0) << como;
+  };
+
+  llenar();
+  teclear(w, "cnuBL560_1", "");
+  vacias("base 0");
+  EXPECT_EQ(texto(w, "lblCuota560_5"), "");
+
+  llenar();
+  g560().setModificado(false);
+  teclear(w, "cnuCuota560_1", "0");
+  vacias("quota 0");
+  EXPECT_EQ(texto(w, "cnuBL560_1"), "1.000,00");
+  EXPECT_EQ(texto(w, "cnuCuota560_1"), "");
+  EXPECT_TRUE(g560().Modificado());
+  // A positive quota typed gives way to the computed one, and the lines open again, empty.
+  teclear(w, "cnuCuota560_1", "7");
+  EXPECT_EQ(texto(w, "cnuCuota560_1"), "51,13");
+  EXPECT_TRUE(abierta(w, "cnuBL560_2"));
+  EXPECT_EQ(texto(w, "cnuBL560_2"), "");
+  EXPECT_EQ(texto(w, "lblCuota560_5"), "51,13");
+}
+
+// In 2014 lines B.1 and B.2 open while line 0 or line 3 has a base; the
+// computed quota of line 3 takes no typing.
+TEST_F(Ventana560, In2014LinesBOpenWhileLineZeroOrThreeHasABase) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("560", 2014, "2", "03"));
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(abierta(w, "cnuBL560_2"));
+  teclear(w, "cnuBL560_1_3", "1000");
+  EXPECT_EQ(texto(w, "cnuCuota560_1"), "");
+  EXPECT_EQ(texto(w, "lblCuota560_1"), "51,13");
+  ASSERT_TRUE(abierta(w, "cnuBL560_2"));
+  // Left with Tab, the base hands the focus to the lines it opened.
+  EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuBL560_2"));
+  teclear(w, "cnuBL560_2", "100");
+  EXPECT_EQ(texto(w, "lblCuota560_5"), "101,13");
+  // Clearing the line-0 quota leaves the lines open with their quantities.
+  teclear(w, "cnuBL560_1", "1000");
+  teclear(w, "cnuCuota560_1", "0");
+  EXPECT_TRUE(abierta(w, "cnuBL560_2"));
+  EXPECT_EQ(texto(w, "cnuBL560_2"), "100,00");
+  EXPECT_EQ(texto(w, "lblCuota560_1"), "51,13");
+
+  auto* cuota3 = control<QLineEdit>(w, "cnuCuota560_1_3");
+  EXPECT_TRUE(cuota3->isReadOnly());
+  EXPECT_EQ(cuota3->focusPolicy(), Qt::NoFocus);
+  QTest::keyClicks(cuota3, "999");
+  EXPECT_EQ(cuota3->text(), "51,13");
+
+  teclear(w, "cnuBL560_1", "");
+  teclear(w, "cnuBL560_1_3", "");
+  EXPECT_FALSE(abierta(w, "cnuBL560_2"));
+  EXPECT_EQ(texto(w, "cnuBL560_2"), "");
+  EXPECT_EQ(g560().leer("CuoIng1").toDouble(), 0);
+  EXPECT_EQ(texto(w, "lblCuota560_5"), "");
+}
+
+// A stored return whose rates are no longer those in force shows its quotas
+// recomputed with the rates in force, and counts as modified.
+TEST_F(Ventana560, AStoredReturnOpensWithItsQuotasAtTheRatesInForce) {
+  const Long secdec = bases.cabecera("560", 2014, "2", "06");
+  bases.ejecutar({QStringLiteral("insert into T03_TIPOLOGIA1 (T03_SECDEC, T03_BASEIMP, T03_TIPO, T03_CUOTA, "
+                                 "T03_BASEIMP1, T03_TIPO1, T03_CUOTA1, T03_BASEIMP2, T03_TIPO2, T03_CUOTA2, "
+                                 "T03_TOTALCUOTA_B, T03_TOTALCUOTA_A, T03_BASEEXENTA, T03_BASEIMP3, T03_TIPO3, "
+                                 "T03_CUOTA3, T03_TOTALCUOTA_N) values (%1, 100000, 511270, 5113, 10000, 50, 5000, "
+                                 "0, 100, 0, 5000, 10113, 0, 0, 511270, 0, 5113)")
+                      .arg(secdec)});
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "lblTipo560_1"), "6,00000");
+  EXPECT_EQ(texto(w, "cnuCuota560_1"), "60,00");
+  EXPECT_EQ(texto(w, "lblCuota560_2"), "60,00");
+  EXPECT_EQ(texto(w, "lblCuota560_5"), "120,00");
+  EXPECT_TRUE(g560().Modificado());
+  boton(w, u"picGuardar");
+  EXPECT_EQ(guardado("T03", "TIPO", secdec), "600000");
+  EXPECT_EQ(guardado("T03", "CUOTA1", secdec), "6000");
+  EXPECT_EQ(importe(secdec), "12000");
+}
+
+// From 2015: the net base, its quota at 5,11269632 %, the MWh quotas at 0,5
+// and 1 euro, all in whole hundredths, and the total.
+TEST_F(Ventana560, From2015TheNetBaseQuotasAndTotalAreComputedAndStored) {
+  const Long secdec = bases.cabecera("560", 2015, "2", "03");
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->objectName(), "frmZuno560_2015");
+  EXPECT_EQ(w->windowTitle(), "Modelo: 560");
+  EXPECT_EQ(texto(w, "lblTitCAE"), "CAE");
+  EXPECT_EQ(texto(w, "lblTipo"), "5,11269632");
+  EXPECT_EQ(texto(w, "lblTipoInd"), "0,5");
+  EXPECT_EQ(texto(w, "lblTipoOtr"), "1");
+  teclear(w, "cnuBasImp", "1000");
+  teclear(w, "cnuReducc", "0");
+  teclear(w, "cnuBaseLiqInd", "10");
+  teclear(w, "cnuBaseLiqOtr", "3,33");
+  const std::pair<const char*, const char*> vistos[] = {
+      {"cnuBaseLiq", "1.000,00"}, {"cnuCuota", "51,13"}, {"cnuCuoInd", "5,00"},
+      {"cnuCuoOtr", "3,33"},      {"cnuCuoIntTot", "59,46"},
+  };
+  for (const auto& [caja, visto] : vistos) {
+    EXPECT_EQ(texto(w, caja), visto) << caja;
+    EXPECT_TRUE(control<QLineEdit>(w, caja)->isReadOnly()) << caja;
+  }
+  // A computed box takes no typing and no focus.
+  auto* cuota = control<QLineEdit>(w, "cnuCuota");
+  pulsar(cuota);
+  QTest::keyClicks(cuota, "0");
+  EXPECT_EQ(cuota->text(), "51,13");
+  EXPECT_NE(QApplication::focusWidget(), cuota);
+
+  boton(w, u"picGuardar");
+  const std::pair<const char*, const char*> columnas[] = {
+      {"BASEIMP", "100000"},    {"REDUCC", "0"},       {"BASELIQ", "100000"},     {"TIPO", "511269632"},
+      {"CUOINT", "5113"},       {"BASEIMPIND", "1000"}, {"BASEIMPOTR", "333"},    {"TIPOIND", "50000"},
+      {"TIPOOTR", "100000"},    {"CUOINTIND", "500"},  {"CUOINTOTR", "333"},      {"CUOINTTOT", "5946"},
+  };
+  for (const auto& [c, valor] : columnas) EXPECT_EQ(guardado("T19", c, secdec), valor) << c;
+  EXPECT_EQ(importe(secdec), "5946");
+
+  w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "cnuBaseLiqOtr"), "3,33");
+  EXPECT_EQ(texto(w, "cnuCuoIntTot"), "59,46");
+  // Leaving a box unchanged marks nothing, though the computed boxes show amounts.
+  pulsar(control(w, "cnuBasImp"));
+  QTest::keyClick(control(w, "cnuBasImp"), Qt::Key_Tab);
+  EXPECT_FALSE(g560_2015().Modificado());
+  boton(w, u"picCancelar");
+  EXPECT_TRUE(frmZunoListaDeclaraciones::abierta());
+}
+
+// Every quota is whole hundredths, rounded half away from zero: 0,05 MWh at
+// 0,5 is 0,03; a reduction above the base gives a negative quota.
+TEST_F(Ventana560, From2015EveryQuotaIsWholeHundredthsAndTheTotalTheirSum) {
+  const Long secdec = bases.cabecera("560", 2016, "2", "03");
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  teclear(w, "cnuBaseLiqInd", "0,05");
+  teclear(w, "cnuBaseLiqOtr", "0,05");
+  teclear(w, "cnuReducc", "1");
+  EXPECT_EQ(texto(w, "cnuCuoInd"), "0,03");
+  EXPECT_EQ(texto(w, "cnuCuoOtr"), "0,05");
+  EXPECT_EQ(texto(w, "cnuBaseLiq"), "-1,00");
+  EXPECT_EQ(texto(w, "cnuCuota"), "-0,05");
+  EXPECT_EQ(texto(w, "cnuCuoIntTot"), "0,03");
+  boton(w, u"picGuardar");
+  EXPECT_EQ(guardado("T19", "CUOINTIND", secdec), "3");
+  EXPECT_EQ(guardado("T19", "CUOINT", secdec), "-5");
+  EXPECT_EQ(guardado("T19", "CUOINTTOT", secdec), "3");
+}
+
+// A text the binder cannot read is reported; the window keeps it, and what
+// was bound before it.
+TEST_F(Ventana560, ATextTheBinderCannotReadIsReportedAndTheWindowKeepsWhatWasTyped) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("560", 2016, "2", "03"));
+  ASSERT_TRUE(w);
+  teclear(w, "cnuBasImp", "1000");
+  auto* reduccion = control<QLineEdit>(w, "cnuReducc");
+  pulsar(reduccion);
+  reduccion->setText(QStringLiteral("1X"));
+  QString informe;
+  AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* e) {
+    informe = e->formulario().control<QLineEdit>(u"txtError(1)")->text();
+    pulsar(e->formulario().control(u"cmdAceptar"));
+  });
+  QTest::keyClick(reduccion, Qt::Key_Tab);
+  EXPECT_EQ(informe, "frmZuno560_2015.cnuReducc_LostFocus");
+  EXPECT_EQ(reduccion->text(), "1X");
+  EXPECT_EQ(texto(w, "cnuCuota"), "51,13");
+  EXPECT_EQ(VentanaZuno::abierta<VentanaAutoliquidacion>(), w);
+}
+
+// An establishment code with "LE" from its 6th character is captioned "CIE" in either language.
+TEST_F(Ventana560, From2015AnElectricityEstablishmentCodeIsCaptionedCIE) {
+  const Long secdec = bases.cabecera("560", 2015, "2", "03");
+  bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_CAE = 'ES001LE001X' where T02_SECDEC = %1").arg(secdec)});
+  for (const Integer idioma : {0, 1000}) {
+    contexto().BaseIdioma = idioma;
+    VentanaAutoliquidacion* w = abrir(secdec);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(texto(w, "lblTitCAE"), "CIE") << idioma;
+    EXPECT_EQ(texto(w, "lblCAE"), "ES001LE001X") << idioma;
+    boton(w, u"picCancelar");
+  }
+  contexto().BaseIdioma = 0;
+}
+
+}  // namespace
