@@ -7,7 +7,6 @@
 namespace {
 
 std::vector<VentanaModelo>& ventanas() { return contexto().global<std::vector<VentanaModelo>>(); }
-std::vector<RutinaImpresion>& impresiones() { return contexto().global<std::vector<RutinaImpresion>>(); }
 
 template <class T>
 const T* porNombre(const std::vector<T>& tabla, const QString& nombre) {
@@ -33,9 +32,7 @@ QString valorCabecera(const CabeceraDeclaracion& c, QLatin1StringView nombre) {
 }  // namespace
 
 void RegistrarVentanaModelo(const VentanaModelo& ventana) { ventanas().push_back(ventana); }
-void RegistrarImpresion(const RutinaImpresion& rutina) { impresiones().push_back(rutina); }
 const VentanaModelo* VentanaRegistrada(const QString& nombre) { return porNombre(ventanas(), nombre); }
-const RutinaImpresion* ImpresionRegistrada(const QString& nombre) { return porNombre(impresiones(), nombre); }
 
 const catalogo::Modelo* DisenoApertura(const CabeceraDeclaracion& c, Long estado) {
   const Integer periodo = Variant(ObtenerPeriodo(c.Periodo)).toInteger();
@@ -51,6 +48,10 @@ const VentanaModelo* BuscarVentana(const catalogo::Modelo* diseno) {
 
 const RutinaImpresion* BuscarImpresion(const catalogo::Modelo* diseno) {
   return diseno ? ImpresionRegistrada(diseno->impresion) : nullptr;
+}
+
+QString ClaseImpresion(const QString& modelo, const catalogo::Modelo* m) {
+  return QStringLiteral("cl") + modelo + (m && m->tipologia != m->guardada ? QStringLiteral("Nuevo") : QString());
 }
 
 com::Objeto& PrepararRegistro(const VentanaModelo& fila, const CabeceraDeclaracion& c) {

@@ -5,6 +5,7 @@
 
 #include "CatalogoModelos.h"
 #include "com/Objeto.h"
+#include "printing/RutinasImpresion.h"
 #include "servicios/Contexto.h"
 #include "servicios/Periodos.h"
 
@@ -17,15 +18,6 @@ struct CabeceraDeclaracion {
   QString CAE, TTA, ADMCOM, NESTAB, DIRESTAB;
 };
 
-// What a model's print routine is given.
-struct Impresion {
-  Integer Ejercicio = 0;
-  Integer Periodo = 0;      // the period number
-  QString Periodicidad;     // the period's caption
-  QString ClaseModelo;      // the print key, "cl561"
-  com::Objeto* ClaseModeloObjeto = nullptr;
-};
-
 // A model window as the model catalogue names it ("frmZuno562"): the model's
 // record (created on first use), the header values it takes after the period,
 // by property name and in order, and how the window (or the production host)
@@ -36,18 +28,11 @@ struct VentanaModelo {
   std::span<const char* const> valores;
   void (*mostrar)(com::Objeto& registro);
 };
-// A print routine as the catalogue names it.
-struct RutinaImpresion {
-  QString nombre;
-  void (*imprimir)(const Impresion& impresion);
-};
-
-// The model windows and print routines are registered when the program
-// starts; the catalogue says which typology each serves.
+// The model windows (and the print routines, printing/RutinasImpresion.h)
+// are registered when the program starts; the catalogue says which typology
+// each serves.
 void RegistrarVentanaModelo(const VentanaModelo& ventana);
-void RegistrarImpresion(const RutinaImpresion& rutina);
 const VentanaModelo* VentanaRegistrada(const QString& nombre);
-const RutinaImpresion* ImpresionRegistrada(const QString& nombre);
 
 // The layout whose window opens the header: the model's layout in its
 // fiscal year and period; a layout that shares its headers' typology with an
@@ -59,6 +44,10 @@ const catalogo::Modelo* DisenoApertura(const CabeceraDeclaracion& c, Long estado
 const VentanaModelo* BuscarVentana(const catalogo::Modelo* diseno);
 // The print routine of a layout, or nullptr when it cannot be printed yet.
 const RutinaImpresion* BuscarImpresion(const catalogo::Modelo* diseno);
+// The print key of a return of the model opened in that layout: "cl" and the
+// model, "cl564Nuevo" for the layout of 564 from period 10/2005 (a layout
+// whose headers store another typology).
+QString ClaseImpresion(const QString& modelo, const catalogo::Modelo* diseno);
 // Gives the window's record the header, in the record's order, and loads the
 // return into it: SECDEC, InicializarDatos, Ejercicio, Periodo, the window's
 // values, CargarDeclaracion.

@@ -10,6 +10,7 @@
 #include "declarants/cZunoListaDeclaraciones.h"
 #include "declarants/ctrNuevaDeclaracion.h"
 #include "declarants/frmZunoDeclarante.h"
+#include "printing/frmZunoImp.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
 #include "servicios/Periodos.h"
@@ -346,16 +347,16 @@ bool frmZunoListaDeclaraciones::Cabecera(Long secdec, CabeceraDeclaracion& c) co
   return false;
 }
 
-bool frmZunoListaDeclaraciones::AbrirDeclaracion(const CabeceraDeclaracion& c, Long estado, Impresion* impresion) {
+bool frmZunoListaDeclaraciones::AbrirDeclaracion(const CabeceraDeclaracion& c, Long estado, bool imprimir) {
   const catalogo::Modelo* diseno = DisenoApertura(c, estado);
   const VentanaModelo* ventana = BuscarVentana(diseno);
-  const RutinaImpresion* rutina = impresion ? BuscarImpresion(diseno) : nullptr;
-  if (!ventana || (impresion && !rutina)) return false;
+  const RutinaImpresion* rutina = imprimir ? BuscarImpresion(diseno) : nullptr;
+  if (!ventana || (imprimir && !rutina)) return false;
   com::Objeto& registro = PrepararRegistro(*ventana, c);
-  if (impresion) {
-    impresion->ClaseModelo = QStringLiteral("cl") + c.Modelo;
-    impresion->ClaseModeloObjeto = &registro;
-    rutina->imprimir(*impresion);
+  if (imprimir) {
+    gImprimir().ClaseModelo = ClaseImpresion(c.Modelo, diseno);
+    gImprimir().ClaseModeloObjeto = &registro;
+    frmZunoImp::Imprimir(*rutina);
   } else {
     ventana->mostrar(registro);
   }
@@ -389,11 +390,11 @@ void frmZunoListaDeclaraciones::ImprimirDeclaracion() {
   QTreeWidgetItem* elemento = lista()->currentItem();
   CabeceraDeclaracion c;
   if (!elemento || !Cabecera(Variant(elemento->text(0)).toLong(), c)) return;
-  Impresion impresion;
+  cZunoImprimir& impresion = gImprimir();
   impresion.Ejercicio = Variant(elemento->text(1)).toInteger();
   impresion.Periodo = Variant(ObtenerPeriodo(elemento->text(2))).toInteger();
   impresion.Periodicidad = elemento->text(2);
-  if (!AbrirDeclaracion(c, 1, &impresion)) ModeloNoDisponible(c.Modelo);
+  if (!AbrirDeclaracion(c, 1, true)) ModeloNoDisponible(c.Modelo);
   lista()->setFocus();
 }
 

@@ -21,7 +21,7 @@ class frmZunoListaDeclaraciones : public VentanaZuno {
   // Opens a return in its model's window or, with `impresion`, hands it to
   // the model's print routine; `estado` is 0 while the return is being
   // created by the new-return panel. False when the model cannot be opened yet.
-  bool AbrirDeclaracion(const CabeceraDeclaracion& c, Long estado, Impresion* impresion = nullptr);
+  bool AbrirDeclaracion(const CabeceraDeclaracion& c, Long estado, bool imprimir = false);
 
  public slots:
   void RellenarListaDeclaraciones();

@@ -3,6 +3,7 @@
 #include "selfassessment/Autoliquidaciones.h"
 
 #include "declarants/AperturaDeclaraciones.h"
+#include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
 #include "selfassessment/560/cZuno560.h"
 #include "selfassessment/560/cZuno560_2015.h"
 #include "selfassessment/560/frmZuno560.h"
@@ -48,6 +49,7 @@ void registrar() {
 }  // namespace
 
 void RegistrarAutoliquidaciones() {
+  RegistrarImpresionAutoliquidaciones();
   registrar<cZuno560, &g560, frmZuno560>();
   registrar<cZuno560, &g560, frmZuno560_New2009>();
   registrar<cZuno560, &g560, frmZuno560_New2014>();

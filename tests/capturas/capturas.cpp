@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
 
@@ -21,6 +22,7 @@
 #include "declarants/Comandos.h"
 #include "declarants/frmZunoDeclarante.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
+#include "printing/frmZunoImp.h"
 #include "selfassessment/Autoliquidaciones.h"
 #include "servicios/Contexto.h"
 #include "shell/ActOnline.h"
@@ -140,6 +142,7 @@ class Capturas {
     for (const Ventana& v : ventanas) declaracion(mdi, v);
     declaracion581(mdi);
     declaracion582(mdi);
+    dialogoImpresion("562");
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picAtras");
 
     mdi.accion(QStringLiteral("mnuExport"))->trigger();
@@ -248,6 +251,37 @@ class Capturas {
     QTest::keyClick(base, Qt::Key_Tab);
     guardar(mdi, v.captura);
     pulsar(ventana, u"picGuardar");
+  }
+
+  // The print dialog of a return of that model opened from the list, a copy
+  // chosen, saved as "imprimir"; then cancelled.
+  void dialogoImpresion(const char* modelo) {
+    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
+    auto* l = lista ? lista->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones")) : nullptr;
+    for (int i = 0; l && i < l->topLevelItemCount(); ++i)
+      if (l->topLevelItem(i)->text(4) == QLatin1String(modelo)) l->setCurrentItem(l->topLevelItem(i));
+    bool visto = false;
+    auto* reloj = new QTimer;
+    reloj->setInterval(50);
+    QObject::connect(reloj, &QTimer::timeout, [this, reloj, &visto] {
+      auto* d = qobject_cast<frmZunoImp*>(QApplication::activeModalWidget());
+      if (!d || !d->isVisible()) return;
+      reloj->stop();
+      reloj->deleteLater();
+      visto = true;
+      QTest::mouseClick(d->formulario().control(u"chkadm"), Qt::LeftButton);
+      QTest::qWait(300);
+      const QString ruta = QDir(carpeta_).filePath(QStringLiteral("imprimir-%1.png").arg(idioma_));
+      if (!d->grab().save(ruta)) fallos_ = true;
+      else std::printf("%s\n", qPrintable(QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath())));
+      QTest::mouseClick(d->formulario().control(u"picCancelar"), Qt::LeftButton);
+    });
+    reloj->start();
+    pulsar(lista, u"picImprimir");
+    if (!visto) {
+      std::fprintf(stderr, "the print dialog of model %s did not open\n", modelo);
+      fallos_ = true;
+    }
   }
 
   // A click on a control of a window; a window that is not there is a failure.

@@ -1,0 +1,65 @@
+#include "printing/Rotulos.h"
+
+#include <algorithm>
+
+#include "servicios/Conversiones.h"
+
+bool EnEjemplar(Copias copias, bool banco) {
+  return copias == Copias::Todas || (copias == Copias::Banco) == banco;
+}
+
+void ImprimirAlineado(Impresora& p, Alineacion alineacion, double x, double y, double ancho, const QString& texto) {
+  switch (alineacion) {
+    case Alineacion::Texto: p.ImprimirTexto(x, y, texto); break;
+    case Alineacion::Centrado: p.ImprimirCentrado(x, y, ancho, texto); break;
+    case Alineacion::Izquierda: p.ImprimirIzquierda(x, y, texto); break;
+    case Alineacion::Derecha: p.ImprimirDerecha(x, y, texto); break;
+  }
+}
+
+void Rotular(Impresora& p, std::span<const Rotulo> rotulos, double d, bool banco) {
+  for (const Rotulo& r : rotulos) {
+    if (!EnEjemplar(r.copias, banco)) continue;
+    p.FontSize(r.tamano);
+    p.FontBold(r.negrita);
+    p.FontItalic(r.cursiva);
+    ImprimirAlineado(p, r.alineacion, r.x, d + r.y, r.ancho, QString::fromUtf8(r.texto));
+  }
+}
+
+void Trazar(Impresora& p, std::span<const Trazado> trazos, double d, bool banco) {
+  for (const Trazado& t : trazos) {
+    if (!EnEjemplar(t.copias, banco)) continue;
+    switch (t.tipo) {
+      case Trazado::Linea: p.DibujarLinea(t.x1, d + t.y1, t.x2, d + t.y2); break;
+      case Trazado::Recuadro: p.DibujarRecuadro(t.x1, d + t.y1, t.x2, d + t.y2); break;
+      case Trazado::Horizontales: {
+        double y = d + t.y1;
+        p.DibujarLineasHorizontales(t.x1, t.n, t.paso, y, t.x2);
+        break;
+      }
+    }
+  }
+}
+
+plataforma::Variant LeerPropiedad(com::Objeto& registro, const QString& propiedad) {
+  return registro.invocar(propiedad, com::Invocacion::Llamada, {});
+}
+
+// A formatted number that reads as zero: it has no digit but 0.
+bool esCero(const QString& formateado) {
+  return std::none_of(formateado.begin(), formateado.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+}
+
+QString FormatoImpreso(const plataforma::Variant& valor, const char* formato, Cero cero) {
+  const QString texto = Formato(valor, QString::fromLatin1(formato));
+  return cero == Cero::EnBlanco && esCero(texto) ? QString() : texto;
+}
+
+void ImprimirValores(Impresora& p, com::Objeto& registro, std::span<const Valor> valores, double d, bool banco) {
+  for (const Valor& v : valores) {
+    if (!EnEjemplar(v.copias, banco)) continue;
+    const QString texto = FormatoImpreso(LeerPropiedad(registro, QString::fromLatin1(v.propiedad)), v.formato, v.cero);
+    ImprimirAlineado(p, v.alineacion, v.x, d + v.y, 0, texto);
+  }
+}

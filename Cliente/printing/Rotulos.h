@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+#include "com/Objeto.h"
+#include "printing/Impresora.h"
+
+// The fixed parts of a printed block written as data: its texts, lines and
+// boxes at their places, and the record values it prints. Every y is the
+// block's offset plus the value given; x is where it stands on the page.
+
+// Which copies carry an item: every copy, every copy but the bank's, or the bank's alone.
+enum class Copias { Todas, SinBanco, Banco };
+// How a text stands at x: its top-left corner at (x, y) (Texto), centred in
+// the band from x to x + ancho with its top at y (Centrado), starting or
+// ending at x and raised by 0.35 of its height (Izquierda, Derecha).
+enum class Alineacion { Texto, Centrado, Izquierda, Derecha };
+
+// A text printed in size `tamano`, bold or not, italic or not, in the face in force.
+struct Rotulo {
+  Alineacion alineacion;
+  double x, y, ancho;
+  const char* texto;
+  double tamano;
+  bool negrita;
+  Copias copias = Copias::Todas;
+  bool cursiva = false;
+};
+
+// A line from (x1, y1) to (x2, y2), a box with those corners, or a run of n
+// horizontal lines from x1 to x2 `paso` apart from y1 down.
+struct Trazado {
+  enum Tipo { Linea, Recuadro, Horizontales } tipo;
+  double x1, y1, x2, y2;
+  Copias copias = Copias::Todas;
+  int n = 1;
+  double paso = 0;
+};
+
+// How a zero value prints: blank (EnBlanco); formatted (Formateado).
+enum class Cero { EnBlanco, Formateado };
+
+// A record's value, formatted with its pattern and printed at (x, y).
+struct Valor {
+  const char* propiedad;
+  const char* formato;
+  Alineacion alineacion;
+  double x, y;
+  Copias copias = Copias::Todas;
+  Cero cero = Cero::EnBlanco;
+};
+
+// Whether an item of these copies stands on the bank's copy (`banco`) or on another one.
+bool EnEjemplar(Copias copias, bool banco);
+
+void Rotular(Impresora& impresora, std::span<const Rotulo> rotulos, double desplazamiento, bool banco);
+void Trazar(Impresora& impresora, std::span<const Trazado> trazos, double desplazamiento, bool banco);
+void ImprimirValores(Impresora& impresora, com::Objeto& registro, std::span<const Valor> valores,
+                     double desplazamiento, bool banco);
+
+// One text printed as the alignment says.
+void ImprimirAlineado(Impresora& impresora, Alineacion alineacion, double x, double y, double ancho,
+                      const QString& texto);
+
+// A record's property read by name.
+plataforma::Variant LeerPropiedad(com::Objeto& registro, const QString& propiedad);
+// A number written with its pattern in the Spanish form, blank when it reads
+// as zero unless `cero` says it prints formatted.
+QString FormatoImpreso(const plataforma::Variant& valor, const char* formato, Cero cero);

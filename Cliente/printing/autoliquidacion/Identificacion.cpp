@@ -1,0 +1,90 @@
+// The identification block of the portrait pages: the declarant, the
+// return's excise code and the accrual boxes (fiscal year and period).
+#include "declarants/cZunoDeclarante.h"
+#include "printing/Rotulos.h"
+#include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
+#include "servicios/Conversiones.h"
+#include "servicios/Periodos.h"
+#include "ventanas/Listas.h"
+
+namespace {
+
+constexpr Trazado lineas[] = {
+    {Trazado::Linea, 40, 44, 40, 74},   {Trazado::Linea, 58, 44, 58, 54},   {Trazado::Linea, 84, 44, 84, 54},
+    {Trazado::Linea, 165, 44, 165, 74}, {Trazado::Linea, 108, 54, 108, 64}, {Trazado::Linea, 124, 54, 124, 64},
+    {Trazado::Linea, 140, 54, 140, 64}, {Trazado::Linea, 165, 54, 192, 54}, {Trazado::Linea, 40, 54, 165, 54},
+    {Trazado::Linea, 40, 64, 165, 64},  {Trazado::Linea, 99, 64, 99, 74},   {Trazado::Linea, 137, 64, 137, 74},
+};
+
+constexpr Rotulo rotulos[] = {
+    {Alineacion::Centrado, 10, 51, 30, "identifikazioa", 7, true},
+    {Alineacion::Centrado, 10, 56, 30, "Identificación", 7, true},
+    {Alineacion::Izquierda, 41, 46, 0, "IZF / NIF", 7, false},
+    {Alineacion::Izquierda, 59, 46, 0, "JEK kodea / CAE", 7, false},
+    {Alineacion::Izquierda, 85, 46, 0, "Deiturak eta izena edo sozietate izena ", 7, false},
+    {Alineacion::Izquierda, 85, 49, 0, "Apellidos y nombre (o razón social)", 7, false},
+    {Alineacion::Centrado, 166, 45, 26, "Sortzapena", 7, true},
+    {Alineacion::Centrado, 166, 48, 26, "Devengo", 7, true},
+    {Alineacion::Izquierda, 166, 56, 0, "Ekitaldia", 7, false},
+    {Alineacion::Izquierda, 166, 59, 0, "Ejercicio", 7, false},
+    {Alineacion::Izquierda, 166, 64, 0, "Zergaldia", 7, false},
+    {Alineacion::Izquierda, 166, 67, 0, "Periodo", 7, false},
+    {Alineacion::Izquierda, 41, 56, 0, "Zerga helbidea / Domicilio fiscal", 7, false},
+    {Alineacion::Izquierda, 109, 56, 0, "Zk. / Núm.", 7, false},
+    {Alineacion::Izquierda, 125, 56, 0, "Sola. / Piso", 7, false},
+    {Alineacion::Izquierda, 141, 56, 0, "Telefonoa / Tel.", 7, false},
+    {Alineacion::Izquierda, 41, 66, 0, "Udalerria / Municipio", 7, false},
+    {Alineacion::Izquierda, 100, 66, 0, "Posta kodea / Cod. Postal", 7, false},
+    {Alineacion::Izquierda, 138, 66, 0, "Probintzia/Provincia", 7, false},
+};
+
+// The digit boxes of the fiscal year and of the period.
+constexpr Trazado casillas[] = {
+    {Trazado::Recuadro, 182, 56, 186, 60},
+    {Trazado::Recuadro, 186, 56, 190, 60},
+    {Trazado::Recuadro, 182, 64, 186, 68},
+    {Trazado::Recuadro, 186, 64, 190, 68},
+};
+
+QString enBlanco(const Variant& v) { return CB(v).toString(); }
+
+void valores(const Hoja& h, double d) {
+  cZunoDeclarante& dec = gDeclarante();
+  Impresora& p = h.p;
+  p.ImprimirIzquierda(41, d + 52, dec.leer("NIF").toString());
+  p.ImprimirIzquierda(59, d + 52, LeerPropiedad(h.registro(), QStringLiteral("CAE")).toString());
+  p.ImprimirIzquierda(85, d + 52, dec.leer("Nombre").toString());
+  p.ImprimirIzquierda(41, d + 62, dec.leer("Siglas").toString() + QStringLiteral("/ ") + dec.leer("Domicilio").toString());
+  p.ImprimirIzquierda(109, d + 62, enBlanco(dec.leer("Numero")));
+  p.ImprimirIzquierda(135, d + 62, dec.leer("Piso").toString());
+  p.ImprimirIzquierda(141, d + 62, enBlanco(dec.leer("Telepre")) + u' ' + enBlanco(dec.leer("TelNum")));
+  p.ImprimirIzquierda(41, d + 72, dec.leer("Munici").toString());
+  p.ImprimirIzquierda(100, d + 72, QString::number(dec.leer("CPost").toLong()));
+  p.ImprimirIzquierda(138, d + 72, ObtenerNombreProvincia(dec.leer("Provin").toInteger()));
+  const QString ejercicio = QString::number(h.o.Ejercicio);
+  p.ImprimirIzquierda(184, d + 58, ejercicio.mid(2, 1));
+  p.ImprimirIzquierda(188, d + 58, ejercicio.mid(3, 1));
+  const QString periodo = CaracteresPeriodo(h.o.Periodicidad);
+  p.ImprimirIzquierda(184, d + 66, periodo.mid(0, 1));
+  p.ImprimirIzquierda(188, d + 66, periodo.mid(1, 1));
+}
+
+}  // namespace
+
+QString CaracteresPeriodo(const QString& periodicidad) {
+  if (ObtenerPediodicidad(periodicidad) == u"2") return periodicidad.left(1) + u'T';
+  return Formato(ObtenerPeriodo(periodicidad), QStringLiteral("00"));
+}
+
+void ImprimirIdentificacion(const Hoja& h) {
+  const double d = h.e.DespIdentificacion;
+  h.p.DibujarRecuadro(10, d + 44, 192, d + 74);
+  h.p.FontName(QStringLiteral("MS Sans Serif"));
+  Trazar(h.p, lineas, d, h.banco());
+  Rotular(h.p, rotulos, d, h.banco());
+  Trazar(h.p, casillas, d, h.banco());
+  h.p.FontName(QStringLiteral("Arial"));
+  h.p.FontBold(true);
+  valores(h, d);
+  h.p.FontBold(false);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+#include "printing/RutinasImpresion.h"
+#include "ventanas/Formulario.h"
+
+// The print dialog: the copies to print, the presentation date put on them,
+// and the printer set-up. Aceptar stores the choices in gImprimir and the
+// print starts once the dialog has gone.
+class frmZunoImp : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmZunoImp(QWidget* padre = nullptr);
+  const Formulario& formulario() const { return f_; }
+
+  // Shows the dialog for the return held in gImprimir and prints it with the
+  // routine when the user accepts.
+  static void Imprimir(const RutinaImpresion& rutina);
+
+  // The date texts of the interface language: "dd/mm/yyyy" in Spanish,
+  // "yyyy/mm/dd" in Basque; a date number is yyyymmdd.
+  // The empty date: "__/__/____" or "____/__/__".
+  static QString FechaVacia();
+  // True for the empty date and for a valid date of year `minimo` or later.
+  static bool EsFecha(const QString& texto, Integer minimo = 0);
+  // 0 for the empty date, -1 for a text EsFecha refuses, else yyyymmdd.
+  static Long StringToLong(const QString& texto, Integer minimo = 0);
+  // The date of a number yyyymmdd (ddmmyyyy with `invertido`); the empty date
+  // for a number below 1 or no valid date.
+  static QString LongToString(Long fecha, bool invertido = false);
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void AnadirCaptions();
+  void HabilitarControles();
+  bool FechaIncorrecta();
+  void GuardarOpciones();
+  void Aceptar();
+  void OpcionesImpresora();
+
+  Formulario f_;
+};

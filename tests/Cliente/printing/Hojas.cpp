@@ -1,0 +1,135 @@
+#include "Hojas.h"
+
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+
+#include "binding/AsignarCampo.h"
+#include "declarants/cZunoDeclarante.h"
+#include "printing/TrabajoImpresion.h"
+#include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
+#include "selfassessment/562/cZuno562.h"
+#include "printing/Impresora.h"
+#include "servicios/Periodos.h"
+
+using plataforma::Variant;
+
+Variant RegistroPrueba::invocar(const QString& miembro, com::Invocacion, std::span<Variant>) {
+  if (!valores.contains(miembro))
+    throw plataforma::Error::runtime(plataforma::errores::MiembroNoAdmitido, miembro);
+  return valores.value(miembro);
+}
+
+BasesImpresion::BasesImpresion() {
+  cZunoDeclarante& d = gDeclarante();
+  d.escribir("Siglas", "CL");
+  d.escribir("Domicilio", "MAYOR");
+  d.escribir("Numero", Long{5});
+  d.escribir("Piso", QString::fromUtf8("2º"));
+  d.escribir("Telepre", Integer{943});
+  d.escribir("TelNum", Long{123456});
+  d.escribir("Munici", "DONOSTIA");
+  d.escribir("CPost", Long{20001});
+  d.escribir("Provin", Integer{20});
+}
+
+cZunoImprimir& BasesImpresion::opciones(const char* clase, com::Objeto& registro) {
+  cZunoImprimir& o = gImprimir();
+  o = cZunoImprimir{};
+  o.ClaseModelo = QString::fromLatin1(clase);
+  o.ClaseModeloObjeto = &registro;
+  o.Ejercicio = 2010;
+  o.Periodo = 3;
+  o.Periodicidad = DameStringPeriodo(3, 2);
+  o.FechaPresentacion = QStringLiteral("26/04/2017");
+  o.Administracion = o.Interesado = o.Borrador = o.EntBank = true;
+  return o;
+}
+
+QList<Trazo> Textos(const DocumentoGrabado& d, const QString& texto) {
+  QList<Trazo> t;
+  for (const Trazo& s : d.trazos)
+    if (s.tipo == Trazo::Texto && s.texto == texto) t.append(s);
+  return t;
+}
+
+std::optional<Trazo> Buscar(const DocumentoGrabado& d, const QString& texto) {
+  const QList<Trazo> t = Textos(d, texto);
+  return t.isEmpty() ? std::nullopt : std::optional<Trazo>(t.first());
+}
+
+namespace {
+
+bool cerca(double a, double b) { return std::abs(a - b) < 0.1; }
+
+bool trazado(const DocumentoGrabado& d, Trazo::Tipo tipo, double x1, double y1, double x2, double y2) {
+  for (const Trazo& s : d.trazos)
+    if (s.tipo == tipo && cerca(s.desde.x(), x1) && cerca(s.desde.y(), y1) && cerca(s.hasta.x(), x2) &&
+        cerca(s.hasta.y(), y2))
+      return true;
+  return false;
+}
+
+// The measures of a stroke's text in its font.
+struct Medida {
+  double ancho, alto;
+};
+Medida medir(const Trazo& t) {
+  Grabacion g;
+  Impresora p(g);
+  p.FontName(t.fuente.nombre);
+  p.FontSize(t.fuente.tamano);
+  p.FontBold(t.fuente.negrita);
+  p.FontItalic(t.fuente.cursiva);
+  return {p.TextWidth(t.texto), p.TextHeight(t.texto)};
+}
+
+}  // namespace
+
+bool Recuadro(const DocumentoGrabado& d, double x1, double y1, double x2, double y2) {
+  return trazado(d, Trazo::Recuadro, x1, y1, x2, y2);
+}
+
+bool Linea(const DocumentoGrabado& d, double x1, double y1, double x2, double y2) {
+  return trazado(d, Trazo::Linea, x1, y1, x2, y2);
+}
+
+double XDe(const Trazo& t, Como como) {
+  switch (como) {
+    case Como::Derecha: return t.desde.x() + medir(t).ancho;
+    case Como::Centrado: return t.desde.x() + medir(t).ancho / 2;
+    default: return t.desde.x();
+  }
+}
+
+double YDe(const Trazo& t, Como como) {
+  return como == Como::Izquierda || como == Como::Derecha ? t.desde.y() + 0.35 * medir(t).alto : t.desde.y();
+}
+
+std::optional<Trazo> En(const DocumentoGrabado& d, const QString& texto, Como como, double x, double y) {
+  for (const Trazo& t : Textos(d, texto))
+    if (cerca(XDe(t, como), x) && cerca(YDe(t, como), y)) return t;
+  return std::nullopt;
+}
+
+const RutinaImpresion& RutinaAutoLiq() { return *ImpresionRegistrada(NombreImpresionAutoLiq); }
+
+Con562::Con562() {
+  AbrirRegistro(g562(), cabecera("562", 2010, "2", "03"), 2010, DameStringPeriodo(3, 2));
+  AsignarCampoAutoliq(3, "BASEIMP1", "123400");
+  AsignarCampoAutoliq(3, "BASEIMP3", "10000");
+  AsignarCampoAutoliq(3, "CUOTADED", "500");
+}
+
+QList<DocumentoGrabado> Con562::imprimir() {
+  Grabacion g;
+  EXPECT_TRUE(ImprimirDeclaracion(opciones("cl562", g562()), RutinaAutoLiq(), g));
+  return g.documentos();
+}
+
+ImpresionAPdf::ImpresionAPdf(const char* nombre) : pdf(carpeta.filePath(QString::fromUtf8(nombre))) {
+  ImpresoraPrograma().setOutputFormat(QPrinter::PdfFormat);
+  ImpresoraPrograma().setOutputFileName(pdf);
+}
+
+ImpresionAPdf::~ImpresionAPdf() { ImpresoraPrograma().setOutputFileName(QString()); }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QMap>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "BasesAutoliquidacion.h"
+#include "printing/Grabacion.h"
+#include "printing/RutinasImpresion.h"
+#include "printing/cZunoImprimir.h"
+
+// A record read by name whose values the test gives (the models whose
+// records are built elsewhere print from it alike).
+class RegistroPrueba : public com::Objeto {
+ public:
+  QMap<QString, plataforma::Variant> valores;
+  QString nombreClase() const override { return QStringLiteral("RegistroPrueba"); }
+  plataforma::Variant invocar(const QString& miembro, com::Invocacion, std::span<plataforma::Variant>) override;
+};
+
+// The databases, a known declarant (CL/ MAYOR 5, 2º, 943 123456, DONOSTIA
+// 20001, province 20) and the print options of a return of the first quarter
+// of 2010 presented on 26/04/2017, every copy chosen.
+struct BasesImpresion : BasesAutoliquidacion {
+  BasesImpresion();
+  // The options for the model's print key and record.
+  cZunoImprimir& opciones(const char* clase, com::Objeto& registro);
+};
+
+// The first text stroke that reads `texto`; nullopt when none does.
+std::optional<Trazo> Buscar(const DocumentoGrabado& d, const QString& texto);
+// Every text stroke that reads `texto`.
+QList<Trazo> Textos(const DocumentoGrabado& d, const QString& texto);
+// Whether a box (or line) with those corners was drawn, within 0.1 mm.
+bool Recuadro(const DocumentoGrabado& d, double x1, double y1, double x2, double y2);
+bool Linea(const DocumentoGrabado& d, double x1, double y1, double x2, double y2);
+
+// Where a text stands as the primitives place it: the x they were given for
+// its alignment (its left end, its right end, the band's middle) and its y
+// (the top for centred texts, 0.35 of its height below the top otherwise).
+enum class Como { Texto, Centrado, Izquierda, Derecha };
+double XDe(const Trazo& t, Como como);
+double YDe(const Trazo& t, Como como);
+
+// The stroke of that text standing at (x, y) as `como` places it, within 0.1 mm; nullopt when none does.
+std::optional<Trazo> En(const DocumentoGrabado& d, const QString& texto, Como como, double x, double y);
+
+// A 562 return of the first quarter of 2010: line 1 of 1.234,00, line 3 of
+// 100,00, deductions of 5,00; `imprimir` records its four copies.
+struct Con562 : BasesImpresion {
+  Con562();
+  QList<DocumentoGrabado> imprimir();
+};
+
+// The routine that prints the self-assessment returns.
+const RutinaImpresion& RutinaAutoLiq();
+
+// The program's printer writing to a PDF file of that name in a folder of its
+// own while the object lives.
+struct ImpresionAPdf {
+  explicit ImpresionAPdf(const char* nombre);
+  ~ImpresionAPdf();
+  QTemporaryDir carpeta;
+  QString pdf;
+};

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "Hojas.h"
+#include "Modal.h"
+#include "Usuario.h"
+#include "printing/TrabajoImpresion.h"
+#include "printing/frmZunoImp.h"
+#include "selfassessment/562/cZuno562.h"
+
+namespace {
+
+// The dialog as a user finds it, in the language of `base` (0 Spanish, 1000 Basque).
+struct Idioma {
+  explicit Idioma(Integer base) { contexto().BaseIdioma = base; }
+  ~Idioma() { contexto().BaseIdioma = 0; }
+};
+
+struct Dialogo {
+  explicit Dialogo(Integer base) : idioma(base) {
+    d.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+  }
+  QCheckBox* casilla(const char16_t* nombre) { return d.formulario().control<QCheckBox>(nombre); }
+  QLineEdit* fecha() { return d.formulario().control<QLineEdit>(u"txtFechaPresentacion"); }
+  QWidget* aceptar() { return d.formulario().control(u"picAceptar"); }
+  Idioma idioma;
+  frmZunoImp d;
+};
+
+}  // namespace
+
+TEST(DialogoImpresion, NoCopyChosenLeavesTheDateMaskedAndAceptarDisabledAndTodayIsProposedInTheLanguagesOrder) {
+  BasesImpresion bases;
+  for (const Integer base : {Integer{0}, Integer{1000}}) {
+    Dialogo u(base);
+    const bool castellano = base == 0;
+    EXPECT_FALSE(u.casilla(u"chkEntBan")->isVisible());
+    EXPECT_EQ(u.fecha()->text(), castellano ? "__/__/____" : "____/__/__");
+    EXPECT_FALSE(u.fecha()->isEnabled());
+    EXPECT_FALSE(u.aceptar()->isEnabled());
+    EXPECT_FALSE(u.d.formulario().control(u"picOpcImp")->isEnabled());
+    EXPECT_EQ(u.d.windowTitle(), castellano ? "Imprimir - Opciones " : "Inprimatu - Aukerak");
+    pulsar(u.casilla(u"chkint"));
+    const QString hoy = QDate::currentDate().toString(castellano ? u"dd/MM/yyyy" : u"yyyy/MM/dd");
+    EXPECT_EQ(u.fecha()->text(), hoy);
+    EXPECT_TRUE(u.fecha()->isEnabled());
+    EXPECT_TRUE(u.aceptar()->isEnabled());
+    // Checking another copy replaces a typed date by today's.
+    escribir(u.fecha(), castellano ? "01/02/2016" : "2016/02/01");
+    pulsar(u.casilla(u"chkBor"));
+    EXPECT_EQ(u.fecha()->text(), hoy);
+    pulsar(u.casilla(u"chkBor"));
+    pulsar(u.casilla(u"chkint"));
+    EXPECT_FALSE(u.aceptar()->isEnabled());
+    EXPECT_FALSE(u.fecha()->isEnabled());
+  }
+}
+
+TEST(DialogoImpresion, ADateThatIsNoneOrEarlierThan2003IsRefusedWithItsMessageAndTheDialogStays) {
+  BasesImpresion bases;
+  struct Caso {
+    Integer base;
+    const char* fecha;
+    const char* mensaje;
+  };
+  const char* incorrecta = "La Fecha de presentación introducida no es correcta";
+  for (const Caso c : {Caso{0, "31/12/2002", "La Fecha de presentación no puede ser anterior al 01/01/2003"},
+                       {0, "30/02/2005", incorrecta}, {0, "31/04/2005", incorrecta}, {0, "29/02/2100", incorrecta},
+                       {0, "01/01/205", incorrecta}, {0, "2004/02/29", incorrecta}, {0, "hoy", incorrecta},
+                       {0, "__/__/____", "La Fecha de presentación no puede ser anterior al 01/01/2003"},
+                       {1000, "29/02/2004", "Aurkezpen data okerra da"},
+                       {1000, "2002/12/31", "Aurkezpen data ezin da 2003/01/01\r\n baino lehenagokoa izan"}}) {
+    Dialogo u(c.base);
+    pulsar(u.casilla(u"chkadm"));
+    escribir(u.fecha(), QString::fromUtf8(c.fecha));
+    Respuestas respuestas({1});
+    pulsar(u.aceptar());
+    ASSERT_EQ(respuestas.textos.size(), 1) << c.fecha;
+    EXPECT_EQ(respuestas.textos[0].remove(u'\r').toStdString(), QString::fromUtf8(c.mensaje).remove(u'\r').toStdString())
+        << c.fecha;
+    EXPECT_TRUE(u.d.isVisible()) << c.fecha;
+    EXPECT_EQ(u.fecha()->text(), QString::fromUtf8(c.fecha));
+  }
+}
+
+TEST(DialogoImpresion, DateTextsAreReadInTheInterfaceLanguagesOrder) {
+  struct Caso {
+    Integer base;
+    const char* texto;
+    Long numero;
+  };
+  for (const Caso c : {Caso{0, "29/02/2004", 20040229}, {0, "01/01/2003", 20030101}, {0, "29/02/2100", -1},
+                       {0, "__/__/____", 0}, {1000, "2004/02/29", 20040229}, {1000, "29/02/2004", -1},
+                       {1000, "____/__/__", 0}}) {
+    contexto().BaseIdioma = c.base;
+    EXPECT_EQ(frmZunoImp::StringToLong(QString::fromLatin1(c.texto)), c.numero) << c.texto;
+    if (c.numero > 0) {
+      EXPECT_EQ(frmZunoImp::LongToString(c.numero), QString::fromLatin1(c.texto));
+    }
+  }
+  contexto().BaseIdioma = 0;
+  EXPECT_EQ(frmZunoImp::LongToString(0), "__/__/____");
+  EXPECT_EQ(frmZunoImp::LongToString(20050230), "__/__/____");
+  EXPECT_EQ(frmZunoImp::LongToString(26042017, true), "26/04/2017");
+}
+
+TEST(DialogoImpresion, AceptarStoresTheChoicesAndPrintsTheChosenCopiesOnceTheDialogHasGone) {
+  Con562 bases;
+  bases.opciones("cl562", g562());
+  ImpresionAPdf salida("copia.pdf");
+  const QString& pdf = salida.pdf;
+  bool visto = false;
+  AlAbrirse<frmZunoImp>([&](frmZunoImp* d) {
+    visto = true;
+    pulsar(d->formulario().control(u"chkint"));
+    escribir(d->formulario().control<QLineEdit>(u"txtFechaPresentacion"), "02/05/2017");
+    pulsar(d->formulario().control(u"picAceptar"));
+  });
+  frmZunoImp::Imprimir(RutinaAutoLiq());
+  EXPECT_TRUE(visto);
+  const cZunoImprimir& o = gImprimir();
+  EXPECT_TRUE(o.Interesado);
+  EXPECT_FALSE(o.Administracion || o.Borrador || o.EntBank);
+  EXPECT_EQ(o.FechaPresentacion, "02/05/2017");
+  QProcess texto;
+  texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  texto.waitForFinished(30000);
+  const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
+  EXPECT_TRUE(leido.contains("AITORTZAILEAREN ALEA")) << leido.toStdString();
+  EXPECT_TRUE(leido.contains("2017/05/02an /// 02/05/2017")) << leido.toStdString();
+  EXPECT_FALSE(leido.contains("ZIRRIBORROA"));
+}
+
+TEST(DialogoImpresion, CancellingTheDialogOrThePrinterSetUpPrintsNothingAndSaysNothing) {
+  Con562 bases;
+  cZunoImprimir& o = bases.opciones("cl562", g562());
+  o.FechaPresentacion = QStringLiteral("01/01/2010");
+  ImpresionAPdf salida("copia.pdf");
+  const QString& pdf = salida.pdf;
+  bool ajustes = false;
+  AlAbrirse<frmZunoImp>([&](frmZunoImp* d) {
+    pulsar(d->formulario().control(u"chkadm"));
+    AlAbrirse<QPrintDialog>([&](QPrintDialog* p) {
+      ajustes = true;
+      p->reject();
+    });
+    pulsar(d->formulario().control(u"picOpcImp"));
+    EXPECT_TRUE(d->isVisible());
+    pulsar(d->formulario().control(u"picCancelar"));
+  });
+  frmZunoImp::Imprimir(RutinaAutoLiq());
+  EXPECT_TRUE(ajustes);
+  EXPECT_EQ(ImpresoraPrograma().outputFileName(), pdf);
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(o.FechaPresentacion, "01/01/2010");
+  EXPECT_TRUE(o.Administracion);  // as it was: Cancelar leaves the options
+}
