@@ -1,6 +1,5 @@
 #include "binding/AsignarCampo.h"
 
-#include <cmath>
 #include <map>
 
 #include "CatalogoModelos.h"
@@ -119,13 +118,4 @@ Variant AsignarCampoProd(Long, const QString&, const QString&) { return {}; }
 
 Variant AsignarCampo570580(Long, const QString&, const QString&) { return {}; }
 
-double ReglaCuota(double x) {
-  const double signo = x < 0 ? -1 : 1;
-  const double absoluto = std::fabs(x);
-  const double entero = std::floor(absoluto);
-  const double g = (absoluto - entero) * 100;
-  double centimos = std::floor(g);
-  // The rest, rounded to one decimal with ties to the even digit.
-  if (std::nearbyint((g - centimos) * 10) / 10 >= 0.5) centimos += 1;
-  return std::round(signo * (entero + centimos / 100));
-}
+double ReglaCuota(double x) { return Redondear(x, 0); }

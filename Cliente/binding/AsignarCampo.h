@@ -108,5 +108,6 @@ plataforma::Variant AsignarCampoProd(plataforma::Long Tipologia, const QString& 
 plataforma::Variant AsignarCampo570580(plataforma::Long Tipologia, const QString& Campo, const QString& Valor);
 
 // The quota rule: the product x (hundredths) as the whole number of
-// hundredths stored as a line's quota (12.4946 gives 13, 12.4944 gives 12).
+// hundredths stored as a line's quota, rounded once, half away from zero on
+// its decimal value (12.5 gives 13, 12.4951 gives 12).
 double ReglaCuota(double x);

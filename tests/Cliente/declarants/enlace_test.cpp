@@ -64,9 +64,11 @@ TEST(AsignarCampoAutoliq, ProductionAndUnknownTypologiesTouchNoRecord) {
   EXPECT_EQ(gDeclarante().leer("Nombre").toString(), "");
 }
 
+// Rounded once: a product just below a half never reaches the next hundredth.
 TEST(ReglaCuota, RoundsTheProductToWholeHundredths) {
-  const std::pair<double, double> casos[] = {{12.5, 13},   {12.4951, 13}, {12.4946, 13}, {12.4944, 12},
-                                             {12.49, 12},  {-12.5, -13},  {0.3, 0},      {76150.14, 76150}};
+  const std::pair<double, double> casos[] = {{12.5, 13},     {12.4951, 12},   {12.4946, 12}, {12.4944, 12},
+                                             {12.49, 12},    {-12.5, -13},    {0.3, 0},      {76150.14, 76150},
+                                             {1234.495, 1234}, {-1234.4999, -1234}, {0.5, 1}};
   for (auto [x, cuota] : casos) EXPECT_EQ(ReglaCuota(x), cuota) << x;
 }
 
