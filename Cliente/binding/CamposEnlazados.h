@@ -20,8 +20,8 @@ class QWidget;
 // The rate list in force gives a line with a code the row of its place; a
 // list of one row (560) gives it its element `tipoEn`.
 struct LineaImpuesto {
-  const char* epigrafe;
-  const char* descripcion;
+  const char* epigrafe = nullptr;
+  const char* descripcion = nullptr;
   const char* base;
   const char* tipo;
   const char* cuota;
