@@ -22,11 +22,15 @@ enum class ClaseCampo {
 // the string of id `cadena` + n - 1 in the current language, in capitals.
 // The binder stores the code of the caption a box shows (compared trimmed,
 // letter case ignored; none: the empty code) and gives back the caption of
-// the code it held (any other code: the empty text).
+// the code it held (any other code: the empty text). Codes whose captions
+// are not consecutive strings give the two conversions instead (`rotulo`
+// the caption of a code, `codigo` the code of a caption).
 struct RotuloCodigo {
   const char* campo;
-  int cadena;
-  int codigos;
+  int cadena = 0;
+  int codigos = 0;
+  QString (*rotulo)(const QString& codigo) = nullptr;
+  QString (*codigo)(const QString& texto) = nullptr;
 };
 
 // One field tag of a typology: the record property it names and its kind.

@@ -46,12 +46,14 @@ const RotuloCodigo* rotuloDe(std::span<const RotuloCodigo> rotulos, const char* 
 }  // namespace
 
 QString RotuloDeCodigo(const RotuloCodigo& rotulo, const QString& codigo) {
+  if (rotulo.rotulo) return rotulo.rotulo(codigo);
   for (int n = 1; n <= rotulo.codigos; ++n)
     if (codigo == QString::number(n)) return CadenaIdioma(rotulo.cadena + n - 1).toUpper();
   return {};
 }
 
 QString CodigoDeRotulo(const RotuloCodigo& rotulo, const QString& texto) {
+  if (rotulo.codigo) return rotulo.codigo(texto);
   const QString buscado = texto.trimmed().toUpper();
   for (int n = 1; n <= rotulo.codigos; ++n)
     if (CadenaIdioma(rotulo.cadena + n - 1).trimmed().toUpper() == buscado) return QString::number(n);

@@ -16,6 +16,10 @@
 #include "selfassessment/562/frmZuno562.h"
 #include "selfassessment/563/cZuno563.h"
 #include "selfassessment/563/frmZuno563.h"
+#include "selfassessment/564/cZuno564.h"
+#include "selfassessment/564/cZuno564Nuevo.h"
+#include "selfassessment/564/frmZuno564.h"
+#include "selfassessment/564/frmZuno564Nuevo.h"
 #include "selfassessment/566/cZuno566.h"
 #include "selfassessment/566/frmZuno566.h"
 #include "selfassessment/581/cZuno581.h"
@@ -27,11 +31,12 @@ namespace {
 
 // The header values a self-assessment record takes after the period; a
 // model whose rates go by the return's administration takes its competent
-// administration too.
+// administration too, and a model that declares its own (`cabecera`) takes those.
 constexpr const char* valoresCabecera[] = {"CAE", "TTA", "ADMCOM"};
 
 template <class T>
 constexpr std::span<const char* const> cabeceraDe() {
+  if constexpr (requires { T::cabecera; }) return T::cabecera;
   if constexpr (requires { T::tarifa; } && !requires { T::AdministracionTipos; })
     if (T::tarifa == Tarifa::PorAdministracion) return valoresCabecera;
   return std::span(valoresCabecera).first(2);
@@ -57,6 +62,8 @@ void RegistrarAutoliquidaciones() {
   registrar<cZuno561, &g561, frmZuno561>();
   registrar<cZuno562, &g562, frmZuno562>();
   registrar<cZuno563, &g563, frmZuno563>();
+  registrar<cZuno564, &g564, frmZuno564>();
+  registrar<cZuno564Nuevo, &g564Nuevo, frmZuno564Nuevo>();
   registrar<cZuno566, &g566, frmZuno566>();
   registrar<cZuno581, &g581, frmZuno581>();
   registrar<CZuno582, &g582, frmZuno582Diseno>();

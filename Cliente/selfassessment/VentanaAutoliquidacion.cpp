@@ -396,7 +396,7 @@ void VentanaAutoliquidacion::Form_Unload() {
 bool VentanaAutoliquidacion::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete)
     for (const CeldaCodigo& celda : diseno_.celdas)
-      if (objeto->objectName() == QLatin1String(celda.caja)) {
+      if (celda.suprimir && objeto->objectName() == QLatin1String(celda.caja)) {
         manejar((QByteArray(celda.caja) + "_KeyUp").constData(), [&] { Suprimir(celda); });
         return true;
       }
@@ -405,6 +405,8 @@ bool VentanaAutoliquidacion::eventFilter(QObject* objeto, QEvent* evento) {
     marcadas_ << tag(objeto);
   return VentanaZuno::eventFilter(objeto, evento);
 }
+
+void VentanaAutoliquidacion::HabilitarCaja(QWidget* caja, bool abierta) { habilitar(caja, abierta); }
 
 QString VentanaAutoliquidacion::tagDe(const char* campo) const {
   const auto campos = registro_.datos().campos();

@@ -96,20 +96,10 @@ inline constexpr Control TitulosLineas[] = {
     {tipo::Etiqueta, "lblCuota", "", 6100, 1950, 2700, 225, 176},
 };
 
-// A design made of parts, in their order.
-template <std::size_t... N>
-constexpr std::array<Control, (N + ...)> Unir(const Control (&... partes)[N]) {
-  std::array<Control, (N + ...)> diseno{};
-  std::size_t i = 0;
-  for (std::span<const Control> parte : {std::span<const Control>(partes)...})
-    for (const Control& c : parte) diseno[i++] = c;
-  return diseno;
-}
-
 // A window of epigraph lines: the head and the lines' headings above, then the model's own rows.
-template <std::size_t N>
-constexpr auto ConCabecera(const Control (&propios)[N]) {
-  return Unir(CabeceraAutoliquidacion, TitulosLineas, propios);
+template <std::size_t... N>
+constexpr auto ConCabecera(const Control (&... propios)[N]) {
+  return Unir(CabeceraAutoliquidacion, TitulosLineas, propios...);
 }
 
 // The window in which the user fills in one self-assessment return, opened
@@ -157,6 +147,8 @@ class VentanaAutoliquidacion : public VentanaZuno {
   // The walk of the change detection; the bases of `recalcular` and those
   // marked by a digit recompute their lines.
   void Cambios(QStringList recalcular = {});
+  // An open box is white and takes input; a closed one is grey.
+  static void HabilitarCaja(QWidget* caja, bool abierta);
   // The tag of a field and the control that shows it (nullptr: none).
   QString tagDe(const char* campo) const;
   QWidget* controlDe(const char* campo) const;

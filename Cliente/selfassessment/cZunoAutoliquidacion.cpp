@@ -81,8 +81,7 @@ std::vector<LineaImpuesto> cZunoAutoliquidacion::ActualizarTipos() {
           ? fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo, administracion})
           : fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo});
   bufferEpi_ = lista;
-  TiposPorEpigrafe(lista.array());
-  return {};
+  return TiposPorEpigrafe(lista.array());
 }
 
 // The Spanish description follows the rate, or the degree flag of the lines
@@ -93,8 +92,10 @@ int cZunoAutoliquidacion::columnaDescripcion() const {
 }
 
 // The later row of a code wins.
-void cZunoAutoliquidacion::TiposPorEpigrafe(const VariantArray& l) {
+std::vector<LineaImpuesto> cZunoAutoliquidacion::TiposPorEpigrafe(const VariantArray& l) {
   const int descripcion = columnaDescripcion();
+  std::vector<Variant> tiposAntes;
+  for (const LineaImpuesto& linea : lineas()) tiposAntes.push_back(datos_.valor(indice(linea.tipo)));
   for (int fila = 1; fila <= l.ubound(2); ++fila)
     for (const LineaImpuesto& linea : lineas())
       if (l(ColumnaEpigrafe, fila).toString() == datos_.valor(indice(linea.epigrafe)).toString()) {
@@ -103,6 +104,10 @@ void cZunoAutoliquidacion::TiposPorEpigrafe(const VariantArray& l) {
         datos_.asignar(indice(linea.sustraendo ? linea.sustraendo : linea.tipo), l(ColumnaTipo, fila));
         if (linea.descripcion) datos_.asignar(indice(linea.descripcion), l(descripcion, fila));
       }
+  std::vector<LineaImpuesto> cambiadas;
+  for (std::size_t n = 0; n < lineas().size(); ++n)
+    if (datos_.valor(indice(lineas()[n].tipo)) != tiposAntes[n]) cambiadas.push_back(lineas()[n]);
+  return cambiadas;
 }
 
 std::vector<LineaImpuesto> cZunoAutoliquidacion::TiposEnOrden(const VariantArray& l) {

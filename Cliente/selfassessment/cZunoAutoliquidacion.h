@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -84,7 +85,7 @@ class cZunoAutoliquidacion {
   // line whose code is in it takes its rate and description. No quota is
   // recomputed.
   void ObtenerTipo() { ActualizarTipos(); }
-  // ObtenerTipo, answering the lines in order whose code or rate it changed.
+  // ObtenerTipo, answering the lines whose code or rate it changed.
   std::vector<LineaImpuesto> ActualizarTipos();
   // The validation errors of the model (row 0 the order key, row 1 the
   // code; one column per error); Empty when there are none.
@@ -126,7 +127,7 @@ class cZunoAutoliquidacion {
  private:
   std::size_t indice(const char* nombre) const;
   std::vector<LineaImpuesto> TiposEnOrden(const plataforma::VariantArray& lista);
-  void TiposPorEpigrafe(const plataforma::VariantArray& lista);
+  std::vector<LineaImpuesto> TiposPorEpigrafe(const plataforma::VariantArray& lista);
 
   const ModeloAutoliquidacion& modelo_;
   com::Valores& datos_;
@@ -200,6 +201,16 @@ class RegistroAutoliquidacion : public com::RegistroDeclarado<T>, public cZunoAu
     return miembros;
   }
 };
+
+// A constant table declared in parts (fields, controls), joined in their order.
+template <class T, std::size_t... N>
+constexpr std::array<T, (N + ...)> Unir(const T (&... partes)[N]) {
+  std::array<T, (N + ...)> tabla{};
+  std::size_t i = 0;
+  for (std::span<const T> parte : {std::span<const T>(partes)...})
+    for (const T& fila : parte) tabla[i++] = fila;
+  return tabla;
+}
 
 // How the fields of a self-assessment record are declared: each kind with
 // its type, scale, the pattern its control shows it with and whether the

@@ -5,12 +5,14 @@
 // four of model 560 (before 2009, 2009 to 2013, 2014, from 2015) and those
 // of models 561 and 566 with an amount typed, that of model 581 with a tax line and a deduction picked,
 // that of model 582 with a line picked and its administration list open,
-// and the export window, in Spanish and in Basque.
+// the two of model 564 with their epigraph list open, and the export window,
+// in Spanish and in Basque.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +81,7 @@ void declaraciones(Long csde) {
       {"560", 2008, "2", "12", 1, 0, "ES00020AE001Y"},   {"560", 2011, "2", "03", 1, 0, "ES00020AE001Y"},
       {"560", 2014, "2", "06", 1, 0, "ES00020AE001Y"},   {"560", 2016, "2", "03", 17, 0, "ES001LE001Z"},
       {"582", 2016, "2", "12", 16, 0, "ES00020AB001X"},
+      {"564", 2005, "1", "09", 5, 0, "ES00020AB001X"},   {"564", 2010, "1", "01", 5, 0, "ES00020AB001X"},
   };
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
@@ -142,6 +145,8 @@ class Capturas {
     for (const Ventana& v : ventanas) declaracion(mdi, v);
     declaracion581(mdi);
     declaracion582(mdi);
+    declaracion564(mdi, 2005, "frmZuno564", "modelo564");
+    declaracion564(mdi, 2010, "frmZuno564Nuevo", "modelo564_nuevo");
     dialogoImpresion("562");
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picAtras");
 
@@ -160,12 +165,7 @@ class Capturas {
     QWidget* ventana = abrirModelo("581", 2016, "frmZuno581");
     auto* base = ventana ? ventana->findChild<QLineEdit*>(QStringLiteral("cnuBL581_1")) : nullptr;
     if (!base) return;
-    const auto escoger = [&](const char16_t* boton, const char* lista) {
-      pulsar(ventana, boton);
-      auto* l = ventana->findChild<QTreeWidget*>(QLatin1String(lista));
-      if (l && l->topLevelItemCount() > 0)
-        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
-    };
+    const auto escoger = [&](const char16_t* boton, const char* lista) { escogerPrimera(ventana, boton, lista); };
     escoger(u"picEpi1", "lsvEpigrafes");
     base->setFocus();
     QTest::keyClicks(base, QStringLiteral("1234,5"));
@@ -209,6 +209,44 @@ class Capturas {
     QTest::keyClick(base, Qt::Key_Tab);
     guardar(mdi, "modelo582");
     pulsar(ventana, u"picGuardar");
+  }
+
+  // The return of model 564 of that fiscal year opened from the list in its
+  // window `nombre`: the first epigraph on line 1 with a base and, in the
+  // window with deduction lines, the first epigraph and concept on deduction
+  // 1 with an amount; saved as its screenshot with the epigraph list open on
+  // line 2, which then closes, and saved again.
+  void declaracion564(MDIZuno& mdi, int ejercicio, const char* nombre, const char* captura) {
+    // These windows are taller than the others: the main window grows to show them whole.
+    const QSize tamano = mdi.size();
+    mdi.resize(tamano.width(), 1000);
+    const auto restaurar = qScopeGuard([&] { mdi.resize(tamano); });
+    QWidget* ventana = abrirModelo("564", ejercicio, nombre);
+    auto* base = ventana ? ventana->findChild<QLineEdit*>(QStringLiteral("cnuBL564_1")) : nullptr;
+    if (!base) return;
+    escogerPrimera(ventana, u"picEpi1", "lsvEpigrafes");
+    base->setFocus();
+    QTest::keyClicks(base, QStringLiteral("1234,5"));
+    QTest::keyClick(base, Qt::Key_Tab);
+    if (auto* deduccion = ventana->findChild<QLineEdit*>(QStringLiteral("cnuDC564_1"))) {
+      escogerPrimera(ventana, u"picDedEpi1", "lsvEpigrafes");
+      escogerPrimera(ventana, u"picDedCon1", "lsvConcepto");
+      deduccion->setFocus();
+      QTest::keyClicks(deduccion, QStringLiteral("10"));
+      QTest::keyClick(deduccion, Qt::Key_Tab);
+    }
+    pulsar(ventana, u"picEpi2");
+    guardar(mdi, captura);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    pulsar(ventana, u"picGuardar");
+  }
+
+  // Opens a pick list with its button and picks its first row with a double click.
+  void escogerPrimera(QWidget* ventana, const char16_t* boton, const char* lista) {
+    pulsar(ventana, boton);
+    auto* l = ventana->findChild<QTreeWidget*>(QLatin1String(lista));
+    if (l && l->topLevelItemCount() > 0)
+      QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
   }
 
   // The window `nombre` of the model's return of that fiscal year opened from

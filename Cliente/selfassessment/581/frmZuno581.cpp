@@ -329,13 +329,13 @@ class Ventana581 : public VentanaAutoliquidacion {
 
   // A tax line emptied takes the deductions under its epigraph with it, as another epigraph does.
   void AlSuprimir(const CeldaCodigo& c) override {
-    if (celdaDe(c).clase != Clase::Epigrafe) return;
+    if (::celdaDe(c).clase != Clase::Epigrafe) return;
     if (const QString codigo = caja(QString::fromLatin1(c.caja))->text(); !codigo.isEmpty())
       BorrarDeduccionesEpigrafe(codigo);
   }
 
   void AbrirCelda(const CeldaCodigo& c) override {
-    const Celda celda = celdaDe(c);
+    const Celda celda = ::celdaDe(c);
     QWidget* boton = f_.control(QString::fromLatin1(c.boton));
     const QString servido = QString::fromLatin1(c.caja);
     switch (celda.clase) {

@@ -13,6 +13,7 @@
 #include "declarants/cZunoListaDeclaraciones.h"
 #include "declarants/ctrNuevaDeclaracion.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
+#include "selfassessment/VentanaAutoliquidacion.h"
 #include "servicios/Periodos.h"
 #include "ventanas/Errores.h"
 #include "ventanas/frmZunoMsgBox.h"
@@ -228,15 +229,19 @@ TEST_F(ListaDePrueba, TheNewReturnPanelOpensFromNuevaAndTheReturnItSavedOpensThr
 
 TEST_F(ListaDePrueba, TheButtonsOfTheSelectedReturnFollowTheListAfterACreateAnEditAndADelete) {
   Limites() = {2003, 2018, 12};
+  // The electricity rates the new return's window takes.
+  bases.ejecutar(bases.lec, {"CREATE TABLE T04_TIPOS1 (T04_EJER INTEGER, T04_PER INTEGER, T04_TIPO DOUBLE, "
+                             "T04_TIPO1 DOUBLE, T04_TIPO2 DOUBLE)",
+                             "insert into T04_TIPOS1 values (2003, 1, 511270, 0, 0)"});
   frmZunoListaDeclaraciones* w = abrir();
-  const auto habilitados = [w] {
+  const auto habilitados = [&w] {
     QStringList encendidos;
     for (const char* boton : {"picDatos", "picEdCAE", "picEliminar", "picImprimir"})
       if (w->formulario().control(QString::fromLatin1(boton))->isEnabled()) encendidos << boton;
     return encendidos;
   };
   const QStringList todos = {"picDatos", "picEdCAE", "picEliminar", "picImprimir"};
-  const auto panel = [w](const char* nombre) { return w->findChild<QWidget*>(QString::fromLatin1(nombre)); };
+  const auto panel = [&w](const char* nombre) { return w->findChild<QWidget*>(QString::fromLatin1(nombre)); };
   const auto aceptarPanel = [&] {
     AlAbrirse<frmZunoMsgBox>([](frmZunoMsgBox* m) { pulsar(m->formulario().control(u"picAceptar")); });
     pulsar(panel("picAceptar"));
@@ -247,15 +252,22 @@ TEST_F(ListaDePrueba, TheButtonsOfTheSelectedReturnFollowTheListAfterACreateAnEd
   pulsar(control(w, u"picNueva"));
   QTest::keyClicks(panel("txtEjercicio"), "2010");
   pulsar(panel("picModelo"));
-  ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvModelo")), "564"));
+  ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvModelo")), "560"));
   pulsar(panel("picPeriodo"));
-  ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvPeriodos")), "Enero"));
+  ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvPeriodos")), "1º Trimestre"));
   pulsar(panel("picCAE"));
   ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvCAE")), "C.A.R."));
   aceptarPanel();
-  ASSERT_EQ(frmZunoListaDeclaraciones::abierta(), w);
+  // The new return opens in its window; leaving it unchanged brings the list back.
+  auto* ventana = VentanaZuno::abierta<VentanaAutoliquidacion>();
+  ASSERT_TRUE(ventana);
+  pulsar(ventana->formulario().control(u"picCancelar"));
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  w = frmZunoListaDeclaraciones::abierta();
+  ASSERT_TRUE(w);
   ASSERT_EQ(lista(w)->topLevelItemCount(), 1);
-  EXPECT_EQ(fila(lista(w)->topLevelItem(0)).mid(0, 4), (QStringList{"2010", "Enero", "Mensual", "564"}));
+  EXPECT_EQ(fila(lista(w)->topLevelItem(0)).mid(0, 4), (QStringList{"2010", "1º Trimestre", "Trimestral", "560"}));
   ASSERT_EQ(habilitados(), todos);
 
   pulsar(control(w, u"picEdCAE"));

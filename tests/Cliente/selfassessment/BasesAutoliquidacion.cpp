@@ -16,6 +16,7 @@ struct Tipo {
   const char* epigrafe;
   long millonesimas;
   const char* grado = "N";
+  int ejercicio = 2010;
 };
 constexpr Tipo tipos[] = {
     {"562", 1, "1", 61710000}, {"562", 1, "2", 6250000}, {"562", 1, "3", 28700000}, {"562", 1, "4", 47820000},
@@ -25,6 +26,8 @@ constexpr Tipo tipos[] = {
     {"561", 1, "A1", 500000, "S"}, {"561", 1, "B2", 124600}, {"561", 1, "C3", 2750000},
     {"566", 1, "2B", 500000}, {"566", 1, "P1", 20000000}, {"566", 1, "B", 24100000},
     {"566", 4, "2B", 600000}, {"566", 4, "P1", 25000000},
+    {"564", 1, "1A", 302000, "N", 2005}, {"564", 1, "2B", 371700, "N", 2005}, {"564", 1, "3C", 100000, "N", 2005},
+    {"564", 1, "1A", 400000},            {"564", 1, "2B", 371700},            {"564", 1, "3C", 100000},
 };
 
 struct Tipo581 {
@@ -97,13 +100,14 @@ BasesAutoliquidacion::BasesAutoliquidacion() {
   ejecutar(lec, {"CREATE TABLE T05_TIPOS2 (T05_MOD TEXT(3), T05_EJER LONG, T05_PER LONG, T05_EPIEXT TEXT(6), "
                  "T05_TIPO DOUBLE, T05_GRADO TEXT(1), T05_NOMC TEXT(150), T05_NOME TEXT(150))"});
   for (const Tipo& t : tipos)
-    ejecutar(lec, {QStringLiteral("insert into T05_TIPOS2 values ('%1', 2010, %2, '%3', %4, '%5', 'Producto %1 %3', "
+    ejecutar(lec, {QStringLiteral("insert into T05_TIPOS2 values ('%1', %6, %2, '%3', %4, '%5', 'Producto %1 %3', "
                                   "'%1 %3 produktua')")
                        .arg(QLatin1String(t.modelo))
                        .arg(t.periodo)
                        .arg(QLatin1String(t.epigrafe))
                        .arg(t.millonesimas)
-                       .arg(QLatin1String(t.grado))});
+                       .arg(QLatin1String(t.grado))
+                       .arg(t.ejercicio)});
   ejecutar(lec, {"CREATE TABLE T04_TIPOS1 (T04_EJER INTEGER, T04_PER INTEGER, T04_TIPO DOUBLE, T04_TIPO1 DOUBLE, "
                  "T04_TIPO2 DOUBLE)",
                  "insert into T04_TIPOS1 values (2003, 1, 511270, 0, 0)",

@@ -5,9 +5,8 @@
 #include "com/Objeto.h"
 #include "servicios/Contexto.h"
 
-// The databases of a declarant's self-assessment returns: the rates of
-// models 562 and 563 in the read database (a set from 2010 and one from
-// period 4 of 2010), a declarant, and the run's current declarant set to it.
+// The databases of a declarant's self-assessment returns: the rates below
+// in the read database, a declarant, and the run's current declarant set to it.
 //   562 from 2010/01: "1" 61,71  "2" 6,25  "3" 28,70  "4" 47,82
 //   562 from 2010/04: "1" 62,00  "2" 7,00  "3" 29,00  "4" 48,00
 //   563 from 2010/01: "1" 913,28  "2" 714,63  "3" 100,00 (a third row, never used)
@@ -15,6 +14,8 @@
 //   561 from 2010/01: "A1" 0,50 taxed by degree, "B2" 0,1246, "C3" 2,75
 //   566 from 2010/01: "2B" 0,50 per unit, "P1" 20 %, "B" 24,10 per unit
 //   566 from 2010/04: "2B" 0,60, "P1" 25 %
+//   564 from 2005/01: "1A" 0,302  "2B" 0,3717  "3C" 0,1
+//   564 from 2010/01: "1A" 0,4    "2B" 0,3717  "3C" 0,1
 // Descriptions: "Producto <model> <code>" in Spanish, "<model> <code> produktua" in Basque.
 // The rates of model 560 before 2015 (line 0 in per cent; lines 1 and 2 per MWh):
 //   from 2003/01: 5,11270  0,00  0,00

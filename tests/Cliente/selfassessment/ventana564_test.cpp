@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTreeWidget>
+#include <tuple>
+
+#include "BasesAutoliquidacion.h"
+#include "Modal.h"
+#include "Usuario.h"
+#include "VentanaDePrueba.h"
+#include "binding/AsignarCampo.h"
+#include "declarants/NuevaDeclaracion.h"
+#include "selfassessment/564/cZuno564.h"
+#include "selfassessment/564/cZuno564Nuevo.h"
+#include "servicios/Periodos.h"
+#include "ventanas/frmZunoListaErrores.h"
+
+namespace {
+
+// The windows of model 564, driven as a user drives them.
+struct Ventana564 : VentanaDePrueba {
+  // Clicks the picture button and picks the row showing `texto` with Enter.
+  static void elegirEn(VentanaAutoliquidacion* w, const QString& boton, const char* lista, const QString& texto) {
+    pulsar(control(w, boton));
+    auto* l = control<QTreeWidget>(w, QString::fromLatin1(lista));
+    ASSERT_TRUE(l->isVisible()) << boton.toStdString();
+    ASSERT_TRUE(elegir(l, texto)) << texto.toStdString();
+    QTest::keyClick(l, Qt::Key_Return);
+    EXPECT_FALSE(l->isVisible());
+  }
+  static void epigrafe(VentanaAutoliquidacion* w, int linea, const char* codigo) {
+    elegirEn(w, QStringLiteral("picEpi%1").arg(linea), "lsvEpigrafes", QString::fromLatin1(codigo));
+  }
+  static QString tabla(const char* t, const char* columnas, Long secdec) {
+    return QStringLiteral("select %1 from %2 where %3_SECDEC = %4")
+        .arg(QLatin1String(columnas), QLatin1String(t), QLatin1String(t).left(3))
+        .arg(secdec);
+  }
+  QString valor(const char* t, const char* columna, Long secdec) {
+    return bases.valor(tabla(t, columna, secdec)).toString();
+  }
+  QString importe(Long secdec) {
+    return columna("select T02_IMPFIN from T02_DECLARACIONES where T02_SECDEC = %1", secdec).toString();
+  }
+  // Stores a return through its record as the library keeps it: line n
+  // holding codigo[n], base[n] (hundredths) and tipo[n] (millionths), its
+  // quota at that rate.
+  static void guardar(cZunoAutoliquidacion& r, com::Objeto& o, Long secdec, int ejercicio, int periodo,
+                      std::vector<std::tuple<const char*, double, double>> lineas) {
+    AbrirRegistro(o, secdec, ejercicio, DameStringPeriodo(Integer(periodo), 1));
+    for (std::size_t n = 0; n < lineas.size(); ++n) {
+      const auto [codigo, base, tipo] = lineas[n];
+      const QByteArray linea = QByteArray::number(qsizetype(n) + 1);
+      r.asignarCampo(("Epigrafe" + linea).constData(), codigo);
+      r.asignarCampo(("Tipo" + linea).constData(), tipo);
+      AsignarCampoAutoliq(r.tipologia(), QString::fromLatin1("BASEIMP" + linea), QString::number(base));
+    }
+    r.GuardarDeclaracion();
+  }
+};
+
+TEST_F(Ventana564, TheLayoutFrom102005IsPickedTypedSavedAndOpenedAgainAsTyped) {
+  const Long secdec = bases.cabecera("564", 2010, "1", "01");
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->objectName(), "frmZuno564Nuevo");
+  EXPECT_EQ(w->windowTitle(), "Modelo: 564");
+  EXPECT_EQ(texto(w, "lblTitDeducciones"), "DEDUCCIONES DE LA CUOTA");
+  // An empty line: no rate, its base out of use; its quota in use.
+  EXPECT_FALSE(control(w, "cnuBL564_1")->isEnabled());
+  EXPECT_TRUE(control(w, "cnuCuota564_1")->isEnabled());
+  EXPECT_EQ(texto(w, "lblTipo564_1"), "");
+  EXPECT_EQ(texto(w, "lblCuota564_119"), "0,00");
+
+  pulsar(control(w, "picEpi1"));
+  auto* lista = control<QTreeWidget>(w, "lsvEpigrafes");
+  ASSERT_TRUE(lista->isVisible());
+  EXPECT_EQ(textos(lista), QStringList({"1A", "2B", "3C"}));
+  EXPECT_EQ(textos(lista, 1), QStringList({"Producto 564 1A", "Producto 564 2B", "Producto 564 3C"}));
+  EXPECT_EQ(lista->currentItem()->text(0), "1A");
+  QTest::keyClick(lista, Qt::Key_Return);
+  EXPECT_EQ(texto(w, "txtEpigrafe564_1"), "1A");
+  EXPECT_EQ(texto(w, "lblTipo564_1"), "0,400000");
+  EXPECT_TRUE(control(w, "cnuBL564_1")->isEnabled());
+  EXPECT_EQ(w->focusWidget(), control(w, "cnuBL564_1"));
+  teclear(w, "cnuBL564_1", "1234,56");
+  EXPECT_EQ(texto(w, "cnuCuota564_1"), "493,82");
+
+  epigrafe(w, 2, "2B");
+  teclear(w, "cnuBL564_2", "1000");
+  EXPECT_EQ(texto(w, "lblTipo564_2"), "0,371700");
+  EXPECT_EQ(texto(w, "cnuCuota564_2"), "371,70");
+  EXPECT_EQ(texto(w, "lblCuota564_17"), "865,52");
+
+  // A deduction line: its amount is in use once it has an epigraph and a concept.
+  elegirEn(w, "picDedEpi1", "lsvEpigrafes", "3C");
+  EXPECT_EQ(texto(w, "txtDedEpi564_1"), "3C");
+  EXPECT_FALSE(control(w, "cnuDC564_1")->isEnabled());
+  EXPECT_EQ(w->focusWidget(), control(w, "picDedCon1"));
+  elegirEn(w, "picDedCon1", "lsvConcepto", "2 - Productos contaminados");
+  EXPECT_EQ(texto(w, "txtDedCon564_1"), "2 - PRODUCTOS CONTAMINADOS");
+  EXPECT_TRUE(control(w, "cnuDC564_1")->isEnabled());
+  EXPECT_EQ(w->focusWidget(), control(w, "cnuDC564_1"));
+  teclear(w, "cnuDC564_1", "50");
+  EXPECT_EQ(texto(w, "lblCuotaDed564_17"), "50,00");
+  EXPECT_EQ(texto(w, "lblCuota564_119"), "815,52");
+
+  // A quota cleared exempts its line.
+  teclear(w, "cnuCuota564_2", "0");
+  EXPECT_EQ(texto(w, "cnuCuota564_2"), "");
+  EXPECT_EQ(texto(w, "lblCuota564_17"), "493,82");
+  EXPECT_EQ(texto(w, "lblCuota564_119"), "443,82");
+
+  // Delete in an epigraph box clears its line.
+  epigrafe(w, 3, "3C");
+  teclear(w, "cnuBL564_3", "100");
+  EXPECT_EQ(texto(w, "cnuCuota564_3"), "10,00");
+  QTest::keyClick(control(w, "txtEpigrafe564_3"), Qt::Key_Delete);
+  EXPECT_EQ(texto(w, "txtEpigrafe564_3"), "");
+  EXPECT_EQ(texto(w, "cnuBL564_3"), "");
+  EXPECT_EQ(texto(w, "cnuCuota564_3"), "");
+  EXPECT_EQ(texto(w, "lblTipo564_3"), "");
+  EXPECT_FALSE(control(w, "cnuBL564_3")->isEnabled());
+  EXPECT_EQ(texto(w, "lblCuota564_119"), "443,82");
+
+  boton(w, u"picGuardar");
+  EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+  ASSERT_TRUE(frmZunoListaDeclaraciones::abierta());
+  const char* t = "T09_TIPOLOGIA5_NUEVA";
+  EXPECT_EQ(valor(t, "T09_CODEPI1", secdec), "1A");
+  EXPECT_EQ(valor(t, "T09_BASIMP1", secdec), "123456");
+  EXPECT_EQ(valor(t, "T09_TIPO1", secdec), "400000");
+  EXPECT_EQ(valor(t, "T09_CUOTA1", secdec), "49382");
+  EXPECT_EQ(valor(t, "T09_CODEPI2", secdec), "2B");
+  EXPECT_EQ(valor(t, "T09_CUOTA2", secdec), "0");
+  EXPECT_EQ(valor(t, "T09_CODEPI3", secdec), " ");
+  EXPECT_EQ(valor(t, "T09_DEDEPI1", secdec), "3C");
+  EXPECT_EQ(valor(t, "T09_DEDCON1", secdec), "2");
+  EXPECT_EQ(valor(t, "T09_DEDCUO1", secdec), "5000");
+  EXPECT_EQ(valor(t, "T09_CUOTAINTEGRA", secdec), "49382");
+  EXPECT_EQ(valor(t, "T09_DEDUCCUOTA", secdec), "5000");
+  EXPECT_EQ(valor(t, "T09_CUOTA", secdec), "44382");
+  EXPECT_EQ(importe(secdec), "44382");
+
+  w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "txtEpigrafe564_1"), "1A");
+  EXPECT_EQ(texto(w, "cnuBL564_1"), "1.234,56");
+  EXPECT_EQ(texto(w, "cnuCuota564_2"), "");
+  EXPECT_EQ(texto(w, "txtDedCon564_1"), "2 - PRODUCTOS CONTAMINADOS");
+  EXPECT_EQ(texto(w, "cnuDC564_1"), "50,00");
+  EXPECT_EQ(texto(w, "lblCuota564_119"), "443,82");
+  boton(w, u"picCancelar");  // nothing changed: no question
+  EXPECT_TRUE(frmZunoListaDeclaraciones::abierta());
+}
+
+TEST_F(Ventana564, TheFirstLayoutIsPickedTypedSavedAndOpenedAgainAsTyped) {
+  const Long secdec = bases.cabecera("564", 2005, "1", "09");
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->objectName(), "frmZuno564");
+  EXPECT_TRUE(control(w, "picGuardar")->isEnabled());
+  epigrafe(w, 16, "2B");
+  EXPECT_EQ(texto(w, "lblTipo564_16"), "0,371700");
+  teclear(w, "cnuBL564_16", "1234,56");
+  EXPECT_EQ(texto(w, "cnuCuota564_16"), "458,89");
+  epigrafe(w, 1, "1A");
+  teclear(w, "cnuBL564_1", "1234,56");
+  EXPECT_EQ(texto(w, "cnuCuota564_1"), "372,84");
+  teclear(w, "cnuCuota564_17", "50");
+  EXPECT_EQ(texto(w, "lblCuota564_17"), "831,73");
+  EXPECT_EQ(texto(w, "cnuCuota564_17"), "50,00");
+  EXPECT_EQ(texto(w, "lblCuota564_119"), "781,73");
+  // Another code for a line with a base recomputes it at the new rate.
+  epigrafe(w, 1, "3C");
+  EXPECT_EQ(texto(w, "cnuCuota564_1"), "123,46");
+  EXPECT_EQ(texto(w, "lblCuota564_119"), "532,35");
+
+  boton(w, u"picGuardar");
+  ASSERT_TRUE(frmZunoListaDeclaraciones::abierta());
+  const char* t = "T07_TIPOLOGIA5";
+  EXPECT_EQ(valor(t, "T07_CODEPI1", secdec), "3C");
+  EXPECT_EQ(valor(t, "T07_CUOTA1", secdec), "12346");
+  EXPECT_EQ(valor(t, "T07_CODEPI2", secdec), "2B");  // line 16 packed up
+  EXPECT_EQ(valor(t, "T07_DEDUCCUOTA", secdec), "5000");
+  EXPECT_EQ(valor(t, "T07_CUOTA", secdec), "53235");
+  EXPECT_EQ(importe(secdec), "53235");
+  w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "txtEpigrafe564_2"), "2B");
+  EXPECT_EQ(texto(w, "cnuCuota564_2"), "458,89");
+  EXPECT_EQ(texto(w, "cnuCuota564_17"), "50,00");
+  EXPECT_EQ(texto(w, "txtEpigrafe564_3"), "");
+  EXPECT_FALSE(control(w, "cnuBL564_3")->isEnabled());
+}
+
+// The return's period chooses the layout; a return from 10/2005 stored in
+// the first layout opens in it, to be seen and not saved.
+TEST_F(Ventana564, ThePeriodChoosesTheLayoutAndAReturnStoredInTheFirstOneOpensInIt) {
+  struct Caso {
+    int ejercicio;
+    const char* periodo;
+    bool guardadaAntes;
+    const char* ventana;
+    bool aceptar;
+  } casos[] = {
+      {2005, "09", false, "frmZuno564", true},
+      {2005, "10", false, "frmZuno564Nuevo", true},
+      {2012, "12", false, "frmZuno564Nuevo", true},
+      {2006, "03", true, "frmZuno564", false},
+  };
+  for (const Caso& c : casos) {
+    const Long secdec = bases.cabecera("564", c.ejercicio, "1", c.periodo);
+    if (c.guardadaAntes) guardar(g564(), g564(), secdec, c.ejercicio, 3, {{"1A", 10000, 302000}});
+    VentanaAutoliquidacion* w = abrir(secdec);
+    ASSERT_TRUE(w) << c.ejercicio << c.periodo;
+    EXPECT_EQ(w->objectName(), c.ventana) << c.ejercicio << c.periodo;
+    EXPECT_EQ(control(w, "picGuardar")->isEnabled(), c.aceptar) << c.ejercicio << c.periodo;
+    if (c.guardadaAntes) {
+      EXPECT_EQ(texto(w, "txtEpigrafe564_1"), "1A");
+      EXPECT_EQ(texto(w, "lblCuota564_119"), "30,20");
+    }
+    w->Descargar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The concepts follow the return's own fiscal year, whatever return the
+// new-return panel made last.
+TEST_F(Ventana564, TheConceptsOfferedAreThoseOfTheReturnsFiscalYear) {
+  struct Caso {
+    int ejercicio;
+    Long panel;
+    QStringList conceptos;
+  } casos[] = {
+      {2008, 2010, {"Artículo 51.3, según redacción vigente a 31-12-2002", "Artículo 52.d"}},
+      {2010, 2008,
+       {"1 - proyectos pilotos (biocarburantes)", "2 - Productos contaminados", "3 - recuperación vapores",
+        "4 - otras deducciones "}},
+  };
+  for (const Caso& c : casos) {
+    gNuevaDec().setEjercicio(c.panel);
+    VentanaAutoliquidacion* w = abrir(bases.cabecera("564", c.ejercicio, "1", "01"));
+    ASSERT_TRUE(w);
+    pulsar(control(w, "txtDedCon564_1"));  // a click on the concept's cell opens the list as its button does
+    auto* lista = control<QTreeWidget>(w, "lsvConcepto");
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(textos(lista), c.conceptos) << c.ejercicio;
+    // Escape closes it and changes nothing.
+    QTest::keyClick(lista, Qt::Key_Escape);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(texto(w, "txtDedCon564_1"), "");
+    EXPECT_FALSE(g564Nuevo().Modificado());
+    // The first concept before 2009 is stored as "A" and shown as its short caption.
+    if (c.ejercicio == 2008) {
+      elegirEn(w, "picDedCon1", "lsvConcepto", c.conceptos[0]);
+      EXPECT_EQ(texto(w, "txtDedCon564_1"), "Artículo 51.3");
+      EXPECT_EQ(g564Nuevo().leer("DedConcep1").toString(), "A");
+    }
+    w->Descargar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Repeated epigraphs and deductions: the validation-error list shows both,
+// nothing is written and the window stays with every value; once mended the
+// return saves.
+TEST_F(Ventana564, RepeatedEpigraphsAndDeductionsShowTheValidationListAndWriteNothing) {
+  const Long secdec = bases.cabecera("564", 2010, "1", "02");
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  for (int linea : {1, 2}) {
+    epigrafe(w, linea, "1A");
+    teclear(w, QStringLiteral("cnuBL564_%1").arg(linea), "100");
+    elegirEn(w, QStringLiteral("picDedEpi%1").arg(linea), "lsvEpigrafes", "2B");
+  }
+  QString mostrado;
+  AlAbrirse<frmZunoListaErrores>([&](frmZunoListaErrores* l) {
+    mostrado = textos(l->formulario().control<QTreeWidget>(u"lstListaErrores")).join(u' ');
+    l->accept();
+  });
+  boton(w, u"picGuardar");
+  EXPECT_TRUE(mostrado.startsWith(u"1- Solamente se admiten líneas duplicadas")) << mostrado.toStdString();
+  EXPECT_TRUE(mostrado.contains(u"2- No puede repetirse")) << mostrado.toStdString();
+  ASSERT_EQ(VentanaZuno::abierta<VentanaAutoliquidacion>(), w);
+  EXPECT_EQ(texto(w, "cnuBL564_2"), "100,00");
+  EXPECT_TRUE(bases.valor(tabla("T09_TIPOLOGIA5_NUEVA", "T09_SECDEC", secdec)).isNull());
+  EXPECT_EQ(importe(secdec), "0");
+
+  // One line exempt and the second deduction gone: valid. (The user clicks
+  // back into the window the list left.)
+  principal.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  teclear(w, "cnuCuota564_2", "");
+  QTest::keyClick(control(w, "txtDedEpi564_2"), Qt::Key_Delete);
+  EXPECT_EQ(texto(w, "txtDedEpi564_2"), "");
+  EXPECT_EQ(texto(w, "cnuCuota564_2"), "");
+  mostrado.clear();
+  AlAbrirse<frmZunoListaErrores>([&](frmZunoListaErrores* l) {
+    mostrado = textos(l->formulario().control<QTreeWidget>(u"lstListaErrores")).join(u' ');
+    l->accept();
+  });
+  boton(w, u"picGuardar");
+  EXPECT_EQ(mostrado, "");
+  EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+  EXPECT_EQ(valor("T09_TIPOLOGIA5_NUEVA", "T09_CUOTA", secdec), "4000");
+}
+
+// A stored line whose rate is no longer the one in force shows the rate in
+// force and its quota recomputed, and the return counts as modified.
+TEST_F(Ventana564, AStoredLineAtAnOldRateIsRecomputedOnOpening) {
+  const Long secdec = bases.cabecera("564", 2010, "1", "03");
+  guardar(g564Nuevo(), g564Nuevo(), secdec, 2010, 3, {{"1A", 123456, 302000}, {"2B", 100000, 371700}});
+  EXPECT_EQ(valor("T09_TIPOLOGIA5_NUEVA", "T09_CUOTA1", secdec), "37284");
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "lblTipo564_1"), "0,400000");
+  EXPECT_EQ(texto(w, "cnuCuota564_1"), "493,82");
+  EXPECT_EQ(texto(w, "cnuCuota564_2"), "371,70");
+  EXPECT_EQ(texto(w, "lblCuota564_119"), "865,52");
+  EXPECT_TRUE(g564Nuevo().Modificado());
+  boton(w, u"picGuardar");
+  EXPECT_EQ(importe(secdec), "86552");
+}
+
+// The picker's keys: Escape gives the focus back to the button; a code the
+// line holds already changes nothing.
+TEST_F(Ventana564, EscapeInTheEpigraphListGoesBackToItsButtonAndTheSameCodeChangesNothing) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("564", 2010, "1", "04"));
+  ASSERT_TRUE(w);
+  pulsar(control(w, "picEpi9"));
+  auto* lista = control<QTreeWidget>(w, "lsvEpigrafes");
+  QTest::keyClick(lista, Qt::Key_Escape);
+  EXPECT_FALSE(lista->isVisible());
+  EXPECT_EQ(w->focusWidget(), control(w, "picEpi9"));
+  epigrafe(w, 9, "1A");
+  teclear(w, "cnuBL564_9", "10");
+  g564Nuevo().setModificado(false);
+  epigrafe(w, 9, "1A");
+  EXPECT_FALSE(g564Nuevo().Modificado());
+  EXPECT_EQ(texto(w, "cnuCuota564_9"), "4,00");
+}
+
+}  // namespace
