@@ -140,7 +140,9 @@ void construir(const QString& diseno, const QString& ejemplar, const QString& ej
                                                               " /Producer (Zuno) >>")));
 
   QDir().mkpath(QFileInfo(salida).path());
-  QPDFWriter escritor(pdf, QFile::encodeName(salida).constData());
+  // The writer keeps the name it is given until it writes.
+  const QByteArray nombre = QFile::encodeName(salida);
+  QPDFWriter escritor(pdf, nombre.constData());
   escritor.setDeterministicID(true);
   escritor.setCompressStreams(false);
   escritor.write();

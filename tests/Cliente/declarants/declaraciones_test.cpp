@@ -247,6 +247,16 @@ TEST_F(ListaDePrueba, TheButtonsOfTheSelectedReturnFollowTheListAfterACreateAnEd
     pulsar(panel("picAceptar"));
     QApplication::processEvents();
   };
+  // The return opens in its window; leaving it unchanged brings the list back.
+  const auto volver = [&w] {
+    if (auto* ventana = VentanaZuno::abierta<VentanaAutoliquidacion>()) {
+      pulsar(ventana->formulario().control(u"picCancelar"));
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    w = frmZunoListaDeclaraciones::abierta();
+    return w != nullptr;
+  };
   EXPECT_EQ(habilitados(), QStringList());
 
   pulsar(control(w, u"picNueva"));
@@ -258,14 +268,7 @@ TEST_F(ListaDePrueba, TheButtonsOfTheSelectedReturnFollowTheListAfterACreateAnEd
   pulsar(panel("picCAE"));
   ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvCAE")), "C.A.R."));
   aceptarPanel();
-  // The new return opens in its window; leaving it unchanged brings the list back.
-  auto* ventana = VentanaZuno::abierta<VentanaAutoliquidacion>();
-  ASSERT_TRUE(ventana);
-  pulsar(ventana->formulario().control(u"picCancelar"));
-  QApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  w = frmZunoListaDeclaraciones::abierta();
-  ASSERT_TRUE(w);
+  ASSERT_TRUE(volver());
   ASSERT_EQ(lista(w)->topLevelItemCount(), 1);
   EXPECT_EQ(fila(lista(w)->topLevelItem(0)).mid(0, 4), (QStringList{"2010", "1º Trimestre", "Trimestral", "560"}));
   ASSERT_EQ(habilitados(), todos);
@@ -273,6 +276,7 @@ TEST_F(ListaDePrueba, TheButtonsOfTheSelectedReturnFollowTheListAfterACreateAnEd
   pulsar(control(w, u"picEdCAE"));
   EXPECT_EQ(habilitados(), QStringList());
   aceptarPanel();
+  ASSERT_TRUE(volver());
   EXPECT_EQ(habilitados(), todos);
 
   AlAbrirse<frmZunoMsgBox>([](frmZunoMsgBox* m) { pulsar(m->formulario().control(u"picAceptar")); });

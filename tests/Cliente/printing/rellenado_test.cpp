@@ -272,7 +272,9 @@ void duplicarContenido(const QString& plantilla) {
   QPDFPageObjectHelper pagina = QPDFPageDocumentHelper(pdf).getAllPages().front();
   QPDFObjectHandle contenido = pagina.getObjectHandle().getKey("/Contents");
   pagina.getObjectHandle().replaceKey("/Contents", QPDFObjectHandle::newArray({contenido, contenido}));
-  QPDFWriter escritor(pdf, (QFile::encodeName(plantilla) + ".tmp").constData());
+  // The writer keeps the name it is given until it writes.
+  const QByteArray temporal = QFile::encodeName(plantilla) + ".tmp";
+  QPDFWriter escritor(pdf, temporal.constData());
   escritor.write();
   QFile::remove(plantilla);
   QFile::rename(plantilla + ".tmp", plantilla);
