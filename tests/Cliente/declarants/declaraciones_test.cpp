@@ -243,7 +243,6 @@ TEST_F(ListaDePrueba, TheButtonsOfTheSelectedReturnFollowTheListAfterACreateAnEd
   const QStringList todos = {"picDatos", "picEdCAE", "picEliminar", "picImprimir"};
   const auto panel = [&w](const char* nombre) { return w->findChild<QWidget*>(QString::fromLatin1(nombre)); };
   const auto aceptarPanel = [&] {
-    AlAbrirse<frmZunoMsgBox>([](frmZunoMsgBox* m) { pulsar(m->formulario().control(u"picAceptar")); });
     pulsar(panel("picAceptar"));
     QApplication::processEvents();
   };

@@ -298,7 +298,7 @@ TEST_F(Ventana564, RepeatedEpigraphsAndDeductionsShowTheValidationListAndWriteNo
   EXPECT_EQ(texto(w, "txtDedEpi564_2"), "");
   EXPECT_EQ(texto(w, "cnuCuota564_2"), "");
   mostrado.clear();
-  AlAbrirse<frmZunoListaErrores>([&](frmZunoListaErrores* l) {
+  const SiSeAbre<frmZunoListaErrores> lista([&](frmZunoListaErrores* l) {
     mostrado = textos(l->formulario().control<QTreeWidget>(u"lstListaErrores")).join(u' ');
     l->accept();
   });

@@ -23,6 +23,25 @@ void AlAbrirse(std::function<void(W*)> accion) {
   reloj->start();
 }
 
+// As AlAbrirse, for a modal window that may not come: it watches for as long as it lives.
+template <class W>
+class SiSeAbre {
+ public:
+  explicit SiSeAbre(std::function<void(W*)> accion) {
+    reloj_.setInterval(10);
+    QObject::connect(&reloj_, &QTimer::timeout, [this, accion] {
+      auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+      if (!w || !w->isVisible()) return;
+      reloj_.stop();
+      accion(w);
+    });
+    reloj_.start();
+  }
+
+ private:
+  QTimer reloj_;
+};
+
 // Answers the program's message boxes as they come, in order: 1 Aceptar,
 // 2 Cancelar; keeps their texts.
 class Respuestas {
