@@ -1,0 +1,71 @@
+#pragma once
+
+// The liquidation blocks as data: each model's block is a table of its own
+// file, drawn by the one routine of Liquidacion.cpp.
+#include <span>
+
+#include "printing/Rotulos.h"
+#include "variant/Variant.h"
+
+inline constexpr const char* FormatoBase = "#,###,###,###,##0.00";
+inline constexpr const char* FormatoCuota = "##,###,###,##0.00";
+inline constexpr const char* FormatoTipo = "#0.000000";
+
+inline constexpr Copias SinBanco = Copias::SinBanco;
+inline constexpr Copias Banco = Copias::Banco;
+inline constexpr Alineacion Centrado = Alineacion::Centrado;
+inline constexpr Alineacion Izquierda = Alineacion::Izquierda;
+inline constexpr Alineacion Derecha = Alineacion::Derecha;
+inline constexpr Trazado::Tipo Linea = Trazado::Linea;
+inline constexpr Trazado::Tipo Recuadro = Trazado::Recuadro;
+inline constexpr Trazado::Tipo Horizontales = Trazado::Horizontales;
+
+// How a tax line's value prints when it is zero: blank; blank when the line's
+// base is zero, else formatted; formatted when the line has an epigraph, else blank.
+enum class Regla { EnBlanco, SinBase, PorEpigrafe };
+
+// A column of the tax lines: the property of line k is the name followed by k.
+struct Columna {
+  const char* propiedad;
+  const char* formato;
+  double x;
+  Regla regla;
+};
+
+// The tax lines of a block, on every copy but the bank's: line k's epigraph
+// centred in its band with its top at yEpigrafe + paso (k - 1), its values
+// right-aligned at their columns' x on yValores + paso (k - 1). With
+// `soloConEpigrafe` a line whose epigraph is blank prints no values.
+struct Rejilla {
+  int lineas;
+  double paso;
+  bool epigrafe;
+  double xEpigrafe, anchoEpigrafe, yEpigrafe;
+  bool soloConEpigrafe;
+  double yValores;
+  std::span<const Columna> columnas;
+};
+
+// A model's block: its print key (upper case) and, for model 560, the fiscal
+// years of the record it serves; the bottom of the outer frame (none for 0);
+// captions, frames, the tax lines, other values and lines, drawn in this order.
+struct BloqueLiquidacion {
+  const char* clave;
+  plataforma::Integer desde, hasta;
+  double fondo;
+  std::span<const Rotulo> rotulos;
+  std::span<const Trazado> recuadros;
+  const Rejilla* rejilla;
+  std::span<const Valor> valores;
+  std::span<const Trazado> lineas;
+};
+
+inline constexpr Rotulo Titulo = {Centrado, 10, 83, 182, "Likidazioa / Liquidación", 9, true};
+inline constexpr Trazado Regla87 = {Linea, 10, 87, 192, 87};
+
+// The blocks of the models, one file each.
+extern const BloqueLiquidacion Liquidacion560;
+extern const BloqueLiquidacion Liquidacion561;
+extern const BloqueLiquidacion Liquidacion562;
+extern const BloqueLiquidacion Liquidacion563;
+extern const BloqueLiquidacion Liquidacion566;

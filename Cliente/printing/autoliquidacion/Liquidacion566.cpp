@@ -1,0 +1,48 @@
+// The liquidation block of model 566.
+#include "printing/autoliquidacion/BloqueLiquidacion.h"
+
+namespace {
+
+// Model 566: six lines of epigraph, base, rate and quota.
+constexpr Rotulo rotulos566[] = {
+    Titulo,
+    {Centrado, 30, 89, 31, "Epigrafea", 8, false, SinBanco},
+    {Centrado, 30, 93, 31, "Epígrafe", 8, false, SinBanco},
+    {Centrado, 66, 89, 31, "Oinarri ezargarria", 8, false, SinBanco},
+    {Centrado, 66, 93, 31, "Base imponible", 8, false, SinBanco},
+    {Centrado, 102, 89, 31, "Zerga Tasa", 8, false, SinBanco},
+    {Centrado, 102, 93, 31, "Tipo Impositivo", 8, false, SinBanco},
+    {Centrado, 138, 89, 31, "Kuota", 8, false, SinBanco},
+    {Centrado, 138, 93, 31, "Cuota", 8, false, SinBanco},
+    {Izquierda, 50, 119, 0, "Kuota osoa / Cuota íntegra", 8, true, SinBanco},
+    {Izquierda, 50, 123, 0, "Kuotako kenkariak / Deducciones de la cuota", 8, true, SinBanco},
+    {Izquierda, 50, 127, 0, "Ordaintzeko kuota likidoa / Cuota líquida a ingresar", 8, true, SinBanco},
+    {Izquierda, 50, 127, 0, "Ordaintzeko kuota likidoa / Cuota líquida a ingresar", 8, false, Banco},
+};
+constexpr Trazado recuadros566[] = {
+    {Recuadro, 30, 97, 61, 117, SinBanco},   {Recuadro, 66, 97, 97, 117, SinBanco},
+    {Recuadro, 102, 97, 133, 117, SinBanco}, {Recuadro, 138, 97, 169, 129, SinBanco},
+    {Recuadro, 138, 125, 169, 129, Banco},
+};
+constexpr Columna columnas566[] = {
+    {"BasImp", FormatoBase, 96, Regla::EnBlanco},
+    {"Tipo", FormatoTipo, 132, Regla::EnBlanco},
+    {"Cuota", FormatoCuota, 168, Regla::EnBlanco},
+};
+constexpr Rejilla rejilla566 = {6, 4, true, 30, 31, 97, true, 98.5, columnas566};
+constexpr Valor totales566[] = {
+    {"CuoInt", FormatoCuota, Derecha, 168, 118.5, SinBanco},
+    {"CuoDed", FormatoCuota, Derecha, 168, 122.5, SinBanco},
+    {"CuoIng", FormatoCuota, Derecha, 168, 126.5},
+};
+constexpr Trazado lineas566[] = {
+    Regla87,
+    {Horizontales, 30, 97, 61, 0, SinBanco, 5, 4},
+    {Horizontales, 66, 97, 97, 0, SinBanco, 5, 4},
+    {Horizontales, 102, 97, 133, 0, SinBanco, 5, 4},
+    {Horizontales, 138, 97, 169, 0, SinBanco, 8, 4},
+};
+
+}  // namespace
+
+extern const BloqueLiquidacion Liquidacion566 = {"CL566", 0, 0, 138, rotulos566, recuadros566, &rejilla566, totales566, lineas566};
