@@ -63,3 +63,15 @@ struct ImpresionAPdf {
   QTemporaryDir carpeta;
   QString pdf;
 };
+
+// A stroke of that text at that place in that face, size and weight.
+void Ver(const DocumentoGrabado& d, const QString& texto, Como como, double x, double y, const char* cara,
+         double tamano, bool negrita, const std::string& donde = {});
+
+// The record of a model whose record class is built elsewhere, with the
+// header and the totals every block reads.
+RegistroPrueba registro(plataforma::Integer ejercicio, double cuoIng);
+// A tax line's values by name: "Epigrafe3", "BasImp3" ...
+void linea(RegistroPrueba& r, int k, const QString& epigrafe, double base, double tipo, double cuota);
+// The copies of the return held by `r` printed under that print key.
+QList<DocumentoGrabado> imprimir(BasesImpresion& bases, const char* clase, com::Objeto& r);
