@@ -23,8 +23,6 @@ using plataforma::Variant;
 
 namespace {
 
-const RutinaImpresion& RutinaAutoLiq() { return RutinaAutoLiq(); }
-
 QString importe(com::Objeto& r, const char* propiedad, const char* formato) {
   return Formato(r.invocar(QString::fromLatin1(propiedad), com::Invocacion::Llamada, {}), QString::fromLatin1(formato));
 }
