@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Hojas.h"
+#include "selfassessment/560/cZuno560.h"
 
 namespace {
 
@@ -148,4 +149,26 @@ TEST(ImpresionLiquidacion560, TheStringTableHeadingsOf2009AreTheSameInABasqueInt
   }();
   EXPECT_TRUE(En(d, "Oinarri salb.", Como::Centrado, 35, 91));
   EXPECT_TRUE(En(d, QString::fromUtf8("Base Exenta (€)"), Como::Centrado, 35, 95));
+}
+
+TEST(ImpresionLiquidacion560, TheBlocksOf2009And2014PrintFromTheProgramsRecord) {
+  BasesImpresion bases;
+  struct Caso {
+    plataforma::Integer ejercicio;
+    const char* campo;
+    double centesimas;
+    const char* texto;
+    double x, y;
+  };
+  for (const Caso c : {Caso{2010, "BasExe", 25000, "250,00", 49, 102}, {2010, "TotalCuotaB", 1234, "12,34", 183, 155},
+                       {2014, "BasImp3", 200000, "2.000,00", 73, 109}, {2014, "CuoIng3", 1000, "10,00", 183, 109},
+                       {2014, "TotalCuotaN", 5864, "58,64", 183, 119}, {2014, "TotalCuotaA", 5864, "58,64", 183, 165}}) {
+    cZuno560& r = g560();
+    r.InicializarDatos();
+    r.setEjercicio(c.ejercicio);
+    r.setCAE("ES00020AB001X");
+    r.asignarCampo(c.campo, c.centesimas);
+    const DocumentoGrabado d = imprimir(bases, "cl560", r).value(0);
+    Ver(d, QString::fromLatin1(c.texto), Como::Derecha, c.x, c.y, "Arial", 8, true, c.campo);
+  }
 }
