@@ -36,9 +36,13 @@ void cZunoAutoliquidacion::InicializarDatos() {
   cargada_ = false;
 }
 
+Variant cZunoAutoliquidacion::FilaGuardada() const {
+  return fachada(BaseDatos::Modificacion).llamar(QStringLiteral("CargarDeclaracion"), {secdec_});
+}
+
 void cZunoAutoliquidacion::CargarDeclaracion() {
   cargada_ = false;
-  const Variant fila = fachada(BaseDatos::Modificacion).llamar(QStringLiteral("CargarDeclaracion"), {secdec_});
+  const Variant fila = FilaGuardada();
   if (fila.isNull()) {
     if (tarifa() == Tarifa::EnOrden) ObtenerTipo();
     modo_ = 2;

@@ -77,6 +77,8 @@ class cZunoAutoliquidacion {
   // load that fails changes no field, and the return then cannot be saved
   // until one succeeds.
   void CargarDeclaracion();
+  // The return's row as the library stores it (the load array), or Null when none is.
+  Variant FilaGuardada() const;
   // Sends the whole return to storage; a return inserted is updated by the next save.
   void GuardarDeclaracion();
   // Lines in order: they take the codes, rates and descriptions (in the
@@ -192,6 +194,7 @@ class RegistroAutoliquidacion : public com::RegistroDeclarado<T>, public cZunoAu
             com::propiedad("Modificado", &A::Modificado, &A::setModificado),
             com::metodo("InicializarDatos", &A::InicializarDatos),
             com::metodo("CargarDeclaracion", &A::CargarDeclaracion),
+            com::metodo("FilaGuardada", &A::FilaGuardada),
             com::metodo("GuardarDeclaracion", &A::GuardarDeclaracion),
             com::metodo("ObtenerTipo", &A::ObtenerTipo),
             com::metodo("ValidarDatos", &A::ValidarDatos),

@@ -71,11 +71,14 @@ constexpr Rotulo rotulosCarta[] = {
 // The account of a refund, one character per 7.3 mm cell from x 130, and its cells' dividers.
 constexpr double Celda = 7.3;
 
+// The account prints only whole and only for a refund, as the return's window
+// shows it; a return to pay may still hold one from before.
 void datosPie(const Hoja& h, double d) {
   if (h.banco()) return;
   h.p.FontSize(8);
   h.p.ImprimirCentrado(10, d + 42, 120, h.o.FechaPresentacion);
   h.p.FontSize(9);
+  if (LeerPropiedad(h.registro(), QStringLiteral("CuoInt")).toDouble() >= 0) return;
   const QString cuenta = LeerPropiedad(h.registro(), QStringLiteral("cuenta")).toString();
   if (cuenta.size() != 20) return;
   for (int i = 0; i < 20; ++i) h.p.ImprimirCentrado(130 + Celda * i, d + 60, Celda, cuenta.mid(i, 1));

@@ -76,3 +76,4 @@ extern const BloqueLiquidacion Liquidacion561;
 extern const BloqueLiquidacion Liquidacion562;
 extern const BloqueLiquidacion Liquidacion563;
 extern const BloqueLiquidacion Liquidacion566;
+extern const BloqueLiquidacion Liquidacion582;

@@ -45,6 +45,8 @@ constexpr Pagina paginas[] = {
     {"cl562", 243, 180, QPageLayout::Portrait, ImprimirCabecera, ConCarta},
     {"cl563", 243, 180, QPageLayout::Portrait, ImprimirCabecera, ConCarta},
     {"cl566", 243, 180, QPageLayout::Portrait, ImprimirCabecera, ConCarta},
+    {"cl582", 192, 276, QPageLayout::Landscape, ImprimirCabeceraApaisada,
+     {ImprimirIdentificacion582, ImprimirLiquidacion, ImprimirPie582, ImprimirCartaPago582, nullptr}},
 };
 
 EstadoAutoLiq& estado() { return contexto().global<EstadoAutoLiq>(); }

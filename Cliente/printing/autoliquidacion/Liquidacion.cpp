@@ -11,6 +11,7 @@ namespace {
 
 const BloqueLiquidacion* const bloques[] = {
     &Liquidacion560, &Liquidacion560_2009, &Liquidacion560_2014, &Liquidacion561, &Liquidacion562, &Liquidacion563, &Liquidacion566,
+    &Liquidacion582,
 };
 
 QString propiedad(const char* nombre, int linea) { return QString::fromLatin1(nombre) + QString::number(linea); }

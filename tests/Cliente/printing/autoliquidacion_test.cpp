@@ -367,7 +367,7 @@ TEST(ImpresionAutoliquidacion, OffsetsFollowThePrintKeyAndAKeyWithoutOffsetsLeav
 
 TEST(ImpresionAutoliquidacion, TheLandscapeBlocksOf582StandAtTheirOffsets) {
   BasesImpresion bases;
-  RegistroPrueba r = registro(2013, 0);
+  RegistroPrueba r = registro(2013, -12.5);  // a refund, whose account prints
   r.valores["cuenta"] = "20950000000123456789";
   cZunoImprimir& o = bases.opciones("cl582", r);
   o.Ejercicio = 2013;
