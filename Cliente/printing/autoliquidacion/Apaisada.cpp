@@ -84,9 +84,10 @@ void datosPie(const Hoja& h, double d) {
   for (int i = 0; i < 20; ++i) h.p.ImprimirCentrado(130 + Celda * i, d + 60, Celda, cuenta.mid(i, 1));
 }
 
+// The right side of cell j; those that end the entity, the office and the check digits reach higher.
 void lineasPie(Impresora& p, double d) {
-  p.DibujarLineasVerticales(130 + Celda, 20, Celda, d + 60, d + 65);
-  for (const double x : {159.2, 188.4, 203.0}) p.DibujarLinea(x, d + 58, x, d + 65);
+  for (int j = 1; j <= 20; ++j)
+    p.DibujarLinea(130 + Celda * j, d + (j == 4 || j == 8 || j == 10 ? 58 : 60), 130 + Celda * j, d + 65);
 }
 
 }  // namespace

@@ -171,6 +171,14 @@ TEST(ImpresionLiquidacion582, ASavedReturnPrintsOnTheLandscapePageWithItsLinesTo
     EXPECT_EQ(Linea(d, 233, 60, 233, 110), !banco) << donde;
     EXPECT_EQ(Buscar(d, "1.000,00").has_value(), !banco) << donde;
     EXPECT_EQ(Buscar(d, "26/04/2017").has_value(), !banco) << donde;
+    // The account cells' twenty separators, each drawn once; the group ends reach higher.
+    int separadores = 0;
+    for (const Trazo& t : d.trazos)
+      separadores += t.tipo == Trazo::Linea && t.desde.x() > 130 && t.desde.x() == t.hasta.x() &&
+                     std::abs(t.hasta.y() - 150) < 0.1 && t.desde.y() > 142.9;
+    EXPECT_EQ(separadores, 20) << donde;
+    for (const double x : {159.2, 188.4, 203.0}) EXPECT_TRUE(Linea(d, x, 143, x, 150)) << donde << " " << x;
+    EXPECT_TRUE(Linea(d, 166.5, 145, 166.5, 150)) << donde;
     if (banco) continue;
     VerTodos(d,
         {{"Epigrafea", Como::Centrado, 19, 62, MS, 8, true},
