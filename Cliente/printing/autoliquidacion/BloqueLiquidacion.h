@@ -7,6 +7,8 @@
 #include "printing/Rotulos.h"
 #include "variant/Variant.h"
 
+struct Hoja;
+
 inline constexpr const char* FormatoBase = "#,###,###,###,##0.00";
 inline constexpr const char* FormatoCuota = "##,###,###,##0.00";
 inline constexpr const char* FormatoTipo = "#0.000000";
@@ -48,7 +50,9 @@ struct Rejilla {
 
 // A model's block: its print key (upper case) and, for model 560, the fiscal
 // years of the record it serves; the bottom of the outer frame (none for 0);
-// captions, frames, the tax lines, other values and lines, drawn in this order.
+// captions, frames, the tax lines, other values and lines, drawn in this order;
+// `datos` prints, after the other values, what the model's tables cannot say
+// (on every copy: it asks the page which one it is).
 struct BloqueLiquidacion {
   const char* clave;
   plataforma::Integer desde, hasta;
@@ -58,6 +62,7 @@ struct BloqueLiquidacion {
   const Rejilla* rejilla;
   std::span<const Valor> valores;
   std::span<const Trazado> lineas;
+  void (*datos)(const Hoja& h, double d) = nullptr;
 };
 
 inline constexpr Rotulo Titulo = {Centrado, 10, 83, 182, "Likidazioa / Liquidación", 9, true};

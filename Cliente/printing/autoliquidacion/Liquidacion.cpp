@@ -67,6 +67,7 @@ void dibujar(const Hoja& h, const BloqueLiquidacion& b) {
   Trazar(p, b.recuadros, d, banco);
   if (b.rejilla && !banco) imprimirLineas(p, h.registro(), *b.rejilla, d);
   ImprimirValores(p, h.registro(), b.valores, d, banco);
+  if (b.datos) b.datos(h, d);
   Trazar(p, b.lineas, d, banco);
 }
 
