@@ -37,7 +37,8 @@ struct Columna {
 // The tax lines of a block, on every copy but the bank's: line k's epigraph
 // centred in its band with its top at yEpigrafe + paso (k - 1), its values
 // right-aligned at their columns' x on yValores + paso (k - 1). With
-// `soloConEpigrafe` a line whose epigraph is blank prints no values.
+// `soloConEpigrafe` a line whose epigraph is blank prints no values. The
+// grid prints in size `tamano` (0 keeps the block's).
 struct Rejilla {
   int lineas;
   double paso;
@@ -46,6 +47,7 @@ struct Rejilla {
   bool soloConEpigrafe;
   double yValores;
   std::span<const Columna> columnas;
+  double tamano = 0;
 };
 
 // A model's block: its print key (upper case) and, for model 560, the fiscal
@@ -74,3 +76,4 @@ extern const BloqueLiquidacion Liquidacion561;
 extern const BloqueLiquidacion Liquidacion562;
 extern const BloqueLiquidacion Liquidacion563;
 extern const BloqueLiquidacion Liquidacion566;
+extern const BloqueLiquidacion Liquidacion581;

@@ -11,6 +11,7 @@ namespace {
 
 const BloqueLiquidacion* const bloques[] = {
     &Liquidacion560, &Liquidacion561, &Liquidacion562, &Liquidacion563, &Liquidacion566,
+    &Liquidacion581,
 };
 
 QString propiedad(const char* nombre, int linea) { return QString::fromLatin1(nombre) + QString::number(linea); }
@@ -34,6 +35,7 @@ QString valorLinea(com::Objeto& r, const Columna& c, int linea) {
 
 // The tax lines; every line's values stand on the row of its own epigraph.
 void imprimirLineas(Impresora& p, com::Objeto& r, const Rejilla& g, double d) {
+  if (g.tamano != 0) p.FontSize(g.tamano);
   if (g.epigrafe)
     for (int k = 1; k <= g.lineas; ++k)
       p.ImprimirCentrado(g.xEpigrafe, d + g.yEpigrafe + g.paso * (k - 1), g.anchoEpigrafe,

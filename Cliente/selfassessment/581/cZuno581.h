@@ -123,6 +123,12 @@ class cZuno581 : public RegistroAutoliquidacion<cZuno581> {
       {"DedConcep21", 355, 4},
   };
 
+  static std::vector<com::Miembro<cZuno581>> miembrosPropios();
+
+  // The return's row as stored (its deductions as the storage holds them,
+  // for the printed form), or Null when it was never saved; the fields stay.
+  Variant CargarDeduccionesEpi() const;
+
   // Error 26: two tax lines with one epigraph, unless exactly one of them
   // has no quota; 29: more than seven epigraphs among the tax lines and the
   // deductions; 28: a negative amount to pay.
