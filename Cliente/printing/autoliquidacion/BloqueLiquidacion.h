@@ -72,6 +72,8 @@ inline constexpr Trazado Regla87 = {Linea, 10, 87, 192, 87};
 
 // The blocks of the models, one file each.
 extern const BloqueLiquidacion Liquidacion560;
+extern const BloqueLiquidacion Liquidacion560_2009;
+extern const BloqueLiquidacion Liquidacion560_2014;
 extern const BloqueLiquidacion Liquidacion561;
 extern const BloqueLiquidacion Liquidacion562;
 extern const BloqueLiquidacion Liquidacion563;

@@ -133,3 +133,32 @@ ImpresionAPdf::ImpresionAPdf(const char* nombre) : pdf(carpeta.filePath(QString:
 }
 
 ImpresionAPdf::~ImpresionAPdf() { ImpresoraPrograma().setOutputFileName(QString()); }
+
+void Ver(const DocumentoGrabado& d, const QString& texto, Como como, double x, double y, const char* cara,
+         double tamano, bool negrita, const std::string& donde) {
+  const std::optional<Trazo> t = En(d, texto, como, x, y);
+  ASSERT_TRUE(t) << donde << " " << texto.toStdString() << " at " << x << ", " << y;
+  EXPECT_EQ(t->fuente, (Fuente{QString::fromLatin1(cara), tamano, negrita, false})) << donde << " " << texto.toStdString();
+}
+
+RegistroPrueba registro(plataforma::Integer ejercicio, double cuoIng) {
+  RegistroPrueba r;
+  r.valores = {{"CAE", "ES00020AB001X"}, {"Ejercicio", ejercicio}, {"CuoInt", cuoIng}, {"CuoDed", 0.0},
+               {"CuoIng", cuoIng}};
+  return r;
+}
+
+void linea(RegistroPrueba& r, int k, const QString& epigrafe, double base, double tipo, double cuota) {
+  const QString n = QString::number(k);
+  r.valores[QStringLiteral("Epigrafe") + n] = epigrafe;
+  r.valores[QStringLiteral("BasImp") + n] = base;
+  r.valores[QStringLiteral("Tipo") + n] = tipo;
+  r.valores[QStringLiteral("Cuota") + n] = cuota;
+  r.valores[QStringLiteral("Grado") + n] = 0.0;
+}
+
+QList<DocumentoGrabado> imprimir(BasesImpresion& bases, const char* clase, com::Objeto& r) {
+  Grabacion g;
+  EXPECT_TRUE(ImprimirDeclaracion(bases.opciones(clase, r), RutinaAutoLiq(), g));
+  return g.documentos();
+}

@@ -8,6 +8,7 @@
 #include "printing/Grabacion.h"
 #include "printing/RutinasImpresion.h"
 #include "printing/cZunoImprimir.h"
+#include "servicios/Contexto.h"
 
 // A record read by name whose values the test gives (the models whose
 // records are built elsewhere print from it alike).
@@ -63,3 +64,21 @@ struct ImpresionAPdf {
   QTemporaryDir carpeta;
   QString pdf;
 };
+
+// The interface in the language of `base` (0 Spanish, 1000 Basque) while the object lives.
+struct Idioma {
+  explicit Idioma(plataforma::Integer base) { contexto().BaseIdioma = base; }
+  ~Idioma() { contexto().BaseIdioma = 0; }
+};
+
+// A stroke of that text at that place in that face, size and weight.
+void Ver(const DocumentoGrabado& d, const QString& texto, Como como, double x, double y, const char* cara,
+         double tamano, bool negrita, const std::string& donde = {});
+
+// The record of a model whose record class is built elsewhere, with the
+// header and the totals every block reads.
+RegistroPrueba registro(plataforma::Integer ejercicio, double cuoIng);
+// A tax line's values by name: "Epigrafe3", "BasImp3" ...
+void linea(RegistroPrueba& r, int k, const QString& epigrafe, double base, double tipo, double cuota);
+// The copies of the return held by `r` printed under that print key.
+QList<DocumentoGrabado> imprimir(BasesImpresion& bases, const char* clase, com::Objeto& r);

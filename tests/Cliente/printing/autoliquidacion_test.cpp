@@ -23,16 +23,6 @@ using plataforma::Variant;
 
 namespace {
 
-const RutinaImpresion& rutina() { return RutinaAutoLiq(); }
-
-// A stroke of that text at that place in that face, size and weight.
-void Ver(const DocumentoGrabado& d, const QString& texto, Como como, double x, double y, const char* cara,
-         double tamano, bool negrita, const std::string& donde = {}) {
-  const std::optional<Trazo> t = En(d, texto, como, x, y);
-  ASSERT_TRUE(t) << donde << " " << texto.toStdString() << " at " << x << ", " << y;
-  EXPECT_EQ(t->fuente, (Fuente{QString::fromLatin1(cara), tamano, negrita, false})) << donde << " " << texto.toStdString();
-}
-
 QString importe(com::Objeto& r, const char* propiedad, const char* formato) {
   return Formato(r.invocar(QString::fromLatin1(propiedad), com::Invocacion::Llamada, {}), QString::fromLatin1(formato));
 }
@@ -57,7 +47,7 @@ TEST(ImpresionAutoliquidacion, EveryChosenCopyIsADocumentInOrderWithItsBanner) {
     o.Borrador = c.borrador;
     o.EntBank = c.banco;
     Grabacion g;
-    EXPECT_TRUE(ImprimirDeclaracion(o, rutina(), g));
+    EXPECT_TRUE(ImprimirDeclaracion(o, RutinaAutoLiq(), g));
     ASSERT_EQ(g.documentos().size(), c.rotulos.size());
     for (int i = 0; i < c.rotulos.size(); ++i) {
       const DocumentoGrabado& d = g.documentos()[i];
@@ -128,7 +118,7 @@ TEST(ImpresionAutoliquidacion, AMonthOrTheYearFillsThePeriodBoxesWithItsNumber) 
     o.Periodicidad = DameStringPeriodo(c.periodo, c.periodicidad);
     o.Administracion = o.Interesado = o.EntBank = false;
     Grabacion g;
-    ASSERT_TRUE(ImprimirDeclaracion(o, rutina(), g));
+    ASSERT_TRUE(ImprimirDeclaracion(o, RutinaAutoLiq(), g));
     Ver(g.documentos()[0], c.primero, Como::Izquierda, 184, 66, "Arial", 7, true, o.Periodicidad.toStdString());
     Ver(g.documentos()[0], c.segundo, Como::Izquierda, 188, 66, "Arial", 7, true, o.Periodicidad.toStdString());
   }
@@ -199,7 +189,7 @@ TEST(ImpresionAutoliquidacion, The563PageTakesItsOwnOffsets) {
   AbrirRegistro(g563(), bases.cabecera("563", 2010, "2", "03"), 2010, DameStringPeriodo(3, 2));
   AsignarCampoAutoliq(4, "BASEIMP2", "1000");
   Grabacion g;
-  ASSERT_TRUE(ImprimirDeclaracion(bases.opciones("cl563", g563()), rutina(), g));
+  ASSERT_TRUE(ImprimirDeclaracion(bases.opciones("cl563", g563()), RutinaAutoLiq(), g));
   ASSERT_EQ(g.documentos().size(), 4);
   const DocumentoGrabado& d = g.documentos()[0];
   Ver(d, "563", Como::Centrado, 181, 22, "MS Sans Serif", 30, true);
@@ -213,34 +203,6 @@ TEST(ImpresionAutoliquidacion, The563PageTakesItsOwnOffsets) {
   EXPECT_TRUE(Recuadro(g.documentos()[3], 128, 116, 159, 120));
 }
 
-namespace {
-
-// The record of a model whose record class is built elsewhere, with the
-// header and the totals every block reads.
-RegistroPrueba registro(Integer ejercicio, double cuoIng) {
-  RegistroPrueba r;
-  r.valores = {{"CAE", "ES00020AB001X"}, {"Ejercicio", ejercicio}, {"CuoInt", cuoIng}, {"CuoDed", 0.0},
-               {"CuoIng", cuoIng}};
-  return r;
-}
-
-// A tax line's values by name: "Epigrafe3", "BasImp3" ...
-void linea(RegistroPrueba& r, int k, const QString& epigrafe, double base, double tipo, double cuota) {
-  const QString n = QString::number(k);
-  r.valores[QStringLiteral("Epigrafe") + n] = epigrafe;
-  r.valores[QStringLiteral("BasImp") + n] = base;
-  r.valores[QStringLiteral("Tipo") + n] = tipo;
-  r.valores[QStringLiteral("Cuota") + n] = cuota;
-  r.valores[QStringLiteral("Grado") + n] = 0.0;
-}
-
-QList<DocumentoGrabado> imprimir(BasesImpresion& bases, const char* clase, com::Objeto& r) {
-  Grabacion g;
-  EXPECT_TRUE(ImprimirDeclaracion(bases.opciones(clase, r), rutina(), g));
-  return g.documentos();
-}
-
-}  // namespace
 
 TEST(ImpresionAutoliquidacion, The566AmountsStandBesideTheirOwnEpigraphAlsoAfterABlankOne) {
   BasesImpresion bases;
@@ -368,19 +330,19 @@ TEST(ImpresionAutoliquidacion, AFailingBlockIsReportedAndItsCopyDiscardedNothing
     static_cast<QDialog*>(w)->reject();
   });
   Grabacion g;
-  EXPECT_FALSE(ImprimirDeclaracion(bases.opciones("cl566", r), rutina(), g));
+  EXPECT_FALSE(ImprimirDeclaracion(bases.opciones("cl566", r), RutinaAutoLiq(), g));
   EXPECT_TRUE(respuesta.vista());
   EXPECT_TRUE(g.documentos().isEmpty());
   EXPECT_EQ(g.descartados(), 1);
   EXPECT_TRUE(informe.contains("CuoDed")) << informe.toStdString();
 }
 
-TEST(ImpresionAutoliquidacion, A560ReturnOfALayoutNotPrintableYetIsRefusedNotPrintedWithoutItsBlock) {
+TEST(ImpresionAutoliquidacion, AReturnUnderAPrintKeyWithoutAPageIsRefusedAndNothingIsPrinted) {
   BasesImpresion bases;
   RegistroPrueba r = registro(2010, 0);
   RespuestaModal respuesta("frmZunoGestErrores", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
   Grabacion g;
-  EXPECT_FALSE(ImprimirDeclaracion(bases.opciones("cl560", r), rutina(), g));
+  EXPECT_FALSE(ImprimirDeclaracion(bases.opciones("cl553", r), RutinaAutoLiq(), g));
   EXPECT_TRUE(respuesta.vista());
   EXPECT_TRUE(g.documentos().isEmpty());
 }

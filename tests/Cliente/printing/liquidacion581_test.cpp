@@ -14,15 +14,6 @@ using plataforma::Variant;
 
 namespace {
 
-// A stroke of that text at that place in that face, size and weight.
-void Ver(const DocumentoGrabado& d, const QString& texto, Como como, double x, double y, const char* cara,
-         double tamano, bool negrita, const std::string& donde = {}) {
-  const std::optional<Trazo> t = En(d, texto, como, x, y);
-  ASSERT_TRUE(t) << donde << " " << texto.toStdString() << " at " << x << ", " << y;
-  EXPECT_EQ(t->fuente, (Fuente{QString::fromLatin1(cara), tamano, negrita, false}))
-      << donde << " " << texto.toStdString();
-}
-
 // The rows of the deductions on the page: row r (from 0) at 102 + 4 r; a
 // group's first row carries its tax line, whose values stand 0.5 mm lower.
 double fila(int r) { return 102 + 4 * r; }
