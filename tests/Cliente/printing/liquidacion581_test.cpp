@@ -41,25 +41,30 @@ struct Con581 : BasesImpresion {
     Leer(g581(), "GuardarDeclaracion");
     abrir();
   }
-  // A row stored outside the program: the tax-line columns given (SQL
-  // literals), the deductions in slots from 1, every other text blank.
+  // A row stored outside the program: tax line k with the k-th epigraph
+  // given, a base of 1,00, a rate of 1,000000 and no quota; the deductions in
+  // slots from 1; every other text blank.
   struct Ranura {
     const char* epigrafe;
     const char* concepto;
     int cuota;
   };
-  void fila(std::initializer_list<std::pair<const char*, const char*>> lineas, std::initializer_list<Ranura> ranuras) {
+  void fila(const QStringList& lineas, const std::vector<Ranura>& ranuras) {
     QMap<QString, QString> v;
     for (int k = 1; k <= 7; ++k) v[QStringLiteral("CODEPI%1").arg(k)] = QStringLiteral("''");
     for (int j = 1; j <= 21; ++j)
       v[QStringLiteral("DEDEPI%1").arg(j)] = v[QStringLiteral("DEDCON%1").arg(j)] = QStringLiteral("''");
-    for (const auto& [columna, valor] : lineas) v[QString::fromLatin1(columna)] = QString::fromLatin1(valor);
-    int j = 0;
-    for (const Ranura& x : ranuras) {
-      ++j;
-      v[QStringLiteral("DEDEPI%1").arg(j)] = QStringLiteral("'%1'").arg(QLatin1String(x.epigrafe));
-      v[QStringLiteral("DEDCON%1").arg(j)] = QStringLiteral("'%1'").arg(QLatin1String(x.concepto));
-      v[QStringLiteral("DEDCUO%1").arg(j)] = QString::number(x.cuota);
+    for (qsizetype k = 0; k < lineas.size(); ++k) {
+      if (lineas[k].isEmpty()) continue;
+      v[QStringLiteral("CODEPI%1").arg(k + 1)] = u'\'' + lineas[k] + u'\'';
+      v[QStringLiteral("BASIMP%1").arg(k + 1)] = QStringLiteral("100");
+      v[QStringLiteral("TIPO%1").arg(k + 1)] = QStringLiteral("1000000");
+    }
+    for (std::size_t j = 0; j < ranuras.size(); ++j) {
+      const Ranura& x = ranuras[j];
+      v[QStringLiteral("DEDEPI%1").arg(j + 1)] = QStringLiteral("'%1'").arg(QLatin1String(x.epigrafe));
+      v[QStringLiteral("DEDCON%1").arg(j + 1)] = QStringLiteral("'%1'").arg(QLatin1String(x.concepto));
+      v[QStringLiteral("DEDCUO%1").arg(j + 1)] = QString::number(x.cuota);
     }
     QStringList columnas{QStringLiteral("T17_SECDEC")}, valores{QString::number(secdec)};
     for (auto i = v.cbegin(); i != v.cend(); ++i) {
@@ -86,12 +91,12 @@ struct Fila {
   const char* concepto;
   const char* cuota;
 };
-void VerDeducciones(const DocumentoGrabado& d, std::initializer_list<Fila> filas) {
+void VerDeducciones(const DocumentoGrabado& d, const std::vector<Fila>& filas, const std::string& caso = {}) {
   for (const Fila& f : filas) {
-    const std::string donde = "row " + std::to_string(f.r);
+    const std::string donde = caso + " row " + std::to_string(f.r);
     Ver(d, QString::fromLatin1(f.concepto), Como::Centrado, 135, fila(f.r), "Arial", 6, true, donde);
     Ver(d, QString::fromLatin1(f.cuota), Como::Derecha, 190, fila(f.r), "Arial", 7, true, donde);
-    EXPECT_EQ(Textos(d, QString::fromLatin1(f.cuota)).size(), 1) << f.cuota << " printed once";
+    EXPECT_EQ(Textos(d, QString::fromLatin1(f.cuota)).size(), 1) << caso << " " << f.cuota << " printed once";
   }
   // Nothing prints over a deduction: one amount a row.
   for (int r = 0; r < 21; ++r) {
@@ -100,7 +105,7 @@ void VerDeducciones(const DocumentoGrabado& d, std::initializer_list<Fila> filas
       if (t.tipo == Trazo::Texto && !t.texto.isEmpty() && std::abs(XDe(t, Como::Derecha) - 190) < 0.1 &&
           std::abs(YDe(t, Como::Derecha) - fila(r)) < 0.1)
         ++n;
-    EXPECT_LE(n, 1) << "row " << r;
+    EXPECT_LE(n, 1) << caso << " row " << r;
   }
 }
 
@@ -126,6 +131,15 @@ TEST(Liquidacion581, AKnownReturnPrintsItsTextsAtTheirPlacesOnEveryCopy) {
   EXPECT_TRUE(Linea(d, 19.5, 52, 19.5, 82));
   EXPECT_TRUE(Recuadro(d, 174.5, 56, 178.5, 60));
   EXPECT_TRUE(Recuadro(d, 186.5, 64, 190.5, 68));
+  QList<Trazo> imagenes;
+  for (const Trazo& t : d.trazos)
+    if (t.tipo == Trazo::Imagen && t.desde.y() > 50 && t.desde.y() < 60) imagenes.append(t);
+  ASSERT_EQ(imagenes.size(), 2);
+  EXPECT_NEAR(imagenes[0].desde.x(), 10.3, 0.01);
+  EXPECT_NEAR(imagenes[0].desde.y(), 52.5, 0.01);
+  EXPECT_NEAR(imagenes[1].desde.x(), 155.3, 0.01);
+  EXPECT_NEAR(imagenes[1].desde.y(), 52.2, 0.01);
+  EXPECT_NEAR(imagenes[1].pixeles.height() * MilimetrosPorPixel, 19.5, 0.1) << "the accrual's caption stretched";
   Ver(d, "IZF / NIF", Como::Izquierda, 21, 53, "MS Sans Serif", 7, false);
   Ver(d, QString::fromUtf8("Zergal. / Período"), Como::Izquierda, 164, 66, "MS Sans Serif", 7, false);
   Ver(d, "11111111H", Como::Izquierda, 23, 57, "MS Sans Serif", 7, true);
@@ -211,21 +225,49 @@ TEST(Liquidacion581, EveryDeductionPrintsOnceUnderItsTaxLineAndTheOthersInAGroup
   Ver(d, "165,00", Como::Derecha, 190, 186, "Arial", 7, true);
 }
 
-// A row not written by the program: a blank tax line between two others and
-// five deductions of one line. Each deduction stays in its own line's group
-// or, past three, in the next free row; an epigraph without a line takes the
-// blank line's group; nothing prints over anything else.
-TEST(Liquidacion581, AStoredRowWithABlankLineOrFourDeductionsOfALineOverprintsNothing) {
-  Con581 r;
-  r.fila({{"CODEPI1", "'1.1'"}, {"BASIMP1", "100"}, {"TIPO1", "431920000"},
-          {"CODEPI3", "'2.1'"}, {"BASIMP3", "100"}, {"TIPO3", "330000000"}},
-         {{"2.1", "1", 1100}, {"1.1", "1", 1200}, {"1.1", "2", 1300}, {"1.1", "3", 1400},
-          {"1.1", "4", 1500}, {"3.1", "2", 1600}, {"2.1", "3", 1700}});
-  const DocumentoGrabado d = r.imprimir()[0];
-  Ver(d, "2.1", Como::Centrado, 19, fila(6), "Arial", 7, true);
-  Ver(d, "3.1", Como::Centrado, 19, fila(3), "Arial", 7, true);
-  VerDeducciones(d, {{0, "1", "12,00"}, {1, "2", "13,00"}, {2, "3", "14,00"}, {4, "4", "15,00"},
-                     {3, "2", "16,00"}, {6, "1", "11,00"}, {7, "3", "17,00"}});
+// Rows not written by the program (the program stores its lines packed and
+// at most three deductions of an epigraph). Each deduction stays in its own
+// line's group or, past three, takes the next free row; an epigraph without
+// a line takes a blank line's group or, when none is left, a free row beside
+// which its epigraph prints; nothing prints over anything else.
+TEST(Liquidacion581, StoredRowsTheWindowCannotMakeOverprintNothing) {
+  struct Caso {
+    const char* que;
+    QStringList lineas;
+    std::vector<Con581::Ranura> ranuras;
+    std::vector<Fila> filas;
+    std::vector<std::pair<const char*, int>> epigrafes;  // and the row of each
+  };
+  const Caso casos[] = {
+      {"a blank line, five deductions of one line",
+       {"1.1", "", "2.1"},
+       {{"2.1", "1", 1100}, {"1.1", "1", 1200}, {"1.1", "2", 1300}, {"1.1", "3", 1400}, {"1.1", "4", 1500},
+        {"3.1", "2", 1600}, {"2.1", "3", 1700}},
+       {{0, "1", "12,00"}, {1, "2", "13,00"}, {2, "3", "14,00"}, {4, "4", "15,00"}, {3, "2", "16,00"},
+        {6, "1", "11,00"}, {7, "3", "17,00"}},
+       {{"1.1", 0}, {"3.1", 3}, {"2.1", 6}}},
+      {"two lines of one epigraph",
+       {"1.1", "1.1", "1.2"},
+       {{"1.2", "1", 1100}, {"1.1", "2", 1200}, {"1.1", "3", 1300}},
+       {{0, "2", "12,00"}, {1, "3", "13,00"}, {6, "1", "11,00"}},
+       {{"1.2", 6}}},
+      {"every group taken, an epigraph without a line",
+       {"1.1", "1.1", "1.2", "1.3", "1.4", "2.1", "2.2"},
+       {{"3.1", "4", 1100}, {"1.2", "1", 1200}, {"3.1", "2", 1300}},
+       {{1, "4", "11,00"}, {6, "1", "12,00"}, {2, "2", "13,00"}},
+       {{"3.1", 1}, {"1.2", 6}}},
+  };
+  for (const Caso& c : casos) {
+    Con581 r;
+    r.fila(c.lineas, c.ranuras);
+    const DocumentoGrabado d = r.imprimir()[0];
+    VerDeducciones(d, c.filas, c.que);
+    for (const auto& [epigrafe, f] : c.epigrafes)
+      Ver(d, QString::fromLatin1(epigrafe), Como::Centrado, 19, fila(f), "Arial", 7, true, c.que);
+    // A line with an epigraph prints its zero quota formatted; the totals stored are zero.
+    Ver(d, "0,00", Como::Derecha, 113, 102.5, "Arial", 7, true, c.que);
+    EXPECT_FALSE(En(d, "0,00", Como::Derecha, 190, 186)) << c.que;
+  }
 }
 
 // A return never saved has no stored row: no deduction prints, the totals
