@@ -45,8 +45,9 @@ const Control propios[] = {
 
 // The epigraph cells: Delete empties the line.
 constexpr auto celdas = PorLinea<1, 6>([]<int K> {
-  return std::to_array<CeldaCodigo>({{ConNumero<"txtEpigrafe561_#", K>, ConNumero<"picEpi#", K>, true,
-                                      {ConNumero<"cnuCuota561_#", K>, ConNumero<"cnuGrado#", K>, ConNumero<"cnuBL561_#", K>}}});
+  return std::to_array<CeldaCodigo>(
+      {{ConNumero<"txtEpigrafe561_#", K>, ConNumero<"picEpi#", K>, true,
+        {ConNumero<"cnuCuota561_#", K>, ConNumero<"cnuGrado#", K>, ConNumero<"cnuBL561_#", K>}}});
 });
 
 constexpr auto diseno = Unir(CabeceraAutoliquidacion, encabezados, lineas, propios);

@@ -9,9 +9,12 @@ class cZuno563 : public RegistroAutoliquidacion<cZuno563> {
   static constexpr const char* Clase = "cZuno563";
   static constexpr Long Tipologia = 4;
   // The fields and their place in the save buffer and the load array (table T06_Tipologia4).
-  static constexpr auto campos =
-      Unir(CamposLineas<1, 2, campo::Epigrafe>,
-           std::to_array({campo::Calculado("CuoInt", 9, "CUOINT"), campo::Importe("CuoDed", 10, "CUOTADED"), campo::Calculado("CuoIng", 11, "CUOING", true)}));
+  static constexpr com::Campo totalesGuardados[] = {
+      campo::Calculado("CuoInt", 9, "CUOINT"),
+      campo::Importe("CuoDed", 10, "CUOTADED"),
+      campo::Calculado("CuoIng", 11, "CUOING", true),
+  };
+  static constexpr auto campos = Unir(CamposLineas<1, 2, campo::Epigrafe>, totalesGuardados);
   static constexpr auto lineas = LineasImpuesto<1, 2>;
   static constexpr Total totales[] = {{"CuoInt", Suma<"Cuota#", 1, 2>}, {"CuoIng", "CuoInt-CuoDed"}};
 };

@@ -18,9 +18,12 @@ class cZuno566 : public RegistroAutoliquidacion<cZuno566> {
   }
   static constexpr const char* porUnidad[] = {"C", "B", "A", "7", "6", "3B", "5", "2B"};
   // The fields and their place in the save buffer and the load array (table T08_Tipologia6).
-  static constexpr auto campos =
-      Unir(CamposLineas<1, 6, campo::Elegido>,
-           std::to_array({campo::Calculado("CuoInt", 25, "CUOINT"), campo::Importe("CuoDed", 26, "CUOTADED"), campo::Calculado("CuoIng", 27, "CUOING", true)}));
+  static constexpr com::Campo totalesGuardados[] = {
+      campo::Calculado("CuoInt", 25, "CUOINT"),
+      campo::Importe("CuoDed", 26, "CUOTADED"),
+      campo::Calculado("CuoIng", 27, "CUOING", true),
+  };
+  static constexpr auto campos = Unir(CamposLineas<1, 6, campo::Elegido>, totalesGuardados);
   static constexpr auto lineas = LineasImpuesto<1, 6>;
   static constexpr Total totales[] = {{"CuoInt", Suma<"Cuota#", 1, 6>},
                                       {"CuoIng", "CuoInt-CuoDed"}};
