@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
 
 bool EnEjemplar(Copias copias, bool banco) {
@@ -23,7 +24,8 @@ void Rotular(Impresora& p, std::span<const Rotulo> rotulos, double d, bool banco
     p.FontSize(r.tamano);
     p.FontBold(r.negrita);
     p.FontItalic(r.cursiva);
-    ImprimirAlineado(p, r.alineacion, r.x, d + r.y, r.ancho, QString::fromUtf8(r.texto));
+    const QString texto = QString::fromUtf8(r.texto);
+    ImprimirAlineado(p, r.alineacion, r.x, d + r.y, r.ancho, r.cadena ? Cadena(r.cadena) + texto : texto);
   }
 }
 

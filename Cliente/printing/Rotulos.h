@@ -17,7 +17,9 @@ enum class Copias { Todas, SinBanco, Banco };
 // ending at x and raised by 0.35 of its height (Izquierda, Derecha).
 enum class Alineacion { Texto, Centrado, Izquierda, Derecha };
 
-// A text printed in size `tamano`, bold or not, italic or not, in the face in force.
+// A text printed in size `tamano`, bold or not, italic or not, in the face in
+// force; with `cadena` the text is that entry of the string table (by its
+// number, whatever the language) followed by `texto`.
 struct Rotulo {
   Alineacion alineacion;
   double x, y, ancho;
@@ -26,6 +28,7 @@ struct Rotulo {
   bool negrita;
   Copias copias = Copias::Todas;
   bool cursiva = false;
+  int cadena = 0;
 };
 
 // A line from (x1, y1) to (x2, y2), a box with those corners, or a run of n

@@ -92,6 +92,8 @@ inline constexpr Rotulo CabecerasLineas[] = {
 
 // The blocks of the models, one file each.
 extern const BloqueLiquidacion Liquidacion560;
+extern const BloqueLiquidacion Liquidacion560_2009;
+extern const BloqueLiquidacion Liquidacion560_2014;
 extern const BloqueLiquidacion Liquidacion561;
 extern const BloqueLiquidacion Liquidacion562;
 extern const BloqueLiquidacion Liquidacion563;

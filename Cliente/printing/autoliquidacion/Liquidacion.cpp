@@ -10,7 +10,7 @@
 namespace {
 
 const BloqueLiquidacion* const bloques[] = {
-    &Liquidacion560, &Liquidacion561, &Liquidacion562, &Liquidacion563, &Liquidacion566,
+    &Liquidacion560, &Liquidacion560_2009, &Liquidacion560_2014, &Liquidacion561, &Liquidacion562, &Liquidacion563, &Liquidacion566,
     &Liquidacion564, &Liquidacion564Nuevo,
 };
 

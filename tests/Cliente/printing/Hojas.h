@@ -8,6 +8,7 @@
 #include "printing/Grabacion.h"
 #include "printing/RutinasImpresion.h"
 #include "printing/cZunoImprimir.h"
+#include "servicios/Contexto.h"
 
 // A record read by name whose values the test gives (the models whose
 // records are built elsewhere print from it alike).
@@ -62,6 +63,12 @@ struct ImpresionAPdf {
   ~ImpresionAPdf();
   QTemporaryDir carpeta;
   QString pdf;
+};
+
+// The interface in the language of `base` (0 Spanish, 1000 Basque) while the object lives.
+struct Idioma {
+  explicit Idioma(plataforma::Integer base) { contexto().BaseIdioma = base; }
+  ~Idioma() { contexto().BaseIdioma = 0; }
 };
 
 // A stroke of that text at that place in that face, size and weight.

@@ -23,8 +23,6 @@ using plataforma::Variant;
 
 namespace {
 
-const RutinaImpresion& RutinaAutoLiq() { return RutinaAutoLiq(); }
-
 QString importe(com::Objeto& r, const char* propiedad, const char* formato) {
   return Formato(r.invocar(QString::fromLatin1(propiedad), com::Invocacion::Llamada, {}), QString::fromLatin1(formato));
 }
@@ -339,12 +337,12 @@ TEST(ImpresionAutoliquidacion, AFailingBlockIsReportedAndItsCopyDiscardedNothing
   EXPECT_TRUE(informe.contains("CuoDed")) << informe.toStdString();
 }
 
-TEST(ImpresionAutoliquidacion, A560ReturnOfALayoutNotPrintableYetIsRefusedNotPrintedWithoutItsBlock) {
+TEST(ImpresionAutoliquidacion, AReturnUnderAPrintKeyWithoutAPageIsRefusedAndNothingIsPrinted) {
   BasesImpresion bases;
   RegistroPrueba r = registro(2010, 0);
   RespuestaModal respuesta("frmZunoGestErrores", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
   Grabacion g;
-  EXPECT_FALSE(ImprimirDeclaracion(bases.opciones("cl560", r), RutinaAutoLiq(), g));
+  EXPECT_FALSE(ImprimirDeclaracion(bases.opciones("cl553", r), RutinaAutoLiq(), g));
   EXPECT_TRUE(respuesta.vista());
   EXPECT_TRUE(g.documentos().isEmpty());
 }

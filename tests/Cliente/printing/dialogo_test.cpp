@@ -18,11 +18,6 @@
 namespace {
 
 // The dialog as a user finds it, in the language of `base` (0 Spanish, 1000 Basque).
-struct Idioma {
-  explicit Idioma(Integer base) { contexto().BaseIdioma = base; }
-  ~Idioma() { contexto().BaseIdioma = 0; }
-};
-
 struct Dialogo {
   explicit Dialogo(Integer base) : idioma(base) {
     d.show();
