@@ -292,16 +292,25 @@ constexpr com::Campo Constante(const char* nombre, int ranura, const char* tag, 
 
 // Tax lines Desde to Hasta of an epigraph, its description, a base, a rate
 // and a quota, line K at slots 4K - 3 to 4K of the save buffer and the load
-// array (the description is neither saved nor loaded). `Epigrafe` declares
-// the epigraph: campo::Epigrafe when the record sets it, campo::Elegido when
-// the user picks it.
-template <int Desde, int Hasta, auto Epigrafe>
+// array (the description is neither saved nor loaded; with `Descrita` its box
+// is tagged "DESEPI" and K). `Epigrafe` declares the epigraph: campo::Epigrafe
+// when the record sets it, campo::Elegido when the user picks it.
+template <int Desde, int Hasta, auto Epigrafe, bool Descrita = false>
 inline constexpr auto CamposLineas = PorLinea<Desde, Hasta>([]<int K> {
   return std::to_array({Epigrafe(ConNumero<"Epigrafe#", K>, 4 * K - 3, ConNumero<"EPI#", K>),
-                        campo::Descripcion(ConNumero<"Epigrafe#Des", K>),
+                        campo::Descripcion(ConNumero<"Epigrafe#Des", K>, Descrita ? ConNumero<"DESEPI#", K> : nullptr),
                         campo::Base(ConNumero<"BasImp#", K>, 4 * K - 2, ConNumero<"BASEIMP#", K>),
                         campo::Tipo(ConNumero<"Tipo#", K>, 4 * K - 1, ConNumero<"TIPO#", K>),
                         campo::Calculado(ConNumero<"Cuota#", K>, 4 * K, ConNumero<"CUOTA#", K>)});
+});
+// Deductions 1 to N of an epigraph and a concept the user picks and an
+// amount, deduction K at slots Primera + 3 (K - 1) to Primera + 3K - 1.
+template <int N, int Primera>
+inline constexpr auto CamposDeducciones = PorLinea<1, N>([]<int K> {
+  constexpr int r = Primera + 3 * (K - 1);
+  return std::to_array({campo::Elegido(ConNumero<"DedEpi#", K>, r, ConNumero<"DEDEPI#", K>),
+                        campo::Elegido(ConNumero<"DedConcep#", K>, r + 1, ConNumero<"DEDCON#", K>),
+                        campo::Importe(ConNumero<"DedCuota#", K>, r + 2, ConNumero<"DEDCUO#", K>)});
 });
 // The binder's lines of those fields.
 template <int Desde, int Hasta>

@@ -14,18 +14,12 @@ class cZuno564Nuevo : public RegistroAutoliquidacion<cZuno564Nuevo> {
   static constexpr Tarifa tarifa = Tarifa::PorEpigrafe;
   static constexpr int Deducciones = 8;
   // The fields and their place in the save buffer and the load array (table T09_Tipologia5_Nueva).
-  static constexpr auto deducciones = PorLinea<1, Deducciones>([]<int K> {
-    constexpr int r = 46 + 3 * K;
-    return std::to_array({campo::Elegido(ConNumero<"DedEpi#", K>, r, ConNumero<"DEDEPI#", K>),
-                          campo::Elegido(ConNumero<"DedConcep#", K>, r + 1, ConNumero<"DEDCON#", K>),
-                          campo::Importe(ConNumero<"DedCuota#", K>, r + 2, ConNumero<"DEDCUO#", K>)});
-  });
   static constexpr com::Campo totalesGuardados[] = {
       campo::Calculado("CuoInt", 73, "CUOINT"),
       campo::Calculado("CuoDed", 74, "CUODED"),
       campo::Calculado("CuoIng", 75, "CUOING", true),
   };
-  static constexpr auto campos = Unir(CamposLineas<1, 12, campo::Elegido>, deducciones, totalesGuardados);
+  static constexpr auto campos = Unir(CamposLineas<1, 12, campo::Elegido>, CamposDeducciones<Deducciones, 49>, totalesGuardados);
   static constexpr auto lineas = LineasImpuesto<1, 12>;
   static constexpr Total totales[] = {
       {"CuoDed", Suma<"DedCuota#", 1, Deducciones>},

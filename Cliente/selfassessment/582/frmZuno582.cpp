@@ -29,7 +29,7 @@ const Control titulos[] = {
     {tipo::Etiqueta, "lblCuota", "", 9850, 2100, 2000, 225, 176},
 };
 
-constexpr int Lineas = 8;
+constexpr int Lineas = CZuno582::Lineas;
 
 // Line K at 2400 + 345 (K - 1) twips. The administration-rate boxes come
 // first: a walk brings each line's rate difference up to date before its
