@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QRegularExpression>
+
 #include "Hojas.h"
 #include "binding/AsignarCampo.h"
 #include "printing/TrabajoImpresion.h"
@@ -349,5 +352,45 @@ TEST(Liquidacion564, EachLayoutsPageClosesWithTheNoPaymentBoxTheDateAndTheLetter
     EXPECT_TRUE(Recuadro(d, 10, g.cartaPago + 192, 192, g.cartaPago + 217)) << donde;
     Ver(d, "Ordainketa-gutuna / Carta de pago", Como::Centrado, 110, g.cartaPago + 195, "MS Sans Serif", 8, false,
         donde);
+  }
+}
+
+// Lines 1 and 3 as read back, the blank row of line 2 between them.
+constexpr const char* LineasUnoYTres =
+    R"(1A +1\.234\.567,89 +0,302000 +372\.839,50 *\n *\n *3C +3\.333,33 +0,300000 +999,99)";
+
+// Each layout printed to a PDF file and read back as laid out: every row
+// holds its own line's values, the deductions of both groups side by side.
+TEST(Liquidacion564, APdfOfEachLayoutHoldsEveryLineOnItsOwnRow) {
+  struct Caso {
+    const char* clase;
+    std::vector<const char*> filas;
+  } casos[] = {
+      {"cl564", {LineasUnoYTres, R"(3C +100,00 +0,100000 +10,00)"}},
+      {"cl564Nuevo",
+       {LineasUnoYTres, R"(1A +PROY\. PILOTO \(BIOCAR\.\) +25,00 +2B +PROD\. CONTAMINADOS +7,77)",
+        R"(3C +Artículo 52\.d +3,33)", R"(4D +OTRAS DEDUC\. +1,00)"}},
+  };
+  for (const Caso& c : casos) {
+    BasesImpresion bases;
+    RegistroPrueba r = vacio(433.33);
+    linea(r, 1, "1A", 1234567.89, 0.302, 372839.50);
+    linea(r, 3, "3C", 3333.33, 0.3, 999.99);
+    linea(r, 16, "3C", 100, 0.1, 10);
+    deduccion(r, 1, "1A", "1", 25);
+    deduccion(r, 3, "3C", "B", 3.33);
+    deduccion(r, 5, "2B", "2", 7.77);
+    deduccion(r, 8, "4D", "4", 1);
+    ImpresionAPdf salida("564.pdf");
+    cZunoImprimir& o = bases.opciones(c.clase, r);
+    o.Interesado = o.Borrador = o.EntBank = false;
+    ASSERT_TRUE(ImprimirDeclaracion(o, RutinaAutoLiq())) << c.clase;
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), salida.pdf, QStringLiteral("-")});
+    texto.waitForFinished(30000);
+    const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
+    for (const char* fila : c.filas)
+      EXPECT_TRUE(leido.contains(QRegularExpression(QString::fromUtf8(fila)))) << c.clase << " " << fila << "\n"
+                                                                               << leido.toStdString();
   }
 }
