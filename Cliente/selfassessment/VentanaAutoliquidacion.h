@@ -97,8 +97,8 @@ inline constexpr Control TitulosLineas[] = {
 };
 
 // A window of epigraph lines: the head and the lines' headings above, then the model's own rows.
-template <std::size_t... N>
-constexpr auto ConCabecera(const Control (&... propios)[N]) {
+template <class... Partes>
+constexpr auto ConCabecera(const Partes&... propios) {
   return Unir(CabeceraAutoliquidacion, TitulosLineas, propios...);
 }
 

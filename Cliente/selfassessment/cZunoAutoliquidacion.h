@@ -8,6 +8,7 @@
 #include "binding/CamposEnlazados.h"
 #include "com/Campos.h"
 #include "servicios/Contexto.h"
+#include "servicios/TablasConstantes.h"
 
 // How a model's tax lines take their rates: each line the row of the rate
 // list that has its number (the list in force gives the lines their codes),
@@ -205,16 +206,6 @@ class RegistroAutoliquidacion : public com::RegistroDeclarado<T>, public cZunoAu
   }
 };
 
-// A constant table declared in parts (fields, controls), joined in their order.
-template <class T, std::size_t... N>
-constexpr std::array<T, (N + ...)> Unir(const T (&... partes)[N]) {
-  std::array<T, (N + ...)> tabla{};
-  std::size_t i = 0;
-  for (std::span<const T> parte : {std::span<const T>(partes)...})
-    for (const T& fila : parte) tabla[i++] = fila;
-  return tabla;
-}
-
 // How the fields of a self-assessment record are declared: each kind with
 // its type, scale, the pattern its control shows it with and whether the
 // binder stores its box; `ranura` is its place in the save buffer and in the
@@ -301,3 +292,32 @@ constexpr com::Campo Constante(const char* nombre, int ranura, const char* tag, 
 }
 
 }  // namespace campo
+
+// Tax lines Desde to Hasta of an epigraph, its description, a base, a rate
+// and a quota, line K at slots 4K - 3 to 4K of the save buffer and the load
+// array (the description is neither saved nor loaded; with `Descrita` its box
+// is tagged "DESEPI" and K). `Epigrafe` declares the epigraph: campo::Epigrafe
+// when the record sets it, campo::Elegido when the user picks it.
+template <int Desde, int Hasta, auto Epigrafe, bool Descrita = false>
+inline constexpr auto CamposLineas = PorLinea<Desde, Hasta>([]<int K> {
+  return std::to_array({Epigrafe(ConNumero<"Epigrafe#", K>, 4 * K - 3, ConNumero<"EPI#", K>),
+                        campo::Descripcion(ConNumero<"Epigrafe#Des", K>, Descrita ? ConNumero<"DESEPI#", K> : nullptr),
+                        campo::Base(ConNumero<"BasImp#", K>, 4 * K - 2, ConNumero<"BASEIMP#", K>),
+                        campo::Tipo(ConNumero<"Tipo#", K>, 4 * K - 1, ConNumero<"TIPO#", K>),
+                        campo::Calculado(ConNumero<"Cuota#", K>, 4 * K, ConNumero<"CUOTA#", K>)});
+});
+// Deductions 1 to N of an epigraph and a concept the user picks and an
+// amount, deduction K at slots Primera + 3 (K - 1) to Primera + 3K - 1.
+template <int N, int Primera>
+inline constexpr auto CamposDeducciones = PorLinea<1, N>([]<int K> {
+  constexpr int r = Primera + 3 * (K - 1);
+  return std::to_array({campo::Elegido(ConNumero<"DedEpi#", K>, r, ConNumero<"DEDEPI#", K>),
+                        campo::Elegido(ConNumero<"DedConcep#", K>, r + 1, ConNumero<"DEDCON#", K>),
+                        campo::Importe(ConNumero<"DedCuota#", K>, r + 2, ConNumero<"DEDCUO#", K>)});
+});
+// The binder's lines of those fields.
+template <int Desde, int Hasta>
+inline constexpr auto LineasImpuesto = PorLinea<Desde, Hasta>([]<int K> {
+  return std::to_array<LineaImpuesto>({{ConNumero<"Epigrafe#", K>, ConNumero<"Epigrafe#Des", K>,
+                                        ConNumero<"BasImp#", K>, ConNumero<"Tipo#", K>, ConNumero<"Cuota#", K>}});
+});

@@ -1,5 +1,6 @@
-// The identification block of the portrait pages: the declarant, the
-// return's excise code and the accrual boxes (fiscal year and period).
+// The identification blocks of the portrait pages: the declarant, the
+// return's excise code and the accrual boxes (fiscal year and period), in
+// the common layout and in that of model 581.
 #include "declarants/cZunoDeclarante.h"
 #include "printing/Rotulos.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
@@ -69,6 +70,46 @@ void valores(const Hoja& h, double d) {
   p.ImprimirIzquierda(188, d + 66, periodo.mid(1, 1));
 }
 
+// Model 581: the fiscal year's four digits, the competent administration's row.
+constexpr Trazado lineas581[] = {
+    {Trazado::Linea, 19.5, 44, 19.5, 74}, {Trazado::Linea, 84, 44, 84, 54},    {Trazado::Linea, 155, 44, 155, 64},
+    {Trazado::Linea, 163.5, 44, 163.5, 64}, {Trazado::Linea, 19.5, 54, 155, 54}, {Trazado::Linea, 19.5, 64, 192, 64},
+    {Trazado::Recuadro, 174.5, 48, 178.5, 52}, {Trazado::Recuadro, 178.5, 48, 182.5, 52},
+    {Trazado::Recuadro, 182.5, 48, 186.5, 52}, {Trazado::Recuadro, 186.5, 48, 190.5, 52},
+    {Trazado::Recuadro, 182.5, 56, 186.5, 60}, {Trazado::Recuadro, 186.5, 56, 190.5, 60},
+};
+constexpr Rotulo rotulos581[] = {
+    {Alineacion::Izquierda, 21, 45, 0, "IZF / NIF", 7, false},
+    {Alineacion::Izquierda, 85, 45, 0, "JEK kodea / CAE", 7, false},
+    {Alineacion::Izquierda, 21, 55, 0, "Deiturak eta izena edo sozietate izena / Apellidos y nombre (o razón social)", 7,
+     false},
+    {Alineacion::Izquierda, 21, 65, 0,
+     "Entregak egin diren Administrazio Eskuduna / Administración Competente donde se han realizado las entregas", 7,
+     false},
+    {Alineacion::Izquierda, 164, 50, 0, "Ekit. / Ej.", 7, false},
+    {Alineacion::Izquierda, 164, 58, 0, "Zergal. / Período", 7, false},
+};
+
+// The block's vertical captions; that of the accrual is stretched to 19.5 mm.
+void leyendas581(Impresora& p, double d) {
+  p.PintarImagen(QImage(QStringLiteral(":/recursos/imagenes/impresos/identificacion581.png")), 10.3, d + 44.5);
+  const QImage devengo(QStringLiteral(":/recursos/imagenes/impresos/devengo581.png"));
+  p.PintarImagen(devengo.scaled(devengo.width(), qRound(19.5 / MilimetrosPorPixel)), 155.3, d + 44.2);
+}
+
+void valores581(const Hoja& h, double d) {
+  cZunoDeclarante& dec = gDeclarante();
+  Impresora& p = h.p;
+  p.ImprimirIzquierda(23, d + 49, dec.leer("NIF").toString());
+  p.ImprimirIzquierda(87, d + 49, LeerPropiedad(h.registro(), QStringLiteral("CAE")).toString());
+  p.ImprimirIzquierda(23, d + 59, dec.leer("Nombre").toString());
+  const QString ejercicio = QString::number(h.o.Ejercicio);
+  for (int i = 0; i < 4; ++i) p.ImprimirIzquierda(176 + 4 * i, d + 49, ejercicio.mid(i, 1));
+  const QString periodo = CaracteresPeriodo(h.o.Periodicidad);
+  p.ImprimirIzquierda(184, d + 57, periodo.mid(0, 1));
+  p.ImprimirIzquierda(188, d + 57, periodo.mid(1, 1));
+}
+
 }  // namespace
 
 QString CaracteresPeriodo(const QString& periodicidad) {
@@ -86,5 +127,19 @@ void ImprimirIdentificacion(const Hoja& h) {
   h.p.FontName(QStringLiteral("Arial"));
   h.p.FontBold(true);
   valores(h, d);
+  h.p.FontBold(false);
+}
+
+void ImprimirIdentificacion581(const Hoja& h) {
+  const double d = h.e.DespIdentificacion;
+  h.p.DibujarRecuadro(10, d + 44, 192, d + 74);
+  h.p.FontName(QStringLiteral("MS Sans Serif"));
+  Trazar(h.p, lineas581, d, h.banco());
+  h.p.FontSize(7);
+  leyendas581(h.p, d);
+  Rotular(h.p, rotulos581, d, h.banco());
+  h.p.FontBold(true);
+  valores581(h, d);
+  h.p.FontName(QStringLiteral("Arial"));
   h.p.FontBold(false);
 }

@@ -45,6 +45,10 @@ constexpr Pagina paginas[] = {
     {"cl562", 243, 180, QPageLayout::Portrait, ImprimirCabecera, ConCarta},
     {"cl563", 243, 180, QPageLayout::Portrait, ImprimirCabecera, ConCarta},
     {"cl566", 243, 180, QPageLayout::Portrait, ImprimirCabecera, ConCarta},
+    {"cl564", 243, 180, QPageLayout::Portrait, ImprimirCabecera, ConCarta},
+    {"cl564Nuevo", 268, 180, QPageLayout::Portrait, ImprimirCabecera, ConCarta},
+    {"cl581", 268, 180, QPageLayout::Portrait, ImprimirCabecera,
+     {ImprimirIdentificacion581, ImprimirLiquidacion, ImprimirFechaFirma, ImprimirCartaPago, nullptr}},
     {"cl582", 192, 276, QPageLayout::Landscape, ImprimirCabeceraApaisada,
      {ImprimirIdentificacion582, ImprimirLiquidacion, ImprimirPie582, ImprimirCartaPago582, nullptr}},
 };

@@ -39,6 +39,7 @@ void ImprimirEjemplar(const cZunoImprimir& opciones, Ejemplar tipo, Impresora& i
 // The blocks of a portrait page.
 void ImprimirCabecera(const Hoja& h);
 void ImprimirIdentificacion(const Hoja& h);
+void ImprimirIdentificacion581(const Hoja& h);
 void ImprimirLiquidacion(const Hoja& h);
 void ImprimirSinIngreso(const Hoja& h);
 void ImprimirFechaFirma(const Hoja& h);

@@ -6,14 +6,8 @@ namespace {
 // Model 566: six lines of epigraph, base, rate and quota.
 constexpr Rotulo rotulos566[] = {
     Titulo,
-    {Centrado, 30, 89, 31, "Epigrafea", 8, false, SinBanco},
-    {Centrado, 30, 93, 31, "Epígrafe", 8, false, SinBanco},
-    {Centrado, 66, 89, 31, "Oinarri ezargarria", 8, false, SinBanco},
-    {Centrado, 66, 93, 31, "Base imponible", 8, false, SinBanco},
-    {Centrado, 102, 89, 31, "Zerga Tasa", 8, false, SinBanco},
-    {Centrado, 102, 93, 31, "Tipo Impositivo", 8, false, SinBanco},
-    {Centrado, 138, 89, 31, "Kuota", 8, false, SinBanco},
-    {Centrado, 138, 93, 31, "Cuota", 8, false, SinBanco},
+    CabecerasLineas[0], CabecerasLineas[1], CabecerasLineas[2], CabecerasLineas[3],
+    CabecerasLineas[4], CabecerasLineas[5], CabecerasLineas[6], CabecerasLineas[7],
     {Izquierda, 50, 119, 0, "Kuota osoa / Cuota íntegra", 8, true, SinBanco},
     {Izquierda, 50, 123, 0, "Kuotako kenkariak / Deducciones de la cuota", 8, true, SinBanco},
     {Izquierda, 50, 127, 0, "Ordaintzeko kuota likidoa / Cuota líquida a ingresar", 8, true, SinBanco},

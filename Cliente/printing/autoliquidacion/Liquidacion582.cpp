@@ -131,5 +131,7 @@ void valores582(const Hoja& h, double d) {
 
 }  // namespace
 
-extern const BloqueLiquidacion Liquidacion582 = {
-    "CL582", 0, 0, 0, rotulos582, recuadros582, nullptr, {}, lineas582, valores582};
+extern const BloqueLiquidacion Liquidacion582 = {.clave = "CL582", .desde = 0, .hasta = 0, .fondo = 0,
+                                                 .rotulos = rotulos582, .recuadros = recuadros582,
+                                                 .rejilla = nullptr, .valores = {}, .lineas = lineas582,
+                                                 .datos = valores582};

@@ -15,42 +15,27 @@ class cZuno561 : public RegistroAutoliquidacion<cZuno561> {
     if (r.LineasRepetidas(true, true)) return {25};
     return {};
   }
-  // The fields and their place in the save buffer and the load array (table T04_Tipologia2).
-  static constexpr com::Campo campos[] = {
-      campo::Elegido("Epigrafe1", 1, "EPI1"), campo::Base("BasImp1", 2, "BASEIMP1"),
-      campo::Grado("Grado1", 3, "GRADO1"),            campo::Tipo("Tipo1", 4, "TIPO1"),
-      campo::Calculado("Cuota1", 5, "CUOTA1"),
-      campo::Elegido("Epigrafe2", 6, "EPI2"), campo::Base("BasImp2", 7, "BASEIMP2"),
-      campo::Grado("Grado2", 8, "GRADO2"),            campo::Tipo("Tipo2", 9, "TIPO2"),
-      campo::Calculado("Cuota2", 10, "CUOTA2"),
-      campo::Elegido("Epigrafe3", 11, "EPI3"), campo::Base("BasImp3", 12, "BASEIMP3"),
-      campo::Grado("Grado3", 13, "GRADO3"),             campo::Tipo("Tipo3", 14, "TIPO3"),
-      campo::Calculado("Cuota3", 15, "CUOTA3"),
-      campo::Elegido("Epigrafe4", 16, "EPI4"), campo::Base("BasImp4", 17, "BASEIMP4"),
-      campo::Grado("Grado4", 18, "GRADO4"),             campo::Tipo("Tipo4", 19, "TIPO4"),
-      campo::Calculado("Cuota4", 20, "CUOTA4"),
-      campo::Elegido("Epigrafe5", 21, "EPI5"), campo::Base("BasImp5", 22, "BASEIMP5"),
-      campo::Grado("Grado5", 23, "GRADO5"),             campo::Tipo("Tipo5", 24, "TIPO5"),
-      campo::Calculado("Cuota5", 25, "CUOTA5"),
-      campo::Elegido("Epigrafe6", 26, "EPI6"), campo::Base("BasImp6", 27, "BASEIMP6"),
-      campo::Grado("Grado6", 28, "GRADO6"),             campo::Tipo("Tipo6", 29, "TIPO6"),
-      campo::Calculado("Cuota6", 30, "CUOTA6"),
-      campo::Calculado("CuoInt", 31, "CUOINT"),  campo::Importe("CuoDed", 32, "CUOTADED"),
-      campo::Calculado("CuoIng", 33, "CUOING", true),
-      campo::MarcaGrado("Grado1BD"), campo::MarcaGrado("Grado2BD"), campo::MarcaGrado("Grado3BD"),
-      campo::MarcaGrado("Grado4BD"), campo::MarcaGrado("Grado5BD"), campo::MarcaGrado("Grado6BD"),
-      campo::Descripcion("Epigrafe1Des"), campo::Descripcion("Epigrafe2Des"), campo::Descripcion("Epigrafe3Des"),
-      campo::Descripcion("Epigrafe4Des"), campo::Descripcion("Epigrafe5Des"), campo::Descripcion("Epigrafe6Des"),
-  };
-  static constexpr LineaImpuesto lineas[] = {
-      {"Epigrafe1", "Epigrafe1Des", "BasImp1", "Tipo1", "Cuota1", "Grado1", "Grado1BD"},
-      {"Epigrafe2", "Epigrafe2Des", "BasImp2", "Tipo2", "Cuota2", "Grado2", "Grado2BD"},
-      {"Epigrafe3", "Epigrafe3Des", "BasImp3", "Tipo3", "Cuota3", "Grado3", "Grado3BD"},
-      {"Epigrafe4", "Epigrafe4Des", "BasImp4", "Tipo4", "Cuota4", "Grado4", "Grado4BD"},
-      {"Epigrafe5", "Epigrafe5Des", "BasImp5", "Tipo5", "Cuota5", "Grado5", "Grado5BD"},
-      {"Epigrafe6", "Epigrafe6Des", "BasImp6", "Tipo6", "Cuota6", "Grado6", "Grado6BD"},
-  };
-  static constexpr Total totales[] = {{"CuoInt", "Cuota1+Cuota2+Cuota3+Cuota4+Cuota5+Cuota6"},
+  // The fields and their place in the save buffer and the load array (table
+  // T04_Tipologia2): line K from slot 5K - 4, then the totals.
+  static constexpr auto campos = Unir(
+      PorLinea<1, 6>([]<int K> {
+        constexpr int r = 5 * K - 4;
+        return std::to_array({campo::Elegido(ConNumero<"Epigrafe#", K>, r, ConNumero<"EPI#", K>),
+                              campo::Base(ConNumero<"BasImp#", K>, r + 1, ConNumero<"BASEIMP#", K>),
+                              campo::Grado(ConNumero<"Grado#", K>, r + 2, ConNumero<"GRADO#", K>),
+                              campo::Tipo(ConNumero<"Tipo#", K>, r + 3, ConNumero<"TIPO#", K>),
+                              campo::Calculado(ConNumero<"Cuota#", K>, r + 4, ConNumero<"CUOTA#", K>)});
+      }),
+      std::to_array({campo::Calculado("CuoInt", 31, "CUOINT"), campo::Importe("CuoDed", 32, "CUOTADED"),
+                     campo::Calculado("CuoIng", 33, "CUOING", true)}),
+      PorLinea<1, 6>([]<int K> { return std::to_array({campo::MarcaGrado(ConNumero<"Grado#BD", K>)}); }),
+      PorLinea<1, 6>([]<int K> { return std::to_array({campo::Descripcion(ConNumero<"Epigrafe#Des", K>)}); }));
+  static constexpr auto lineas = PorLinea<1, 6>([]<int K> {
+    return std::to_array<LineaImpuesto>({{ConNumero<"Epigrafe#", K>, ConNumero<"Epigrafe#Des", K>,
+                                          ConNumero<"BasImp#", K>, ConNumero<"Tipo#", K>, ConNumero<"Cuota#", K>,
+                                          ConNumero<"Grado#", K>, ConNumero<"Grado#BD", K>}});
+  });
+  static constexpr Total totales[] = {{"CuoInt", Suma<"Cuota#", 1, 6>},
                                       {"CuoIng", "CuoInt-CuoDed"}};
 };
 

@@ -1,20 +1,11 @@
 #include "selfassessment/563/frmZuno563.h"
 
+#include "selfassessment/LineasEpigrafeFijo.h"
 #include "selfassessment/563/cZuno563.h"
 
 namespace {
 
 const Control propios[] = {
-    {tipo::Etiqueta, "lblLinea1", "", 240, 2280, 300, 225, "1"},
-    {tipo::Etiqueta, "lblEpigrafe563_1", "EPI1", 600, 2280, 1000, 225},
-    {tipo::Etiqueta, "lblTipo563_1", "TIPO1", 1700, 2280, 1500, 225},
-    {tipo::Numerica<13>, "cnuBL563_1", "BASEIMP1", 3300, 2250, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota563_1", "CUOTA1", 6100, 2250, 2700, 285},
-    {tipo::Etiqueta, "lblLinea2", "", 240, 2655, 300, 225, "2"},
-    {tipo::Etiqueta, "lblEpigrafe563_2", "EPI2", 600, 2655, 1000, 225},
-    {tipo::Etiqueta, "lblTipo563_2", "TIPO2", 1700, 2655, 1500, 225},
-    {tipo::Numerica<13>, "cnuBL563_2", "BASEIMP2", 3300, 2625, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota563_2", "CUOTA2", 6100, 2625, 2700, 285},
     {tipo::Etiqueta, "lblCuotaInt", "", 3300, 3150, 2300, 225, 12},
     {tipo::Etiqueta, "lblLinea7", "", 5750, 3150, 300, 225, "7"},
     {tipo::Etiqueta, "lblCuota563_3", "CUOINT", 6100, 3120, 2700, 285},
@@ -28,7 +19,7 @@ const Control propios[] = {
     {tipo::BotonCancelar, "picCancelar", "", 7225, 4440, 1575, 345, 29},
 };
 
-constexpr auto diseno = ConCabecera(propios);
+constexpr auto diseno = ConCabecera(ControlesLineasFijas<"563", 2, tipo::Numerica<13>>, propios);
 
 }  // namespace
 

@@ -2,129 +2,26 @@
 
 #include "selfassessment/VentanaAutoliquidacion.h"
 
-// The rows of the tax lines of the 564 windows, from 2250 twips down, 300
-// apart: the line's number, its epigraph box and the button that opens the
-// epigraph list, its rate, its base and its quota. Lines 1 to 12 stand in
-// both windows, lines 13 to 16 in the first layout's only.
-inline constexpr Control ControlesPrimerasLineas564[] = {
-    {tipo::Etiqueta, "lblLinea1", "", 240, 2280, 300, 225, "1"},
-    {tipo::CajaTexto, "txtEpigrafe564_1", "EPI1", 600, 2250, 840, 285},
-    {tipo::BotonLista, "picEpi1", "", 1440, 2250, 240, 285},
-    {tipo::Etiqueta, "lblTipo564_1", "TIPO1", 1750, 2280, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL564_1", "BASEIMP1", 3300, 2250, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota564_1", "CUOTA1", 6100, 2250, 2700, 285},
-    {tipo::Etiqueta, "lblLinea2", "", 240, 2580, 300, 225, "2"},
-    {tipo::CajaTexto, "txtEpigrafe564_2", "EPI2", 600, 2550, 840, 285},
-    {tipo::BotonLista, "picEpi2", "", 1440, 2550, 240, 285},
-    {tipo::Etiqueta, "lblTipo564_2", "TIPO2", 1750, 2580, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL564_2", "BASEIMP2", 3300, 2550, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota564_2", "CUOTA2", 6100, 2550, 2700, 285},
-    {tipo::Etiqueta, "lblLinea3", "", 240, 2880, 300, 225, "3"},
-    {tipo::CajaTexto, "txtEpigrafe564_3", "EPI3", 600, 2850, 840, 285},
-    {tipo::BotonLista, "picEpi3", "", 1440, 2850, 240, 285},
-    {tipo::Etiqueta, "lblTipo564_3", "TIPO3", 1750, 2880, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL564_3", "BASEIMP3", 3300, 2850, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota564_3", "CUOTA3", 6100, 2850, 2700, 285},
-    {tipo::Etiqueta, "lblLinea4", "", 240, 3180, 300, 225, "4"},
-    {tipo::CajaTexto, "txtEpigrafe564_4", "EPI4", 600, 3150, 840, 285},
-    {tipo::BotonLista, "picEpi4", "", 1440, 3150, 240, 285},
-    {tipo::Etiqueta, "lblTipo564_4", "TIPO4", 1750, 3180, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL564_4", "BASEIMP4", 3300, 3150, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota564_4", "CUOTA4", 6100, 3150, 2700, 285},
-    {tipo::Etiqueta, "lblLinea5", "", 240, 3480, 300, 225, "5"},
-    {tipo::CajaTexto, "txtEpigrafe564_5", "EPI5", 600, 3450, 840, 285},
-    {tipo::BotonLista, "picEpi5", "", 1440, 3450, 240, 285},
-    {tipo::Etiqueta, "lblTipo564_5", "TIPO5", 1750, 3480, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL564_5", "BASEIMP5", 3300, 3450, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota564_5", "CUOTA5", 6100, 3450, 2700, 285},
-    {tipo::Etiqueta, "lblLinea6", "", 240, 3780, 300, 225, "6"},
-    {tipo::CajaTexto, "txtEpigrafe564_6", "EPI6", 600, 3750, 840, 285},
-    {tipo::BotonLista, "picEpi6", "", 1440, 3750, 240, 285},
-    {tipo::Etiqueta, "lblTipo564_6", "TIPO6", 1750, 3780, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL564_6", "BASEIMP6", 3300, 3750, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota564_6", "CUOTA6", 6100, 3750, 2700, 285},
-    {tipo::Etiqueta, "lblLinea7", "", 240, 4080, 300, 225, "7"},
-    {tipo::CajaTexto, "txtEpigrafe564_7", "EPI7", 600, 4050, 840, 285},
-    {tipo::BotonLista, "picEpi7", "", 1440, 4050, 240, 285},
-    {tipo::Etiqueta, "lblTipo564_7", "TIPO7", 1750, 4080, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL564_7", "BASEIMP7", 3300, 4050, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota564_7", "CUOTA7", 6100, 4050, 2700, 285},
-    {tipo::Etiqueta, "lblLinea8", "", 240, 4380, 300, 225, "8"},
-    {tipo::CajaTexto, "txtEpigrafe564_8", "EPI8", 600, 4350, 840, 285},
-    {tipo::BotonLista, "picEpi8", "", 1440, 4350, 240, 285},
-    {tipo::Etiqueta, "lblTipo564_8", "TIPO8", 1750, 4380, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL564_8", "BASEIMP8", 3300, 4350, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota564_8", "CUOTA8", 6100, 4350, 2700, 285},
-    {tipo::Etiqueta, "lblLinea9", "", 240, 4680, 300, 225, "9"},
-    {tipo::CajaTexto, "txtEpigrafe564_9", "EPI9", 600, 4650, 840, 285},
-    {tipo::BotonLista, "picEpi9", "", 1440, 4650, 240, 285},
-    {tipo::Etiqueta, "lblTipo564_9", "TIPO9", 1750, 4680, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL564_9", "BASEIMP9", 3300, 4650, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota564_9", "CUOTA9", 6100, 4650, 2700, 285},
-    {tipo::Etiqueta, "lblLinea10", "", 240, 4980, 300, 225, "10"},
-    {tipo::CajaTexto, "txtEpigrafe564_10", "EPI10", 600, 4950, 840, 285},
-    {tipo::BotonLista, "picEpi10", "", 1440, 4950, 240, 285},
-    {tipo::Etiqueta, "lblTipo564_10", "TIPO10", 1750, 4980, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL564_10", "BASEIMP10", 3300, 4950, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota564_10", "CUOTA10", 6100, 4950, 2700, 285},
-    {tipo::Etiqueta, "lblLinea11", "", 240, 5280, 300, 225, "11"},
-    {tipo::CajaTexto, "txtEpigrafe564_11", "EPI11", 600, 5250, 840, 285},
-    {tipo::BotonLista, "picEpi11", "", 1440, 5250, 240, 285},
-    {tipo::Etiqueta, "lblTipo564_11", "TIPO11", 1750, 5280, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL564_11", "BASEIMP11", 3300, 5250, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota564_11", "CUOTA11", 6100, 5250, 2700, 285},
-    {tipo::Etiqueta, "lblLinea12", "", 240, 5580, 300, 225, "12"},
-    {tipo::CajaTexto, "txtEpigrafe564_12", "EPI12", 600, 5550, 840, 285},
-    {tipo::BotonLista, "picEpi12", "", 1440, 5550, 240, 285},
-    {tipo::Etiqueta, "lblTipo564_12", "TIPO12", 1750, 5580, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL564_12", "BASEIMP12", 3300, 5550, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota564_12", "CUOTA12", 6100, 5550, 2700, 285},
-};
-inline constexpr Control ControlesUltimasLineas564[] = {
-    {tipo::Etiqueta, "lblLinea13", "", 240, 5880, 300, 225, "13"},
-    {tipo::CajaTexto, "txtEpigrafe564_13", "EPI13", 600, 5850, 840, 285},
-    {tipo::BotonLista, "picEpi13", "", 1440, 5850, 240, 285},
-    {tipo::Etiqueta, "lblTipo564_13", "TIPO13", 1750, 5880, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL564_13", "BASEIMP13", 3300, 5850, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota564_13", "CUOTA13", 6100, 5850, 2700, 285},
-    {tipo::Etiqueta, "lblLinea14", "", 240, 6180, 300, 225, "14"},
-    {tipo::CajaTexto, "txtEpigrafe564_14", "EPI14", 600, 6150, 840, 285},
-    {tipo::BotonLista, "picEpi14", "", 1440, 6150, 240, 285},
-    {tipo::Etiqueta, "lblTipo564_14", "TIPO14", 1750, 6180, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL564_14", "BASEIMP14", 3300, 6150, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota564_14", "CUOTA14", 6100, 6150, 2700, 285},
-    {tipo::Etiqueta, "lblLinea15", "", 240, 6480, 300, 225, "15"},
-    {tipo::CajaTexto, "txtEpigrafe564_15", "EPI15", 600, 6450, 840, 285},
-    {tipo::BotonLista, "picEpi15", "", 1440, 6450, 240, 285},
-    {tipo::Etiqueta, "lblTipo564_15", "TIPO15", 1750, 6480, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL564_15", "BASEIMP15", 3300, 6450, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota564_15", "CUOTA15", 6100, 6450, 2700, 285},
-    {tipo::Etiqueta, "lblLinea16", "", 240, 6780, 300, 225, "16"},
-    {tipo::CajaTexto, "txtEpigrafe564_16", "EPI16", 600, 6750, 840, 285},
-    {tipo::BotonLista, "picEpi16", "", 1440, 6750, 240, 285},
-    {tipo::Etiqueta, "lblTipo564_16", "TIPO16", 1750, 6780, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL564_16", "BASEIMP16", 3300, 6750, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota564_16", "CUOTA16", 6100, 6750, 2700, 285},
-};
+// The rows of tax lines Desde to Hasta of the 564 windows, line K at 2250 +
+// 300 (K - 1) twips: the line's number, its epigraph box and the button that
+// opens the epigraph list, its rate, its base and its quota. Lines 1 to 12
+// stand in both windows, lines 13 to 16 in the first layout's only.
+template <int Desde, int Hasta>
+inline constexpr auto ControlesLineas564 = PorLinea<Desde, Hasta>([]<int K> {
+  constexpr int y = 2250 + 300 * (K - 1);
+  return std::to_array<Control>({
+      {tipo::Etiqueta, ConNumero<"lblLinea#", K>, "", 240, y + 30, 300, 225, ConNumero<"#", K>},
+      {tipo::CajaTexto, ConNumero<"txtEpigrafe564_#", K>, ConNumero<"EPI#", K>, 600, y, 840, 285},
+      {tipo::BotonLista, ConNumero<"picEpi#", K>, "", 1440, y, 240, 285},
+      {tipo::Etiqueta, ConNumero<"lblTipo564_#", K>, ConNumero<"TIPO#", K>, 1750, y + 30, 1450, 225},
+      {tipo::Numerica<13>, ConNumero<"cnuBL564_#", K>, ConNumero<"BASEIMP#", K>, 3300, y, 2700, 285},
+      {tipo::Numerica<13>, ConNumero<"cnuCuota564_#", K>, ConNumero<"CUOTA#", K>, 6100, y, 2700, 285},
+  });
+});
 
-// The epigraph cells of lines 1 to 12 and 13 to 16: Delete empties the line.
-inline constexpr CeldaCodigo CeldasPrimerasLineas564[] = {
-    {"txtEpigrafe564_1", "picEpi1", true, {"cnuCuota564_1", "cnuBL564_1"}},
-    {"txtEpigrafe564_2", "picEpi2", true, {"cnuCuota564_2", "cnuBL564_2"}},
-    {"txtEpigrafe564_3", "picEpi3", true, {"cnuCuota564_3", "cnuBL564_3"}},
-    {"txtEpigrafe564_4", "picEpi4", true, {"cnuCuota564_4", "cnuBL564_4"}},
-    {"txtEpigrafe564_5", "picEpi5", true, {"cnuCuota564_5", "cnuBL564_5"}},
-    {"txtEpigrafe564_6", "picEpi6", true, {"cnuCuota564_6", "cnuBL564_6"}},
-    {"txtEpigrafe564_7", "picEpi7", true, {"cnuCuota564_7", "cnuBL564_7"}},
-    {"txtEpigrafe564_8", "picEpi8", true, {"cnuCuota564_8", "cnuBL564_8"}},
-    {"txtEpigrafe564_9", "picEpi9", true, {"cnuCuota564_9", "cnuBL564_9"}},
-    {"txtEpigrafe564_10", "picEpi10", true, {"cnuCuota564_10", "cnuBL564_10"}},
-    {"txtEpigrafe564_11", "picEpi11", true, {"cnuCuota564_11", "cnuBL564_11"}},
-    {"txtEpigrafe564_12", "picEpi12", true, {"cnuCuota564_12", "cnuBL564_12"}},
-};
-inline constexpr CeldaCodigo CeldasUltimasLineas564[] = {
-    {"txtEpigrafe564_13", "picEpi13", true, {"cnuCuota564_13", "cnuBL564_13"}},
-    {"txtEpigrafe564_14", "picEpi14", true, {"cnuCuota564_14", "cnuBL564_14"}},
-    {"txtEpigrafe564_15", "picEpi15", true, {"cnuCuota564_15", "cnuBL564_15"}},
-    {"txtEpigrafe564_16", "picEpi16", true, {"cnuCuota564_16", "cnuBL564_16"}},
-};
+// Their epigraph cells: Delete empties the line.
+template <int Desde, int Hasta>
+inline constexpr auto CeldasLineas564 = PorLinea<Desde, Hasta>([]<int K> {
+  return std::to_array<CeldaCodigo>({{ConNumero<"txtEpigrafe564_#", K>, ConNumero<"picEpi#", K>, true,
+                                      {ConNumero<"cnuCuota564_#", K>, ConNumero<"cnuBL564_#", K>}}});
+});

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "selfassessment/564/Lineas564.h"
+#include "selfassessment/cZunoAutoliquidacion.h"
 
 // The record of the hydrocarbons return (model 564) in its first layout,
 // for periods up to 09/2005: sixteen tax lines whose epigraph the user picks,
 // the gross quota, the deductions typed as one amount and the amount to pay.
+// The later layout keeps the first twelve tax lines alike.
 class cZuno564 : public RegistroAutoliquidacion<cZuno564> {
  public:
   static constexpr const char* Clase = "cZuno564";
@@ -18,11 +19,10 @@ class cZuno564 : public RegistroAutoliquidacion<cZuno564> {
       campo::Importe("CuoDed", 66, "CUOTADED"),
       campo::Calculado("CuoIng", 67, "CUOING", true),
   };
-  static constexpr auto campos = Unir(CamposPrimerasLineas564, CamposUltimasLineas564, totalesGuardados);
-  static constexpr std::span<const LineaImpuesto> lineas = Lineas564;
+  static constexpr auto campos = Unir(CamposLineas<1, 16, campo::Elegido>, totalesGuardados);
+  static constexpr auto lineas = LineasImpuesto<1, 16>;
   static constexpr Total totales[] = {
-      {"CuoInt", "Cuota1+Cuota2+Cuota3+Cuota4+Cuota5+Cuota6+Cuota7+Cuota8+Cuota9+Cuota10+Cuota11+Cuota12+Cuota13"
-                 "+Cuota14+Cuota15+Cuota16"},
+      {"CuoInt", Suma<"Cuota#", 1, 16>},
       {"CuoIng", "CuoInt-CuoDed"},
   };
   // Error 26: two tax lines of one epigraph, unless exactly one of them is exempt.

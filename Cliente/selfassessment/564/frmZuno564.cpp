@@ -22,8 +22,8 @@ const Control propios[] = {
     {tipo::Selector, "lsvEpigrafes", "", 0, 0, 5500, 3855},
 };
 
-constexpr auto diseno = ConCabecera(ControlesPrimerasLineas564, ControlesUltimasLineas564, propios);
-constexpr auto celdas = Unir(CeldasPrimerasLineas564, CeldasUltimasLineas564);
+constexpr auto diseno = ConCabecera(ControlesLineas564<1, 16>, propios);
+constexpr auto celdas = CeldasLineas564<1, 16>;
 
 class Ventana564 : public VentanaAutoliquidacion {
  public:

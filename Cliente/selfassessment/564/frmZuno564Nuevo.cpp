@@ -10,59 +10,27 @@
 
 namespace {
 
-const Control propios[] = {
+// Deduction K at 6500 + 300 (K - 1) twips: epigraph, concept and amount.
+constexpr auto lineasDeducciones = PorLinea<1, cZuno564Nuevo::Deducciones>([]<int K> {
+  constexpr int y = 6500 + 300 * (K - 1);
+  return std::to_array<Control>({
+      {tipo::Etiqueta, ConNumero<"lblDeduccion#", K>, "", 240, y + 30, 300, 225, ConNumero<"#", K>},
+      {tipo::CajaTexto, ConNumero<"txtDedEpi564_#", K>, ConNumero<"DEDEPI#", K>, 600, y, 840, 285},
+      {tipo::BotonLista, ConNumero<"picDedEpi#", K>, "", 1440, y, 240, 285},
+      {tipo::CajaTexto, ConNumero<"txtDedCon564_#", K>, ConNumero<"DEDCON#", K>, 1750, y, 4050, 285},
+      {tipo::BotonLista, ConNumero<"picDedCon#", K>, "", 5800, y, 240, 285},
+      {tipo::Numerica<11>, ConNumero<"cnuDC564_#", K>, ConNumero<"DEDCUO#", K>, 6100, y, 2700, 285},
+  });
+});
+
+const Control titulosDeducciones[] = {
     {tipo::Etiqueta, "lblTitDeducciones", "", 600, 5950, 8200, 225, 193},
     {tipo::Etiqueta, "lblDedEpi", "", 600, 6250, 1100, 225, 19},
     {tipo::Etiqueta, "lblDedCon", "", 1750, 6250, 4050, 225, 221},
     {tipo::Etiqueta, "lblDedCuo", "", 6100, 6250, 2700, 225, 176},
-    {tipo::Etiqueta, "lblDeduccion1", "", 240, 6530, 300, 225, "1"},
-    {tipo::CajaTexto, "txtDedEpi564_1", "DEDEPI1", 600, 6500, 840, 285},
-    {tipo::BotonLista, "picDedEpi1", "", 1440, 6500, 240, 285},
-    {tipo::CajaTexto, "txtDedCon564_1", "DEDCON1", 1750, 6500, 4050, 285},
-    {tipo::BotonLista, "picDedCon1", "", 5800, 6500, 240, 285},
-    {tipo::Numerica<11>, "cnuDC564_1", "DEDCUO1", 6100, 6500, 2700, 285},
-    {tipo::Etiqueta, "lblDeduccion2", "", 240, 6830, 300, 225, "2"},
-    {tipo::CajaTexto, "txtDedEpi564_2", "DEDEPI2", 600, 6800, 840, 285},
-    {tipo::BotonLista, "picDedEpi2", "", 1440, 6800, 240, 285},
-    {tipo::CajaTexto, "txtDedCon564_2", "DEDCON2", 1750, 6800, 4050, 285},
-    {tipo::BotonLista, "picDedCon2", "", 5800, 6800, 240, 285},
-    {tipo::Numerica<11>, "cnuDC564_2", "DEDCUO2", 6100, 6800, 2700, 285},
-    {tipo::Etiqueta, "lblDeduccion3", "", 240, 7130, 300, 225, "3"},
-    {tipo::CajaTexto, "txtDedEpi564_3", "DEDEPI3", 600, 7100, 840, 285},
-    {tipo::BotonLista, "picDedEpi3", "", 1440, 7100, 240, 285},
-    {tipo::CajaTexto, "txtDedCon564_3", "DEDCON3", 1750, 7100, 4050, 285},
-    {tipo::BotonLista, "picDedCon3", "", 5800, 7100, 240, 285},
-    {tipo::Numerica<11>, "cnuDC564_3", "DEDCUO3", 6100, 7100, 2700, 285},
-    {tipo::Etiqueta, "lblDeduccion4", "", 240, 7430, 300, 225, "4"},
-    {tipo::CajaTexto, "txtDedEpi564_4", "DEDEPI4", 600, 7400, 840, 285},
-    {tipo::BotonLista, "picDedEpi4", "", 1440, 7400, 240, 285},
-    {tipo::CajaTexto, "txtDedCon564_4", "DEDCON4", 1750, 7400, 4050, 285},
-    {tipo::BotonLista, "picDedCon4", "", 5800, 7400, 240, 285},
-    {tipo::Numerica<11>, "cnuDC564_4", "DEDCUO4", 6100, 7400, 2700, 285},
-    {tipo::Etiqueta, "lblDeduccion5", "", 240, 7730, 300, 225, "5"},
-    {tipo::CajaTexto, "txtDedEpi564_5", "DEDEPI5", 600, 7700, 840, 285},
-    {tipo::BotonLista, "picDedEpi5", "", 1440, 7700, 240, 285},
-    {tipo::CajaTexto, "txtDedCon564_5", "DEDCON5", 1750, 7700, 4050, 285},
-    {tipo::BotonLista, "picDedCon5", "", 5800, 7700, 240, 285},
-    {tipo::Numerica<11>, "cnuDC564_5", "DEDCUO5", 6100, 7700, 2700, 285},
-    {tipo::Etiqueta, "lblDeduccion6", "", 240, 8030, 300, 225, "6"},
-    {tipo::CajaTexto, "txtDedEpi564_6", "DEDEPI6", 600, 8000, 840, 285},
-    {tipo::BotonLista, "picDedEpi6", "", 1440, 8000, 240, 285},
-    {tipo::CajaTexto, "txtDedCon564_6", "DEDCON6", 1750, 8000, 4050, 285},
-    {tipo::BotonLista, "picDedCon6", "", 5800, 8000, 240, 285},
-    {tipo::Numerica<11>, "cnuDC564_6", "DEDCUO6", 6100, 8000, 2700, 285},
-    {tipo::Etiqueta, "lblDeduccion7", "", 240, 8330, 300, 225, "7"},
-    {tipo::CajaTexto, "txtDedEpi564_7", "DEDEPI7", 600, 8300, 840, 285},
-    {tipo::BotonLista, "picDedEpi7", "", 1440, 8300, 240, 285},
-    {tipo::CajaTexto, "txtDedCon564_7", "DEDCON7", 1750, 8300, 4050, 285},
-    {tipo::BotonLista, "picDedCon7", "", 5800, 8300, 240, 285},
-    {tipo::Numerica<11>, "cnuDC564_7", "DEDCUO7", 6100, 8300, 2700, 285},
-    {tipo::Etiqueta, "lblDeduccion8", "", 240, 8630, 300, 225, "8"},
-    {tipo::CajaTexto, "txtDedEpi564_8", "DEDEPI8", 600, 8600, 840, 285},
-    {tipo::BotonLista, "picDedEpi8", "", 1440, 8600, 240, 285},
-    {tipo::CajaTexto, "txtDedCon564_8", "DEDCON8", 1750, 8600, 4050, 285},
-    {tipo::BotonLista, "picDedCon8", "", 5800, 8600, 240, 285},
-    {tipo::Numerica<11>, "cnuDC564_8", "DEDCUO8", 6100, 8600, 2700, 285},
+};
+
+const Control propios[] = {
     {tipo::Etiqueta, "lblCuotaInt", "", 3300, 9030, 2300, 225, 12},
     {tipo::Etiqueta, "lblLinea17", "", 5750, 9030, 300, 225, "17"},
     {tipo::Etiqueta, "lblCuota564_17", "CUOINT", 6100, 9000, 2700, 285},
@@ -79,27 +47,16 @@ const Control propios[] = {
 };
 
 // The deduction cells: Delete in an epigraph empties its deduction.
-const CeldaCodigo deducciones[] = {
-    {"txtDedEpi564_1", "picDedEpi1", true, {"txtDedCon564_1", "cnuDC564_1"}},
-    {"txtDedCon564_1", "picDedCon1", false},
-    {"txtDedEpi564_2", "picDedEpi2", true, {"txtDedCon564_2", "cnuDC564_2"}},
-    {"txtDedCon564_2", "picDedCon2", false},
-    {"txtDedEpi564_3", "picDedEpi3", true, {"txtDedCon564_3", "cnuDC564_3"}},
-    {"txtDedCon564_3", "picDedCon3", false},
-    {"txtDedEpi564_4", "picDedEpi4", true, {"txtDedCon564_4", "cnuDC564_4"}},
-    {"txtDedCon564_4", "picDedCon4", false},
-    {"txtDedEpi564_5", "picDedEpi5", true, {"txtDedCon564_5", "cnuDC564_5"}},
-    {"txtDedCon564_5", "picDedCon5", false},
-    {"txtDedEpi564_6", "picDedEpi6", true, {"txtDedCon564_6", "cnuDC564_6"}},
-    {"txtDedCon564_6", "picDedCon6", false},
-    {"txtDedEpi564_7", "picDedEpi7", true, {"txtDedCon564_7", "cnuDC564_7"}},
-    {"txtDedCon564_7", "picDedCon7", false},
-    {"txtDedEpi564_8", "picDedEpi8", true, {"txtDedCon564_8", "cnuDC564_8"}},
-    {"txtDedCon564_8", "picDedCon8", false},
-};
+constexpr auto deducciones = PorLinea<1, cZuno564Nuevo::Deducciones>([]<int K> {
+  return std::to_array<CeldaCodigo>({
+      {ConNumero<"txtDedEpi564_#", K>, ConNumero<"picDedEpi#", K>, true,
+       {ConNumero<"txtDedCon564_#", K>, ConNumero<"cnuDC564_#", K>}},
+      {ConNumero<"txtDedCon564_#", K>, ConNumero<"picDedCon#", K>, false},
+  });
+});
 
-constexpr auto diseno = ConCabecera(ControlesPrimerasLineas564, propios);
-constexpr auto celdas = Unir(CeldasPrimerasLineas564, deducciones);
+constexpr auto diseno = ConCabecera(ControlesLineas564<1, 12>, titulosDeducciones, lineasDeducciones, propios);
+constexpr auto celdas = Unir(CeldasLineas564<1, 12>, deducciones);
 
 // The concepts of a deduction by the return's fiscal year, keyed by their
 // codes: before 2009 the two legal grounds, from 2009 the four headings.

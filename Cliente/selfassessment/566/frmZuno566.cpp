@@ -5,43 +5,20 @@
 
 namespace {
 
+// Line K at 2250 + 375 (K - 1) twips.
+constexpr auto lineas = PorLinea<1, 6>([]<int K> {
+  constexpr int y = 2250 + 375 * (K - 1);
+  return std::to_array<Control>({
+      {tipo::Etiqueta, ConNumero<"lblLinea#", K>, "", 240, y + 30, 300, 225, ConNumero<"#", K>},
+      {tipo::CajaTexto, ConNumero<"txtAEpigrafe566_#", K>, ConNumero<"Epi#", K>, 600, y, 800, 285},
+      {tipo::BotonLista, ConNumero<"picEpi#", K>, "", 1400, y, 285, 285},
+      {tipo::Etiqueta, ConNumero<"lblTipo566_#", K>, ConNumero<"TIPO#", K>, 1750, y + 30, 1450, 225},
+      {tipo::Numerica<13>, ConNumero<"cnuBL566_#", K>, ConNumero<"BASEIMP#", K>, 3300, y, 2700, 285},
+      {tipo::Numerica<13>, ConNumero<"cnuCuota566_#", K>, ConNumero<"CUOTA#", K>, 6100, y, 2700, 285},
+  });
+});
+
 const Control propios[] = {
-    {tipo::Etiqueta, "lblLinea1", "", 240, 2280, 300, 225, "1"},
-    {tipo::CajaTexto, "txtAEpigrafe566_1", "Epi1", 600, 2250, 800, 285},
-    {tipo::BotonLista, "picEpi1", "", 1400, 2250, 285, 285},
-    {tipo::Etiqueta, "lblTipo566_1", "TIPO1", 1750, 2280, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL566_1", "BASEIMP1", 3300, 2250, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota566_1", "CUOTA1", 6100, 2250, 2700, 285},
-    {tipo::Etiqueta, "lblLinea2", "", 240, 2655, 300, 225, "2"},
-    {tipo::CajaTexto, "txtAEpigrafe566_2", "Epi2", 600, 2625, 800, 285},
-    {tipo::BotonLista, "picEpi2", "", 1400, 2625, 285, 285},
-    {tipo::Etiqueta, "lblTipo566_2", "TIPO2", 1750, 2655, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL566_2", "BASEIMP2", 3300, 2625, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota566_2", "CUOTA2", 6100, 2625, 2700, 285},
-    {tipo::Etiqueta, "lblLinea3", "", 240, 3030, 300, 225, "3"},
-    {tipo::CajaTexto, "txtAEpigrafe566_3", "Epi3", 600, 3000, 800, 285},
-    {tipo::BotonLista, "picEpi3", "", 1400, 3000, 285, 285},
-    {tipo::Etiqueta, "lblTipo566_3", "TIPO3", 1750, 3030, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL566_3", "BASEIMP3", 3300, 3000, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota566_3", "CUOTA3", 6100, 3000, 2700, 285},
-    {tipo::Etiqueta, "lblLinea4", "", 240, 3405, 300, 225, "4"},
-    {tipo::CajaTexto, "txtAEpigrafe566_4", "Epi4", 600, 3375, 800, 285},
-    {tipo::BotonLista, "picEpi4", "", 1400, 3375, 285, 285},
-    {tipo::Etiqueta, "lblTipo566_4", "TIPO4", 1750, 3405, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL566_4", "BASEIMP4", 3300, 3375, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota566_4", "CUOTA4", 6100, 3375, 2700, 285},
-    {tipo::Etiqueta, "lblLinea5", "", 240, 3780, 300, 225, "5"},
-    {tipo::CajaTexto, "txtAEpigrafe566_5", "Epi5", 600, 3750, 800, 285},
-    {tipo::BotonLista, "picEpi5", "", 1400, 3750, 285, 285},
-    {tipo::Etiqueta, "lblTipo566_5", "TIPO5", 1750, 3780, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL566_5", "BASEIMP5", 3300, 3750, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota566_5", "CUOTA5", 6100, 3750, 2700, 285},
-    {tipo::Etiqueta, "lblLinea6", "", 240, 4155, 300, 225, "6"},
-    {tipo::CajaTexto, "txtAEpigrafe566_6", "Epi6", 600, 4125, 800, 285},
-    {tipo::BotonLista, "picEpi6", "", 1400, 4125, 285, 285},
-    {tipo::Etiqueta, "lblTipo566_6", "TIPO6", 1750, 4155, 1450, 225},
-    {tipo::Numerica<13>, "cnuBL566_6", "BASEIMP6", 3300, 4125, 2700, 285},
-    {tipo::Numerica<13>, "cnuCuota566_6", "CUOTA6", 6100, 4125, 2700, 285},
     {tipo::Etiqueta, "lblCuotaInt", "", 3300, 4680, 2300, 225, 12},
     {tipo::Etiqueta, "lblLinea7", "", 5750, 4680, 300, 225, "7"},
     {tipo::Etiqueta, "lblCuota566_7", "CUOINT", 6100, 4650, 2700, 285},
@@ -57,16 +34,12 @@ const Control propios[] = {
 };
 
 // The epigraph cells: Delete empties the line.
-const CeldaCodigo celdas[] = {
-    {"txtAEpigrafe566_1", "picEpi1", true, {"cnuCuota566_1", "cnuBL566_1"}},
-    {"txtAEpigrafe566_2", "picEpi2", true, {"cnuCuota566_2", "cnuBL566_2"}},
-    {"txtAEpigrafe566_3", "picEpi3", true, {"cnuCuota566_3", "cnuBL566_3"}},
-    {"txtAEpigrafe566_4", "picEpi4", true, {"cnuCuota566_4", "cnuBL566_4"}},
-    {"txtAEpigrafe566_5", "picEpi5", true, {"cnuCuota566_5", "cnuBL566_5"}},
-    {"txtAEpigrafe566_6", "picEpi6", true, {"cnuCuota566_6", "cnuBL566_6"}},
-};
+constexpr auto celdas = PorLinea<1, 6>([]<int K> {
+  return std::to_array<CeldaCodigo>({{ConNumero<"txtAEpigrafe566_#", K>, ConNumero<"picEpi#", K>, true,
+                                      {ConNumero<"cnuCuota566_#", K>, ConNumero<"cnuBL566_#", K>}}});
+});
 
-constexpr auto diseno = ConCabecera(propios);
+constexpr auto diseno = ConCabecera(lineas, propios);
 
 }  // namespace
 

@@ -43,4 +43,12 @@ std::vector<Integer> cZuno581::Validacion(const cZunoAutoliquidacion& registro) 
   return errores;
 }
 
+std::vector<com::Miembro<cZuno581>> cZuno581::miembrosPropios() {
+  return {com::metodo("CargarDeduccionesEpi", &cZuno581::CargarDeduccionesEpi)};
+}
+
+Variant cZuno581::CargarDeduccionesEpi() const {
+  return fachada(BaseDatos::Modificacion).llamar(QStringLiteral("CargarDeclaracion"), {SECDEC()});
+}
+
 cZuno581& g581() { return contexto().global<cZuno581>(); }

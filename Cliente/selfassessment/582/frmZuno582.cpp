@@ -16,7 +16,7 @@ using plataforma::VariantArray;
 
 namespace {
 
-const Control propios[] = {
+const Control titulos[] = {
     {tipo::Etiqueta, "lblEpigrafe", "", 400, 2100, 990, 225, 19},
     {tipo::Etiqueta, "lblDevengado", "", 1450, 1850, 1150, 225, 397},
     {tipo::Etiqueta, "lblTipoDevengado", "", 1450, 2100, 1150, 225, 10},
@@ -27,88 +27,36 @@ const Control propios[] = {
     {tipo::Etiqueta, "lblTipoDife1", "", 6450, 2100, 1150, 225, 404},
     {tipo::Etiqueta, "lblBaseLiq", "", 7650, 2100, 2150, 225, 400},
     {tipo::Etiqueta, "lblCuota", "", 9850, 2100, 2000, 225, 176},
-    // The administration-rate boxes come first: a walk brings each line's rate
-    // difference up to date before its epigraph and base recompute the quota.
-    {tipo::CajaTexto, "txtTipoRe582_1", "TIPOREX1", 5250, 2400, 1150, 285},
-    {tipo::CajaTexto, "txtTipoRe582_2", "TIPOREX2", 5250, 2745, 1150, 285},
-    {tipo::CajaTexto, "txtTipoRe582_3", "TIPOREX3", 5250, 3090, 1150, 285},
-    {tipo::CajaTexto, "txtTipoRe582_4", "TIPOREX4", 5250, 3435, 1150, 285},
-    {tipo::CajaTexto, "txtTipoRe582_5", "TIPOREX5", 5250, 3780, 1150, 285},
-    {tipo::CajaTexto, "txtTipoRe582_6", "TIPOREX6", 5250, 4125, 1150, 285},
-    {tipo::CajaTexto, "txtTipoRe582_7", "TIPOREX7", 5250, 4470, 1150, 285},
-    {tipo::CajaTexto, "txtTipoRe582_8", "TIPOREX8", 5250, 4815, 1150, 285},
-    {tipo::Etiqueta, "lblLinea1", "", 120, 2430, 240, 225, "1"},
-    {tipo::CajaTexto, "txtEpigrafe582_1", "Epi1", 400, 2400, 720, 285},
-    {tipo::BotonLista, "picEpi1", "", 1120, 2400, 270, 285},
-    {tipo::CajaTexto, "txtTipoDe582_1", "TIPODEV1", 1450, 2400, 1150, 285},
-    {tipo::CajaTexto, "txtAdmCom582_1", "ADCOM1", 2650, 2400, 2330, 285},
-    {tipo::BotonLista, "picAdmCom582_1", "", 4980, 2400, 270, 285},
-    {tipo::CajaTexto, "txtTipoDi582_1", "TIPODIF1", 6450, 2400, 1150, 285},
-    {tipo::Numerica<13>, "cnuBL582_1", "BASEIMP1", 7650, 2400, 2150, 285},
-    {tipo::Numerica<13>, "cnuCuota582_1", "CUOTA1", 9850, 2400, 2000, 285},
-    {tipo::Etiqueta, "lblLinea2", "", 120, 2775, 240, 225, "2"},
-    {tipo::CajaTexto, "txtEpigrafe582_2", "Epi2", 400, 2745, 720, 285},
-    {tipo::BotonLista, "picEpi2", "", 1120, 2745, 270, 285},
-    {tipo::CajaTexto, "txtTipoDe582_2", "TIPODEV2", 1450, 2745, 1150, 285},
-    {tipo::CajaTexto, "txtAdmCom582_2", "ADCOM2", 2650, 2745, 2330, 285},
-    {tipo::BotonLista, "picAdmCom582_2", "", 4980, 2745, 270, 285},
-    {tipo::CajaTexto, "txtTipoDi582_2", "TIPODIF2", 6450, 2745, 1150, 285},
-    {tipo::Numerica<13>, "cnuBL582_2", "BASEIMP2", 7650, 2745, 2150, 285},
-    {tipo::Numerica<13>, "cnuCuota582_2", "CUOTA2", 9850, 2745, 2000, 285},
-    {tipo::Etiqueta, "lblLinea3", "", 120, 3120, 240, 225, "3"},
-    {tipo::CajaTexto, "txtEpigrafe582_3", "Epi3", 400, 3090, 720, 285},
-    {tipo::BotonLista, "picEpi3", "", 1120, 3090, 270, 285},
-    {tipo::CajaTexto, "txtTipoDe582_3", "TIPODEV3", 1450, 3090, 1150, 285},
-    {tipo::CajaTexto, "txtAdmCom582_3", "ADCOM3", 2650, 3090, 2330, 285},
-    {tipo::BotonLista, "picAdmCom582_3", "", 4980, 3090, 270, 285},
-    {tipo::CajaTexto, "txtTipoDi582_3", "TIPODIF3", 6450, 3090, 1150, 285},
-    {tipo::Numerica<13>, "cnuBL582_3", "BASEIMP3", 7650, 3090, 2150, 285},
-    {tipo::Numerica<13>, "cnuCuota582_3", "CUOTA3", 9850, 3090, 2000, 285},
-    {tipo::Etiqueta, "lblLinea4", "", 120, 3465, 240, 225, "4"},
-    {tipo::CajaTexto, "txtEpigrafe582_4", "Epi4", 400, 3435, 720, 285},
-    {tipo::BotonLista, "picEpi4", "", 1120, 3435, 270, 285},
-    {tipo::CajaTexto, "txtTipoDe582_4", "TIPODEV4", 1450, 3435, 1150, 285},
-    {tipo::CajaTexto, "txtAdmCom582_4", "ADCOM4", 2650, 3435, 2330, 285},
-    {tipo::BotonLista, "picAdmCom582_4", "", 4980, 3435, 270, 285},
-    {tipo::CajaTexto, "txtTipoDi582_4", "TIPODIF4", 6450, 3435, 1150, 285},
-    {tipo::Numerica<13>, "cnuBL582_4", "BASEIMP4", 7650, 3435, 2150, 285},
-    {tipo::Numerica<13>, "cnuCuota582_4", "CUOTA4", 9850, 3435, 2000, 285},
-    {tipo::Etiqueta, "lblLinea5", "", 120, 3810, 240, 225, "5"},
-    {tipo::CajaTexto, "txtEpigrafe582_5", "Epi5", 400, 3780, 720, 285},
-    {tipo::BotonLista, "picEpi5", "", 1120, 3780, 270, 285},
-    {tipo::CajaTexto, "txtTipoDe582_5", "TIPODEV5", 1450, 3780, 1150, 285},
-    {tipo::CajaTexto, "txtAdmCom582_5", "ADCOM5", 2650, 3780, 2330, 285},
-    {tipo::BotonLista, "picAdmCom582_5", "", 4980, 3780, 270, 285},
-    {tipo::CajaTexto, "txtTipoDi582_5", "TIPODIF5", 6450, 3780, 1150, 285},
-    {tipo::Numerica<13>, "cnuBL582_5", "BASEIMP5", 7650, 3780, 2150, 285},
-    {tipo::Numerica<13>, "cnuCuota582_5", "CUOTA5", 9850, 3780, 2000, 285},
-    {tipo::Etiqueta, "lblLinea6", "", 120, 4155, 240, 225, "6"},
-    {tipo::CajaTexto, "txtEpigrafe582_6", "Epi6", 400, 4125, 720, 285},
-    {tipo::BotonLista, "picEpi6", "", 1120, 4125, 270, 285},
-    {tipo::CajaTexto, "txtTipoDe582_6", "TIPODEV6", 1450, 4125, 1150, 285},
-    {tipo::CajaTexto, "txtAdmCom582_6", "ADCOM6", 2650, 4125, 2330, 285},
-    {tipo::BotonLista, "picAdmCom582_6", "", 4980, 4125, 270, 285},
-    {tipo::CajaTexto, "txtTipoDi582_6", "TIPODIF6", 6450, 4125, 1150, 285},
-    {tipo::Numerica<13>, "cnuBL582_6", "BASEIMP6", 7650, 4125, 2150, 285},
-    {tipo::Numerica<13>, "cnuCuota582_6", "CUOTA6", 9850, 4125, 2000, 285},
-    {tipo::Etiqueta, "lblLinea7", "", 120, 4500, 240, 225, "7"},
-    {tipo::CajaTexto, "txtEpigrafe582_7", "Epi7", 400, 4470, 720, 285},
-    {tipo::BotonLista, "picEpi7", "", 1120, 4470, 270, 285},
-    {tipo::CajaTexto, "txtTipoDe582_7", "TIPODEV7", 1450, 4470, 1150, 285},
-    {tipo::CajaTexto, "txtAdmCom582_7", "ADCOM7", 2650, 4470, 2330, 285},
-    {tipo::BotonLista, "picAdmCom582_7", "", 4980, 4470, 270, 285},
-    {tipo::CajaTexto, "txtTipoDi582_7", "TIPODIF7", 6450, 4470, 1150, 285},
-    {tipo::Numerica<13>, "cnuBL582_7", "BASEIMP7", 7650, 4470, 2150, 285},
-    {tipo::Numerica<13>, "cnuCuota582_7", "CUOTA7", 9850, 4470, 2000, 285},
-    {tipo::Etiqueta, "Label21", "", 120, 4845, 240, 225, "8"},
-    {tipo::CajaTexto, "txtEpigrafe582_8", "Epi8", 400, 4815, 720, 285},
-    {tipo::BotonLista, "picEpi8", "", 1120, 4815, 270, 285},
-    {tipo::CajaTexto, "txtTipoDe582_8", "TIPODEV8", 1450, 4815, 1150, 285},
-    {tipo::CajaTexto, "txtAdmCom582_8", "ADCOM8", 2650, 4815, 2330, 285},
-    {tipo::BotonLista, "picAdmCom582_8", "", 4980, 4815, 270, 285},
-    {tipo::CajaTexto, "txtTipoDi582_8", "TIPODIF8", 6450, 4815, 1150, 285},
-    {tipo::Numerica<13>, "cnuBL582_8", "BASEIMP8", 7650, 4815, 2150, 285},
-    {tipo::Numerica<13>, "cnuCuota582_8", "CUOTA8", 9850, 4815, 2000, 285},
+};
+
+constexpr int Lineas = CZuno582::Lineas;
+
+// Line K at 2400 + 345 (K - 1) twips. The administration-rate boxes come
+// first: a walk brings each line's rate difference up to date before its
+// epigraph and base recompute the quota.
+constexpr auto tiposReexpedido = PorLinea<1, Lineas>([]<int K> {
+  constexpr int y = 2400 + 345 * (K - 1);
+  return std::to_array<Control>(
+      {{tipo::CajaTexto, ConNumero<"txtTipoRe582_#", K>, ConNumero<"TIPOREX#", K>, 5250, y, 1150, 285}});
+});
+constexpr auto lineas = PorLinea<1, Lineas>([]<int K> {
+  constexpr int y = 2400 + 345 * (K - 1);
+  // The last line's number keeps the name its form gave it.
+  constexpr const char* numero = K < Lineas ? ConNumero<"lblLinea#", K> : "Label21";
+  return std::to_array<Control>({
+      {tipo::Etiqueta, numero, "", 120, y + 30, 240, 225, ConNumero<"#", K>},
+      {tipo::CajaTexto, ConNumero<"txtEpigrafe582_#", K>, ConNumero<"Epi#", K>, 400, y, 720, 285},
+      {tipo::BotonLista, ConNumero<"picEpi#", K>, "", 1120, y, 270, 285},
+      {tipo::CajaTexto, ConNumero<"txtTipoDe582_#", K>, ConNumero<"TIPODEV#", K>, 1450, y, 1150, 285},
+      {tipo::CajaTexto, ConNumero<"txtAdmCom582_#", K>, ConNumero<"ADCOM#", K>, 2650, y, 2330, 285},
+      {tipo::BotonLista, ConNumero<"picAdmCom582_#", K>, "", 4980, y, 270, 285},
+      {tipo::CajaTexto, ConNumero<"txtTipoDi582_#", K>, ConNumero<"TIPODIF#", K>, 6450, y, 1150, 285},
+      {tipo::Numerica<13>, ConNumero<"cnuBL582_#", K>, ConNumero<"BASEIMP#", K>, 7650, y, 2150, 285},
+      {tipo::Numerica<13>, ConNumero<"cnuCuota582_#", K>, ConNumero<"CUOTA#", K>, 9850, y, 2000, 285},
+  });
+});
+
+const Control propios[] = {
     {tipo::Etiqueta, "lblEntidad", "", 400, 5350, 700, 225, 408},
     {tipo::CajaTexto, "txtEntidad", "", 400, 5600, 700, 285},
     {tipo::Etiqueta, "lblOficina", "", 1200, 5350, 700, 225, 407},
@@ -129,20 +77,16 @@ const Control propios[] = {
     {tipo::Selector, "lsvAdmCom", "", 0, 0, 0, 2600},
 };
 
-constexpr auto diseno = Unir(CabeceraAutoliquidacion, propios);
-
-constexpr int Lineas = 8;
+constexpr auto diseno = Unir(CabeceraAutoliquidacion, titulos, tiposReexpedido, lineas, propios);
 
 // The code cells of the lines: the epigraph (Delete empties the line) and the administration.
-constexpr CeldaCodigo celdas[] = {
-    {"txtEpigrafe582_1", "picEpi1"}, {"txtEpigrafe582_2", "picEpi2"}, {"txtEpigrafe582_3", "picEpi3"},
-    {"txtEpigrafe582_4", "picEpi4"}, {"txtEpigrafe582_5", "picEpi5"}, {"txtEpigrafe582_6", "picEpi6"},
-    {"txtEpigrafe582_7", "picEpi7"}, {"txtEpigrafe582_8", "picEpi8"},
-    {"txtAdmCom582_1", "picAdmCom582_1", false}, {"txtAdmCom582_2", "picAdmCom582_2", false},
-    {"txtAdmCom582_3", "picAdmCom582_3", false}, {"txtAdmCom582_4", "picAdmCom582_4", false},
-    {"txtAdmCom582_5", "picAdmCom582_5", false}, {"txtAdmCom582_6", "picAdmCom582_6", false},
-    {"txtAdmCom582_7", "picAdmCom582_7", false}, {"txtAdmCom582_8", "picAdmCom582_8", false},
-};
+constexpr auto celdas = Unir(
+    PorLinea<1, Lineas>([]<int K> {
+      return std::to_array<CeldaCodigo>({{ConNumero<"txtEpigrafe582_#", K>, ConNumero<"picEpi#", K>}});
+    }),
+    PorLinea<1, Lineas>([]<int K> {
+      return std::to_array<CeldaCodigo>({{ConNumero<"txtAdmCom582_#", K>, ConNumero<"picAdmCom582_#", K>, false}});
+    }));
 
 // The line of a cell: the last character of its box's name.
 int lineaDeCelda(const CeldaCodigo& celda) { return QLatin1String(celda.caja).back().toLatin1() - '0'; }

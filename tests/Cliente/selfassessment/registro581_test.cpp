@@ -210,3 +210,25 @@ TEST(Registro581, TheValidationListsEveryErrorInOrder) {
 }
 
 }  // namespace
+
+// The stored row as the printed form reads it: Null before the first save,
+// then the row with its deductions packed, in hundredths; the fields stay.
+TEST(Registro581, TheStoredDeductionsAreTheSavedRowAndReadingThemChangesNothing) {
+  BasesAutoliquidacion bases;
+  abrir581(bases);
+  elegirEpigrafe(1, "1.1", 431920000);
+  AsignarCampoAutoliq(15, "BASEIMP1", "100000");
+  EXPECT_TRUE(Leer(g581(), "CargarDeduccionesEpi").isNull());
+  AsignarCampoAutoliq(15, "DEDEPI2", "1.1");
+  AsignarCampoAutoliq(15, "DEDCON2", "4 - otras deducciones ");
+  AsignarCampoAutoliq(15, "DEDCUO2", "2550");
+  Leer(g581(), "GuardarDeclaracion");
+  AsignarCampoAutoliq(15, "DEDCUO2", "9999");
+  const Variant fila = Leer(g581(), "CargarDeduccionesEpi");
+  ASSERT_FALSE(fila.isNull());
+  const VariantArray& a = fila.array();
+  EXPECT_EQ(a(29).toString(), "1.1");
+  EXPECT_EQ(a(30).toString(), "4");
+  EXPECT_EQ(a(31).toDouble(), 2550);
+  EXPECT_DOUBLE_EQ(Leer(g581(), "DedCuota2").toDouble(), 99.99) << "the record keeps what it holds";
+}
