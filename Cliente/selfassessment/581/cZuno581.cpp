@@ -47,8 +47,6 @@ std::vector<com::Miembro<cZuno581>> cZuno581::miembrosPropios() {
   return {com::metodo("CargarDeduccionesEpi", &cZuno581::CargarDeduccionesEpi)};
 }
 
-Variant cZuno581::CargarDeduccionesEpi() const {
-  return fachada(BaseDatos::Modificacion).llamar(QStringLiteral("CargarDeclaracion"), {SECDEC()});
-}
+Variant cZuno581::CargarDeduccionesEpi() const { return FilaGuardada(); }
 
 cZuno581& g581() { return contexto().global<cZuno581>(); }
