@@ -69,17 +69,17 @@ struct Cantidad {
   double x;
 };
 constexpr Cantidad cantidadesLinea[] = {
-    {1, 100, FormatoCuota, Cero::EnBlanco, 77},         // tax base
-    {2, 1000000, FormatoTipo, Cero::Formateado, 102},   // the epigraph's rate
-    {4, 1000000, FormatoTipo, Cero::Formateado, 207},   // the administration's rate
-    {5, 1000000, FormatoTipo, Cero::Formateado, 232},   // the difference of the two
-    {6, 100, FormatoCuota, Cero::EnBlanco, 275},        // gross quota
+    {1, 100, FormatoCuota, Cero::EnBlanco, 77},        // tax base
+    {2, 1000000, FormatoTipo, Cero::Formateado, 102},  // the epigraph's rate
+    {4, 1000000, FormatoTipo, Cero::Formateado, 207},  // the administration's rate
+    {5, 1000000, FormatoTipo, Cero::Formateado, 232},  // the difference of the two
+    {6, 100, FormatoCuota, Cero::EnBlanco, 275},       // gross quota
 };
 constexpr int ElementoAdministracion = 3;
 constexpr Cantidad totales582[] = {
-    {58, 100, FormatoCuota, Cero::EnBlanco, 86},    // to pay
-    {59, 100, FormatoCuota, Cero::EnBlanco, 178},   // to refund
-    {60, 100, FormatoCuota, Cero::EnBlanco, 276},   // gross quota
+    {58, 100, FormatoCuota, Cero::EnBlanco, 86},   // to pay
+    {59, 100, FormatoCuota, Cero::EnBlanco, 178},  // to refund
+    {60, 100, FormatoCuota, Cero::EnBlanco, 276},  // gross quota
 };
 constexpr int Lineas = 8;
 constexpr double Paso = 5;

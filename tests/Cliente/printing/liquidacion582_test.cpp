@@ -5,13 +5,20 @@
 
 #include "Hojas.h"
 #include "LecturaPdf.h"
+#include "Modal.h"
+#include "Usuario.h"
+#include "declarants/cZunoDeclarante.h"
+#include "declarants/frmZunoListaDeclaraciones.h"
 #include "printing/TrabajoImpresion.h"
+#include "printing/frmZunoImp.h"
 #include "selfassessment/582/CZuno582.h"
 #include "servicios/Periodos.h"
 
 using plataforma::Variant;
 
 namespace {
+
+constexpr double PuntosPorMilimetro = 72 / 25.4;
 
 // A tax line as stored: amounts in hundredths, rates in millionths.
 struct Linea582 {
@@ -59,9 +66,10 @@ struct Con582 : BasesImpresion {
                   .arg(impDev)
                   .arg(cuoInt)});
     for (int k = 1; k <= 8; ++k)
-      ejecutar({QStringLiteral("update T18_TIPOLOGIA16 set T18_CODEPI%1 = ' ', T18_REX_AC%1 = ' ' where T18_SECDEC = %2")
-                    .arg(k)
-                    .arg(secdec)});
+      ejecutar(
+          {QStringLiteral("update T18_TIPOLOGIA16 set T18_CODEPI%1 = ' ', T18_REX_AC%1 = ' ' where T18_SECDEC = %2")
+               .arg(k)
+               .arg(secdec)});
     for (const Linea582& l : lineas)
       ejecutar({QStringLiteral("update T18_TIPOLOGIA16 set T18_CODEPI%1 = '%2', T18_BASIMP%1 = %3, T18_TIPODEV%1 = %4, "
                                "T18_REX_AC%1 = '%5', T18_REX_TIPO%1 = %6, T18_DIF_TIPO%1 = %7, T18_CUOTA%1 = %8 "
@@ -111,7 +119,9 @@ void VerTodos(const DocumentoGrabado& d, std::initializer_list<Esperado> esperad
 // Whether any text (not empty) stands at that place as `como` places it.
 bool HayTexto(const DocumentoGrabado& d, Como como, double x, double y) {
   for (const Trazo& t : d.trazos)
-    if (t.tipo == Trazo::Texto && !t.texto.isEmpty() && std::abs(XDe(t, como) - x) < 0.1 && std::abs(YDe(t, como) - y) < 0.1) return true;
+    if (t.tipo == Trazo::Texto && !t.texto.isEmpty() && std::abs(XDe(t, como) - x) < 0.1 &&
+        std::abs(YDe(t, como) - y) < 0.1)
+      return true;
   return false;
 }
 
@@ -119,8 +129,8 @@ bool HayTexto(const DocumentoGrabado& d, Como como, double x, double y) {
 QStringList TextosEntre(const DocumentoGrabado& d, double x1, double x2, double y1, double y2, const char* cara) {
   QStringList textos;
   for (const Trazo& t : d.trazos)
-    if (t.tipo == Trazo::Texto && !t.texto.isEmpty() && t.fuente.nombre == QLatin1String(cara) && t.desde.x() >= x1 && t.desde.x() <= x2 &&
-        t.desde.y() >= y1 && t.desde.y() <= y2)
+    if (t.tipo == Trazo::Texto && !t.texto.isEmpty() && t.fuente.nombre == QLatin1String(cara) && t.desde.x() >= x1 &&
+        t.desde.x() <= x2 && t.desde.y() >= y1 && t.desde.y() <= y2)
       textos << t.texto;
   return textos;
 }
@@ -150,13 +160,13 @@ TEST(ImpresionLiquidacion582, ASavedReturnPrintsOnTheLandscapePageWithItsLinesTo
     EXPECT_FALSE(rotulo->fuente.negrita);
     // Every copy: the title, the outer frame, the total cells and the totals.
     VerTodos(d,
-        {{"Aitorpen-likidazioa / Declaración-liquidación", Como::Centrado, 148, 55, MS, 9, true},
-         {"Importe a ingresar", Como::Izquierda, 10, 119, MS, 8, !banco},
-         {"Itzultzeko zenbatekoa", Como::Izquierda, 92, 116, MS, 8, !banco},
-         {"Total cuota íntegra", Como::Izquierda, 184, 119, MS, 8, !banco},
-         {"88,00", Como::Derecha, 86, 117, Arial, 10, true},
-         {"88,00", Como::Derecha, 276, 117, Arial, 10, true}},
-        donde);
+             {{"Aitorpen-likidazioa / Declaración-liquidación", Como::Centrado, 148, 55, MS, 9, true},
+              {"Importe a ingresar", Como::Izquierda, 10, 119, MS, 8, !banco},
+              {"Itzultzeko zenbatekoa", Como::Izquierda, 92, 116, MS, 8, !banco},
+              {"Total cuota íntegra", Como::Izquierda, 184, 119, MS, 8, !banco},
+              {"88,00", Como::Derecha, 86, 117, Arial, 10, true},
+              {"88,00", Como::Derecha, 276, 117, Arial, 10, true}},
+             donde);
     EXPECT_FALSE(HayTexto(d, Como::Derecha, 178, 117)) << donde;
     EXPECT_TRUE(Recuadro(d, 10, 60, 276, 110)) << donde;
     for (const double x : {46.0, 138.0, 233.0})
@@ -181,24 +191,24 @@ TEST(ImpresionLiquidacion582, ASavedReturnPrintsOnTheLandscapePageWithItsLinesTo
     EXPECT_TRUE(Linea(d, 166.5, 145, 166.5, 150)) << donde;
     if (banco) continue;
     VerTodos(d,
-        {{"Epigrafea", Como::Centrado, 19, 62, MS, 8, true},
-         {"Adm. eskud. / Adm. comp.", Como::Centrado, 143, 66, MS, 8, true},
-         {"Zerga tasen ", Como::Centrado, 220.5, 60, MS, 8, true},
-         {"Cuota íntegra", Como::Centrado, 253, 65, MS, 8, true},
-         {"1.3", Como::Centrado, 19, 72, Arial, 7, true},
-         {"1.000,00", Como::Derecha, 77, 72, Arial, 7, true},
-         {"0,400000", Como::Derecha, 102, 72, Arial, 7, true},
-         {"09 - Cataluña", Como::Centrado, 143, 72, Arial, 7, true},
-         {"0,448000", Como::Derecha, 207, 72, Arial, 7, true},
-         {"0,048000", Como::Derecha, 232, 72, Arial, 7, true},
-         {"48,00", Como::Derecha, 275, 72, Arial, 7, true},
-         {"1.1", Como::Centrado, 19, 77, Arial, 7, true},
-         {"2.000,00", Como::Derecha, 77, 77, Arial, 7, true},
-         {"20 - Diputación Foral de Lorvena", Como::Centrado, 143, 77, Arial, 7, true},
-         {"0,020000", Como::Derecha, 232, 77, Arial, 7, true},
-         {"40,00", Como::Derecha, 275, 77, Arial, 7, true},
-         {"26/04/2017", Como::Centrado, 70, 127, MS, 8, true}},
-        donde);
+             {{"Epigrafea", Como::Centrado, 19, 62, MS, 8, true},
+              {"Adm. eskud. / Adm. comp.", Como::Centrado, 143, 66, MS, 8, true},
+              {"Zerga tasen ", Como::Centrado, 220.5, 60, MS, 8, true},
+              {"Cuota íntegra", Como::Centrado, 253, 65, MS, 8, true},
+              {"1.3", Como::Centrado, 19, 72, Arial, 7, true},
+              {"1.000,00", Como::Derecha, 77, 72, Arial, 7, true},
+              {"0,400000", Como::Derecha, 102, 72, Arial, 7, true},
+              {"09 - Cataluña", Como::Centrado, 143, 72, Arial, 7, true},
+              {"0,448000", Como::Derecha, 207, 72, Arial, 7, true},
+              {"0,048000", Como::Derecha, 232, 72, Arial, 7, true},
+              {"48,00", Como::Derecha, 275, 72, Arial, 7, true},
+              {"1.1", Como::Centrado, 19, 77, Arial, 7, true},
+              {"2.000,00", Como::Derecha, 77, 77, Arial, 7, true},
+              {"20 - Diputación Foral de Lorvena", Como::Centrado, 143, 77, Arial, 7, true},
+              {"0,020000", Como::Derecha, 232, 77, Arial, 7, true},
+              {"40,00", Como::Derecha, 275, 77, Arial, 7, true},
+              {"26/04/2017", Como::Centrado, 70, 127, MS, 8, true}},
+             donde);
   }
 }
 
@@ -217,24 +227,25 @@ TEST(ImpresionLiquidacion582, StoredLinesFillTheRowsFromTheTopEachWithItsOwnValu
     const DocumentoGrabado d = bases.imprimir().value(0);
     const std::string donde = "language " + std::to_string(idioma);
     VerTodos(d,
-        {{"1.1", Como::Centrado, 19, 72, Arial, 7, true},
-         {"1.000,00", Como::Derecha, 77, 72, Arial, 7, true},
-         {"0,010000", Como::Derecha, 102, 72, Arial, 7, true},
-         {"0,030000", Como::Derecha, 207, 72, Arial, 7, true},
-         {"20,00", Como::Derecha, 275, 72, Arial, 7, true},
-         {"1.3", Como::Centrado, 19, 77, Arial, 7, true},
-         {"500,00", Como::Derecha, 77, 77, Arial, 7, true},
-         {"0,400000", Como::Derecha, 102, 77, Arial, 7, true},
-         {"0,000000", Como::Derecha, 207, 77, Arial, 7, true},
-         {"0,000000", Como::Derecha, 232, 77, Arial, 7, true},
-         {"1.3", Como::Centrado, 19, 82, Arial, 7, true},
-         {"300,00", Como::Derecha, 77, 82, Arial, 7, true},
-         {"77", Como::Centrado, 143, 82, Arial, 7, true},
-         {"3,00", Como::Derecha, 275, 82, Arial, 7, true},
-         {"23,00", Como::Derecha, 86, 117, Arial, 10, true}},
-        donde);
-    EXPECT_TRUE(En(d, idioma == 0 ? QString::fromUtf8("20 - Diputación Foral de Lorvena")
-                                                    : QString::fromUtf8("20 - Diputación Foral de Lorvena (eu)"),
+             {{"1.1", Como::Centrado, 19, 72, Arial, 7, true},
+              {"1.000,00", Como::Derecha, 77, 72, Arial, 7, true},
+              {"0,010000", Como::Derecha, 102, 72, Arial, 7, true},
+              {"0,030000", Como::Derecha, 207, 72, Arial, 7, true},
+              {"20,00", Como::Derecha, 275, 72, Arial, 7, true},
+              {"1.3", Como::Centrado, 19, 77, Arial, 7, true},
+              {"500,00", Como::Derecha, 77, 77, Arial, 7, true},
+              {"0,400000", Como::Derecha, 102, 77, Arial, 7, true},
+              {"0,000000", Como::Derecha, 207, 77, Arial, 7, true},
+              {"0,000000", Como::Derecha, 232, 77, Arial, 7, true},
+              {"1.3", Como::Centrado, 19, 82, Arial, 7, true},
+              {"300,00", Como::Derecha, 77, 82, Arial, 7, true},
+              {"77", Como::Centrado, 143, 82, Arial, 7, true},
+              {"3,00", Como::Derecha, 275, 82, Arial, 7, true},
+              {"23,00", Como::Derecha, 86, 117, Arial, 10, true}},
+             donde);
+    EXPECT_TRUE(En(d,
+                   idioma == 0 ? QString::fromUtf8("20 - Diputación Foral de Lorvena")
+                               : QString::fromUtf8("20 - Diputación Foral de Lorvena (eu)"),
                    Como::Centrado, 143, 72))
         << donde;
     // Line 3 has no administration and no quota; rows 4 to 8 stay empty.
@@ -266,8 +277,10 @@ TEST(ImpresionLiquidacion582, APaymentOrARefundFillsItsCellAndOnlyAWholeRefundAc
     bases.guardar({{1, "1.1", 100000, 10000, "01", 5000, -5000, c.cuoInt}}, c.cuoInt, c.cuenta);
     const DocumentoGrabado d = bases.imprimir().value(1);
     for (const auto& [texto, x] : {std::pair{c.ingresar, 86.0}, {c.devolver, 178.0}, {c.total, 276.0}}) {
-      if (texto) VerTodos(d, {{texto, Como::Derecha, x, 117, Arial, 10, true}}, c.que);
-      else EXPECT_FALSE(HayTexto(d, Como::Derecha, x, 117)) << c.que << " " << x;
+      if (texto)
+        VerTodos(d, {{texto, Como::Derecha, x, 117, Arial, 10, true}}, c.que);
+      else
+        EXPECT_FALSE(HayTexto(d, Como::Derecha, x, 117)) << c.que << " " << x;
     }
     const QStringList celdas = TextosEntre(d, 130, 276, 144.9, 145.1, MS);
     if (!c.cuentaImpresa) {
@@ -318,7 +331,6 @@ TEST(ImpresionLiquidacion582, APdfOfTheReturnIsALandscapeA4PageWithItsAmountsAtT
       QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts \(A4\))")).match(info);
   ASSERT_TRUE(medida.hasMatch()) << info.toStdString();
   EXPECT_GT(medida.captured(1).toDouble(), medida.captured(2).toDouble()) << "landscape";
-  constexpr double PuntosPorMilimetro = 72 / 25.4;
   const std::vector<PalabraPdf> palabras = PalabrasPdf(bases.pdf);
   // The one word of that text across the height y (millimetres), or nullptr.
   const auto palabra = [&](const char* texto, double y) -> const PalabraPdf* {
@@ -359,6 +371,41 @@ TEST(ImpresionLiquidacion582, APdfOfTheReturnIsALandscapeA4PageWithItsAmountsAtT
   const PalabraPdf* fecha = palabra("26/04/2017", 128);
   ASSERT_TRUE(fecha);
   EXPECT_NEAR((fecha->xMin + fecha->xMax) / 2 / PuntosPorMilimetro, 70, 0.5);
+}
+
+// Printed from the list of returns, the page shows the return as stored,
+// not what its record held before: printing reopens it from storage.
+TEST(ImpresionLiquidacion582, FromTheListOfReturnsTheReturnPrintsAsStored) {
+  struct ConPdf : Con582, ImpresionAPdf {
+    ConPdf() : ImpresionAPdf("582 desde la lista.pdf") {}
+  } bases;
+  bases.guardar({cataluna}, 4800);
+  Asignar(g582(), "BasImp1", 777700.0);
+  cZunoDeclarante& d = gDeclarante();
+  d.escribir("CSDE", bases.codigoDeclarante);
+  d.setModo(0);
+  d.InicializaDatos();
+  frmZunoListaDeclaraciones* w = frmZunoListaDeclaraciones::Abrir();
+  ASSERT_TRUE(elegir(w->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(bases.secdec)));
+  bool visto = false;
+  AlAbrirse<frmZunoImp>([&](frmZunoImp* dialogo) {
+    visto = true;
+    pulsar(dialogo->formulario().control(u"chkint"));
+    escribir(dialogo->formulario().control<QLineEdit>(u"txtFechaPresentacion"), "02/05/2017");
+    pulsar(dialogo->formulario().control(u"picAceptar"));
+  });
+  pulsar(w->formulario().control(u"picImprimir"));
+  EXPECT_TRUE(visto);
+  w->Descargar();
+  const std::vector<PalabraPdf> palabras = PalabrasPdf(bases.pdf);
+  const auto hay = [&](const char* texto) {
+    return std::any_of(palabras.begin(), palabras.end(), [&](const PalabraPdf& p) { return p.texto == texto; });
+  };
+  EXPECT_TRUE(hay("AITORTZAILEAREN"));
+  EXPECT_TRUE(hay("1.000,00"));
+  EXPECT_FALSE(hay("7.777,00"));
+  EXPECT_TRUE(hay("02/05/2017"));
+  EXPECT_EQ(g582().leer("BasImp1").toDouble(), 1000);
 }
 
 }  // namespace
