@@ -141,6 +141,11 @@ void Ver(const DocumentoGrabado& d, const QString& texto, Como como, double x, d
   EXPECT_EQ(t->fuente, (Fuente{QString::fromLatin1(cara), tamano, negrita, false})) << donde << " " << texto.toStdString();
 }
 
+void VerTodos(const DocumentoGrabado& d, std::initializer_list<Esperado> esperados, const std::string& donde) {
+  for (const Esperado& e : esperados)
+    Ver(d, QString::fromUtf8(e.texto), e.como, e.x, e.y, e.cara, e.tamano, e.negrita, donde);
+}
+
 RegistroPrueba registro(plataforma::Integer ejercicio, double cuoIng) {
   RegistroPrueba r;
   r.valores = {{"CAE", "ES00020AB001X"}, {"Ejercicio", ejercicio}, {"CuoInt", cuoIng}, {"CuoDed", 0.0},

@@ -75,6 +75,17 @@ struct Idioma {
 void Ver(const DocumentoGrabado& d, const QString& texto, Como como, double x, double y, const char* cara,
          double tamano, bool negrita, const std::string& donde = {});
 
+// A text expected at a place in a face, size and weight; VerTodos checks each with Ver.
+struct Esperado {
+  const char* texto;
+  Como como;
+  double x, y;
+  const char* cara;
+  double tamano;
+  bool negrita;
+};
+void VerTodos(const DocumentoGrabado& d, std::initializer_list<Esperado> esperados, const std::string& donde);
+
 // The record of a model whose record class is built elsewhere, with the
 // header and the totals every block reads.
 RegistroPrueba registro(plataforma::Integer ejercicio, double cuoIng);

@@ -16,18 +16,6 @@ RegistroPrueba registro560(plataforma::Integer ejercicio) {
   return r;
 }
 
-struct Esperado {
-  const char* texto;
-  Como como;
-  double x, y;
-  const char* cara;
-  bool negrita;
-};
-
-void VerTodos(const DocumentoGrabado& d, std::initializer_list<Esperado> esperados, const std::string& donde) {
-  for (const Esperado& e : esperados) Ver(d, QString::fromUtf8(e.texto), e.como, e.x, e.y, e.cara, 8, e.negrita, donde);
-}
-
 }  // namespace
 
 TEST(ImpresionLiquidacion560, From2009To2013TheExemptBaseLineAndTheMegawattHourLinesPrintAtTheirPlaces) {
@@ -42,23 +30,23 @@ TEST(ImpresionLiquidacion560, From2009To2013TheExemptBaseLineAndTheMegawattHourL
       EXPECT_TRUE(Recuadro(d, 10, 82, 192, 170)) << donde;
       Ver(d, QString::fromUtf8("Likidazioa / Liquidación"), Como::Centrado, 101, 83, "MS Sans Serif", 9, true, donde);
       VerTodos(d,
-               {{"Oinarri salb.", Como::Centrado, 35, 91, "MS Sans Serif", false},
-                {"Base Exenta (€)", Como::Centrado, 35, 95, "MS Sans Serif", false},
-                {"Base Imponible  (€)", Como::Centrado, 80, 95, "MS Sans Serif", false},
-                {"Tipo Impositivo (3.3)", Como::Centrado, 125, 135, "MS Sans Serif", false},
-                {"B KUOTA. GUSTIRA (B.1 + B.2)", Como::Centrado, 115, 151, "MS Sans Serif", false},
-                {"Ordaintzeko KUOTA likidoa", Como::Centrado, 120, 161, "MS Sans Serif", false},
-                {"250,00", Como::Derecha, 49, 102, "Arial", true},
-                {"1.000,00", Como::Derecha, 93, 102, "Arial", true},
-                {"4,86428", Como::Derecha, 138, 102, "Arial", true},
-                {"48,64", Como::Derecha, 183, 102, "Arial", true},
-                {"1.234,50", Como::Derecha, 93, 122, "Arial", true},
-                {"0,50", Como::Derecha, 138, 122, "Arial", true},
-                {"617,25", Como::Derecha, 183, 122, "Arial", true},
-                {"1.000,00", Como::Derecha, 138, 142, "Arial", true},
-                {"10.000,00", Como::Derecha, 183, 142, "Arial", true},
-                {"10.617,25", Como::Derecha, 183, 155, "Arial", true},
-                {"10.675,89", Como::Derecha, 183, 165, "Arial", true}},
+               {{"Oinarri salb.", Como::Centrado, 35, 91, "MS Sans Serif", 8, false},
+                {"Base Exenta (€)", Como::Centrado, 35, 95, "MS Sans Serif", 8, false},
+                {"Base Imponible  (€)", Como::Centrado, 80, 95, "MS Sans Serif", 8, false},
+                {"Tipo Impositivo (3.3)", Como::Centrado, 125, 135, "MS Sans Serif", 8, false},
+                {"B KUOTA. GUSTIRA (B.1 + B.2)", Como::Centrado, 115, 151, "MS Sans Serif", 8, false},
+                {"Ordaintzeko KUOTA likidoa", Como::Centrado, 120, 161, "MS Sans Serif", 8, false},
+                {"250,00", Como::Derecha, 49, 102, "Arial", 8, true},
+                {"1.000,00", Como::Derecha, 93, 102, "Arial", 8, true},
+                {"4,86428", Como::Derecha, 138, 102, "Arial", 8, true},
+                {"48,64", Como::Derecha, 183, 102, "Arial", 8, true},
+                {"1.234,50", Como::Derecha, 93, 122, "Arial", 8, true},
+                {"0,50", Como::Derecha, 138, 122, "Arial", 8, true},
+                {"617,25", Como::Derecha, 183, 122, "Arial", 8, true},
+                {"1.000,00", Como::Derecha, 138, 142, "Arial", 8, true},
+                {"10.000,00", Como::Derecha, 183, 142, "Arial", 8, true},
+                {"10.617,25", Como::Derecha, 183, 155, "Arial", 8, true},
+                {"10.675,89", Como::Derecha, 183, 165, "Arial", 8, true}},
                donde);
       for (const QRectF c : {QRectF(QPointF(20, 100), QPointF(50, 105)), QRectF(QPointF(155, 140), QPointF(185, 145)),
                              QRectF(QPointF(140, 153), QPointF(185, 158)), QRectF(QPointF(140, 163), QPointF(185, 168))})
@@ -74,8 +62,8 @@ TEST(ImpresionLiquidacion560, From2009To2013TheExemptBaseLineAndTheMegawattHourL
     EXPECT_FALSE(Buscar(banco, "Oinarri salb."));
     EXPECT_FALSE(Buscar(banco, "1.000,00"));
     VerTodos(banco,
-             {{"CUOTA líquida a ingresar", Como::Centrado, 120, 165, "MS Sans Serif", false},
-              {"10.675,89", Como::Derecha, 183, 165, "Arial", true}},
+             {{"CUOTA líquida a ingresar", Como::Centrado, 120, 165, "MS Sans Serif", 8, false},
+              {"10.675,89", Como::Derecha, 183, 165, "Arial", 8, true}},
              donde + " bank");
   }
 }
@@ -87,23 +75,23 @@ TEST(ImpresionLiquidacion560, From2014TheTwoEuroLinesTotalAAndTheBasqueHeadingsI
   ASSERT_EQ(copias.size(), 4);
   const DocumentoGrabado& d = copias[1];
   VerTodos(d,
-           {{"Salbuespenik gabeko zerga oinarria", Como::Centrado, 50, 89, "MS Sans Serif", true},
-            {"Base Imponible sin exención (3.1)", Como::Centrado, 50, 92, "MS Sans Serif", false},
-            {"Partzialki salbuetsitako zerga oinarria", Como::Centrado, 50, 101, "MS Sans Serif", true},
-            {"A KUOTA. GUZTIRA (A.1 + A.2)", Como::Centrado, 116, 116, "MS Sans Serif", true},
-            {"TOTAL KUOTA B (B.1 + B.2)", Como::Centrado, 116, 154, "MS Sans Serif", false},
-            {"1.000,00", Como::Derecha, 73, 97, "Arial", true},
-            {"4,86428", Como::Derecha, 138, 97, "Arial", true},
-            {"48,64", Como::Derecha, 183, 97, "Arial", true},
-            {"2.000,00", Como::Derecha, 73, 109, "Arial", true},
-            {"0,50000", Como::Derecha, 138, 109, "Arial", true},
-            {"10,00", Como::Derecha, 183, 109, "Arial", true},
-            {"58,64", Como::Derecha, 183, 119, "Arial", true},
-            {"1.234,50", Como::Derecha, 73, 132, "Arial", true},
-            {"0,50", Como::Derecha, 138, 132, "Arial", true},
-            {"1.000,00", Como::Derecha, 138, 144, "Arial", true},
-            {"10.617,25", Como::Derecha, 183, 154, "Arial", true},
-            {"10.675,89", Como::Derecha, 183, 165, "Arial", true}},
+           {{"Salbuespenik gabeko zerga oinarria", Como::Centrado, 50, 89, "MS Sans Serif", 8, true},
+            {"Base Imponible sin exención (3.1)", Como::Centrado, 50, 92, "MS Sans Serif", 8, false},
+            {"Partzialki salbuetsitako zerga oinarria", Como::Centrado, 50, 101, "MS Sans Serif", 8, true},
+            {"A KUOTA. GUZTIRA (A.1 + A.2)", Como::Centrado, 116, 116, "MS Sans Serif", 8, true},
+            {"TOTAL KUOTA B (B.1 + B.2)", Como::Centrado, 116, 154, "MS Sans Serif", 8, false},
+            {"1.000,00", Como::Derecha, 73, 97, "Arial", 8, true},
+            {"4,86428", Como::Derecha, 138, 97, "Arial", 8, true},
+            {"48,64", Como::Derecha, 183, 97, "Arial", 8, true},
+            {"2.000,00", Como::Derecha, 73, 109, "Arial", 8, true},
+            {"0,50000", Como::Derecha, 138, 109, "Arial", 8, true},
+            {"10,00", Como::Derecha, 183, 109, "Arial", 8, true},
+            {"58,64", Como::Derecha, 183, 119, "Arial", 8, true},
+            {"1.234,50", Como::Derecha, 73, 132, "Arial", 8, true},
+            {"0,50", Como::Derecha, 138, 132, "Arial", 8, true},
+            {"1.000,00", Como::Derecha, 138, 144, "Arial", 8, true},
+            {"10.617,25", Como::Derecha, 183, 154, "Arial", 8, true},
+            {"10.675,89", Como::Derecha, 183, 165, "Arial", 8, true}},
            "2014");
   EXPECT_TRUE(Recuadro(d, 140, 117, 185, 122));
   EXPECT_TRUE(Recuadro(d, 25, 142, 75, 147));
@@ -113,9 +101,9 @@ TEST(ImpresionLiquidacion560, From2014TheTwoEuroLinesTotalAAndTheBasqueHeadingsI
   EXPECT_FALSE(Buscar(banco, "Zerga Tasa"));
   EXPECT_FALSE(Recuadro(banco, 140, 117, 185, 122));
   VerTodos(banco,
-           {{"Ordaintzeko KUOTA likidoa", Como::Centrado, 116, 162, "MS Sans Serif", true},
-            {"CUOTA líquida a ingresar", Como::Centrado, 116, 165, "MS Sans Serif", false},
-            {"10.675,89", Como::Derecha, 183, 165, "Arial", true}},
+           {{"Ordaintzeko KUOTA likidoa", Como::Centrado, 116, 162, "MS Sans Serif", 8, true},
+            {"CUOTA líquida a ingresar", Como::Centrado, 116, 165, "MS Sans Serif", 8, false},
+            {"10.675,89", Como::Derecha, 183, 165, "Arial", 8, true}},
            "2014 bank");
 }
 

@@ -103,19 +103,6 @@ struct Con582 : BasesImpresion {
 };
 
 // Texts expected at their places in their face, size and weight.
-struct Esperado {
-  const char* texto;
-  Como como;
-  double x, y;
-  const char* cara;
-  double tamano;
-  bool negrita;
-};
-void VerTodos(const DocumentoGrabado& d, std::initializer_list<Esperado> esperados, const std::string& donde) {
-  for (const Esperado& e : esperados)
-    Ver(d, QString::fromUtf8(e.texto), e.como, e.x, e.y, e.cara, e.tamano, e.negrita, donde);
-}
-
 // Whether any text (not empty) stands at that place as `como` places it.
 bool HayTexto(const DocumentoGrabado& d, Como como, double x, double y) {
   for (const Trazo& t : d.trazos)
