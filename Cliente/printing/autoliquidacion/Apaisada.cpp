@@ -45,6 +45,8 @@ constexpr Rotulo ejercicioPeriodo[] = {
     {Izquierda, 235, 13, 0, "Periodo", 7, false},
 };
 
+constexpr SitiosIdentificacion sitios = {51, 5, 76, 5, 51, 13, 252, 4, 5, 4, 262, 12, 5};
+
 constexpr Rotulo rotulosPie[] = {
     {Izquierda, 15, 2, 0, "Data", 7, true},
     {Izquierda, 15, 5, 0,
@@ -125,15 +127,7 @@ void ImprimirIdentificacion582(const Hoja& h) {
   Rotular(p, ejercicioPeriodo, d, h.banco());
   p.FontName(QStringLiteral("Arial"));
   p.FontBold(true);
-  cZunoDeclarante& dec = gDeclarante();
-  p.ImprimirIzquierda(51, d + 5, dec.leer("NIF").toString());
-  p.ImprimirIzquierda(76, d + 5, LeerPropiedad(h.registro(), QStringLiteral("CAE")).toString());
-  p.ImprimirIzquierda(51, d + 13, dec.leer("Nombre").toString());
-  const QString ejercicio = QString::number(h.o.Ejercicio);
-  for (int i = 0; i < 4; ++i) p.ImprimirIzquierda(252 + 5 * i, d + 4, ejercicio.mid(i, 1));
-  const QString periodo = CaracteresPeriodo(h.o.Periodicidad);
-  p.ImprimirIzquierda(262, d + 12, periodo.mid(0, 1));
-  p.ImprimirIzquierda(267, d + 12, periodo.mid(1, 1));
+  ImprimirDatosIdentificacion(h, sitios, d);
   p.FontBold(false);
 }
 

@@ -49,12 +49,11 @@ constexpr Trazado casillas[] = {
 
 QString enBlanco(const Variant& v) { return CB(v).toString(); }
 
-void valores(const Hoja& h, double d) {
+constexpr SitiosIdentificacion sitios = {41, 52, 59, 52, 85, 52, 184, 58, 4, 2, 184, 66, 4};
+
+// The declarant's address and telephone.
+void domicilio(Impresora& p, double d) {
   cZunoDeclarante& dec = gDeclarante();
-  Impresora& p = h.p;
-  p.ImprimirIzquierda(41, d + 52, dec.leer("NIF").toString());
-  p.ImprimirIzquierda(59, d + 52, LeerPropiedad(h.registro(), QStringLiteral("CAE")).toString());
-  p.ImprimirIzquierda(85, d + 52, dec.leer("Nombre").toString());
   p.ImprimirIzquierda(41, d + 62, dec.leer("Siglas").toString() + QStringLiteral("/ ") + dec.leer("Domicilio").toString());
   p.ImprimirIzquierda(109, d + 62, enBlanco(dec.leer("Numero")));
   p.ImprimirIzquierda(135, d + 62, dec.leer("Piso").toString());
@@ -62,12 +61,6 @@ void valores(const Hoja& h, double d) {
   p.ImprimirIzquierda(41, d + 72, dec.leer("Munici").toString());
   p.ImprimirIzquierda(100, d + 72, QString::number(dec.leer("CPost").toLong()));
   p.ImprimirIzquierda(138, d + 72, ObtenerNombreProvincia(dec.leer("Provin").toInteger()));
-  const QString ejercicio = QString::number(h.o.Ejercicio);
-  p.ImprimirIzquierda(184, d + 58, ejercicio.mid(2, 1));
-  p.ImprimirIzquierda(188, d + 58, ejercicio.mid(3, 1));
-  const QString periodo = CaracteresPeriodo(h.o.Periodicidad);
-  p.ImprimirIzquierda(184, d + 66, periodo.mid(0, 1));
-  p.ImprimirIzquierda(188, d + 66, periodo.mid(1, 1));
 }
 
 // Model 581: the fiscal year's four digits, the competent administration's row.
@@ -97,20 +90,22 @@ void leyendas581(Impresora& p, double d) {
   p.PintarImagen(devengo.scaled(devengo.width(), qRound(19.5 / MilimetrosPorPixel)), 155.3, d + 44.2);
 }
 
-void valores581(const Hoja& h, double d) {
-  cZunoDeclarante& dec = gDeclarante();
-  Impresora& p = h.p;
-  p.ImprimirIzquierda(23, d + 49, dec.leer("NIF").toString());
-  p.ImprimirIzquierda(87, d + 49, LeerPropiedad(h.registro(), QStringLiteral("CAE")).toString());
-  p.ImprimirIzquierda(23, d + 59, dec.leer("Nombre").toString());
-  const QString ejercicio = QString::number(h.o.Ejercicio);
-  for (int i = 0; i < 4; ++i) p.ImprimirIzquierda(176 + 4 * i, d + 49, ejercicio.mid(i, 1));
-  const QString periodo = CaracteresPeriodo(h.o.Periodicidad);
-  p.ImprimirIzquierda(184, d + 57, periodo.mid(0, 1));
-  p.ImprimirIzquierda(188, d + 57, periodo.mid(1, 1));
-}
+constexpr SitiosIdentificacion sitios581 = {23, 49, 87, 49, 23, 59, 176, 49, 4, 4, 184, 57, 4};
 
 }  // namespace
+
+void ImprimirDatosIdentificacion(const Hoja& h, const SitiosIdentificacion& s, double d) {
+  cZunoDeclarante& dec = gDeclarante();
+  Impresora& p = h.p;
+  p.ImprimirIzquierda(s.xNif, d + s.yNif, dec.leer("NIF").toString());
+  p.ImprimirIzquierda(s.xCae, d + s.yCae, LeerPropiedad(h.registro(), QStringLiteral("CAE")).toString());
+  p.ImprimirIzquierda(s.xNombre, d + s.yNombre, dec.leer("Nombre").toString());
+  const QString ejercicio = QString::number(h.o.Ejercicio).right(s.cifras);
+  for (int i = 0; i < ejercicio.size(); ++i)
+    p.ImprimirIzquierda(s.xEjercicio + s.pasoEjercicio * i, d + s.yEjercicio, ejercicio.mid(i, 1));
+  const QString periodo = CaracteresPeriodo(h.o.Periodicidad);
+  for (int i = 0; i < 2; ++i) p.ImprimirIzquierda(s.xPeriodo + s.pasoPeriodo * i, d + s.yPeriodo, periodo.mid(i, 1));
+}
 
 QString CaracteresPeriodo(const QString& periodicidad) {
   if (ObtenerPediodicidad(periodicidad) == u"2") return periodicidad.left(1) + u'T';
@@ -126,7 +121,8 @@ void ImprimirIdentificacion(const Hoja& h) {
   Trazar(h.p, casillas, d, h.banco());
   h.p.FontName(QStringLiteral("Arial"));
   h.p.FontBold(true);
-  valores(h, d);
+  ImprimirDatosIdentificacion(h, sitios, d);
+  domicilio(h.p, d);
   h.p.FontBold(false);
 }
 
@@ -139,7 +135,7 @@ void ImprimirIdentificacion581(const Hoja& h) {
   leyendas581(h.p, d);
   Rotular(h.p, rotulos581, d, h.banco());
   h.p.FontBold(true);
-  valores581(h, d);
+  ImprimirDatosIdentificacion(h, sitios581, d);
   h.p.FontName(QStringLiteral("Arial"));
   h.p.FontBold(false);
 }

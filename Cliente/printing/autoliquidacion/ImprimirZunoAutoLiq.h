@@ -59,6 +59,18 @@ void ImprimirDepartamento(Impresora& p, double y);
 QString WebHacienda();
 QString CaracteresPeriodo(const QString& periodicidad);
 
+// Where an identification block prints, left-aligned, the declarant's NIF
+// and name, the return's excise code, the last `cifras` digits of the fiscal
+// year and the two characters of the period, each digit `paso` mm after the
+// one before; every y is the block's offset plus the value given.
+struct SitiosIdentificacion {
+  double xNif, yNif, xCae, yCae, xNombre, yNombre;
+  double xEjercicio, yEjercicio, pasoEjercicio;
+  int cifras;
+  double xPeriodo, yPeriodo, pasoPeriodo;
+};
+void ImprimirDatosIdentificacion(const Hoja& h, const SitiosIdentificacion& sitios, double d);
+
 // The pictures of the printed forms: the logo (68 by 68 pixels) and the
 // payment letter's caption (44 by 80).
 QImage Logo();
