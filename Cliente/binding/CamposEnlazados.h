@@ -61,6 +61,14 @@ constexpr void sumandos(std::string_view suma, F alSumando) {
   }
 }
 
+// Whether a name a table may leave out is absent. Where null pointer checks
+// are kept (the sanitizers' builds) the compiler cannot fold the test of a
+// generated name's address against null; such a name is present.
+consteval bool Ausente(const char* nombre) {
+  if (__builtin_constant_p(nombre == nullptr)) return nombre == nullptr;
+  return false;
+}
+
 // Whether every field that the lines and totals name is declared, each sum
 // naming at least one (checked when the program is compiled).
 consteval bool Declarados(std::span<const com::Campo> campos, std::span<const LineaImpuesto> lineas,
@@ -73,13 +81,13 @@ consteval bool Declarados(std::span<const com::Campo> campos, std::span<const Li
   for (const LineaImpuesto& l : lineas) {
     for (const char* n : {l.base, l.tipo, l.cuota})
       if (!hay(n)) return false;
-    if (l.descripcion && !l.epigrafe) return false;
+    if (!Ausente(l.descripcion) && Ausente(l.epigrafe)) return false;
     for (const char* n : {l.epigrafe, l.descripcion, l.grado, l.marcaGrado, l.minuendo, l.sustraendo})
-      if (n && !hay(n)) return false;
-    if (!l.minuendo != !l.sustraendo) return false;
+      if (!Ausente(n) && !hay(n)) return false;
+    if (Ausente(l.minuendo) != Ausente(l.sustraendo)) return false;
   }
   for (const Total& t : totales) {
-    bool todos = hay(t.campo) && (!t.tipo || hay(t.tipo));
+    bool todos = hay(t.campo) && (Ausente(t.tipo) || hay(t.tipo));
     int cuantos = 0;
     sumandos(t.suma, [&](std::string_view n, double) {
       todos = todos && hay(n);
