@@ -54,7 +54,7 @@ void habilitar(QWidget* caja, bool si) {
 }
 
 // The pick list's columns: the code and its description.
-const Selector::Columna columnasEpigrafes[] = {{{}, 500}, {"Descripción", 5000}};
+const Selector::Columna columnasEpigrafes[] = {{{}, 500}, {471, 5000}};
 
 }  // namespace
 

@@ -211,7 +211,7 @@ void frmZuno582::HabilitarCampos() {
 // with the administration line n shows.
 void frmZuno582::AbrirEpigrafes(int n) {
   auto* lista = f_.control<Selector>(u"lsvEpigrafes");
-  static constexpr Selector::Columna columnas[] = {{{}, 500}, {"Descripción", 5000}, {{}, 0}};
+  static constexpr Selector::Columna columnas[] = {{{}, 500}, {471, 5000}, {{}, 0}};
   lista->ponerColumnas(columnas);
   const VariantArray& tipos = r_.BufferEpi().array();
   const int nombre = contexto().BaseIdioma != 0 ? 6 : 5;

@@ -219,6 +219,7 @@ TEST_F(Ventana582, InBasqueCaptionsNamesAndTheQuotaMessageAreTheBasqueOnes) {
   for (const auto& [etiqueta, caption] : captions) EXPECT_EQ(texto(w, etiqueta), caption) << etiqueta;
   ASSERT_TRUE(epigrafe(w, 1, "1.1"));
   auto* lista = control<QTreeWidget>(w, "lsvEpigrafes");
+  EXPECT_EQ(lista->headerItem()->text(1), "Deskribapena");
   EXPECT_EQ(elemento(lista, "1.1")->text(1), "1.1 epigrafea");
   ASSERT_TRUE(administracion(w, 1, "20 - Diputación Foral de Lorvena (eu)"));
   EXPECT_EQ(linea(w, "txtAdmCom582_", 1), "Diputación Foral de Lorvena (eu)");
