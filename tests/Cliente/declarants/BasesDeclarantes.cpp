@@ -12,6 +12,7 @@
 #include "declarants/Comandos.h"
 #include "declarants/cZunoDeclarante.h"
 #include "ortulib/Ortulib.h"
+#include "production/Producciones.h"
 #include "selfassessment/Autoliquidaciones.h"
 #include "servicios/Contexto.h"
 
@@ -71,6 +72,7 @@ class Registro : public ::testing::Environment {
   void SetUp() override {
     RegistrarDeclarantes();
     RegistrarAutoliquidaciones();
+    RegistrarProducciones();
   }
 };
 const auto* const registro = ::testing::AddGlobalTestEnvironment(new Registro);
