@@ -1,6 +1,7 @@
 #include "production/PaginaProduccion.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include "binding/CamposEnlazados.h"
 #include "binding/ComprobarCambios.h"
@@ -10,6 +11,7 @@
 #include "servicios/Cadenas.h"
 #include "servicios/Filtros.h"
 #include "ventanas/CajaImagen.h"
+#include "ventanas/Selector.h"
 
 using cajanum::CajaNum;
 
@@ -44,6 +46,7 @@ PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion
       while (digitos > 0 && t[digitos - 1].isDigit()) --digitos;
       if (digitos > 0 && digitos < t.size()) paginados_.push_back({w, t.left(digitos), t.mid(digitos).toInt()});
     }
+  if (diseno.codigos) ConectarCodigos(*diseno.codigos);
   for (QWidget* w : f_.controles())
     if (auto* caja = qobject_cast<CajaNum*>(w)) Conectar(caja);
   FormatearCajaNums();
@@ -79,13 +82,37 @@ void PaginaProduccion::ConectarBotones() {
     host_.alPulsarEnPagina(b, pagina, "PulsarGuardar", [this, tipologia] { host_.GuardarDatos(tipologia); });
   if (CajaImagen* b = boton("picCancelar"))
     host_.alPulsarEnPagina(b, pagina, "PulsarCancelar", [this, tipologia] { host_.Cancelar(tipologia); });
-  if (CajaImagen* b = boton("picAtras")) host_.alPulsarEnPagina(b, pagina, "PulsarAtras", [this] { PaginaAnterior(); });
-  if (CajaImagen* b = boton("picAdelante"))
-    host_.alPulsarEnPagina(b, pagina, "PulsarAdelante", [this] { PaginaPosterior(); });
+  if (diseno_.paginado.columnas > 0) {
+    if (CajaImagen* b = boton("picAtras"))
+      host_.alPulsarEnPagina(b, pagina, "PulsarAtras", [this] { PaginaAnterior(); });
+    if (CajaImagen* b = boton("picAdelante"))
+      host_.alPulsarEnPagina(b, pagina, "PulsarAdelante", [this] { PaginaPosterior(); });
+  }
   for (const BotonPagina& p : diseno_.paginas)
-    if (CajaImagen* b = boton(p.boton))
+    if (CajaImagen* b = boton(p.boton); b && p.pagina == BotonPagina::EstaPagina)
+      b->setEnabled(false);
+    else if (b)
       host_.alPulsarEnPagina(b, pagina, "PulsarPagina",
                              [this, tipologia, n = p.pagina] { host_.InsertarControl(tipologia, n); });
+}
+
+// The page's one pick list serves the key box of each column.
+void PaginaProduccion::ConectarCodigos(const CodigosPagina& codigos) {
+  const QString clave = QLatin1String(codigos.clave), primera = QLatin1String(codigos.primera);
+  std::vector<ColumnaCodigo> columnas;
+  for (int n = 1; n <= codigos.columnas; ++n) {
+    const QString c = QString::number(n);
+    columnas.push_back({f_.control<QLineEdit>(QStringLiteral("txt") + clave + c),
+                        f_.control(QStringLiteral("pic") + clave + c), f_.control(QStringLiteral("cnu") + primera + c)});
+  }
+  auto* selector =
+      new SelectorCodigos(f_.control<Selector>(QStringLiteral("lsv") + clave), codigos.lista, std::move(columnas));
+  const QByteArray lista = "lsv" + clave.toLatin1();
+  connect(selector, &SelectorCodigos::elegida, this,
+          [this, lista] { manejar((lista + "_Click").constData(), [&] { Cambios(); }); });
+  connect(selector, &SelectorCodigos::vaciada, this,
+          [this, lista] { manejar((lista + "_KeyDown").constData(), [&] { Cambios(); }); });
+  selector->Rellenar();
 }
 
 // The amount boxes show two decimals and a sign, in bold on a flat box; the
@@ -123,8 +150,11 @@ void PaginaProduccion::MostrarTitulos() {
 void PaginaProduccion::MostrarPagina(int pagina) {
   if (pagina < 1 || pagina > diseno_.paginado.paginas) return;
   intPagina_ = pagina;
-  for (const auto& [nombre, hay] : {std::pair{u"picAtras", pagina > 1}, std::pair{u"picAdelante", pagina < diseno_.paginado.paginas}})
-    if (QWidget* b = findChild<CajaImagen*>(QString::fromUtf16(nombre), Qt::FindDirectChildrenOnly)) b->setEnabled(hay);
+  if (diseno_.paginado.columnas > 0)
+    for (const auto& [nombre, hay] :
+         {std::pair{u"picAtras", pagina > 1}, std::pair{u"picAdelante", pagina < diseno_.paginado.paginas}})
+      if (QWidget* b = findChild<CajaImagen*>(QString::fromUtf16(nombre), Qt::FindDirectChildrenOnly))
+        b->setEnabled(hay);
   MostrarTitulos();
   PresentarDatos();
 }

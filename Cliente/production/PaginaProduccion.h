@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "production/picker/SelectorCodigos.h"
 #include "ventanas/Formulario.h"
 
 namespace cajanum {
@@ -31,16 +32,31 @@ struct Paginado {
   std::span<const TituloPaginado> titulos = {};
 };
 
-// A button of a page that shows another page of its model.
+// A button of a page that shows another page of its model; the button that
+// names the page shown (EstaPagina) is disabled.
 struct BotonPagina {
+  static constexpr int EstaPagina = -1;
   const char* boton;
   int pagina;
 };
 
+// The codes of a page whose columns each take a code from a code list, through
+// the one code picker: the key boxes "txt" + `clave` + column (1 to
+// `columnas`), their list buttons "pic" + `clave` + column, the pick list
+// "lsv" + `clave` and each column's first amount box "cnu" + `primera` +
+// column. A code picked or cleared is written back at once; the column
+// then opens, or closes losing its amounts.
+struct CodigosPagina {
+  const char* clave;
+  const char* primera;
+  int columnas;
+  ListaCodigos lista;
+};
+
 // A production page as its model declares it: its name (the name it is
 // registered under, "ctrZuno553"), its controls, its size in twips, its
-// column paging, the controls whose captions show in capitals and the
-// buttons that show the model's other pages. The boxes carry the tags of
+// column paging, the controls whose captions show in capitals, the
+// buttons that show the model's other pages and the codes of its columns. The boxes carry the tags of
 // the record's fields; the buttons "picGuardar" and "picCancelar" save and
 // cancel the return through the host.
 struct DisenoPagina {
@@ -50,6 +66,7 @@ struct DisenoPagina {
   Paginado paginado = {};
   std::span<const char* const> mayusculas = {};
   std::span<const BotonPagina> paginas = {};
+  const CodigosPagina* codigos = nullptr;
 };
 
 // The page every production page stands on, shown by the host inside its
@@ -91,6 +108,7 @@ class PaginaProduccion : public QWidget {
   void MostrarTitulos();
   void Conectar(cajanum::CajaNum* caja);
   void ConectarBotones();
+  void ConectarCodigos(const CodigosPagina& codigos);
   void Entrar(cajanum::CajaNum* caja);
   void Salir(cajanum::CajaNum* caja);
   void Cambios();

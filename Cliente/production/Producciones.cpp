@@ -6,6 +6,10 @@
 #include "production/553/cZuno553.h"
 #include "production/553/ctrZuno553.h"
 #include "production/553/ctrZuno553_New2009.h"
+#include "production/554/cZuno554.h"
+#include "production/554/ctrZuno554_MA.h"
+#include "production/554/ctrZuno554_PM.h"
+#include "production/554/ctrZuno554_PM_New2009.h"
 #include "production/frmZunoProduccion.h"
 
 namespace {
@@ -34,7 +38,13 @@ void registrar(std::span<const PaginaModelo> paginas) {
 constexpr Long Desde2009 = 2009;
 const PaginaModelo paginas553[] = {{8, PaginaModelo::TodasLasPaginas, 0, &ctrZuno553},
                                    {8, PaginaModelo::TodasLasPaginas, Desde2009, &ctrZuno553_New2009}};
+const PaginaModelo paginas554[] = {{9, 0, 0, &ctrZuno554_PM},
+                                   {9, 0, Desde2009, &ctrZuno554_PM_New2009},
+                                   {9, 1, 0, &ctrZuno554_MA}};
 
 }  // namespace
 
-void RegistrarProducciones() { registrar<cZuno553, &g553>(paginas553); }
+void RegistrarProducciones() {
+  registrar<cZuno553, &g553>(paginas553);
+  registrar<cZuno554, &g554>(paginas554);
+}

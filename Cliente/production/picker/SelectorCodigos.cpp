@@ -32,8 +32,7 @@ bool mismoCodigo(const QString& a, const QString& b) {
 
 std::pair<QString, QString> PartirDescripcion(const QString& descripcion) {
   qsizetype corte = 0;
-  if (descripcion.size() >= LargoPrimeraParte)
-    corte = descripcion.left(LargoPrimeraParte).lastIndexOf(u' ') + 1;
+  if (descripcion.size() >= LargoPrimeraParte) corte = descripcion.left(LargoPrimeraParte).lastIndexOf(u' ') + 1;
   if (corte == 0) corte = LargoPrimeraParte;
   const QString resto = descripcion.mid(corte);
   if (resto.trimmed().isEmpty()) return {descripcion.left(corte), QString()};
@@ -60,8 +59,10 @@ SelectorCodigos::SelectorCodigos(Selector* lista, const ListaCodigos& ajustes, s
 }
 
 void SelectorCodigos::ponerColumnas() {
-  if (ajustes_.continuacion) lista_->ponerColumnas(tresColumnas);
-  else lista_->ponerColumnas(dosColumnas);
+  if (ajustes_.continuacion)
+    lista_->ponerColumnas(tresColumnas);
+  else
+    lista_->ponerColumnas(dosColumnas);
 }
 
 void SelectorCodigos::Rellenar() {

@@ -15,8 +15,10 @@
 
 namespace {
 
-const QString Rectificado = "Alcohol etílico sin desnaturalizar de grado igual o superior a 96 % vol. (alcohol rectificado)";
-const QString Zuzendua = "96 % vol.-ko edo gehiagoko gradua duen alkohol etiliko desnaturalizatu gabea (alkohol zuzendua)";
+const QString Rectificado =
+    "Alcohol etílico sin desnaturalizar de grado igual o superior a 96 % vol. (alcohol rectificado)";
+const QString Zuzendua =
+    "96 % vol.-ko edo gehiagoko gradua duen alkohol etiliko desnaturalizatu gabea (alkohol zuzendua)";
 
 // A cut description: its first part and what goes on the continuation row.
 struct Corte {
@@ -29,12 +31,13 @@ TEST(PartirDescripcion, CutsOnceAtTheLastBlankOfTheFirstFifty) {
   const Corte casos[] = {
       {"Alcohol y destilados empleados como materia prima", "Alcohol y destilados empleados como materia prima", ""},
       {QString(29, u'x') + " " + QString(20, u'y'), QString(29, u'x') + " ", QString(20, u'y')},  // 50, blank at 30
-      {QString(49, u'z') + " ", QString(49, u'z') + " ", ""},                                   // its only blank is the 50th
+      {QString(49, u'z') + " ", QString(49, u'z') + " ", ""},  // its only blank is the 50th
       {sesenta, sesenta.left(50), sesenta.mid(50)},
       {larga, larga.left(47), larga.mid(47)},
       {cuarenta + " " + QString(9, u'f') + "     ", cuarenta + " ", QString(9, u'f') + "     "},
       {cincuenta + "   ", cincuenta, ""},  // only blanks after the cut
-      {Rectificado, "Alcohol etílico sin desnaturalizar de grado igual ", "o superior a 96 % vol. (alcohol rectificado)"},
+      {Rectificado, "Alcohol etílico sin desnaturalizar de grado igual ",
+       "o superior a 96 % vol. (alcohol rectificado)"},
   };
   for (const Corte& c : casos) {
     const auto [primera, resto] = PartirDescripcion(c.descripcion);
@@ -48,18 +51,20 @@ TEST(PartirDescripcion, CutsOnceAtTheLastBlankOfTheFirstFifty) {
 class PaginaConCodigos : public ::testing::Test {
  protected:
   void SetUp() override {
-    bases.ejecutar(bases.lec, {
-        "CREATE TABLE T06_TIPOS3 (T06_MOD TEXT(3), T06_TIPO TEXT(2), T06_CODI TEXT(6), T06_NOMC TEXT(255), "
-        "T06_NOME TEXT(255), T06_GRADO TEXT(1))",
-        "insert into T06_TIPOS3 values ('554', 'MA', '3', 'Alcohol totalmente desnaturalizado', "
-        "'Alkohol guztiz desnaturalizatua', 'N')",
-        "insert into T06_TIPOS3 values ('554', 'MA', '1', '" + Rectificado + "', '" + Zuzendua + "', 'N')",
-        "insert into T06_TIPOS3 values ('554', 'MA', '6', 'Otros productos alcohólicos', "
-        "'Beste produktu alkoholdun batzuk', 'N')",
-        "insert into T06_TIPOS3 values ('554', 'PM', '1', 'Melazas', 'Melazak', 'N')",
-        "insert into T06_TIPOS3 values ('554', 'PM', '2', 'Cereales', 'Zerealak', 'N')",
-        "insert into T06_TIPOS3 values ('555', 'MA', '9', 'De otro modelo', 'Beste eredu batena', 'N')",
-    });
+    bases.ejecutar(
+        bases.lec,
+        {
+            "CREATE TABLE T06_TIPOS3 (T06_MOD TEXT(3), T06_TIPO TEXT(2), T06_CODI TEXT(6), T06_NOMC TEXT(255), "
+            "T06_NOME TEXT(255), T06_GRADO TEXT(1))",
+            "insert into T06_TIPOS3 values ('554', 'MA', '3', 'Alcohol totalmente desnaturalizado', "
+            "'Alkohol guztiz desnaturalizatua', 'N')",
+            "insert into T06_TIPOS3 values ('554', 'MA', '1', '" + Rectificado + "', '" + Zuzendua + "', 'N')",
+            "insert into T06_TIPOS3 values ('554', 'MA', '6', 'Otros productos alcohólicos', "
+            "'Beste produktu alkoholdun batzuk', 'N')",
+            "insert into T06_TIPOS3 values ('554', 'PM', '1', 'Melazas', 'Melazak', 'N')",
+            "insert into T06_TIPOS3 values ('554', 'PM', '2', 'Cereales', 'Zerealak', 'N')",
+            "insert into T06_TIPOS3 values ('555', 'MA', '9', 'De otro modelo', 'Beste eredu batena', 'N')",
+        });
     contexto().RutaMdbLec = bases.lec;
     contexto().RutaMdbMod = bases.mod;
     pagina.setObjectName("ctrPrueba");
@@ -195,7 +200,7 @@ TEST_F(PaginaConCodigos, ACodeOfAnotherColumnIsRefusedWithThePagesMessageInBothL
     dobleClic(3);
     ASSERT_EQ(respuestas.textos, QStringList({CadenaIdioma(208)}));
     EXPECT_EQ(CadenaIdioma(208), idioma ? "Dagoeneko, badago epigrafe hau, aitorpen honetan"
-                                         : "Este epígrafe ya esta siendo usado en la declaración");
+                                        : "Este epígrafe ya esta siendo usado en la declaración");
     EXPECT_TRUE(lista->isVisible());  // open again for another choice
     EXPECT_EQ(lista->servido(), "txtMA_CLAVE3");
     EXPECT_EQ(clave(3)->text(), "");

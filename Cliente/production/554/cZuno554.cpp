@@ -1,0 +1,3 @@
+#include "production/554/cZuno554.h"
+
+cZuno554& g554() { return contexto().global<cZuno554>(); }

@@ -1,0 +1,44 @@
+#include "production/554/ctrZuno554_PM_New2009.h"
+
+#include "production/554/Paginas554.h"
+
+namespace {
+
+using namespace pagina554;
+
+constexpr int TopDiferencia = 3075, TopRecepciones = 3360;
+
+constexpr Control propios[] = {
+    {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina - 75, 3735},
+    {tipo::Etiqueta, "lblPRODUCTOS", "", Izquierdas[0], TopTitulo, 8625, 195, 291},
+    {tipo::Etiqueta, "lblCLAVE", "", IzquierdaRotulo, TopClaves + 60, AnchoRotulo, 255, 298},
+    Rotulo("lblEXINI", TopFila(1), 245),
+    Rotulo("lblEINTERPP", TopFila(2), 289),
+    Rotulo("lblERESTO", TopFila(3), 249),
+    Rotulo("lblEIMPOR", TopFila(4), 300),
+    Rotulo("lblEMPL", TopFila(5), 311),
+    Rotulo("lblEXFIN", TopFila(6), 256),
+    Rotulo("lblDIFER", TopDiferencia - 60, 257),
+    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo, TopDiferencia + 150, AnchoRotulo, 195, "A + B - C - D"},
+    Rotulo("lblRECEP", TopRecepciones, 258),
+    Letra("lblB", TopFila(1), "(A)"),
+    Letra("lblC", TopFila(3), "(B)"),
+    Letra("lblD", TopFila(5), "(C)"),
+    Letra("lblE", TopFila(6), "(D)"),
+    Letra("lblF", TopDiferencia - 60, "(E)"),
+};
+
+constexpr auto diseno =
+    Unir(std::to_array<Control>({{tipo::Selector, "lsvPM_MATERIA", "", 0, 0, 0, 3855}}), Encabezados<301>,
+         Columnas<"PM_MATERIA", "PM_RECEP", TopRecepciones, "PM_EXINI", "PM_EINTERPP", "PM_ERESTO", "PM_EIMPOR",
+                  "PM_EMPL", "PM_EXFIN">,
+         Diferencias<"PM_DIFER", TopDiferencia>, propios, std::to_array({Adelante, Guardar, Cancelar, Atras}));
+
+// The title, the key row's caption and the row captions.
+constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE", "lblEXINI", "lblEINTERPP", "lblERESTO",
+                                      "lblEIMPOR", "lblEMPL", "lblEXFIN", "lblDIFER", "lblRECEP"};
+
+}  // namespace
+
+const DisenoPagina ctrZuno554_PM_New2009{"ctrZuno554_PM_New2009", diseno, AnchoPagina, AltoPagina, {}, mayusculas,
+                                         BotonesMaterias, &Materias};
