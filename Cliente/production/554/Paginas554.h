@@ -67,8 +67,8 @@ constexpr Control Letra(const char* nombre, int top, const char* letra) {
 inline constexpr Partes PartesAtras{"imgAtras", "lblAtras", "shpBoton1"};
 inline constexpr Partes PartesAdelante{"imgAdelante", "lblAdelante", "shpBoton2"};
 inline constexpr Control Guardar{tipo::BotonAceptar, "picGuardar", "", 960, 6345, 1575, 285, 28};
-inline constexpr Control Atras{tipo::BotonUnoB, "picAtras", "", 3060, 6345, 2565, 285, 287, nullptr, &PartesAtras};
-inline constexpr Control Adelante{tipo::BotonUnoF, "picAdelante",  "", 5895, 6345, 2565, 285, 288,
+inline constexpr Control Atras{tipo::BotonAnteriores, "picAtras", "", 3060, 6345, 2565, 285, 287, nullptr, &PartesAtras};
+inline constexpr Control Adelante{tipo::BotonPosteriores, "picAdelante",  "", 5895, 6345, 2565, 285, 288,
                                   nullptr,         &PartesAdelante};
 inline constexpr Control Cancelar{tipo::BotonCancelar, "picCancelar", "", 9015, 6345, 1575, 285, 29};
 

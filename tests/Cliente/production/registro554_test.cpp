@@ -11,11 +11,11 @@ struct Registro554 : ::testing::Test {
   BasesProduccion bases;
 
   // The record opened on a return as the list of returns opens it.
-  cZuno554& abrir(Long secdec, Long ejercicio, int trimestre) {
+  cZuno554& abrir(Long secdec, Long ejercicio, int periodo) {
     CabeceraDeclaracion c;
     c.Modelo = QStringLiteral("554");
     c.Ejercicio = ejercicio;
-    c.Periodo = DameStringPeriodo(Integer(trimestre), 2);
+    c.Periodo = DameStringPeriodo(Integer(periodo), 2);
     c.SECDEC = secdec;
     c.CAE = QStringLiteral("ES00020AC001M");
     c.DIRESTAB = QStringLiteral("CL MAYOR 3 LORBONDO");
@@ -29,7 +29,7 @@ struct Registro554 : ::testing::Test {
 // the table follows the record's layout (code n at n, row f at n + 6f).
 TEST_F(Registro554, ASaveStoresEachBlocksWrittenColumnsToTheLeftAndALoadReadsThemBack) {
   const Long secdec = bases.cabecera("554", 2010, "2", "03");
-  cZuno554& r = abrir(secdec, 2010, 1);
+  cZuno554& r = abrir(secdec, 2010, 3);
   EXPECT_EQ(r.Modo(), 2);
   Asignar(r, "PM_MATERIA2", 7);
   Asignar(r, "PM_EINTERPA2", 500.0);
@@ -50,7 +50,7 @@ TEST_F(Registro554, ASaveStoresEachBlocksWrittenColumnsToTheLeftAndALoadReadsThe
                   .toDouble(),
               valor)
         << columna;
-  cZuno554& otra = abrir(secdec, 2010, 1);
+  cZuno554& otra = abrir(secdec, 2010, 3);
   EXPECT_EQ(otra.Modo(), 0);
   EXPECT_EQ(get(otra, "PM_MATERIA1"), 7);
   EXPECT_EQ(get(otra, "PM_EINTERPA1"), 5);
@@ -67,7 +67,7 @@ TEST_F(Registro554, ANewReturnCarriesTheColumnsWhosePreviousFinalStockIsAboveZer
                                  "T11_MA_CLAVE1, T11_MA_EXFIN1, T11_MA_CLAVE2, T11_MA_EXFIN2) "
                                  "values (%1, 2, 500, 3, 0, 5, 300, 70, 1, -100, 6, 250)")
                       .arg(anterior)});
-  cZuno554& r = abrir(bases.cabecera("554", 2010, "2", "06"), 2010, 2);
+  cZuno554& r = abrir(bases.cabecera("554", 2010, "2", "06"), 2010, 6);
   EXPECT_EQ(r.Modo(), 2);
   const std::pair<const char*, double> esperados[] = {
       {"PM_MATERIA1", 2}, {"PM_EXINI1", 5}, {"PM_DIFER1", 5}, {"PM_EMPL1", 0},  {"PM_EXFIN1", 0},

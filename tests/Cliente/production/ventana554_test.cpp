@@ -60,7 +60,9 @@ struct Ventana554 : ::testing::Test {
     pulsar(lista->formulario().control(u"picDatos"));
     QApplication::processEvents();
     auto* w = VentanaZuno::abierta<frmZunoProduccion>();
-    if (w) EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    if (w) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    }
     return w;
   }
   static QWidget* control(frmZunoProduccion* w, const QString& nombre) {
@@ -109,7 +111,8 @@ struct Diseno {
   bool ajenos;              // the row of other parties' products is on the page
   const char* diferencia1;  // column 1's difference once typed
 };
-const Diseno disenos[] = {{2008, "ctrZuno554_PM", true, "10,00"}, {2010, "ctrZuno554_PM_New2009", false, "5,00"}};
+// The later year first: its return carries nothing into the earlier one.
+const Diseno disenos[] = {{2010, "ctrZuno554_PM_New2009", false, "5,00"}, {2008, "ctrZuno554_PM", true, "10,00"}};
 
 TEST_F(Ventana554, CodesArePickedAmountsTypedOnBothPagesSavedAndOpenedAgain) {
   for (const Diseno& d : disenos) {
@@ -134,7 +137,7 @@ TEST_F(Ventana554, CodesArePickedAmountsTypedOnBothPagesSavedAndOpenedAgain) {
     EXPECT_EQ(texto(w, "txtPM_MATERIA1"), "2");
     EXPECT_TRUE(control(w, "cnuPM_EXINI1")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuPM_EXINI1"));
-    EXPECT_EQ(Leer(g554(), "PM_MATERIA1").toInt(), 2);
+    EXPECT_EQ(Leer(g554(), "PM_MATERIA1").toLong(), 2);
     EXPECT_TRUE(g554().Modificado());
     teclear(w, "cnuPM_EXINI1", "100");
     teclear(w, "cnuPM_EINTERPP1", "10");
@@ -234,14 +237,14 @@ TEST_F(Ventana554, ACodeAnotherColumnHoldsIsRefusedWithThePagesMessageInBothLang
       // The column's own code again is no duplicate.
       elegirFila(w, "PM_MATERIA1", 2);
       EXPECT_EQ(respuestas.textos.size(), 1);
-      EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuPM_EXINI1"));
+      EXPECT_EQ(w->window()->focusWidget(), control(w, "cnuPM_EXINI1"));
     }
     boton(w, "picAdelante");
     Respuestas respuestas({1});
     elegirFila(w, "MA_CLAVE3", 3);
     EXPECT_EQ(respuestas.textos, QStringList({c.alcohol}));
     EXPECT_EQ(texto(w, "txtMA_CLAVE3"), "");
-    EXPECT_EQ(Leer(g554(), "MA_CLAVE3").toInt(), 0);
+    EXPECT_EQ(Leer(g554(), "MA_CLAVE3").toLong(), 0);
     static_cast<Selector*>(control(w, "lsvMA_CLAVE"))->cerrar();
     boton(w, "picCancelar");
   }
@@ -262,14 +265,14 @@ TEST_F(Ventana554, AClearedKeyEmptiesAndClosesItsColumn) {
   EXPECT_EQ(texto(w, "cnuPM_EMPL1"), "");
   EXPECT_EQ(texto(w, "lblPM_DIFER1"), "");
   EXPECT_FALSE(control(w, "cnuPM_EXINI1")->isEnabled());
-  EXPECT_EQ(Leer(g554(), "PM_MATERIA1").toInt(), 0);
+  EXPECT_EQ(Leer(g554(), "PM_MATERIA1").toLong(), 0);
   EXPECT_EQ(Leer(g554(), "PM_EXINI1").toDouble(), 0);
   EXPECT_TRUE(g554().Modificado());
   boton(w, "picGuardar");
   // Column 2 is stored alone, in position 1.
-  EXPECT_EQ(guardado(secdec, "PM_MATERIA1").toInt(), 2);
+  EXPECT_EQ(guardado(secdec, "PM_MATERIA1").toLong(), 2);
   EXPECT_EQ(guardado(secdec, "PM_EXINI1").toDouble(), 200);
-  EXPECT_EQ(guardado(secdec, "PM_MATERIA2").toInt(), 0);
+  EXPECT_EQ(guardado(secdec, "PM_MATERIA2").toLong(), 0);
   EXPECT_EQ(guardado(secdec, "PM_EXINI2").toDouble(), 0);
 }
 
