@@ -84,6 +84,7 @@ void declaraciones(Long csde) {
       {"582", 2016, "2", "12", 16, 0, "ES00020AB001X"},
       {"564", 2005, "1", "09", 5, 0, "ES00020AB001X"},   {"564", 2010, "1", "01", 5, 0, "ES00020AB001X"},
       {"553", 2008, "2", "03", 8, 0, "ES00020AC001M"},
+      {"554", 2016, "2", "03", 9, 0, "ES00020AC001M"},   {"554", 2008, "2", "03", 9, 0, "ES00020AC001M"},
   };
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
@@ -147,6 +148,8 @@ class Capturas {
         {"553", 2016, "frmZunoProduccion", "cnuEXINI1", "modelo553_2009"},
     };
     for (const Ventana& v : ventanas) declaracion(mdi, v);
+    declaracion554(mdi, 2016, "modelo554", "modelo554-alcohol");
+    declaracion554(mdi, 2008, "modelo554_2008", nullptr);
     declaracion581(mdi);
     declaracion582(mdi);
     declaracion564(mdi, 2005, "frmZuno564", "modelo564");
@@ -162,6 +165,33 @@ class Capturas {
   bool fallos() const { return fallos_; }
 
  private:
+  // The return of model 554 of that fiscal year opened from the list: the
+  // first raw material on column 1 with an opening stock, saved as
+  // `materias` with the list open on column 2; with `alcohol`, the alcohol
+  // movement's first product on column 1, saved with the list open on column 2.
+  void declaracion554(const MDIZuno& mdi, int ejercicio, const char* materias, const char* alcohol) {
+    QWidget* ventana = abrirModelo("554", ejercicio, "frmZunoProduccion");
+    if (!ventana) return;
+    const auto columna = [&](const char16_t* primero, const char* lista, const char* inicial, const char16_t* segundo,
+                             const char* captura) {
+      escogerPrimera(ventana, primero, lista);
+      if (auto* caja = ventana->findChild<QLineEdit*>(QLatin1String(inicial))) {
+        caja->setFocus();
+        QTest::keyClicks(caja, QStringLiteral("1234,5"));
+        QTest::keyClick(caja, Qt::Key_Tab);
+      }
+      pulsar(ventana, segundo);
+      guardar(mdi, captura);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    };
+    columna(u"picPM_MATERIA1", "lsvPM_MATERIA", "cnuPM_EXINI1", u"picPM_MATERIA2", materias);
+    if (alcohol) {
+      pulsar(ventana, u"picAdelante");
+      columna(u"picMA_CLAVE1", "lsvMA_CLAVE", "cnuMA_EXINI1", u"picMA_CLAVE2", alcohol);
+    }
+    pulsar(ventana, u"picGuardar");
+  }
+
   // The return of model 581 opened from the list: the first epigraph of the
   // list on line 1 with a base, a deduction under it with the first heading
   // and an amount; saved as "modelo581" with the second deduction's epigraph list open, then closed.

@@ -53,11 +53,11 @@ inline constexpr auto Encabezados = PorLinea<1, 6>([]<int C> {
                                   Anchos[C - 1], 195, Primera + C - 1}});
 });
 
-// The caption of the row at `top`.
+// The caption of the row at `top`, over the row's height: a long one takes two lines.
 constexpr Control Rotulo(const char* nombre, int top, int cadena) {
-  return {tipo::Etiqueta, nombre, "", IzquierdaRotulo, top + 60, AnchoRotulo, 255, cadena};
+  return {tipo::Etiqueta, nombre, "", IzquierdaRotulo, top, AnchoRotulo, AltoCaja, cadena};
 }
-// The letter of a group of rows, centred on rows at `top` .. `top` + `alto`.
+// The letter of a group of rows, beside the row at `top`.
 constexpr Control Letra(const char* nombre, int top, const char* letra) {
   return {tipo::Etiqueta, nombre, "", IzquierdaLetra, top + 60, AnchoLetra, 255, letra};
 }
