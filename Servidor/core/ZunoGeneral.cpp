@@ -60,8 +60,3 @@ Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros
 }
 
 Variant Consultar(const QString& sql, Long modo) { return ConsultarPreparada(sql, {}, modo); }
-
-QString TextoSql(const QString& texto) {
-  QString t = texto;
-  return u'\'' + t.replace(u'\'', QStringLiteral("''")) + u'\'';
-}

@@ -68,6 +68,3 @@ inline Long ClavePeriodo(Long ejercicio, plataforma::Integer periodo) { return e
 Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros, Long modo);
 // The same for a query without marks.
 Variant Consultar(const QString& sql, Long modo);
-
-// A text value quoted with its quotes doubled, for the one caller that still joins a value into a statement.
-QString TextoSql(const QString& texto);
