@@ -1,20 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QLabel>
-#include <QScopeGuard>
-#include <QTest>
-#include <QTreeWidget>
-
-#include "BasesProduccion.h"
 #include "Modal.h"
-#include "Usuario.h"
-#include "declarants/frmZunoListaDeclaraciones.h"
+#include "VentanaProduccion.h"
 #include "production/554/cZuno554.h"
-#include "production/frmZunoProduccion.h"
 #include "servicios/Cadenas.h"
-#include "shell/GeneralZuno.h"
-#include "shell/MDIZuno.h"
 #include "ventanas/Selector.h"
 
 namespace {
@@ -24,10 +13,7 @@ using plataforma::Variant;
 // A model-554 return opened from the list of returns as a user opens it,
 // with the code lists of 554 in the read database: raw materials 1 to 3,
 // alcohol products 1 (whose description goes on over a continuation row), 3 and 6.
-struct Ventana554 : ::testing::Test {
-  BasesProduccion bases;
-  MDIZuno principal;
-
+struct Ventana554 : VentanaProduccion {
   Ventana554() {
     bases.ejecutar(bases.lec, {
         "CREATE TABLE T06_TIPOS3 (T06_MOD TEXT(3), T06_TIPO TEXT(2), T06_CODI TEXT(6), T06_NOMC TEXT(255), "
@@ -44,48 +30,9 @@ struct Ventana554 : ::testing::Test {
         "'Beste produktu alkoholdun batzuk', 'N')",
         "insert into T06_TIPOS3 values ('555', 'PM', '10', 'Agua', 'Ura', 'N')",
     });
-    principal.show();
-    Habilitar_menu();
   }
   ~Ventana554() override { contexto().BaseIdioma = 0; }
 
-  // Opens the list of returns afresh, selects the return and clicks "Datos".
-  frmZunoProduccion* abrir(Long secdec) {
-    if (frmZunoListaDeclaraciones* abierta = frmZunoListaDeclaraciones::abierta()) {
-      abierta->Descargar();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
-    elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec));
-    pulsar(lista->formulario().control(u"picDatos"));
-    QApplication::processEvents();
-    auto* w = VentanaZuno::abierta<frmZunoProduccion>();
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
-  static QWidget* control(frmZunoProduccion* w, const QString& nombre) {
-    if (QWidget* c = w->findChild<QWidget*>(nombre)) return c;
-    ADD_FAILURE() << "no control " << nombre.toStdString();
-    return w;
-  }
-  static QString texto(frmZunoProduccion* w, const QString& nombre) {
-    QWidget* c = control(w, nombre);
-    if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
-    return static_cast<QLineEdit*>(c)->text();
-  }
-  static void teclear(frmZunoProduccion* w, const QString& caja, const QString& nuevo) {
-    auto* c = static_cast<QLineEdit*>(control(w, caja));
-    pulsar(c);
-    escribir(c, nuevo);
-    QTest::keyClick(c, Qt::Key_Tab);
-  }
-  static void boton(frmZunoProduccion* w, const QString& nombre) {
-    pulsar(control(w, nombre));
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
   // Clicks a key box, then double-clicks row `fila` (from 0) of the list it opened.
   static Selector* elegirFila(frmZunoProduccion* w, const QString& clave, int fila) {
     pulsar(control(w, "txt" + clave));
