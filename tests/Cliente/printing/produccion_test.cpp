@@ -18,13 +18,6 @@ using plataforma::Long;
 
 namespace {
 
-// The production print routines, registered as the program does at start-up.
-class Registro : public ::testing::Environment {
- public:
-  void SetUp() override { RegistrarImpresionProduccion(); }
-};
-const auto* const registro = ::testing::AddGlobalTestEnvironment(new Registro);
-
 // A production return of the first quarter (of 2008 or of 2010) and its
 // establishment; the declarant's postal code has a leading zero.
 struct BasesProduccion : BasesImpresion {
