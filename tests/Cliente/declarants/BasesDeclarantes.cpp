@@ -11,6 +11,7 @@
 #include "dao/Recordset.h"
 #include "declarants/Comandos.h"
 #include "declarants/cZunoDeclarante.h"
+#include "printing/produccion/ImprimirZunoProd.h"
 #include "ortulib/Ortulib.h"
 #include "production/Producciones.h"
 #include "selfassessment/Autoliquidaciones.h"
@@ -73,6 +74,7 @@ class Registro : public ::testing::Environment {
     RegistrarDeclarantes();
     RegistrarAutoliquidaciones();
     RegistrarProducciones();
+    RegistrarImpresionProduccion();
   }
 };
 const auto* const registro = ::testing::AddGlobalTestEnvironment(new Registro);
