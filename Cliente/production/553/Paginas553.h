@@ -11,7 +11,8 @@ namespace pagina553 {
 
 inline constexpr int Izquierdas[] = {4140, 5565, 7200, 8625};
 inline constexpr int AnchoCaja = 1440, AltoCaja = 285;
-inline constexpr int IzquierdaRotulo = 1740, AnchoRotulo = 2265, IzquierdaLetra = 1410;
+// The row captions take the room left of the boxes, the letters of their groups before them.
+inline constexpr int IzquierdaRotulo = 540, AnchoRotulo = 3465, IzquierdaLetra = 240;
 
 // The row of a stem at `top`: its caption (string `rotulo`) and its four boxes.
 template <Patron Raiz, int Top, int Rotulo>
