@@ -3,6 +3,7 @@
 #include "production/Producciones.h"
 
 #include "declarants/AperturaDeclaraciones.h"
+#include "printing/produccion/ImprimirZunoProd.h"
 #include "production/553/cZuno553.h"
 #include "production/553/ctrZuno553.h"
 #include "production/553/ctrZuno553_New2009.h"
@@ -37,4 +38,7 @@ const PaginaModelo paginas553[] = {{8, PaginaModelo::TodasLasPaginas, 0, &ctrZun
 
 }  // namespace
 
-void RegistrarProducciones() { registrar<cZuno553, &g553>(paginas553); }
+void RegistrarProducciones() {
+  RegistrarImpresionProduccion();
+  registrar<cZuno553, &g553>(paginas553);
+}

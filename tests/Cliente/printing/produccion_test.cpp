@@ -3,11 +3,17 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 
+#include "BasesProduccion.h"
 #include "Hojas.h"
 #include "LecturaPdf.h"
 #include "Modales.h"
+#include "Usuario.h"
 #include "declarants/cZunoDeclarante.h"
+#include "declarants/frmZunoListaDeclaraciones.h"
+#include "printing/frmZunoImp.h"
+#include "production/553/cZuno553.h"
 #include "printing/TrabajoImpresion.h"
 #include "printing/produccion/ImprimirZunoProd.h"
 #include "servicios/Periodos.h"
@@ -347,4 +353,37 @@ TEST(ImpresionProduccion, AProductionReturnPrintedToPdfReadsBackPageByPageInCopy
         EXPECT_NEAR(w.xMin * 25.4 / 72, apaisada ? 231 : 141, 0.5) << clase;
       }
   }
+}
+
+TEST(ImpresionProduccion, A553ReturnPrintedFromTheListOfReturnsReachesTheRoutineWithItsStoredReturn) {
+  BasesProduccion bases;
+  const Long secdec = bases.cabecera("553", 2010, "2", "03");
+  bases.fila553(secdec, {QStringLiteral("EXFIN1=123456")});
+  frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
+  ASSERT_TRUE(elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec)));
+  Informe informe;
+  AlAbrirse<frmZunoImp>([](frmZunoImp* d) {
+    pulsar(d->formulario().control(u"chkadm"));
+    pulsar(d->formulario().control(u"picAceptar"));
+  });
+  pulsar(lista->formulario().control(u"picImprimir"));
+  QApplication::processEvents();
+  EXPECT_TRUE(informe.respuesta.vista());
+  EXPECT_TRUE(informe.texto.contains("El modelo 553 todavía no se puede imprimir")) << informe.texto.toStdString();
+  const cZunoImprimir& o = gImprimir();
+  EXPECT_EQ(o.ClaseModelo, "cl553");
+  EXPECT_EQ(o.ClaseModeloObjeto, &static_cast<com::Objeto&>(g553()));
+  // The frame's blocks print the return the list opened: its establishment row.
+  Impreso impreso("cl553", true);
+  Grabacion g;
+  ASSERT_TRUE(ImprimirDeclaracion(o, rutinaEnPrueba, g));
+  ASSERT_EQ(g.documentos().size(), 1);
+  VerTodos(g.documentos()[0],
+           {{"BODEGAS ARANA", Como::Izquierda, 51, 55, "Arial", 7, true},
+            {"CL MAYOR 3 LORBONDO", Como::Izquierda, 91, 55, "Arial", 7, true},
+            {"ES00020AC001M", Como::Izquierda, 231, 55, "Arial", 7, true},
+            {"1", Como::Izquierda, 257, 46, "Arial", 7, true},
+            {"T", Como::Izquierda, 262, 46, "Arial", 7, true}},
+           "553 from the list");
+  lista->Descargar();
 }
