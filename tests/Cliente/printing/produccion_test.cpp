@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
-#include "BasesProduccion.h"
 #include "Hojas.h"
 #include "LecturaPdf.h"
 #include "Modales.h"
@@ -356,9 +355,12 @@ TEST(ImpresionProduccion, AProductionReturnPrintedToPdfReadsBackPageByPageInCopy
 }
 
 TEST(ImpresionProduccion, A553ReturnPrintedFromTheListOfReturnsReachesTheRoutineWithItsStoredReturn) {
-  BasesProduccion bases;
-  const Long secdec = bases.cabecera("553", 2010, "2", "03");
-  bases.fila553(secdec, {QStringLiteral("EXFIN1=123456")});
+  BasesImpresionProduccion bases;
+  const Long secdec = bases.cabecera("553", 2010, "2", "03", " ", "");
+  bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_CAE = 'ES00020AC001M', T02_NESTAB = 'BODEGAS ARANA', "
+                                 "T02_DIRESTAB = 'CL MAYOR 3 LORBONDO' where T02_SECDEC = %1")
+                      .arg(secdec)});
+  bases.ejecutar({QStringLiteral("insert into T10_TIPOLOGIA8 (T10_SECDEC, T10_EXFIN1) values (%1, 123456)").arg(secdec)});
   frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
   ASSERT_TRUE(elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec)));
   Informe informe;
