@@ -3,6 +3,7 @@
 #include "production/Producciones.h"
 
 #include "declarants/AperturaDeclaraciones.h"
+#include "printing/produccion/ImprimirZunoProd.h"
 #include "production/553/cZuno553.h"
 #include "production/553/ctrZuno553.h"
 #include "production/553/ctrZuno553_New2009.h"
@@ -45,6 +46,7 @@ const PaginaModelo paginas554[] = {{9, 0, 0, &ctrZuno554_PM},
 }  // namespace
 
 void RegistrarProducciones() {
+  RegistrarImpresionProduccion();
   registrar<cZuno553, &g553>(paginas553);
   registrar<cZuno554, &g554>(paginas554);
 }

@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "declarants/Comandos.h"
-#include "printing/produccion/ImprimirZunoProd.h"
 #include "production/Producciones.h"
 #include "selfassessment/Autoliquidaciones.h"
 #include "shell/GeneralZuno.h"
@@ -34,7 +33,6 @@ int main(int argc, char** argv) {
   RegistrarDeclarantes();
   RegistrarAutoliquidaciones();
   RegistrarProducciones();
-  RegistrarImpresionProduccion();
   int resultado = 1;
   if (Arrancar(QCoreApplication::applicationDirPath())) {
     auto principal = std::make_unique<MDIZuno>();

@@ -11,7 +11,6 @@
 #include "dao/Recordset.h"
 #include "declarants/Comandos.h"
 #include "declarants/cZunoDeclarante.h"
-#include "printing/produccion/ImprimirZunoProd.h"
 #include "ortulib/Ortulib.h"
 #include "production/Producciones.h"
 #include "selfassessment/Autoliquidaciones.h"
@@ -74,7 +73,6 @@ class Registro : public ::testing::Environment {
     RegistrarDeclarantes();
     RegistrarAutoliquidaciones();
     RegistrarProducciones();
-    RegistrarImpresionProduccion();
   }
 };
 const auto* const registro = ::testing::AddGlobalTestEnvironment(new Registro);

@@ -3,14 +3,20 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 
 #include "Hojas.h"
 #include "LecturaPdf.h"
 #include "Modales.h"
+#include "Usuario.h"
 #include "declarants/cZunoDeclarante.h"
+#include "declarants/frmZunoListaDeclaraciones.h"
+#include "printing/frmZunoImp.h"
+#include "production/553/cZuno553.h"
 #include "printing/TrabajoImpresion.h"
 #include "printing/produccion/ImprimirZunoProd.h"
 #include "servicios/Periodos.h"
+#include "shell/cZunoGeneral.h"
 #include "ventanas/Listas.h"
 
 using plataforma::Integer;
@@ -20,8 +26,8 @@ namespace {
 
 // A production return of the first quarter (of 2008 or of 2010) and its
 // establishment; the declarant's postal code has a leading zero.
-struct BasesProduccion : BasesImpresion {
-  BasesProduccion() {
+struct BasesImpresionProduccion : BasesImpresion {
+  BasesImpresionProduccion() {
     gDeclarante().escribir("CPost", Long{1001});
     r.valores = {{"NESTAB", "E-12"}, {"DIRESTAB", "CL/ FABRICA 3 BILBO"}, {"CAE", "ES00048WB001Z"}};
   }
@@ -115,8 +121,8 @@ std::string nombre(const Caso& c) { return std::string(c.clase) + (c.desde2009 ?
 }  // namespace
 
 TEST(ImpresionProduccion, EveryModelAndEraPrintsEachCopyOnItsPageWithBannerHeaderAndDateBlock) {
+  BasesImpresionProduccion bases;
   for (const Caso& c : casos) {
-    BasesProduccion bases;
     Impreso impreso(c.clase, c.desde2009);
     const QList<DocumentoGrabado> docs = impreso.imprimir(bases.opciones(c.clase, c.desde2009));
     const std::string donde = nombre(c);
@@ -160,10 +166,10 @@ TEST(ImpresionProduccion, EveryModelAndEraPrintsEachCopyOnItsPageWithBannerHeade
 }
 
 TEST(ImpresionProduccion, ThePortraitIdentificationShowsTheDeclarantAndTheAccrualAndTheEstablishmentBlockFollows) {
+  BasesImpresionProduccion bases;
+  const QString provincia = ObtenerNombreProvincia(20);
   for (const Caso& c : casos) {
     if (c.apaisada) continue;
-    BasesProduccion bases;
-    const QString provincia = ObtenerNombreProvincia(20);
     Impreso impreso(c.clase, c.desde2009);
     const DocumentoGrabado d = impreso.imprimir(bases.opciones(c.clase, c.desde2009)).first();
     const std::string donde = nombre(c);
@@ -225,9 +231,9 @@ TEST(ImpresionProduccion, TheLandscapeIdentificationCarriesTheEstablishmentRowOf
       {"cl555", true, {{"CL/ FABRICA 3 BILBO", Como::Izquierda, 51, 55, "Arial", 7, true}}, false, 0, "CL/ MAYOR 2º"},
       {"cl555", false, {{"CL/ FABRICA 3 BILBO", Como::Izquierda, 51, 55, "Arial", 7, true}}, false, 0, "CL/ MAYOR 2º"},
   };
+  BasesImpresionProduccion bases;
+  const QString municipio = QStringLiteral("DONOSTIA ") + ObtenerNombreProvincia(20) + QStringLiteral(" 01001");
   for (const Fila& f : filas) {
-    BasesProduccion bases;
-    const QString municipio = QStringLiteral("DONOSTIA ") + ObtenerNombreProvincia(20) + QStringLiteral(" 01001");
     gDeclarante().escribir("Numero", f.numero);
     Impreso impreso(f.clase, f.desde2009);
     const DocumentoGrabado d = impreso.imprimir(bases.opciones(f.clase, f.desde2009)).first();
@@ -255,14 +261,16 @@ TEST(ImpresionProduccion, TheLandscapeIdentificationCarriesTheEstablishmentRowOf
 }
 
 TEST(ImpresionProduccion, TheBasqueInterfaceTypesTheDateTheOtherWayAndPrintsTheSameLine) {
-  BasesProduccion bases;
+  BasesImpresionProduccion bases;
   Impreso impreso("cl557", true);
   const Idioma euskera(1000);
   cZunoImprimir& o = bases.opciones("cl557", true);
   o.Administracion = o.Interesado = o.EntBank = false;
   o.Periodicidad = DameStringPeriodo(11, 1);
   o.FechaPresentacion = QStringLiteral("2009/12/31");
+  const QString idiomaFechas = gGeneral().fecidioma();
   const QList<DocumentoGrabado> docs = impreso.imprimir(o);
+  EXPECT_EQ(gGeneral().fecidioma(), idiomaFechas);
   ASSERT_EQ(docs.size(), 1);
   Ver(docs[0], "2009/12/31n /// 31/12/2009", Como::Izquierda, 80, 245, "MS Sans Serif", 7, true);
   Ver(docs[0], "1", Como::Izquierda, 183, 66, "Arial", 7, true);
@@ -286,7 +294,7 @@ struct Informe {
 }  // namespace
 
 TEST(ImpresionProduccion, APeriodCaptionThatNamesNoPeriodIsReportedAndItsCopyDiscarded) {
-  BasesProduccion bases;
+  BasesImpresionProduccion bases;
   Impreso impreso("cl554", true);
   cZunoImprimir& o = bases.opciones("cl554", true);
   o.Periodicidad = QStringLiteral("Enerotik");
@@ -301,7 +309,7 @@ TEST(ImpresionProduccion, APeriodCaptionThatNamesNoPeriodIsReportedAndItsCopyDis
 
 TEST(ImpresionProduccion, AModelWhoseSectionsAreNotBuiltIsRefusedByNameAndNothingIsPrinted) {
   for (const QString& nombre : {NombreImpresionProd, NombreImpresionProd2009}) {
-    BasesProduccion bases;
+    BasesImpresionProduccion bases;
     Informe informe;
     Grabacion g;
     EXPECT_FALSE(ImprimirDeclaracion(bases.opciones("cl570", nombre == NombreImpresionProd2009), *ImpresionRegistrada(nombre), g));
@@ -313,7 +321,7 @@ TEST(ImpresionProduccion, AModelWhoseSectionsAreNotBuiltIsRefusedByNameAndNothin
 
 TEST(ImpresionProduccion, AProductionReturnPrintedToPdfReadsBackPageByPageInCopyOrder) {
   for (const char* clase : {"cl553", "cl570"}) {
-    BasesProduccion bases;
+    BasesImpresionProduccion bases;
     Impreso impreso(clase, true);
     ImpresionAPdf salida("produccion.pdf");
     ASSERT_TRUE(ImprimirDeclaracion(bases.opciones(clase, true), rutinaEnPrueba));
@@ -344,4 +352,40 @@ TEST(ImpresionProduccion, AProductionReturnPrintedToPdfReadsBackPageByPageInCopy
         EXPECT_NEAR(w.xMin * 25.4 / 72, apaisada ? 231 : 141, 0.5) << clase;
       }
   }
+}
+
+TEST(ImpresionProduccion, A553ReturnPrintedFromTheListOfReturnsReachesTheRoutineWithItsStoredReturn) {
+  BasesImpresionProduccion bases;
+  const Long secdec = bases.cabecera("553", 2010, "2", "03", " ", "");
+  bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_CAE = 'ES00020AC001M', T02_NESTAB = 'BODEGAS ARANA', "
+                                 "T02_DIRESTAB = 'CL MAYOR 3 LORBONDO' where T02_SECDEC = %1")
+                      .arg(secdec)});
+  bases.ejecutar({QStringLiteral("insert into T10_TIPOLOGIA8 (T10_SECDEC, T10_EXFIN1) values (%1, 123456)").arg(secdec)});
+  frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
+  ASSERT_TRUE(elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec)));
+  Informe informe;
+  AlAbrirse<frmZunoImp>([](frmZunoImp* d) {
+    pulsar(d->formulario().control(u"chkadm"));
+    pulsar(d->formulario().control(u"picAceptar"));
+  });
+  pulsar(lista->formulario().control(u"picImprimir"));
+  QApplication::processEvents();
+  EXPECT_TRUE(informe.respuesta.vista());
+  EXPECT_TRUE(informe.texto.contains("El modelo 553 todavía no se puede imprimir")) << informe.texto.toStdString();
+  const cZunoImprimir& o = gImprimir();
+  EXPECT_EQ(o.ClaseModelo, "cl553");
+  EXPECT_EQ(o.ClaseModeloObjeto, &static_cast<com::Objeto&>(g553()));
+  // The frame's blocks print the return the list opened: its establishment row.
+  Impreso impreso("cl553", true);
+  Grabacion g;
+  ASSERT_TRUE(ImprimirDeclaracion(o, rutinaEnPrueba, g));
+  ASSERT_EQ(g.documentos().size(), 1);
+  VerTodos(g.documentos()[0],
+           {{"BODEGAS ARANA", Como::Izquierda, 51, 55, "Arial", 7, true},
+            {"CL MAYOR 3 LORBONDO", Como::Izquierda, 91, 55, "Arial", 7, true},
+            {"ES00020AC001M", Como::Izquierda, 231, 55, "Arial", 7, true},
+            {"1", Como::Izquierda, 257, 46, "Arial", 7, true},
+            {"T", Como::Izquierda, 262, 46, "Arial", 7, true}},
+           "553 from the list");
+  lista->Descargar();
 }
