@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "declarants/Comandos.h"
+#include "printing/produccion/ImprimirZunoProd.h"
+#include "production/Producciones.h"
 #include "selfassessment/Autoliquidaciones.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QStringLiteral(ZUNO_VERSION_FICHERO));
   RegistrarDeclarantes();
   RegistrarAutoliquidaciones();
+  RegistrarProducciones();
+  RegistrarImpresionProduccion();
   int resultado = 1;
   if (Arrancar(QCoreApplication::applicationDirPath())) {
     auto principal = std::make_unique<MDIZuno>();

@@ -29,8 +29,10 @@ TEST(CatalogoModelos, EveryModelClassOfTheLibraryIsInTheCatalogue) {
 }
 
 // Each model's layouts follow one another, the layouts of one typology
-// share its model, table, class and binder but each opens its own window,
-// and the periodicity codes are those the new-return panel knows.
+// share its model, table, class and binder but each opens its own window
+// (the production models all open the production host, which shows each
+// layout's pages) or prints with its own routine, and the periodicity codes
+// are those the new-return panel knows.
 TEST(CatalogoModelos, LayoutsTypologiesAndPeriodicitiesAreConsistent) {
   QStringList ventanas;
   for (const catalogo::Modelo& m : catalogo::Modelos()) {
@@ -43,9 +45,11 @@ TEST(CatalogoModelos, LayoutsTypologiesAndPeriodicitiesAreConsistent) {
     EXPECT_EQ(primera.enlace, m.enlace) << donde;
     EXPECT_EQ(primera.familia, m.familia) << donde;
     if (&primera != &m) {
-      EXPECT_FALSE(m.ventana.isEmpty()) << donde;
+      EXPECT_TRUE(!m.ventana.isEmpty() || m.impresion != primera.impresion) << donde;
     }
-    if (!m.ventana.isEmpty()) {
+    if (!m.ventana.isEmpty() && m.familia == catalogo::Familia::Produccion) {
+      EXPECT_EQ(m.ventana, "frmZunoProduccion") << donde;
+    } else if (!m.ventana.isEmpty()) {
       EXPECT_FALSE(ventanas.contains(m.ventana)) << donde;
       ventanas << m.ventana;
     }

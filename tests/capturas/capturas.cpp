@@ -25,6 +25,7 @@
 #include "declarants/frmZunoDeclarante.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "printing/frmZunoImp.h"
+#include "production/Producciones.h"
 #include "selfassessment/Autoliquidaciones.h"
 #include "servicios/Contexto.h"
 #include "shell/ActOnline.h"
@@ -82,6 +83,7 @@ void declaraciones(Long csde) {
       {"560", 2014, "2", "06", 1, 0, "ES00020AE001Y"},   {"560", 2016, "2", "03", 17, 0, "ES001LE001Z"},
       {"582", 2016, "2", "12", 16, 0, "ES00020AB001X"},
       {"564", 2005, "1", "09", 5, 0, "ES00020AB001X"},   {"564", 2010, "1", "01", 5, 0, "ES00020AB001X"},
+      {"553", 2008, "2", "03", 8, 0, "ES00020AC001M"},
   };
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
@@ -145,6 +147,8 @@ class Capturas {
     for (const Ventana& v : ventanas) declaracion(mdi, v);
     declaracion581(mdi);
     declaracion582(mdi);
+    declaracion553(mdi, 2008, "modelo553");
+    declaracion553(mdi, 2016, "modelo553_2009");
     declaracion564(mdi, 2005, "frmZuno564", "modelo564");
     declaracion564(mdi, 2010, "frmZuno564Nuevo", "modelo564_nuevo");
     dialogoImpresion("562");
@@ -238,6 +242,27 @@ class Capturas {
     pulsar(ventana, u"picEpi2");
     guardar(mdi, captura);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    pulsar(ventana, u"picGuardar");
+  }
+
+  // The return of model 553 of that fiscal year opened from the list in the
+  // production host: an initial stock and an exit typed in column 1, saved as
+  // its screenshot; columns 5 to 8 saved as the screenshot with "_2"; then saved.
+  void declaracion553(MDIZuno& mdi, int ejercicio, const char* captura) {
+    const QSize tamano = mdi.size();
+    mdi.resize(tamano.width(), 800);
+    const auto restaurar = qScopeGuard([&] { mdi.resize(tamano); });
+    QWidget* ventana = abrirModelo("553", ejercicio, "frmZunoProduccion");
+    if (!ventana) return;
+    for (const auto& [caja, texto] : {std::pair{"cnuEXINI1", "1234,5"}, std::pair{"cnuSCONSUM1", "200"}})
+      if (auto* c = ventana->findChild<QLineEdit*>(QLatin1String(caja))) {
+        c->setFocus();
+        QTest::keyClicks(c, QLatin1String(texto));
+        QTest::keyClick(c, Qt::Key_Tab);
+      }
+    guardar(mdi, captura);
+    pulsar(ventana, u"picAdelante");
+    guardar(mdi, (QByteArray(captura) + "_2").constData());
     pulsar(ventana, u"picGuardar");
   }
 
@@ -358,6 +383,7 @@ int main(int argc, char** argv) {
   if (!QDir().mkpath(QString::fromLocal8Bit(argv[1])) || !copiarPrograma(programa.path())) return 1;
   RegistrarDeclarantes();
   RegistrarAutoliquidaciones();
+  RegistrarProducciones();
   if (!Arrancar(programa.filePath(QStringLiteral("Cliente")))) return 1;
   gActOnline().ActOnline = 0;
   declarante(QStringLiteral("X1234567L"), QStringLiteral("MIREN ETXEBERRIA"), QStringLiteral("CL"),

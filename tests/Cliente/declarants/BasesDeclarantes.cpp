@@ -11,7 +11,9 @@
 #include "dao/Recordset.h"
 #include "declarants/Comandos.h"
 #include "declarants/cZunoDeclarante.h"
+#include "printing/produccion/ImprimirZunoProd.h"
 #include "ortulib/Ortulib.h"
+#include "production/Producciones.h"
 #include "selfassessment/Autoliquidaciones.h"
 #include "servicios/Contexto.h"
 
@@ -71,6 +73,8 @@ class Registro : public ::testing::Environment {
   void SetUp() override {
     RegistrarDeclarantes();
     RegistrarAutoliquidaciones();
+    RegistrarProducciones();
+    RegistrarImpresionProduccion();
   }
 };
 const auto* const registro = ::testing::AddGlobalTestEnvironment(new Registro);
