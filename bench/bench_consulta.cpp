@@ -44,7 +44,7 @@ struct Fila {
 
 void RawSqlite(benchmark::State& state) {
   const QByteArray ruta = datos().ruta.toUtf8();
-  for (auto _ : state) {
+  for (auto _ : state) Medido([&] {
     sqlite3* db = nullptr;
     sqlite3_open_v2(ruta.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
@@ -57,16 +57,16 @@ void RawSqlite(benchmark::State& state) {
     sqlite3_finalize(st);
     sqlite3_close(db);
     benchmark::DoNotOptimize(filas);
-  }
+  });
 }
 
 void Libreria(benchmark::State& state) {
   com::Referencia consulta = com::Biblioteca::crearObjeto("svrZuno.cZunoConsultaPrueba");
   consulta.asignar("mdbmod", datos().ruta);
-  for (auto _ : state) {
+  for (auto _ : state) Medido([&] {
     plataforma::Variant a = consulta.llamar("Consultar", {Consulta, plataforma::Long(2)});
     benchmark::DoNotOptimize(a);
-  }
+  });
 }
 
 BENCHMARK(RawSqlite)->Unit(benchmark::kMillisecond);
@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
   com::Biblioteca::cargar(RUTA_MODULO_PRUEBA);
   benchmark::Initialize(&argc, argv);
   Cociente informe({{"library", "Libreria", "RawSqlite"}});
+  if (informe.informarInstrucciones()) return 0;
   benchmark::RunSpecifiedBenchmarks(&informe);
   return 0;
 }

@@ -55,14 +55,14 @@ void EditarBase(benchmark::State& state) {
     e.base1->setFocus();
     e.base1->setText(QString::number(1000 + (n++ % 500)) + QStringLiteral(",00"));
     state.ResumeTiming();
-    e.base2->setFocus();
+    Medido([&] { e.base2->setFocus(); });
   }
 }
 BENCHMARK(EditarBase);
 
 void PresentarDatos(benchmark::State& state) {
   Edicion& e = edicion();
-  for (auto _ : state) e.ventana->PresentarDatos();
+  for (auto _ : state) Medido([&] { e.ventana->PresentarDatos(); });
 }
 BENCHMARK(PresentarDatos);
 
@@ -75,10 +75,11 @@ int main(int argc, char** argv) {
   RegistrarDeclarantes();
   RegistrarAutoliquidaciones();
   benchmark::Initialize(&argc, argv);
-  Edicion e;
-  abierta = &e;
   Cociente informe({{"one edit (leave, walk, recompute, show)", "EditarBase", "PresentarDatos", 2,
                      "showing the record alone"}});
+  if (informe.informarInstrucciones()) return 0;
+  Edicion e;
+  abierta = &e;
   benchmark::RunSpecifiedBenchmarks(&informe);
   return 0;
 }

@@ -80,7 +80,7 @@ void RawSqlite(benchmark::State& state) {
     const QString ruta = datos().copia("crudo/ZunoMOD.mdb");
     state.ResumeTiming();
     // Every column of the line bound, as the import stores them all.
-    InsertarCrudo(state, ruta, sql, Lineas, [](sqlite3_stmt* st, int i) {
+    Medido([&] { InsertarCrudo(state, ruta, sql, Lineas, [](sqlite3_stmt* st, int i) {
       const Fila f = fila(i);
       int k = 0;
       for (const std::string& texto : {f.nif, f.nombre, std::string("CL"), f.via})
@@ -90,7 +90,7 @@ void RawSqlite(benchmark::State& state) {
       for (int numero : {20, 20001, 69}) sqlite3_bind_int(st, ++k, numero);
       sqlite3_bind_text(st, ++k, f.municipio.c_str(), -1, SQLITE_TRANSIENT);
       for (int numero : {943, f.telefono}) sqlite3_bind_int(st, ++k, numero);
-    });
+    }); });
   }
 }
 
@@ -101,7 +101,7 @@ void Importacion(benchmark::State& state) {
     contexto().CarpetaPrograma = datos().carpeta.path();
     frmZunoImpDeclarantes ventana;
     state.ResumeTiming();
-    Import(datos().fichero, ventana.formulario());
+    Medido([&] { Import(datos().fichero, ventana.formulario()); });
   }
 }
 
@@ -116,9 +116,10 @@ int main(int argc, char** argv) {
   com::Biblioteca::cargar(RUTA_SVRZUNO);
   ortulib::registrar();
   benchmark::Initialize(&argc, argv);
+  Cociente informe({{"import", "Importacion", "RawSqlite", 3}});
+  if (informe.informarInstrucciones()) return 0;
   QDir(datos().carpeta.path()).mkdir("crudo");
   QDir(datos().carpeta.path()).mkdir("importado");
-  Cociente informe({{"import", "Importacion", "RawSqlite", 3}});
   benchmark::RunSpecifiedBenchmarks(&informe);
   return 0;
 }

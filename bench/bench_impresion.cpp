@@ -54,7 +54,7 @@ Datos& datos() {
 
 void RawQPainter(benchmark::State& state) {
   const QImage logo = Logo(), justificante = Justificante();
-  for (auto _ : state) {
+  for (auto _ : state) Medido([&] {
     QPdfWriter escritor(datos().carpeta.filePath("crudo.pdf"));
     escritor.setPageSize(QPageSize(QPageSize::A4));
     escritor.setPageMargins({0, 0, 0, 0});
@@ -82,12 +82,14 @@ void RawQPainter(benchmark::State& state) {
         }
       }
     }
-  }
+  });
 }
 
 void ImpresionCuatroCopias(benchmark::State& state) {
   for (auto _ : state)
-    if (!ImprimirDeclaracion(gImprimir(), Datos::rutina())) state.SkipWithError("the print failed");
+    Medido([&] {
+      if (!ImprimirDeclaracion(gImprimir(), Datos::rutina())) state.SkipWithError("the print failed");
+    });
 }
 
 BENCHMARK(RawQPainter)->Unit(benchmark::kMillisecond);
@@ -99,9 +101,10 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication aplicacion(argc, argv);
   benchmark::Initialize(&argc, argv);
+  Cociente informe({{"four copies of a 562 to PDF", "ImpresionCuatroCopias", "RawQPainter", 2, "raw QPainter"}});
+  if (informe.informarInstrucciones()) return 0;
   RegistrarImpresionAutoliquidaciones();
   datos();
-  Cociente informe({{"four copies of a 562 to PDF", "ImpresionCuatroCopias", "RawQPainter", 2, "raw QPainter"}});
   benchmark::RunSpecifiedBenchmarks(&informe);
   return 0;
 }

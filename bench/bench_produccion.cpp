@@ -101,7 +101,7 @@ Datos& datos() {
 
 void CargarSqlite(benchmark::State& state) {
   const std::string sql = "SELECT " + datos().lista() + " FROM T12_TIPOLOGIA10 WHERE T12_SECDEC = ?";
-  for (auto _ : state) {
+  for (auto _ : state) Medido([&] {
     sqlite3* db = AbrirCrudo(datos().conUna, SQLITE_OPEN_READONLY);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
@@ -118,15 +118,15 @@ void CargarSqlite(benchmark::State& state) {
     sqlite3_finalize(st);
     sqlite3_close(db);
     benchmark::DoNotOptimize(fila);
-  }
+  });
 }
 
 void CargarLibreria(benchmark::State& state) {
-  for (auto _ : state) {
+  for (auto _ : state) Medido([&] {
     Variant fila = datos().fachada(datos().conUna).llamar("CargarDeclaracion", {DeclaracionCargada});
     if (!fila.isArray()) state.SkipWithError("no row");
     benchmark::DoNotOptimize(fila);
-  }
+  });
 }
 
 // Inserts `cuantas` rows of the same kinds of value the library's buffers hold, in one transaction.
@@ -149,7 +149,7 @@ void GuardarSqlite(benchmark::State& state) {
     state.PauseTiming();
     const QString ruta = datos().copia("crudo");
     state.ResumeTiming();
-    insertarCrudo(state, ruta, Declaraciones);
+    Medido([&] { insertarCrudo(state, ruta, Declaraciones); });
   }
 }
 
@@ -158,11 +158,13 @@ void GuardarLibreria(benchmark::State& state) {
     state.PauseTiming();
     const QString ruta = datos().copia("libreria");
     state.ResumeTiming();
-    com::Referencia transaccion = com::Biblioteca::crearObjeto("svrZuno.cZunoDeclarante");
-    transaccion.asignar("mdbmod", ruta);
-    transaccion.llamar("IniciarImportacion");
-    for (const Variant& b : datos().buffers) datos().fachada(ruta).llamar("GuardarDeclaracion", {b, true});
-    transaccion.llamar("TerminarImportacion", {true});
+    Medido([&] {
+      com::Referencia transaccion = com::Biblioteca::crearObjeto("svrZuno.cZunoDeclarante");
+      transaccion.asignar("mdbmod", ruta);
+      transaccion.llamar("IniciarImportacion");
+      for (const Variant& b : datos().buffers) datos().fachada(ruta).llamar("GuardarDeclaracion", {b, true});
+      transaccion.llamar("TerminarImportacion", {true});
+    });
   }
 }
 
@@ -171,7 +173,7 @@ void GuardarUnaSqlite(benchmark::State& state) {
     state.PauseTiming();
     const QString ruta = datos().copia("sola");
     state.ResumeTiming();
-    insertarCrudo(state, ruta, 1);
+    Medido([&] { insertarCrudo(state, ruta, 1); });
   }
 }
 
@@ -180,7 +182,7 @@ void GuardarUnaLibreria(benchmark::State& state) {
     state.PauseTiming();
     const QString ruta = datos().copia("sola");
     state.ResumeTiming();
-    datos().fachada(ruta).llamar("GuardarDeclaracion", {datos().buffers.front(), true});
+    Medido([&] { datos().fachada(ruta).llamar("GuardarDeclaracion", {datos().buffers.front(), true}); });
   }
 }
 
@@ -196,10 +198,11 @@ BENCHMARK(GuardarUnaLibreria)->Unit(benchmark::kMillisecond)->Iterations(20);
 int main(int argc, char** argv) {
   com::Biblioteca::cargar(RUTA_SVRZUNO);
   benchmark::Initialize(&argc, argv);
-  datos();
   Cociente informe({{"load one 555 return, library", "CargarLibreria", "CargarSqlite", 2},
                     {"save 1,000 555 returns in one transaction, library", "GuardarLibreria", "GuardarSqlite", 3},
                     {"save one 555 return on its own, library", "GuardarUnaLibreria", "GuardarUnaSqlite"}});
+  if (informe.informarInstrucciones()) return 0;
+  datos();
   benchmark::RunSpecifiedBenchmarks(&informe);
   return 0;
 }

@@ -146,7 +146,7 @@ class Importacion {
     for (qsizetype i = 0; i < lineas.size(); ++i) {
       const int numero = static_cast<int>(i) + 1;
       const QStringList registro = LeerRegistro(lineas[i]);
-      plataforma::conUbicacion(principioLog(numero, registro[0]), [&] {
+      plataforma::conUbicacion([&] { return principioLog(numero, registro[0]); }, [&] {
         if (!valida(lineas[i], registro, numero)) return;
         const QString nif = registro[0].trimmed();
         const bool conocido = conocidos.contains(nif.toUpper());
@@ -166,7 +166,7 @@ class Importacion {
     declarantes_.llamar(QStringLiteral("IniciarImportacion"));
     try {
       for (const LineaRevisada& l : lineas) {
-        plataforma::conUbicacion(principioLog(l.numero, l.registro[0]), [&] { guardar(l); });
+        plataforma::conUbicacion([&] { return principioLog(l.numero, l.registro[0]); }, [&] { guardar(l); });
         barra_->resize(static_cast<int>(fondo_->width() * l.numero / total), barra_->height());
       }
       declarantes_.llamar(QStringLiteral("TerminarImportacion"), {true});

@@ -36,6 +36,7 @@ TablaDeclarada::TablaDeclarada(const char* tabla, std::span<const com::Campo> de
     if (campos_[i].tipo == com::Tipo::Columna) campos_[i].tipo = tipoDeColumna(c.tipo);
     if (c.tipo == dao::TipoCampo::Contador) clave_ = i;
   }
+  vacios_.emplace(campos_);
   QStringList columnas;
   for (std::size_t i = 0; i < campos_.size(); ++i)
     if (i != clave_) columnas << columnas_[i]->nombre;
@@ -68,7 +69,7 @@ QString TablaDeclarada::lista(com::Ranura ranura) const {
   return columnas.join(QStringLiteral(", "));
 }
 
-RegistroTabla::RegistroTabla(const TablaDeclarada& tabla) : tabla_(tabla), valores_(tabla.campos()) {}
+RegistroTabla::RegistroTabla(const TablaDeclarada& tabla) : tabla_(tabla), valores_(tabla.vacios()) {}
 
 void RegistroTabla::asignar(const char* columna, const Variant& valor) { valores_.asignar(tabla_.posicion(columna), valor); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,8 @@ class TablaDeclarada {
 
   const QString& nombre() const { return esquema_.nombre; }
   std::span<const com::Campo> campos() const { return campos_; }
+  // The values of a cleared row, made once.
+  const com::Valores& vacios() const { return *vacios_; }
   const esquema::Columna& columna(std::size_t i) const { return *columnas_[i]; }
   // The field of that column; an error when none is declared.
   std::size_t posicion(const char* columna) const;
@@ -41,6 +44,7 @@ class TablaDeclarada {
   std::vector<com::Campo> campos_;
   std::vector<const esquema::Columna*> columnas_;
   std::size_t clave_ = 0;
+  std::optional<com::Valores> vacios_;
   QString insertarSql_, actualizarSql_, seleccionarSql_, borrarSql_;
 };
 

@@ -18,8 +18,14 @@ namespace {
 // Two copies of the program may share a file: a writer waits for the other.
 constexpr int EsperaPorBloqueoMs = 5000;
 
+// Binds a text kept in `texto` until the statement has run.
+void enlazarTexto(SQLite::Statement& sentencia, int marca, std::string& texto, const QString& valor) {
+  texto = valor.toStdString();
+  sentencia.bindNoCopy(marca, texto);
+}
+
 // Binds one value to a `?` mark: numbers as numbers, texts as texts, Empty and Null as NULL.
-void enlazar(SQLite::Statement& sentencia, int marca, const Variant& valor) {
+void enlazar(SQLite::Statement& sentencia, int marca, const Variant& valor, std::string& texto) {
   using plataforma::TipoVariant;
   switch (valor.tipo()) {
     case TipoVariant::Empty:
@@ -30,18 +36,22 @@ void enlazar(SQLite::Statement& sentencia, int marca, const Variant& valor) {
     case TipoVariant::Boolean: sentencia.bind(marca, static_cast<int64_t>(valor.toLong())); return;
     case TipoVariant::Single:
     case TipoVariant::Double: sentencia.bind(marca, valor.toDouble()); return;
-    case TipoVariant::String: sentencia.bind(marca, valor.toString().toUtf8().constData()); return;
-    case TipoVariant::Date: sentencia.bind(marca, valor.toDate().toString(Qt::ISODate).toUtf8().constData()); return;
+    case TipoVariant::String: enlazarTexto(sentencia, marca, texto, valor.toString()); return;
+    case TipoVariant::Date: enlazarTexto(sentencia, marca, texto, valor.toDate().toString(Qt::ISODate)); return;
     case TipoVariant::Array: break;
   }
   throw plataforma::Error::runtime(plataforma::errores::TiposNoCoinciden, QStringLiteral("parámetro %1").arg(marca));
 }
 
-// Leaves a prepared statement ready for its next use, whatever happened in this one.
+// Leaves a prepared statement ready for its next use, whatever happened in
+// this one, and holding no bound text, whose memory is not its own.
 class Reinicio {
  public:
   explicit Reinicio(SQLite::Statement& sentencia) : sentencia_(sentencia) {}
-  ~Reinicio() { sentencia_.tryReset(); }
+  ~Reinicio() {
+    sentencia_.tryReset();
+    sentencia_.clearBindings();
+  }
   Reinicio(const Reinicio&) = delete;
   Reinicio& operator=(const Reinicio&) = delete;
 
@@ -53,6 +63,13 @@ class Reinicio {
 std::unordered_map<QString, std::string>& traducciones() {
   static std::unordered_map<QString, std::string> hechas;
   return hechas;
+}
+
+bool cambiaEsquema(const QString& sql) {
+  const QString orden = sql.trimmed().section(u' ', 0, 0);
+  for (const char* palabra : {"create", "alter", "drop"})
+    if (orden.compare(QLatin1String(palabra), Qt::CaseInsensitive) == 0) return true;
+  return false;
 }
 
 const std::string& traduccion(const QString& sql) {
@@ -123,29 +140,42 @@ plataforma::Long Database::ultimoCodigo() const {
   return static_cast<plataforma::Long>(sqlite_->getLastInsertRowid());
 }
 
-SQLite::Statement& Database::preparada(const QString& sql, const Parametros& parametros) {
+Database::Preparada& Database::preparada(const QString& sql, const Parametros& parametros) {
   comprobarAbierta();
-  auto hecha = preparadas_.find(sql);
-  if (hecha == preparadas_.end())
-    hecha = preparadas_.emplace(sql, std::make_unique<SQLite::Statement>(*sqlite_, traduccion(sql))).first;
-  SQLite::Statement& s = *hecha->second;
+  Preparada* p = nullptr;
+  if (const auto d = porDireccion_.find(sql.constData()); d != porDireccion_.end() && d->second->longitud == sql.size()) {
+    p = d->second;
+  } else {
+    auto hecha = preparadas_.find(sql);
+    if (hecha == preparadas_.end())
+      hecha = preparadas_
+                  .emplace(sql, Preparada{std::make_unique<SQLite::Statement>(*sqlite_, traduccion(sql)), {}, sql.size(),
+                                          cambiaEsquema(sql)})
+                  .first;
+    p = &hecha->second;
+    porDireccion_[hecha->first.constData()] = p;
+  }
+  SQLite::Statement& s = *p->sentencia;
   const auto marcas = static_cast<std::size_t>(s.getBindParameterCount());
   if (parametros.size() != marcas)
     throw plataforma::Error::runtime(plataforma::errores::ArgumentosIncorrectos,
                                      QStringLiteral("%1 valores para %2 marcas: %3").arg(parametros.size()).arg(marcas).arg(sql));
-  for (std::size_t k = 0; k < parametros.size(); ++k) enlazar(s, static_cast<int>(k) + 1, parametros[k]);
-  return s;
+  if (textosEnlazados_.size() < marcas) textosEnlazados_.resize(marcas);
+  for (std::size_t k = 0; k < marcas; ++k) enlazar(s, static_cast<int>(k) + 1, parametros[k], textosEnlazados_[k]);
+  return *p;
 }
 
 int Database::ejecutarPreparada(const QString& sql, const Parametros& parametros) {
   filasAfectadas_ = 0;
   try {
-    SQLite::Statement& sentencia = preparada(sql, parametros);
-    Reinicio reinicio(sentencia);
+    const Preparada& p = preparada(sql, parametros);
+    Reinicio reinicio(*p.sentencia);
     const int antes = sqlite_->getTotalChanges();
-    const int filas = sentencia.exec();
+    const int filas = p.sentencia->exec();
     // The engine's count is the last data change's; a statement of another kind changed nothing.
     if (sqlite_->getTotalChanges() != antes) filasAfectadas_ = filas;
+    if (p.cambiaEsquema)
+      for (auto& [texto, otra] : preparadas_) otra.columnas.reset();
   } catch (const SQLite::Exception& e) {
     throw errorDeSqlite(e, ruta_, sql);
   }
@@ -154,9 +184,9 @@ int Database::ejecutarPreparada(const QString& sql, const Parametros& parametros
 
 std::shared_ptr<Recordset> Database::consultarPreparada(const QString& sql, const Parametros& parametros) {
   try {
-    SQLite::Statement& consulta = preparada(sql, parametros);
-    Reinicio reinicio(consulta);
-    auto recordset = std::make_shared<Recordset>(consulta);
+    Preparada& consulta = preparada(sql, parametros);
+    Reinicio reinicio(*consulta.sentencia);
+    auto recordset = std::make_shared<Recordset>(*consulta.sentencia, consulta.columnas);
     std::erase_if(recordsets_, [](const std::weak_ptr<Recordset>& r) {
       auto abierto = r.lock();
       return !abierto || !abierto->abierto();
@@ -207,6 +237,7 @@ bool Database::enTransaccion() const { return sqlite_ && sqlite3_get_autocommit(
 void Database::close() {
   for (const auto& recordset : recordsets()) recordset->close();
   recordsets_.clear();
+  porDireccion_.clear();
   preparadas_.clear();
   sqlite_.reset();
 }

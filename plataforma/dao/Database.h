@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "dao/Recordset.h"
 #include "variant/Variant.h"
 
 namespace SQLite {
@@ -67,13 +69,26 @@ class Database : public std::enable_shared_from_this<Database> {
   explicit Database(QString ruta);
   void comprobarAbierta() const;
   void ordenDeTransaccion(const char* orden);
+  struct Preparada {
+    std::unique_ptr<SQLite::Statement> sentencia;
+    std::optional<ColumnasConsulta> columnas;  // a query's, once it has run
+    qsizetype longitud;                        // the length of its text
+    bool cambiaEsquema;                        // CREATE, ALTER or DROP: the queries read their columns again
+  };
   // The prepared statement of `sql` with `parametros` bound; the caller resets it after its use.
-  SQLite::Statement& preparada(const QString& sql, const Parametros& parametros);
+  Preparada& preparada(const QString& sql, const Parametros& parametros);
 
   QString ruta_;
   std::unique_ptr<SQLite::Database> sqlite_;
   // Declared after the connection, so that they are finalized before it closes.
-  std::unordered_map<QString, std::unique_ptr<SQLite::Statement>> preparadas_;
+  std::unordered_map<QString, Preparada> preparadas_;
+  // The same by where the characters of their texts are: a text that starts
+  // there with that length shares the key's characters, so it is the key's
+  // text, found without reading it.
+  std::unordered_map<const QChar*, Preparada*> porDireccion_;
+  // The texts bound to the statement that runs now, in UTF-8: the engine
+  // reads them where they are, without a copy of its own.
+  std::vector<std::string> textosEnlazados_;
   std::vector<std::weak_ptr<Recordset>> recordsets_;
   int filasAfectadas_ = 0;
 };

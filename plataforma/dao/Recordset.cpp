@@ -10,25 +10,23 @@ namespace dao {
 
 namespace {
 
-enum class Declarado { Ninguno, Texto, Integer, Long, Single, Double, Boolean, Fecha };
-
-Declarado tipoDeclarado(SQLite::Statement& consulta, int columna) {
+TipoDeclarado tipoDeclarado(SQLite::Statement& consulta, int columna) {
   QString tipo;
   try {
     tipo = QString::fromLatin1(consulta.getColumnDeclaredType(columna)).toUpper();
   } catch (const SQLite::Exception&) {
-    return Declarado::Ninguno;  // an expression
+    return TipoDeclarado::Ninguno;  // an expression
   }
-  if (tipo.contains(QLatin1String("CHAR")) || tipo.contains(QLatin1String("TEXT"))) return Declarado::Texto;
-  if (tipo.startsWith(QLatin1String("SMALLINT")) || tipo.startsWith(QLatin1String("TINYINT"))) return Declarado::Integer;
-  if (tipo.contains(QLatin1String("INT"))) return Declarado::Long;
-  if (tipo.startsWith(QLatin1String("FLOAT"))) return Declarado::Single;
+  if (tipo.contains(QLatin1String("CHAR")) || tipo.contains(QLatin1String("TEXT"))) return TipoDeclarado::Texto;
+  if (tipo.startsWith(QLatin1String("SMALLINT")) || tipo.startsWith(QLatin1String("TINYINT"))) return TipoDeclarado::Integer;
+  if (tipo.contains(QLatin1String("INT"))) return TipoDeclarado::Long;
+  if (tipo.startsWith(QLatin1String("FLOAT"))) return TipoDeclarado::Single;
   if (tipo.contains(QLatin1String("DOUB")) || tipo.contains(QLatin1String("REAL")) ||
       tipo.contains(QLatin1String("DECIMAL")))
-    return Declarado::Double;
-  if (tipo.startsWith(QLatin1String("BOOL"))) return Declarado::Boolean;
-  if (tipo.startsWith(QLatin1String("DATE"))) return Declarado::Fecha;
-  return Declarado::Ninguno;
+    return TipoDeclarado::Double;
+  if (tipo.startsWith(QLatin1String("BOOL"))) return TipoDeclarado::Boolean;
+  if (tipo.startsWith(QLatin1String("DATE"))) return TipoDeclarado::Fecha;
+  return TipoDeclarado::Ninguno;
 }
 
 Variant valorPorAlmacenamiento(const SQLite::Column& c) {
@@ -43,35 +41,43 @@ Variant valorPorAlmacenamiento(const SQLite::Column& c) {
   }
 }
 
-Variant valor(const SQLite::Column& c, Declarado declarado) {
+Variant valor(const SQLite::Column& c, TipoDeclarado declarado) {
   if (c.isNull()) return Variant::null();
   switch (declarado) {
-    case Declarado::Texto: return Variant(QString::fromUtf8(c.getText()));
-    case Declarado::Integer: return Variant(static_cast<plataforma::Integer>(c.getInt()));
-    case Declarado::Long: return valorPorAlmacenamiento(c);
-    case Declarado::Single: return Variant(static_cast<float>(c.getDouble()));
-    case Declarado::Double: return Variant(c.getDouble());
-    case Declarado::Boolean: return Variant(c.getInt64() != 0);
-    case Declarado::Fecha: {
+    case TipoDeclarado::Texto: return Variant(QString::fromUtf8(c.getText()));
+    case TipoDeclarado::Integer: return Variant(static_cast<plataforma::Integer>(c.getInt()));
+    case TipoDeclarado::Long: return valorPorAlmacenamiento(c);
+    case TipoDeclarado::Single: return Variant(static_cast<float>(c.getDouble()));
+    case TipoDeclarado::Double: return Variant(c.getDouble());
+    case TipoDeclarado::Boolean: return Variant(c.getInt64() != 0);
+    case TipoDeclarado::Fecha: {
       const Variant v = valorPorAlmacenamiento(c);
       return v.isString() ? Variant(QDateTime::fromString(v.toString(), Qt::ISODate)) : Variant(v.toDate());
     }
-    case Declarado::Ninguno: break;
+    case TipoDeclarado::Ninguno: break;
   }
   return valorPorAlmacenamiento(c);
 }
 
 }  // namespace
 
-Recordset::Recordset(SQLite::Statement& consulta) {
-  const int columnas = consulta.getColumnCount();
-  std::vector<Declarado> tipos;
-  for (int k = 0; k < columnas; ++k) {
-    nombres_ << QString::fromUtf8(consulta.getColumnName(k));
+ColumnasConsulta::ColumnasConsulta(SQLite::Statement& consulta) {
+  for (int k = 0; k < consulta.getColumnCount(); ++k) {
+    nombres << QString::fromUtf8(consulta.getColumnName(k));
     tipos.push_back(tipoDeclarado(consulta, k));
   }
-  while (consulta.executeStep())
-    for (int k = 0; k < columnas; ++k) valores_.push_back(valor(consulta.getColumn(k), tipos[k]));
+}
+
+// The first step prepares the statement again when another connection changed
+// the schema: the columns are read after it.
+Recordset::Recordset(SQLite::Statement& consulta, std::optional<ColumnasConsulta>& columnas) {
+  bool fila = consulta.executeStep();
+  if (!columnas || static_cast<int>(columnas->tipos.size()) != consulta.getColumnCount()) columnas.emplace(consulta);
+  nombres_ = columnas->nombres;
+  const std::vector<TipoDeclarado>& tipos = columnas->tipos;
+  const auto n = static_cast<int>(tipos.size());
+  for (; fila; fila = consulta.executeStep())
+    for (int k = 0; k < n; ++k) valores_.push_back(valor(consulta.getColumn(k), tipos[static_cast<std::size_t>(k)]));
 }
 
 long long Recordset::filas() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "variant/Variant.h"
@@ -13,10 +14,21 @@ namespace dao {
 
 using plataforma::Variant;
 
+enum class TipoDeclarado { Ninguno, Texto, Integer, Long, Single, Double, Boolean, Fecha };
+
+// The names of a query's columns and the kinds their declared types give:
+// the same on every run of a prepared statement while the schema stays.
+struct ColumnasConsulta {
+  explicit ColumnasConsulta(SQLite::Statement& consulta);
+  QStringList nombres;
+  std::vector<TipoDeclarado> tipos;
+};
+
 // The rows of a query, read in full when it opens; a current row moves over them.
 class Recordset {
  public:
-  explicit Recordset(SQLite::Statement& consulta);
+  // `columnas` keeps what was read of the statement's columns for its next runs.
+  Recordset(SQLite::Statement& consulta, std::optional<ColumnasConsulta>& columnas);
 
   int recordCount() const { return static_cast<int>(filas()); }
   bool eof() const { return actual_ >= filas(); }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace plataforma {
@@ -42,13 +43,15 @@ class Error : public std::exception {
   QByteArray utf8_;
 };
 
-// Runs `work`; an Error it raises goes on with `location` in front of its description.
-template <class F>
-auto conUbicacion(const QString& location, F&& work) -> decltype(work()) {
+// Runs `work`; an Error it raises goes on with `location` in front of its
+// description. `location` is a text, or what makes it, called only then.
+template <class L, class F>
+auto conUbicacion(const L& location, F&& work) -> decltype(work()) {
   try {
     return work();
   } catch (const Error& e) {
-    throw e.prefixed(location);
+    if constexpr (std::is_invocable_v<const L&>) throw e.prefixed(location());
+    else throw e.prefixed(location);
   }
 }
 
