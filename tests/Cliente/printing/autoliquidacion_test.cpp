@@ -14,6 +14,7 @@
 #include "printing/TrabajoImpresion.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
 #include "binding/AsignarCampo.h"
+#include "declarants/cZunoDeclarante.h"
 #include "selfassessment/560/cZuno560.h"
 #include "selfassessment/562/cZuno562.h"
 #include "selfassessment/563/cZuno563.h"
@@ -583,6 +584,12 @@ TEST(ImpresionAutoliquidacion, The560FormsFrom2015GoToTheFolderChosenInThePrinte
   for (const QString& f : visor.mostrados) EXPECT_TRUE(QFileInfo(f).isFile()) << f.toStdString();
   contexto().RutaPdfs = rutaPdfs;
   gGeneral().setFecidioma(idioma);
+}
+
+TEST(ImpresionAutoliquidacion, APostalCodeWithALeadingZeroPrintsItsFiveDigits) {
+  Con562 bases;
+  gDeclarante().escribir("CPost", plataforma::Long{1001});
+  Ver(bases.imprimir()[0], "01001", Como::Izquierda, 100, 72, "Arial", 7, true);
 }
 
 #include "autoliquidacion_test.moc"
