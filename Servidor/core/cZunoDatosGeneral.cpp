@@ -2,6 +2,8 @@
 
 #include "core/cZunoT00.h"
 
+#include <QStringList>
+
 namespace {
 
 // The first column of the first row, as upper-cased text; empty when there is no row.
@@ -131,11 +133,24 @@ QString cZunoDatosGeneral::ObtenerURLAct() {
   });
 }
 
-Variant cZunoDatosGeneral::CargarListasProd(const QString& strModelo, const QString& strTipo) {
+// The kinds travel as values (a text, or an array of texts) and are bound, never
+// joined into the statement: only the model's rows of those kinds come back.
+Variant cZunoDatosGeneral::CargarListasProd(const QString& strModelo, const Variant& vTipos) {
+  dao::Parametros valores{strModelo.toUpper()};
+  if (vTipos.isArray()) {
+    const VariantArray& tipos = vTipos.array();
+    for (int i = tipos.lbound(); i <= tipos.ubound(); ++i) valores.push_back(tipos(i).toString());
+  } else {
+    valores.push_back(vTipos.toString());
+  }
+  if (valores.size() == 1) return Variant::null();
+  QStringList marcas;
+  for (std::size_t i = 1; i < valores.size(); ++i) marcas << QStringLiteral("?");
   return EnBase(gMdbLec, [&] {
-    return Consultar(QStringLiteral("Select * from T06_TIPOS3 where T06_MOD = %1 and (%2) order by T06_CODI")
-                         .arg(TextoSql(strModelo.toUpper()), strTipo),
-                     Tabla);
+    return ConsultarPreparada(
+        QStringLiteral("Select * from T06_TIPOS3 where T06_MOD = ? and T06_TIPO in (%1) order by T06_CODI")
+            .arg(marcas.join(u',')),
+        valores, Tabla);
   });
 }
 
