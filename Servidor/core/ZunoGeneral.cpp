@@ -47,9 +47,6 @@ Variant QuitarTiposRepetidos(const Variant& tabla, int ultimaColumna) {
   return resultado;
 }
 
-QString TextoSql(const QString& texto) { return dao::literal(texto); }
-QString NumeroSql(double numero) { return dao::literal(numero); }
-
 namespace {
 Variant convertirYCerrar(dao::Recordset& recordset, Long modo) {
   Variant resultado = CargarArrayRecordset(recordset, modo);
@@ -58,8 +55,8 @@ Variant convertirYCerrar(dao::Recordset& recordset, Long modo) {
 }
 }  // namespace
 
-Variant Consultar(const QString& sql, Long modo) { return convertirYCerrar(*gConexion().openRecordset(sql), modo); }
-
 Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros, Long modo) {
   return convertirYCerrar(*gConexion().consultarPreparada(sql, parametros), modo);
 }
+
+Variant Consultar(const QString& sql, Long modo) { return ConsultarPreparada(sql, {}, modo); }
