@@ -1,6 +1,8 @@
 #include "production/PaginaProduccion.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
 
 #include "binding/CamposEnlazados.h"
 #include "binding/ComprobarCambios.h"
@@ -10,6 +12,7 @@
 #include "servicios/Cadenas.h"
 #include "servicios/Filtros.h"
 #include "ventanas/CajaImagen.h"
+#include "ventanas/Selector.h"
 
 using cajanum::CajaNum;
 
@@ -49,6 +52,7 @@ PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion
   FormatearCajaNums();
   AnadirCaptions();
   ConectarBotones();
+  if (diseno.codigos) ConectarCodigos(*diseno.codigos);
   host_.HabilitarCampos(f_.controles());
 }
 
@@ -88,6 +92,24 @@ void PaginaProduccion::ConectarBotones() {
                              [this, tipologia, n = p.pagina] { host_.InsertarControl(tipologia, n); });
 }
 
+// A picked or emptied code is written back, and its column opens or closes.
+void PaginaProduccion::ConectarCodigos(const CodigosPagina& c) {
+  std::vector<ColumnaCodigo> columnas;
+  for (int n = 1; n <= c.columnas; ++n) {
+    const QString clave = QLatin1String(c.clave) + QString::number(n);
+    const auto primera = std::ranges::find_if(f_.controles(), [n](const QWidget* w) {
+      const QString nombre = w->objectName();
+      return qobject_cast<const CajaNum*>(w) && nombre.back().isDigit() && nombre.back().digitValue() == n;
+    });
+    columnas.push_back(
+        {f_.control<QLineEdit>(QStringLiteral("txt") + clave), f_.control(QStringLiteral("pic") + clave), *primera});
+  }
+  auto* selector = new SelectorCodigos(f_.control<Selector>(QString::fromLatin1(c.selector)), c.lista, std::move(columnas));
+  selector->Rellenar();
+  connect(selector, &SelectorCodigos::elegida, this, &PaginaProduccion::Cambios);
+  connect(selector, &SelectorCodigos::vaciada, this, &PaginaProduccion::Cambios);
+}
+
 // The amount boxes show two decimals and a sign, in bold on a flat box; the
 // page then shows the record on its first column page.
 void PaginaProduccion::FormatearCajaNums() {
@@ -110,6 +132,11 @@ void PaginaProduccion::AnadirCaptions() {
   for (const char* nombre : diseno_.mayusculas) {
     auto* etiqueta = f_.control<QLabel>(QString::fromLatin1(nombre));
     etiqueta->setText(etiqueta->text().toUpper());
+  }
+  for (const RotuloCompuesto& r : diseno_.compuestos) {
+    const auto parte = [&](int id) { return r.mayusculas ? CadenaIdioma(id).toUpper() : CadenaIdioma(id); };
+    f_.control<QLabel>(QString::fromLatin1(r.etiqueta))
+        ->setText(parte(r.primera) + QLatin1String(r.separador) + parte(r.segunda));
   }
   MostrarTitulos();
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "production/picker/SelectorCodigos.h"
 #include "ventanas/Formulario.h"
 
 namespace cajanum {
@@ -37,10 +38,30 @@ struct BotonPagina {
   int pagina;
 };
 
+// The columns of a page that open by a code picked from its code list:
+// column n (1 to `columnas`) has the key box "txt" + `clave` + n and the
+// button "pic" + `clave` + n; the list is the design's pick list `selector`.
+// A pick opens the column and puts the focus in its first amount box.
+struct CodigosPagina {
+  ListaCodigos lista;
+  const char* selector;
+  const char* clave;
+  int columnas;
+};
+
+// A caption made of two strings joined by `separador`, both in capitals when `mayusculas`.
+struct RotuloCompuesto {
+  const char* etiqueta;
+  int primera, segunda;
+  const char* separador;
+  bool mayusculas;
+};
+
 // A production page as its model declares it: its name (the name it is
 // registered under, "ctrZuno553"), its controls, its size in twips, its
-// column paging, the controls whose captions show in capitals and the
-// buttons that show the model's other pages. The boxes carry the tags of
+// column paging, the controls whose captions show in capitals, the
+// buttons that show the model's other pages, the columns opened by a picked
+// code and the captions composed of two strings. The boxes carry the tags of
 // the record's fields; the buttons "picGuardar" and "picCancelar" save and
 // cancel the return through the host.
 struct DisenoPagina {
@@ -50,6 +71,8 @@ struct DisenoPagina {
   Paginado paginado = {};
   std::span<const char* const> mayusculas = {};
   std::span<const BotonPagina> paginas = {};
+  const CodigosPagina* codigos = nullptr;
+  std::span<const RotuloCompuesto> compuestos = {};
 };
 
 // The page every production page stands on, shown by the host inside its
@@ -91,6 +114,7 @@ class PaginaProduccion : public QWidget {
   void MostrarTitulos();
   void Conectar(cajanum::CajaNum* caja);
   void ConectarBotones();
+  void ConectarCodigos(const CodigosPagina& codigos);
   void Entrar(cajanum::CajaNum* caja);
   void Salir(cajanum::CajaNum* caja);
   void Cambios();

@@ -6,6 +6,11 @@
 #include "production/553/cZuno553.h"
 #include "production/553/ctrZuno553.h"
 #include "production/553/ctrZuno553_New2009.h"
+#include "production/570/cZuno570.h"
+#include "production/570/ctrZuno570.h"
+#include "production/580/cZuno580.h"
+#include "production/580/ctrZuno580.h"
+#include "production/580/ctrZuno580_New2009.h"
 #include "production/frmZunoProduccion.h"
 
 namespace {
@@ -34,7 +39,14 @@ void registrar(std::span<const PaginaModelo> paginas) {
 constexpr Long Desde2009 = 2009;
 const PaginaModelo paginas553[] = {{8, PaginaModelo::TodasLasPaginas, 0, &ctrZuno553},
                                    {8, PaginaModelo::TodasLasPaginas, Desde2009, &ctrZuno553_New2009}};
+const PaginaModelo paginas570[] = {{13, PaginaModelo::TodasLasPaginas, 0, &ctrZuno570}};
+const PaginaModelo paginas580[] = {{14, PaginaModelo::TodasLasPaginas, 0, &ctrZuno580},
+                                   {14, PaginaModelo::TodasLasPaginas, Desde2009, &ctrZuno580_New2009}};
 
 }  // namespace
 
-void RegistrarProducciones() { registrar<cZuno553, &g553>(paginas553); }
+void RegistrarProducciones() {
+  registrar<cZuno553, &g553>(paginas553);
+  registrar<cZuno570, &g570>(paginas570);
+  registrar<cZuno580, &g580>(paginas580);
+}

@@ -56,6 +56,8 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",   "lblEXINI",  
                                       "lblSEXPOR",    "lblSEXENT", "lblAUTCIMP", "lblAUTSIMP", "lblEXFIN",
                                       "lblDIFER",     "lblRECEP"};
 
+constexpr CodigosPagina codigos = existencias::Codigos("570", 6);
+
 }  // namespace
 
-const DisenoPagina ctrZuno570{"ctrZuno570", diseno, 11610, 6690, {}, mayusculas};
+const DisenoPagina ctrZuno570{"ctrZuno570", diseno, 11610, 6690, {}, mayusculas, {}, &codigos};

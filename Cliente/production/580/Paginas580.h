@@ -60,6 +60,8 @@ inline constexpr Control Encabezados[] = {
     Letra<Geometria>("lblF", 5220, "(E)"),
 };
 
+inline constexpr CodigosPagina Codigos = existencias::Codigos("580", 4);
+
 // The Save and Cancel buttons at `Top`, then the epigraph list.
 template <int Top>
 inline constexpr Control Botones[] = {

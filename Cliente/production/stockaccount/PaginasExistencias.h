@@ -69,9 +69,15 @@ constexpr Control Letra(const char* nombre, int top, const char* letra) {
   return {tipo::Etiqueta, nombre, "", G.izquierdaLetra, top, 300, 195, letra};
 }
 
-// The epigraph list of the model's page: its epigraphs in the read
-// database, the duplicate message "Este epígrafe ya esta siendo usado en
-// la declaración" (208) titled "Epígrafe duplicado" (207).
-inline constexpr int MensajeDuplicado = 208, TituloDuplicado = 207;
+// The epigraphs of the read database's list of a model.
+inline constexpr const char* Epigrafes[] = {"EP"};
+
+// The columns 1 to `columnas`, each opened by an epigraph of the model's
+// list picked into its box "txtEPIG" + n from the list "lsvEPIG"; an
+// epigraph another column shows is refused with "Este epígrafe ya esta
+// siendo usado en la declaración" (208) titled "Epígrafe duplicado" (207).
+constexpr CodigosPagina Codigos(const char* modelo, int columnas) {
+  return {{modelo, Epigrafes, false, 208, 207}, "lsvEPIG", "EPIG", columnas};
+}
 
 }  // namespace existencias

@@ -14,6 +14,7 @@ struct Caso {
 
 TEST(Registro580, TheCheckRefusesAnEpigraphNotInTheListAndAmountsUnderNoEpigraph) {
   BasesProduccion bases;
+  bases.epigrafes();
   const Caso casos[] = {
       {{}, false},
       {{{"EPIG1", "1"}, {"EPIG2", "2"}, {"EPIG3", "3"}, {"EPIG4", "4"}}, false},

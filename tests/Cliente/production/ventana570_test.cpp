@@ -11,6 +11,7 @@
 namespace {
 
 struct Ventana570 : VentanaProduccion {
+  Ventana570() { bases.epigrafes(); }
   // The stored column of the return's row of model 570.
   plataforma::Variant guardada(Long secdec, const char* columna) const {
     return bases.columna("T15_TIPOLOGIA13", secdec, QLatin1String(columna));

@@ -8,6 +8,7 @@
 namespace {
 
 struct Ventana580 : VentanaProduccion {
+  Ventana580() { bases.epigrafes(); }
   plataforma::Variant guardada(Long secdec, const char* columna) const {
     return bases.columna("T16_TIPOLOGIA14", secdec, QLatin1String(columna));
   }
