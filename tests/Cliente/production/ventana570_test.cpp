@@ -35,18 +35,6 @@ TEST_F(Ventana570, EpigraphsArePickedAmountsTypedAndTheColumnsSavedPackedToTheLe
   EXPECT_TRUE(control(w, "cnuRECEP2")->isEnabled());
   EXPECT_TRUE(control(w, "cnuEXINI2")->hasFocus());
   EXPECT_FALSE(control(w, "cnuEXINI1")->isEnabled());
-  // A code another column shows is refused with its message.
-  QString mensaje;
-  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
-    mensaje = m->formulario().control<QLabel>(u"lblTitulo")->text() + u'|' +
-              m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
-    m->Aceptar();
-  });
-  codigo(w, "picEPIG5", "1.3");
-  EXPECT_EQ(mensaje, "Epígrafe duplicado|Este epígrafe ya esta siendo usado en la declaración");
-  QTest::keyClick(control<QTreeWidget>(w, "lsvEPIG"), Qt::Key_Escape);
-  EXPECT_EQ(texto(w, "txtEPIG5"), "");
-  EXPECT_FALSE(control(w, "cnuEXINI5")->isEnabled());
   ASSERT_TRUE(codigo(w, "picEPIG5", "2"));
 
   teclear(w, "cnuEXINI2", "1000");
@@ -60,6 +48,20 @@ TEST_F(Ventana570, EpigraphsArePickedAmountsTypedAndTheColumnsSavedPackedToTheLe
   EXPECT_EQ(texto(w, "cnuSEXPOR5"), "-3,00");
   EXPECT_EQ(texto(w, "lblDIFER5"), "2,00");
   EXPECT_TRUE(g570().Modificado());
+  // A code another column shows is refused with its message.
+  QString mensaje;
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+    mensaje = m->formulario().control<QLabel>(u"lblTitulo")->text() + u'|' +
+              m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    m->Aceptar();
+  });
+  codigo(w, "picEPIG6", "1.3");
+  EXPECT_EQ(mensaje, "Epígrafe duplicado|Este epígrafe ya esta siendo usado en la declaración");
+  QTest::keyClick(control<QTreeWidget>(w, "lsvEPIG"), Qt::Key_Escape);
+  EXPECT_EQ(texto(w, "txtEPIG6"), "");
+  EXPECT_FALSE(control(w, "cnuEXINI6")->isEnabled());
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
 
   boton(w, "picGuardar");
   EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());

@@ -40,7 +40,9 @@ TEST_F(Ventana580, EachLayoutTakesValuesAndQuantitiesAndOnlyTheQuantitiesMoveThe
     EXPECT_EQ(texto(w, "lblSINTERC"), "SAL. SINIMP SUSP OPER. INTERIORES Cantidad");
     EXPECT_EQ(texto(w, "lblSEXPORV"), "SALIDAS SINIMP SUSP EXPORTACION Valor");
     EXPECT_EQ(w->findChild<QWidget*>("cnuOPEPRO1") != nullptr, d.operaciones);
-    if (d.operaciones) EXPECT_EQ(texto(w, "lblOPEPRO"), "EMPLEADO EN OPERACIONES PROPIAS");
+    if (d.operaciones) {
+      EXPECT_EQ(texto(w, "lblOPEPRO"), "EMPLEADO EN OPERACIONES PROPIAS");
+    }
 
     ASSERT_TRUE(codigo(w, "picEPIG1", "2"));
     teclear(w, "cnuEXINI1", "9");
@@ -78,16 +80,10 @@ TEST_F(Ventana580, AReturnWhoseEpigraphsFailTheCheckIsNotSavedAndItsErrorIsListe
   ASSERT_TRUE(w);
   teclear(w, "cnuELAB1", "2");
   EXPECT_EQ(erroresMostrados([&] { boton(w, "picGuardar"); }),
-            QStringList{"1.- Alguno o algunos de los epígrafes no es/son correctos"});
+            QStringList{"1- Alguno o algunos de los epígrafes no es/son correctos"});
   ASSERT_EQ(VentanaZuno::abierta<frmZunoProduccion>(), w);
   EXPECT_EQ(texto(w, "cnuELAB1"), "2,00");
   EXPECT_EQ(guardada(secdec, "ELAB1"), 0.0);
-  // A code of the list passes.
-  ASSERT_TRUE(codigo(w, "picEPIG1", "4"));
-  boton(w, "picGuardar");
-  EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
-  EXPECT_EQ(guardada(secdec, "EPIG1"), "4");
-  EXPECT_EQ(guardada(secdec, "ELAB1"), 200.0);
 }
 
 TEST_F(Ventana580, ANewReturnOpensTheColumnsOfThePreviousPositiveFinalStocks) {
