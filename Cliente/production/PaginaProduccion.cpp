@@ -110,7 +110,7 @@ void PaginaProduccion::ConectarCodigos(const CodigosPagina& c) {
   connect(selector, &SelectorCodigos::vaciada, this, &PaginaProduccion::Cambios);
 }
 
-// The amount boxes show two decimals and a sign, in bold on a flat box; the
+// The amount boxes show two decimals and a sign, in bold on a flat framed box; the
 // page then shows the record on its first column page.
 void PaginaProduccion::FormatearCajaNums() {
   for (QWidget* w : f_.controles()) {
@@ -120,6 +120,8 @@ void PaginaProduccion::FormatearCajaNums() {
       caja->setAppearance(0);
       caja->setFontBold(true);
       caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      // Flat boxes side by side keep a line between them.
+      caja->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #A0A0A0; }"));
     } else if (auto* etiqueta = qobject_cast<QLabel*>(w); etiqueta && !tag(etiqueta).isEmpty()) {
       formatearEtiqueta(etiqueta);
     }
