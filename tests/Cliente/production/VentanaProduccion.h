@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "AbrirDesdeLista.h"
 #include "BasesProduccion.h"
 #include "Modal.h"
 #include "Usuario.h"
@@ -24,33 +25,14 @@ struct VentanaProduccion : ::testing::Test {
     Habilitar_menu();
   }
 
-  // Opens the list of returns afresh, selects the return and clicks "Datos".
-  frmZunoProduccion* abrir(Long secdec) {
-    if (frmZunoListaDeclaraciones* abierta = frmZunoListaDeclaraciones::abierta()) {
-      abierta->Descargar();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
-    elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec));
-    pulsar(lista->formulario().control(u"picDatos"));
-    QApplication::processEvents();
-    auto* w = VentanaZuno::abierta<frmZunoProduccion>();
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
+  frmZunoProduccion* abrir(Long secdec) { return AbrirDesdeLista<frmZunoProduccion>(secdec); }
   template <class W = QWidget>
   static W* control(frmZunoProduccion* w, const QString& nombre) {
     if (W* c = w->findChild<W*>(nombre)) return c;
     ADD_FAILURE() << "no control " << nombre.toStdString();
     throw std::runtime_error("no control");
   }
-  static QString texto(frmZunoProduccion* w, const QString& nombre) {
-    QWidget* c = control(w, nombre);
-    if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
-    return static_cast<QLineEdit*>(c)->text();
-  }
+  static QString texto(frmZunoProduccion* w, const QString& nombre) { return TextoDe(control(w, nombre)); }
   static QString tag(frmZunoProduccion* w, const QString& nombre) { return control(w, nombre)->property("Tag").toString(); }
   // Clicks into a box, types its new text and leaves it with Tab.
   static void teclear(frmZunoProduccion* w, const QString& caja, const QString& nuevo) {
