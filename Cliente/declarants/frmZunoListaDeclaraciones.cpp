@@ -357,7 +357,8 @@ bool frmZunoListaDeclaraciones::AbrirDeclaracion(const CabeceraDeclaracion& c, L
   if (imprimir) {
     gImprimir().ClaseModelo = ClaseImpresion(c.Modelo, diseno);
     gImprimir().ClaseModeloObjeto = &registro;
-    frmZunoImp::Imprimir(*rutina);
+    // A production return prints only when its check passes.
+    frmZunoImp::Imprimir(*rutina, diseno->familia == catalogo::Familia::Produccion);
   } else {
     ventana->mostrar(registro);
   }

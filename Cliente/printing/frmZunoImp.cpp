@@ -74,10 +74,13 @@ frmZunoImp::frmZunoImp(QWidget* padre) : QDialog(padre), f_(this, diseno) {
   connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this, &QDialog::reject);
 }
 
-void frmZunoImp::Imprimir(const RutinaImpresion& rutina) {
+void frmZunoImp::Imprimir(const RutinaImpresion& rutina, bool validar) {
   frmZunoImp dialogo(QApplication::activeWindow());
   dialogo.pideImpresora_ = rutina.dibuja;
   if (dialogo.exec() != QDialog::Accepted) return;
+  if (validar && gImprimir().ClaseModeloObjeto->invocar(QStringLiteral("ValidarDatos"), com::Invocacion::Llamada, {}) !=
+                     Variant(true))
+    return;
   QApplication::processEvents();
   Reloj reloj;
   ImprimirDeclaracion(gImprimir(), rutina);

@@ -15,8 +15,9 @@ class frmZunoImp : public QDialog {
   const Formulario& formulario() const { return f_; }
 
   // Shows the dialog for the return held in gImprimir and prints it with the
-  // routine when the user accepts.
-  static void Imprimir(const RutinaImpresion& rutina);
+  // routine when the user accepts; with `validar`, only once the record's
+  // ValidarDatos answers True (it shows the errors otherwise).
+  static void Imprimir(const RutinaImpresion& rutina, bool validar = false);
 
   // The date texts of the interface language: "dd/mm/yyyy" in Spanish,
   // "yyyy/mm/dd" in Basque; a date number is yyyymmdd.

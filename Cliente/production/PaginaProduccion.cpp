@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "binding/CamposEnlazados.h"
 #include "binding/ComprobarCambios.h"
@@ -52,6 +53,7 @@ PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion
   FormatearCajaNums();
   AnadirCaptions();
   ConectarBotones();
+  if (diseno.codigos) ConectarCodigos(*diseno.codigos);
   host_.HabilitarCampos(f_.controles());
 }
 
@@ -139,6 +141,11 @@ void PaginaProduccion::AnadirCaptions() {
   for (const char* nombre : diseno_.mayusculas) {
     auto* etiqueta = f_.control<QLabel>(QString::fromLatin1(nombre));
     etiqueta->setText(etiqueta->text().toUpper());
+  }
+  for (const RotuloCompuesto& r : diseno_.compuestos) {
+    const auto parte = [&](int id) { return r.mayusculas ? CadenaIdioma(id).toUpper() : CadenaIdioma(id); };
+    f_.control<QLabel>(QString::fromLatin1(r.etiqueta))
+        ->setText(parte(r.primera) + QLatin1String(r.separador) + parte(r.segunda));
   }
   MostrarTitulos();
 }

@@ -53,10 +53,19 @@ struct CodigosPagina {
   ListaCodigos lista;
 };
 
+// A caption made of two strings joined by `separador`, both in capitals when `mayusculas`.
+struct RotuloCompuesto {
+  const char* etiqueta;
+  int primera, segunda;
+  const char* separador;
+  bool mayusculas;
+};
+
 // A production page as its model declares it: its name (the name it is
 // registered under, "ctrZuno553"), its controls, its size in twips, its
 // column paging, the controls whose captions show in capitals, the
-// buttons that show the model's other pages and the codes of its columns. The boxes carry the tags of
+// buttons that show the model's other pages, the codes of its columns and
+// the captions composed of two strings. The boxes carry the tags of
 // the record's fields; the buttons "picGuardar" and "picCancelar" save and
 // cancel the return through the host.
 struct DisenoPagina {
@@ -67,6 +76,7 @@ struct DisenoPagina {
   std::span<const char* const> mayusculas = {};
   std::span<const BotonPagina> paginas = {};
   const CodigosPagina* codigos = nullptr;
+  std::span<const RotuloCompuesto> compuestos = {};
 };
 
 // The page every production page stands on, shown by the host inside its

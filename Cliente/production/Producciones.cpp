@@ -11,6 +11,11 @@
 #include "production/554/ctrZuno554_MA.h"
 #include "production/554/ctrZuno554_PM.h"
 #include "production/554/ctrZuno554_PM_New2009.h"
+#include "production/570/cZuno570.h"
+#include "production/570/ctrZuno570.h"
+#include "production/580/cZuno580.h"
+#include "production/580/ctrZuno580.h"
+#include "production/580/ctrZuno580_New2009.h"
 #include "production/frmZunoProduccion.h"
 
 namespace {
@@ -42,6 +47,9 @@ const PaginaModelo paginas553[] = {{8, PaginaModelo::TodasLasPaginas, 0, &ctrZun
 const PaginaModelo paginas554[] = {{9, 0, 0, &ctrZuno554_PM},
                                    {9, 0, Desde2009, &ctrZuno554_PM_New2009},
                                    {9, 1, 0, &ctrZuno554_MA}};
+const PaginaModelo paginas570[] = {{13, PaginaModelo::TodasLasPaginas, 0, &ctrZuno570}};
+const PaginaModelo paginas580[] = {{14, PaginaModelo::TodasLasPaginas, 0, &ctrZuno580},
+                                   {14, PaginaModelo::TodasLasPaginas, Desde2009, &ctrZuno580_New2009}};
 
 }  // namespace
 
@@ -49,4 +57,6 @@ void RegistrarProducciones() {
   RegistrarImpresionProduccion();
   registrar<cZuno553, &g553>(paginas553);
   registrar<cZuno554, &g554>(paginas554);
+  registrar<cZuno570, &g570>(paginas570);
+  registrar<cZuno580, &g580>(paginas580);
 }

@@ -143,14 +143,7 @@ double cZunoAutoliquidacion::cuota(const LineaImpuesto& linea) const { return le
 Variant cZunoAutoliquidacion::leerCampo(const char* nombre) const { return datos_.leer(indice(nombre)); }
 
 Variant cZunoAutoliquidacion::Errores() const {
-  const std::vector<Integer> codigos = modelo_.validacion ? modelo_.validacion(*this) : std::vector<Integer>{};
-  if (codigos.empty()) return {};
-  VariantArray a(0, 1, 0, int(codigos.size()) - 1);
-  for (int k = 0; k < int(codigos.size()); ++k) {
-    a(0, k) = Integer(0);
-    a(1, k) = codigos[std::size_t(k)];
-  }
-  return a;
+  return ListaDeErrores(modelo_.validacion ? modelo_.validacion(*this) : std::vector<Integer>{});
 }
 
 bool cZunoAutoliquidacion::ValidarDatos() {

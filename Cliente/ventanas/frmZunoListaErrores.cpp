@@ -109,3 +109,13 @@ void MostrarListaErrores(const Variant& errores) {
   ventana.RellenarListaDeErrores();
   ventana.exec();
 }
+
+Variant ListaDeErrores(const std::vector<Integer>& codigos) {
+  if (codigos.empty()) return {};
+  plataforma::VariantArray a(0, 1, 0, int(codigos.size()) - 1);
+  for (int k = 0; k < int(codigos.size()); ++k) {
+    a(0, k) = Integer(0);
+    a(1, k) = codigos[std::size_t(k)];
+  }
+  return a;
+}

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <vector>
 
 #include "servicios/Contexto.h"
 #include "ventanas/Formulario.h"
@@ -36,3 +37,6 @@ class frmZunoListaErrores : public QDialog {
 // Shows the validation errors of `errores` modally; returns when the user
 // has closed the list.
 void MostrarListaErrores(const Variant& errores);
+// The list of those error codes as vBufferErrores takes it, each with the
+// order key 0, in order; Empty for none.
+Variant ListaDeErrores(const std::vector<Integer>& codigos);

@@ -25,17 +25,45 @@ Long BasesProduccion::cabecera(const char* modelo, int ejercicio, const char* pe
   return valor(QStringLiteral("select max(T02_SECDEC) from T02_DECLARACIONES")).toLong();
 }
 
-void BasesProduccion::fila553(Long secdec, const QStringList& columnas) const {
-  QStringList nombres{QStringLiteral("T10_SECDEC")}, valores{QString::number(secdec)};
+void BasesProduccion::fila(const QString& tabla, Long secdec, const QStringList& columnas) const {
+  const QString prefijo = tabla.left(4);
+  QStringList nombres{prefijo + QStringLiteral("SECDEC")}, valores{QString::number(secdec)};
   for (const QString& c : columnas) {
-    nombres << QStringLiteral("T10_") + c.section(u'=', 0, 0);
+    nombres << prefijo + c.section(u'=', 0, 0);
     valores << c.section(u'=', 1, 1);
   }
-  ejecutar({QStringLiteral("insert into T10_TIPOLOGIA8 (%1) values (%2)").arg(nombres.join(u','), valores.join(u','))});
+  ejecutar({QStringLiteral("insert into %1 (%2) values (%3)").arg(tabla, nombres.join(u','), valores.join(u','))});
+}
+
+Variant BasesProduccion::columna(const QString& tabla, Long secdec, const QString& columna) const {
+  const QString prefijo = tabla.left(4);
+  return valor(QStringLiteral("select %1%2 from %3 where %1SECDEC = %4").arg(prefijo, columna, tabla).arg(secdec));
+}
+
+void BasesProduccion::epigrafes() const {
+  ejecutar(lec, {
+      "CREATE TABLE T06_TIPOS3 (T06_MOD TEXT(3), T06_TIPO TEXT(2), T06_CODI TEXT(6), T06_NOMC TEXT(255), "
+      "T06_NOME TEXT(255), T06_GRADO TEXT(1))",
+      "insert into T06_TIPOS3 values ('570', 'EP', '1.3', 'Gasóleos para uso general', "
+      "'Erabilera orokorreko gasolioak', 'N')",
+      "insert into T06_TIPOS3 values ('570', 'EP', '1.5', 'Fuelóleos', 'Fuelolioak', 'N')",
+      "insert into T06_TIPOS3 values ('570', 'EP', '1.9', 'Gas natural para uso general', "
+      "'Gas naturala, erabilera orokorrerako', 'N')",
+      "insert into T06_TIPOS3 values ('570', 'EP', '2', 'Productos de la tarifa 2.a', '2. tarifako produktuak', 'N')",
+      "insert into T06_TIPOS3 values ('580', 'EP', '1', 'Cigarros y cigarritos', 'Zigarro eta zigarroxkak', 'N')",
+      "insert into T06_TIPOS3 values ('580', 'EP', '2', 'Cigarrillos', 'Zigarretak', 'N')",
+      "insert into T06_TIPOS3 values ('580', 'EP', '3', 'Picadura para liar', 'Biltzeko tabako xehatua', 'N')",
+      "insert into T06_TIPOS3 values ('580', 'EP', '4', 'Las demás labores del tabaco', "
+      "'Tabakoaren gainerako lanak', 'N')",
+  });
+}
+
+void BasesProduccion::fila553(Long secdec, const QStringList& columnas) const {
+  fila(QStringLiteral("T10_TIPOLOGIA8"), secdec, columnas);
 }
 
 Variant BasesProduccion::columna553(Long secdec, const QString& columna) const {
-  return valor(QStringLiteral("select T10_%1 from T10_TIPOLOGIA8 where T10_SECDEC = %2").arg(columna).arg(secdec));
+  return this->columna(QStringLiteral("T10_TIPOLOGIA8"), secdec, columna);
 }
 
 Variant Leer(com::Objeto& registro, const QString& propiedad) {

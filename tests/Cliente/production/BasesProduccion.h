@@ -14,6 +14,14 @@ struct BasesProduccion : BasesDeclarantes {
   // A return header of the declarant, stored outside the program, of the
   // establishment "BODEGAS ARANA" at "CL MAYOR 3 LORBONDO"; answers its code.
   Long cabecera(const char* modelo, int ejercicio, const char* periodicidad, const char* periodo) const;
+  // A row of a production table stored outside the program: the columns
+  // named in `columnas` without the table's prefix ("EPIG1='1.3'"), every
+  // other amount 0.
+  void fila(const QString& tabla, Long secdec, const QStringList& columnas) const;
+  // A stored column of the return's row of the table, Null without a row.
+  plataforma::Variant columna(const QString& tabla, Long secdec, const QString& columna) const;
+  // The read database's code lists of the stock accounts: a few epigraphs of 570 and 580.
+  void epigrafes() const;
   // A row of model 553 stored outside the program: the columns named in
   // `columnas` ("EXFIN1=123456") and every other amount 0.
   void fila553(Long secdec, const QStringList& columnas) const;

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "AbrirDesdeLista.h"
 #include "BasesProduccion.h"
+#include "Modal.h"
+#include "Usuario.h"
+#include "declarants/frmZunoListaDeclaraciones.h"
 #include "production/frmZunoProduccion.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
@@ -21,10 +28,11 @@ struct VentanaProduccion : ::testing::Test {
   // Opens the list of returns afresh, selects the return and clicks "Datos".
   frmZunoProduccion* abrir(Long secdec) { return AbrirDesdeLista<frmZunoProduccion>(secdec); }
   // The control of that name in the window or its page.
-  static QWidget* control(frmZunoProduccion* w, const QString& nombre) {
-    if (QWidget* c = w->findChild<QWidget*>(nombre)) return c;
+  template <class W = QWidget>
+  static W* control(frmZunoProduccion* w, const QString& nombre) {
+    if (W* c = w->findChild<W*>(nombre)) return c;
     ADD_FAILURE() << "no control " << nombre.toStdString();
-    return w;
+    throw std::runtime_error("no control");
   }
   static QString texto(frmZunoProduccion* w, const QString& nombre) { return TextoDe(control(w, nombre)); }
   static QString tag(frmZunoProduccion* w, const QString& nombre) { return control(w, nombre)->property("Tag").toString(); }
@@ -32,4 +40,14 @@ struct VentanaProduccion : ::testing::Test {
     Teclear(static_cast<QLineEdit*>(control(w, caja)), nuevo);
   }
   static void boton(frmZunoProduccion* w, const QString& nombre) { PulsarYEsperar(control(w, nombre)); }
+  // Opens a column's code list by its button and picks the row of `codigo`
+  // with Enter; false when the list did not open or holds no such row.
+  static bool codigo(frmZunoProduccion* w, const QString& boton, const QString& codigo, const char* lista = "lsvEPIG") {
+    pulsar(control(w, boton));
+    auto* l = control<QTreeWidget>(w, QLatin1String(lista));
+    if (!l->isVisible() || !elegir(l, codigo)) return false;
+    QTest::keyClick(l, Qt::Key_Return);
+    QApplication::processEvents();
+    return true;
+  }
 };

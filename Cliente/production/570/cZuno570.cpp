@@ -1,0 +1,3 @@
+#include "production/570/cZuno570.h"
+
+cZuno570& g570() { return contexto().global<cZuno570>(); }

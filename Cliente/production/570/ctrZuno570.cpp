@@ -1,0 +1,63 @@
+#include "production/570/ctrZuno570.h"
+
+#include "production/stockaccount/PaginasExistencias.h"
+
+namespace {
+
+using existencias::Fila;
+using existencias::Rotulo;
+
+constexpr existencias::Geometria geometria{.izquierdas = {2790, 4245, 5670, 7095, 8520, 9945},
+                                           .anchos = {1470, 1440, 1440, 1440, 1440, 1470},
+                                           .altoCaja = 375,
+                                           .izquierdaRotulo = 525,
+                                           .anchoRotulo = 2250,
+                                           .izquierdaLetra = 195,
+                                           .topTitulo = 285,
+                                           .topEpigrafe = 510,
+                                           .altoEpigrafe = 375};
+
+constexpr auto columnas =
+    existencias::Columnas<geometria, 6, Fila{"EXINI", 870}, Fila{"ELAB", 1215}, Fila{"EINTER", 1575},
+                          Fila{"ERESTO", 1935}, Fila{"EIMPOR", 2295}, Fila{"SCONIMP", 2640}, Fila{"SINTER", 3000},
+                          Fila{"SRESTO", 3360}, Fila{"SEXPOR", 3720}, Fila{"SEXENT", 4065}, Fila{"AUTCIMP", 4425},
+                          Fila{"AUTSIMP", 4785}, Fila{"EXFIN", 5145}, Fila{"RECEP", 5850}>;
+
+constexpr auto rotulos =
+    existencias::Rotulos<geometria, Rotulo{"EXINI", 930, 245}, Rotulo{"ELAB", 1275, 299}, Rotulo{"EINTER", 1635, 248},
+                         Rotulo{"ERESTO", 1995, 249}, Rotulo{"EIMPOR", 2355, 300}, Rotulo{"SCONIMP", 2700, 342},
+                         Rotulo{"SINTER", 3060, 252}, Rotulo{"SRESTO", 3420, 253}, Rotulo{"SEXPOR", 3780, 254},
+                         Rotulo{"SEXENT", 4125, 255}, Rotulo{"AUTCIMP", 4485, 334}, Rotulo{"AUTSIMP", 4845, 335},
+                         Rotulo{"EXFIN", 5205, 256}, Rotulo{"DIFER", 5505, 257}, Rotulo{"RECEP", 5910, 258}>;
+
+using existencias::Letra;
+constexpr Control propios[] = {
+    {tipo::Etiqueta, "lblPRODUCTOS", "", 2760, 0, 8670, 195, 333},
+    {tipo::Etiqueta, "lblEPIG", "", 255, 615, 2505, 195, 19},
+    Letra<geometria>("lblB", 930, "(A)"),
+    Letra<geometria>("lblC", 1275, "(B)"),
+    Letra<geometria>("lblD", 1995, "(C)"),
+    Letra<geometria>("Label5", 2700, "(D)"),
+    Letra<geometria>("lblE", 3420, "(E)"),
+    Letra<geometria>("lblF", 4485, "(F)"),
+    Letra<geometria>("Label13", 5205, "(G)"),
+    Letra<geometria>("Label15", 5565, "(H)"),
+    {tipo::Etiqueta, "Label18", "", 525, 5700, 2250, 165, "A + B + C - D - E - F - G"},
+    {tipo::BotonAceptar, "picGuardar", "", 4020, 6360, 1575, 285, 28},
+    {tipo::BotonCancelar, "picCancelar", "", 5880, 6360, 1575, 285, 29},
+    {tipo::Selector, "lsvEPIG", "", 0, 0, 0, 3855},
+};
+
+constexpr auto diseno = Unir(rotulos, columnas, existencias::Diferencias<geometria, 6, 5565>, propios);
+
+// The title, the epigraph caption and the row captions.
+constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",   "lblEXINI",   "lblELAB",    "lblEINTER",
+                                      "lblERESTO",    "lblEIMPOR", "lblSCONIMP", "lblSINTER",  "lblSRESTO",
+                                      "lblSEXPOR",    "lblSEXENT", "lblAUTCIMP", "lblAUTSIMP", "lblEXFIN",
+                                      "lblDIFER",     "lblRECEP"};
+
+constexpr CodigosPagina codigos = existencias::Codigos("570", 6);
+
+}  // namespace
+
+const DisenoPagina ctrZuno570{"ctrZuno570", diseno, 11610, 6690, {}, mayusculas, {}, &codigos};

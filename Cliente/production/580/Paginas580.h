@@ -1,0 +1,73 @@
+#pragma once
+
+#include "production/stockaccount/PaginasExistencias.h"
+
+// What the two pages of model 580 (before 2009 and from 2009) share: four
+// product columns; the exits with duty and under suspension take two rows
+// each, the value above the quantity.
+namespace pagina580 {
+
+using existencias::Fila;
+using existencias::Rotulo;
+
+inline constexpr existencias::Geometria Geometria{.izquierdas = {4080, 5535, 6960, 8385},
+                                                  .anchos = {1470, 1440, 1440, 1440},
+                                                  .altoCaja = 360,
+                                                  .izquierdaRotulo = 1815,
+                                                  .anchoRotulo = 2250,
+                                                  .izquierdaLetra = 1485,
+                                                  .topTitulo = 165,
+                                                  .topEpigrafe = 345,
+                                                  .altoEpigrafe = 360};
+
+// The columns with the rows down to the exempt exits, then `Resto`.
+template <Fila... Resto>
+inline constexpr auto Columnas =
+    existencias::Columnas<Geometria, 4, Fila{"EXINI", 690}, Fila{"ELAB", 1035}, Fila{"EINTER", 1380},
+                          Fila{"ERESTO", 1725}, Fila{"EIMPOR", 2070}, Fila{"SCONIMPV", 2415}, Fila{"SCONIMPC", 2760},
+                          Fila{"SINTERV", 3090}, Fila{"SINTERC", 3435}, Fila{"SRESTOV", 3780}, Fila{"SRESTOC", 4125},
+                          Fila{"SEXPORV", 4470}, Fila{"SEXPORC", 4815}, Fila{"SEXENT", 5160}, Resto...>;
+
+// The captions of the rows down to the exempt exits, the produced row's of
+// string `Elaborado`, then `Resto`. The captions of the exits are composed
+// (Compuestos); the design shows their first part.
+template <int Elaborado, Rotulo... Resto>
+inline constexpr auto Rotulos = existencias::Rotulos<
+    Geometria, Rotulo{"EXINI", 750, 245}, Rotulo{"ELAB", 1095, Elaborado}, Rotulo{"EINTER", 1440, 248},
+    Rotulo{"ERESTO", 1785, 249}, Rotulo{"EIMPOR", 2130, 300}, Rotulo{"SCONIMPV", 2475, 342},
+    Rotulo{"SCONIMPC", 2820, 342}, Rotulo{"SINTERV", 3150, 252}, Rotulo{"SINTERC", 3495, 252},
+    Rotulo{"SRESTOV", 3840, 253}, Rotulo{"SRESTOC", 4185, 253}, Rotulo{"SEXPORV", 4530, 254},
+    Rotulo{"SEXPORC", 4875, 254}, Rotulo{"SEXENT", 5220, 255}, Resto...>;
+
+// The value and quantity captions: the exit's caption and "Valor" (336) or
+// "Cantidad" (337); those of the exits with duty in capitals.
+inline constexpr RotuloCompuesto Compuestos[] = {
+    {"lblSCONIMPV", 342, 336, "   ", true}, {"lblSCONIMPC", 342, 337, " ", true},
+    {"lblSINTERV", 252, 336, " ", false},  {"lblSINTERC", 252, 337, " ", false},
+    {"lblSRESTOV", 253, 336, " ", false},  {"lblSRESTOC", 253, 337, " ", false},
+    {"lblSEXPORV", 254, 336, " ", false},  {"lblSEXPORC", 254, 337, " ", false},
+};
+
+using existencias::Letra;
+// The title, the epigraph caption and the letters of the rows down to the exempt exits.
+inline constexpr Control Encabezados[] = {
+    {tipo::Etiqueta, "lblPRODUCTOS", "", 4050, 0, 5715, 165, 333},
+    {tipo::Etiqueta, "lblEPIG", "", 1545, 420, 2250, 195, 19},
+    Letra<Geometria>("lblB", 750, "(A)"),
+    Letra<Geometria>("lblC", 1095, "(B)"),
+    Letra<Geometria>("lblD", 1785, "(C)"),
+    Letra<Geometria>("lblE", 3600, "(D)"),
+    Letra<Geometria>("lblF", 5220, "(E)"),
+};
+
+inline constexpr CodigosPagina Codigos = existencias::Codigos("580", 4);
+
+// The Save and Cancel buttons at `Top`, then the epigraph list.
+template <int Top>
+inline constexpr Control Botones[] = {
+    {tipo::BotonAceptar, "picGuardar", "", 4005, Top, 1575, 285, 28},
+    {tipo::BotonCancelar, "picCancelar", "", 5985, Top, 1575, 285, 29},
+    {tipo::Selector, "lsvEPIG", "", 0, 0, 0, 3855},
+};
+
+}  // namespace pagina580

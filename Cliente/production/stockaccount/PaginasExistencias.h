@@ -1,0 +1,83 @@
+#pragma once
+
+#include "production/PaginaProduccion.h"
+#include "servicios/TablasConstantes.h"
+#include "ventanas/Selector.h"
+
+// What the pages of the stock accounts (570, 580 before 2009 and from 2009)
+// share: one column per product, headed by its heading and its epigraph box
+// with the button that opens the epigraph list, the amount boxes of the
+// rows below, the difference labels, and the caption and letter of each
+// row at the left.
+namespace existencias {
+
+// The places of a page's columns and captions, in twips.
+struct Geometria {
+  int izquierdas[6];
+  int anchos[6];
+  int altoCaja;
+  int izquierdaRotulo, anchoRotulo, izquierdaLetra;
+  int topTitulo, topEpigrafe, altoEpigrafe;
+};
+
+// A row of amounts: the stem of its fields and the top of its boxes.
+struct Fila {
+  Patron raiz;
+  int top;
+};
+
+// Column C: its heading (string 277 + C - 1), its epigraph box and
+// button, and its amount boxes row by row, in that tab order.
+template <const Geometria& G, int C, Fila... F>
+inline constexpr auto Columna = Unir(
+    std::to_array<Control>({
+        {tipo::Etiqueta, ConNumero<"lblPro#", C>, "", G.izquierdas[C - 1] + 105, G.topTitulo, G.anchos[C - 1] - 150,
+         165, 276 + C},
+        {tipo::CajaTexto, ConNumero<"txtEPIG#", C>, ConNumero<"EPIG#", C>, G.izquierdas[C - 1], G.topEpigrafe,
+         G.anchos[C - 1], G.altoEpigrafe},
+        {tipo::BotonLista, ConNumero<"picEPIG#", C>, "", G.izquierdas[C - 1] + G.anchos[C - 1] - 255,
+         G.topEpigrafe + (G.altoEpigrafe - 195) / 2, 225, 195},
+    }),
+    std::to_array<Control>({{tipo::Numerica<9>, ConNumero<"cnu" + F.raiz + "#", C>, ConNumero<F.raiz + "#", C>,
+                             G.izquierdas[C - 1], F.top, G.anchos[C - 1], G.altoCaja}...}));
+
+// Columns 1 to N.
+template <const Geometria& G, int N, Fila... F>
+inline constexpr auto Columnas = PorLinea<1, N>([]<int C> { return Columna<G, C, F...>; });
+
+// The caption of a row: its label "lbl" + stem, string `Id`, at `Top`.
+struct Rotulo {
+  Patron raiz;
+  int top;
+  int id;
+};
+template <const Geometria& G, Rotulo... R>
+inline constexpr auto Rotulos = std::to_array<Control>(
+    {{tipo::Etiqueta, ConNumero<"lbl" + R.raiz, 0>, "", G.izquierdaRotulo, R.top, G.anchoRotulo, 255, R.id}...});
+
+// The difference row at `Top`: the labels of columns 1 to N.
+template <const Geometria& G, int N, int Top>
+inline constexpr auto Diferencias = PorLinea<1, N>([]<int C> {
+  return std::to_array<Control>({{tipo::Etiqueta, ConNumero<"lblDIFER#", C>, ConNumero<"DIFER#", C>,
+                                  G.izquierdas[C - 1], Top, G.anchos[C - 1], 255}});
+});
+
+// A letter that names a term of the difference, or the formula under the
+// difference caption: the same in both languages.
+template <const Geometria& G>
+constexpr Control Letra(const char* nombre, int top, const char* letra) {
+  return {tipo::Etiqueta, nombre, "", G.izquierdaLetra, top, 300, 195, letra};
+}
+
+// The epigraphs of the read database's list of a model.
+inline constexpr const char* Epigrafes[] = {"EP"};
+
+// The columns 1 to `columnas`, each opened by an epigraph of the model's
+// list picked into its box "txtEPIG" + n from the list "lsvEPIG"; an
+// epigraph another column shows is refused with "Este epígrafe ya esta
+// siendo usado en la declaración" (208) titled "Epígrafe duplicado" (207).
+constexpr CodigosPagina Codigos(const char* modelo, int columnas) {
+  return {"EPIG", "EXINI", columnas, {modelo, Epigrafes, false, 208, 207}};
+}
+
+}  // namespace existencias

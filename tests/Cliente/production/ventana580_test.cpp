@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QScopeGuard>
+
+#include "VentanaProduccion.h"
+#include "production/580/cZuno580.h"
+
+namespace {
+
+struct Ventana580 : VentanaProduccion {
+  Ventana580() { bases.epigrafes(); }
+  plataforma::Variant guardada(Long secdec, const char* columna) const {
+    return bases.columna("T16_TIPOLOGIA14", secdec, QLatin1String(columna));
+  }
+};
+
+// What each layout shows and types.
+struct Diseno {
+  int ejercicio;
+  const char* pagina;
+  const char* elaborado;   // the caption of the row of what was produced
+  bool operaciones;        // the row of own operations
+  const char* diferencia;  // column 1's difference once typed
+};
+const Diseno disenos[] = {
+    {2008, "ctrZuno580", "ELABORADO", false, ""},
+    {2010, "ctrZuno580_New2009", "FABRICADO", true, "-1,50"},
+};
+
+TEST_F(Ventana580, EachLayoutTakesValuesAndQuantitiesAndOnlyTheQuantitiesMoveTheDifference) {
+  for (const Diseno& d : disenos) {
+    SCOPED_TRACE(d.ejercicio);
+    const Long secdec = bases.cabecera("580", d.ejercicio, "1", "05");
+    frmZunoProduccion* w = abrir(secdec);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(QLatin1String(w->pagina()->diseno().nombre), QLatin1String(d.pagina));
+    EXPECT_EQ(texto(w, "lblELAB"), d.elaborado);
+    EXPECT_EQ(texto(w, "lblSCONIMPV"), "SALIDA CON IMPUESTO   VALOR");
+    EXPECT_EQ(texto(w, "lblSCONIMPC"), "SALIDA CON IMPUESTO CANTIDAD");
+    EXPECT_EQ(texto(w, "lblSINTERC"), "SAL. SINIMP SUSP OPER. INTERIORES Cantidad");
+    EXPECT_EQ(texto(w, "lblSEXPORV"), "SALIDAS SINIMP SUSP EXPORTACION Valor");
+    EXPECT_EQ(w->findChild<QWidget*>("cnuOPEPRO1") != nullptr, d.operaciones);
+    if (d.operaciones) {
+      EXPECT_EQ(texto(w, "lblOPEPRO"), "EMPLEADO EN OPERACIONES PROPIAS");
+    }
+
+    ASSERT_TRUE(codigo(w, "picEPIG1", "2"));
+    teclear(w, "cnuEXINI1", "9");
+    teclear(w, "cnuSCONIMPV1", "8,5");
+    EXPECT_EQ(texto(w, "lblDIFER1"), "9,00");
+    teclear(w, "cnuSCONIMPC1", "4");
+    teclear(w, "cnuSINTERV1", "100");
+    teclear(w, "cnuEXFIN1", "5");
+    teclear(w, "cnuRECEP1", "3");
+    if (d.operaciones) teclear(w, "cnuOPEPRO1", "1,5");
+    EXPECT_EQ(texto(w, "lblDIFER1"), d.diferencia);
+    EXPECT_EQ(texto(w, "cnuSCONIMPV1"), "8,50");
+
+    boton(w, "picGuardar");
+    EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+    const std::pair<const char*, plataforma::Variant> guardados[] = {
+        {"EPIG1", "2"},          {"EXINI1", 900.0},  {"SCONIMPV1", 850.0}, {"SCONIMPC1", 400.0},
+        {"SINTERV1", 10000.0},   {"EXFIN1", 500.0},  {"RECEP1", 300.0},    {"OPEPRO1", d.operaciones ? 150.0 : 0.0},
+        {"DIFER1", d.operaciones ? -150.0 : 0.0},    {"EPIG2", " "}};
+    for (const auto& [columna, valor] : guardados) EXPECT_EQ(guardada(secdec, columna), valor) << columna;
+
+    w = abrir(secdec);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(texto(w, "txtEPIG1"), "2");
+    EXPECT_EQ(texto(w, "cnuSINTERV1"), "100,00");
+    EXPECT_EQ(texto(w, "lblDIFER1"), d.diferencia);
+    boton(w, "picCancelar");
+  }
+}
+
+TEST_F(Ventana580, AReturnWhoseEpigraphsFailTheCheckIsNotSavedAndItsErrorIsListed) {
+  const Long secdec = bases.cabecera("580", 2010, "1", "05");
+  bases.fila("T16_TIPOLOGIA14", secdec, {"EPIG1='9'", "EXINI1=100"});
+  frmZunoProduccion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  teclear(w, "cnuELAB1", "2");
+  EXPECT_EQ(erroresMostrados([&] { boton(w, "picGuardar"); }),
+            QStringList{"1- Alguno o algunos de los epígrafes no es/son correctos"});
+  ASSERT_EQ(VentanaZuno::abierta<frmZunoProduccion>(), w);
+  EXPECT_EQ(texto(w, "cnuELAB1"), "2,00");
+  EXPECT_EQ(guardada(secdec, "ELAB1"), 0.0);
+}
+
+TEST_F(Ventana580, ANewReturnOpensTheColumnsOfThePreviousPositiveFinalStocks) {
+  const Long anterior = bases.cabecera("580", 2008, "1", "12");
+  bases.fila("T16_TIPOLOGIA14", anterior, {"EPIG1='1'", "EXFIN1=-100", "EPIG2='3'", "EXFIN2=2550"});
+  const Long nueva = bases.cabecera("580", 2009, "1", "01");
+  frmZunoProduccion* w = abrir(nueva);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "txtEPIG1"), "");
+  EXPECT_EQ(texto(w, "cnuEXINI1"), "");
+  EXPECT_EQ(texto(w, "txtEPIG2"), "3");
+  EXPECT_EQ(texto(w, "cnuEXINI2"), "25,50");
+  EXPECT_EQ(texto(w, "lblDIFER2"), "25,50");
+  boton(w, "picGuardar");
+  EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+  EXPECT_EQ(guardada(nueva, "EPIG1"), "3");
+  EXPECT_EQ(guardada(nueva, "EXINI1"), 2550.0);
+  EXPECT_EQ(guardada(nueva, "DIFER1"), 2550.0);
+}
+
+}  // namespace
