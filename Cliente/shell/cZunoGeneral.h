@@ -35,6 +35,8 @@ class cZunoGeneral {
   QString SufijoFecha(Long intDia) const;
 
   void LeerIdioma();
+  // The stored language for this run's texts, read and not written back.
+  void TomarIdiomaGuardado();
   void ModificarIdioma(const QString& sIdioma);
   Variant CargarListasProd(const QString& strModelo, const QString& strTipo);
   Variant RellenarBancos();
