@@ -35,6 +35,10 @@ Variant CargarArrayRecordset(dao::Recordset& recordset, Long modo);
 // occurrence of each code kept, in columns 0 to `ultimaColumna`.
 Variant QuitarTiposRepetidos(const Variant& tabla, int ultimaColumna = 6);
 
+// A text a lookup is given, as it is; one holding a NUL is refused (error
+// 3421) as a save refuses it, before any statement sees it.
+const QString& TextoDeConsulta(const QString& texto);
+
 // Statement pieces: a text value quoted with its quotes doubled, a number as plain digits.
 QString TextoSql(const QString& texto);
 QString NumeroSql(double numero);
@@ -67,3 +71,8 @@ void EnTransaccion(F&& trabajo) {
 Variant Consultar(const QString& sql, Long modo);
 // The same for a query whose `?` marks take `parametros`.
 Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros, Long modo);
+// The same for rows of returns (a model row, the stocks carried over): a
+// cell of a number column that holds no number of its kind (a text, a blob,
+// Null, a fraction in a whole-number column) is an error that names the
+// column (3421), and nothing is answered.
+Variant ConsultarDeclaraciones(const QString& sql, const dao::Parametros& parametros, Long modo);

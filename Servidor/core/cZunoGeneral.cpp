@@ -28,7 +28,7 @@ Variant cZunoGeneral::ObtenerAdmComID(const QString& strAdmComID, const QString&
   return plataforma::conUbicacion(QStringLiteral("cZunoGeneral.ObtenerAdmComID"), [&] {
     return EnBase(gMdbLec, [&] {
       return Consultar(QStringLiteral("Select TADM_COD, %1 from TAUX_ADMCOM where TADM_COD = %2")
-                           .arg(columnaDeNombre(idioma), TextoSql(strAdmComID)),
+                           .arg(columnaDeNombre(idioma), TextoSql(TextoDeConsulta(strAdmComID))),
                        UnaFila);
     });
   });

@@ -72,7 +72,6 @@ class RegistroAutoliquidacion {
   Variant convertir(int columna, const Variant& valor) const;
   // The values as a save writes them: the filled lines of each group first.
   std::vector<Variant> valoresGuardados() const;
-  QString claveSql() const;
 
   const Autoliquidacion& modelo_;
   const catalogo::Modelo& tabla_;

@@ -43,14 +43,19 @@ Variant valorPorAlmacenamiento(const SQLite::Column& c) {
   }
 }
 
+// A cell of a number column that holds no number of its kind (a text, a
+// blob, a fraction in a whole-number column) keeps what it holds, never read
+// as another number.
 Variant valor(const SQLite::Column& c, Declarado declarado) {
   if (c.isNull()) return Variant::null();
+  const bool entero = c.getType() == SQLITE_INTEGER, numero = entero || c.getType() == SQLITE_FLOAT;
   switch (declarado) {
     case Declarado::Texto: return Variant(QString::fromUtf8(c.getText()));
-    case Declarado::Integer: return Variant(static_cast<plataforma::Integer>(c.getInt()));
+    case Declarado::Integer:
+      return entero ? Variant(static_cast<plataforma::Integer>(c.getInt())) : valorPorAlmacenamiento(c);
     case Declarado::Long: return valorPorAlmacenamiento(c);
-    case Declarado::Single: return Variant(static_cast<float>(c.getDouble()));
-    case Declarado::Double: return Variant(c.getDouble());
+    case Declarado::Single: return numero ? Variant(static_cast<float>(c.getDouble())) : valorPorAlmacenamiento(c);
+    case Declarado::Double: return numero ? Variant(c.getDouble()) : valorPorAlmacenamiento(c);
     case Declarado::Boolean: return Variant(c.getInt64() != 0);
     case Declarado::Fecha: {
       const Variant v = valorPorAlmacenamiento(c);
@@ -69,9 +74,19 @@ Recordset::Recordset(SQLite::Statement& consulta) {
   for (int k = 0; k < columnas; ++k) {
     nombres_ << QString::fromUtf8(consulta.getColumnName(k));
     tipos.push_back(tipoDeclarado(consulta, k));
+    const Declarado t = tipos.back();
+    numeros_.push_back(t == Declarado::Integer || t == Declarado::Long ? Numero::Entero
+                       : t == Declarado::Single || t == Declarado::Double ? Numero::Decimal
+                                                                           : Numero::No);
   }
   while (consulta.executeStep())
     for (int k = 0; k < columnas; ++k) valores_.push_back(valor(consulta.getColumn(k), tipos[k]));
+}
+
+Recordset::Numero Recordset::numero(int indice) const {
+  if (indice < 0 || indice >= fieldCount())
+    throw errorDao(errores::ElementoNoEncontrado, QStringLiteral("Elemento no encontrado en esta colección."));
+  return numeros_[static_cast<std::size_t>(indice)];
 }
 
 long long Recordset::filas() const {
