@@ -25,6 +25,12 @@ QString recortar(const QString& texto) {
 // are marked modified and shown again.
 bool esDeModelo(Long tipologia) { return catalogo::DeTipologia(tipologia) != nullptr; }
 
+// A typology of the production pages or the stock accounts.
+bool deProduccion(Long tipologia) {
+  const catalogo::Modelo* m = catalogo::DeTipologia(tipologia);
+  return m && m->enlace != catalogo::Enlace::Autoliquidacion;
+}
+
 // The binder the catalogue names for the typology's windows; the declarant
 // and numbers of no model go to the self-assessment binder.
 Variant enlazar(Long tipologia, const QString& campo, const QString& valor, bool recalcular) {
@@ -89,7 +95,9 @@ void ComprobarCambios(Long Tipologia, QWidget* frm, const QList<QWidget*>& contr
     QString valor = caja->text();
     if (numerica && esDeModelo(Tipologia)) valor.remove(u'.').remove(u',');
     const bool forzada = numerica && recalcular.contains(campo);
-    const QString anterior = enlazar(Tipologia, campo, valor.toUpper(), forzada).toString();
+    // The production pages' codes keep the list's spelling; the other binders take capitals.
+    if (!deProduccion(Tipologia)) valor = valor.toUpper();
+    const QString anterior = enlazar(Tipologia, campo, valor, forzada).toString();
     const bool cambiado =
         forzada || (texto ? textoCambiado(caja->text(), anterior) : importeCambiado(caja->text(), anterior, tag));
     if (cambiado && (Tipologia == 0 || esDeModelo(Tipologia))) marcarModificado(Tipologia, frm);

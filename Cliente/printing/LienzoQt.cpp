@@ -28,11 +28,19 @@ void LienzoQt::preparar(QPageLayout::Orientation orientacion) {
   impresora_.setFullPage(true);
   impresora_.setPageLayout(
       QPageLayout(QPageSize(QPageSize::A4), orientacion, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+  comprobarOrientacion(orientacion);
+}
+
+void LienzoQt::comprobarOrientacion(QPageLayout::Orientation orientacion) const {
+  if (impresora_.pageLayout().orientation() != orientacion)
+    throw errorImpresora(QStringLiteral("La impresora no admite la orientación de la página / "
+                                        "Inprimagailuak ez du orriaren orientazioa onartzen"));
 }
 
 void LienzoQt::empezarDocumento(QPageLayout::Orientation orientacion) {
   if (aPdf() && pintor_.isActive()) {
     impresora_.setPageOrientation(orientacion);
+    comprobarOrientacion(orientacion);
     if (!impresora_.newPage()) throw errorImpresora(QStringLiteral("No se puede escribir / Ezin da idatzi: ") + destino_);
     return;
   }

@@ -35,7 +35,9 @@ class LienzoQt : public Lienzo {
   bool aPdf() const;
   QPointF punto(QPointF mm) const;
   QRectF rectangulo(const QRectF& mm) const;
+  // A4 in the orientation asked; an error when the printer keeps another one.
   void preparar(QPageLayout::Orientation orientacion);
+  void comprobarOrientacion(QPageLayout::Orientation orientacion) const;
   void abandonar();
 
   QPrinter& impresora_;

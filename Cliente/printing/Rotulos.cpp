@@ -15,8 +15,27 @@ void ImprimirAlineado(Impresora& p, Alineacion alineacion, double x, double y, d
     case Alineacion::Centrado: p.ImprimirCentrado(x, y, ancho, texto); break;
     case Alineacion::Izquierda: p.ImprimirIzquierda(x, y, texto); break;
     case Alineacion::Derecha: p.ImprimirDerecha(x, y, texto); break;
+    case Alineacion::Bilingue:
+    case Alineacion::BilingueCentrado: {
+      const qsizetype barra = texto.indexOf(QStringLiteral(" / "));
+      const QString euskera = texto.left(barra), castellano = barra < 0 ? QString() : texto.mid(barra + 3);
+      if (alineacion == Alineacion::Bilingue) p.ImprimirBilingue(x, y, euskera, castellano);
+      else p.ImprimirBilingueCentrado(x, y, ancho, euskera, castellano);
+      break;
+    }
   }
 }
+
+namespace {
+
+QString textoRotulo(const Rotulo& r) {
+  const QString texto = QString::fromUtf8(r.texto);
+  if (!r.cadena) return texto;
+  const QString cadena = r.mayusculas ? Cadena(r.cadena).toUpper() : Cadena(r.cadena);
+  return r.delante ? texto + cadena : cadena + texto;
+}
+
+}  // namespace
 
 void Rotular(Impresora& p, std::span<const Rotulo> rotulos, double d, bool banco) {
   for (const Rotulo& r : rotulos) {
@@ -24,8 +43,7 @@ void Rotular(Impresora& p, std::span<const Rotulo> rotulos, double d, bool banco
     p.FontSize(r.tamano);
     p.FontBold(r.negrita);
     p.FontItalic(r.cursiva);
-    const QString texto = QString::fromUtf8(r.texto);
-    ImprimirAlineado(p, r.alineacion, r.x, d + r.y, r.ancho, r.cadena ? Cadena(r.cadena) + texto : texto);
+    ImprimirAlineado(p, r.alineacion, r.x, d + r.y, r.ancho, textoRotulo(r));
   }
 }
 
@@ -54,6 +72,7 @@ bool esCero(const QString& formateado) {
 }
 
 QString FormatoImpreso(const plataforma::Variant& valor, const char* formato, Cero cero) {
+  if (!formato) return valor.toString();
   const QString texto = Formato(valor, QString::fromLatin1(formato));
   return cero == Cero::EnBlanco && esCero(texto) ? QString() : texto;
 }
@@ -64,4 +83,13 @@ void ImprimirValores(Impresora& p, com::Objeto& registro, std::span<const Valor>
     const QString texto = FormatoImpreso(LeerPropiedad(registro, QString::fromLatin1(v.propiedad)), v.formato, v.cero);
     ImprimirAlineado(p, v.alineacion, v.x, d + v.y, 0, texto);
   }
+}
+
+void ImprimirCeldas(Impresora& p, com::Objeto& registro, std::span<const Celdas> celdas, double d) {
+  for (const Celdas& c : celdas)
+    for (int i = 0; i < c.columnas; ++i) {
+      const QString propiedad = QString::fromLatin1(c.raiz) + QString::number(c.primera + i);
+      const QString texto = FormatoImpreso(LeerPropiedad(registro, propiedad), c.formato, c.cero);
+      ImprimirAlineado(p, c.alineacion, c.x + c.paso * i, d + c.y, c.paso, texto);
+    }
 }

@@ -14,12 +14,16 @@
 enum class Copias { Todas, SinBanco, Banco };
 // How a text stands at x: its top-left corner at (x, y) (Texto), centred in
 // the band from x to x + ancho with its top at y (Centrado), starting or
-// ending at x and raised by 0.35 of its height (Izquierda, Derecha).
-enum class Alineacion { Texto, Centrado, Izquierda, Derecha };
+// ending at x and raised by 0.35 of its height (Izquierda, Derecha). A
+// bilingual text, "euskera / castellano", prints its Basque half in italics
+// and its Spanish half upright, starting at x like Izquierda (Bilingue) or
+// centred like Centrado (BilingueCentrado).
+enum class Alineacion { Texto, Centrado, Izquierda, Derecha, Bilingue, BilingueCentrado };
 
 // A text printed in size `tamano`, bold or not, italic or not, in the face in
 // force; with `cadena` the text is that entry of the string table (by its
-// number, whatever the language) followed by `texto`.
+// number, whatever the language) followed by `texto`, or after it with
+// `delante` ("(B) " and the entry), in capitals with `mayusculas`.
 struct Rotulo {
   Alineacion alineacion;
   double x, y, ancho;
@@ -29,6 +33,8 @@ struct Rotulo {
   Copias copias = Copias::Todas;
   bool cursiva = false;
   int cadena = 0;
+  bool delante = false;
+  bool mayusculas = false;
 };
 
 // A line from (x1, y1) to (x2, y2), a box with those corners, or a run of n
@@ -44,13 +50,26 @@ struct Trazado {
 // How a zero value prints: blank (EnBlanco); formatted (Formateado).
 enum class Cero { EnBlanco, Formateado };
 
-// A record's value, formatted with its pattern and printed at (x, y).
+// A record's value, formatted with its pattern and printed at (x, y); with no
+// pattern it prints as it is held, a text cell.
 struct Valor {
   const char* propiedad;
   const char* formato;
   Alineacion alineacion;
   double x, y;
   Copias copias = Copias::Todas;
+  Cero cero = Cero::EnBlanco;
+};
+
+// A row of value cells: the record's properties named by `raiz` and the
+// column numbers from `primera`, `columnas` of them, the first at x and each
+// next one `paso` further right; a centred cell is centred in its `paso`.
+struct Celdas {
+  const char* raiz;
+  int primera, columnas;
+  const char* formato;
+  Alineacion alineacion;
+  double x, paso, y;
   Cero cero = Cero::EnBlanco;
 };
 
@@ -61,6 +80,7 @@ void Rotular(Impresora& impresora, std::span<const Rotulo> rotulos, double despl
 void Trazar(Impresora& impresora, std::span<const Trazado> trazos, double desplazamiento, bool banco);
 void ImprimirValores(Impresora& impresora, com::Objeto& registro, std::span<const Valor> valores,
                      double desplazamiento, bool banco);
+void ImprimirCeldas(Impresora& impresora, com::Objeto& registro, std::span<const Celdas> celdas, double desplazamiento);
 
 // One text printed as the alignment says.
 void ImprimirAlineado(Impresora& impresora, Alineacion alineacion, double x, double y, double ancho,
@@ -69,5 +89,5 @@ void ImprimirAlineado(Impresora& impresora, Alineacion alineacion, double x, dou
 // A record's property read by name.
 plataforma::Variant LeerPropiedad(com::Objeto& registro, const QString& propiedad);
 // A number written with its pattern in the Spanish form, blank when it reads
-// as zero unless `cero` says it prints formatted.
+// as zero unless `cero` says it prints formatted; with no pattern, the value as it is held.
 QString FormatoImpreso(const plataforma::Variant& valor, const char* formato, Cero cero);

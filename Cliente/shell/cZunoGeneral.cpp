@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "variant/VariantArray.h"
+
 namespace {
 
 void ponerBaseIdioma(const QString& codigo) { contexto().BaseIdioma = codigo == u"E" ? 1000 : 0; }
@@ -118,9 +120,11 @@ void cZunoGeneral::ModificarIdioma(const QString& sIdioma) {
       .llamar(QStringLiteral("CambiarIdioma"), {sIdioma});
 }
 
-Variant cZunoGeneral::CargarListasProd(const QString& strModelo, const QString& strTipo) {
+Variant cZunoGeneral::CargarListasProd(const QString& strModelo, const QStringList& tipos) {
+  plataforma::VariantArray valores(0, static_cast<int>(tipos.size()) - 1);
+  for (int i = 0; i < tipos.size(); ++i) valores(i) = tipos[i];
   return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"), BaseDatos::Lectura)
-      .llamar(QStringLiteral("CargarListasProd"), {strModelo, strTipo});
+      .llamar(QStringLiteral("CargarListasProd"), {strModelo, Variant(valores)});
 }
 
 Variant cZunoGeneral::RellenarBancos() {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "servicios/Contexto.h"
@@ -38,7 +39,9 @@ class cZunoGeneral {
   // The stored language for this run's texts, read and not written back.
   void TomarIdiomaGuardado();
   void ModificarIdioma(const QString& sIdioma);
-  Variant CargarListasProd(const QString& strModelo, const QString& strTipo);
+  // The read database's code rows of the model of those kinds (PM, MA ...),
+  // by code: a(column, row), rows from 1; Null when none.
+  Variant CargarListasProd(const QString& strModelo, const QStringList& tipos);
   Variant RellenarBancos();
 
  private:

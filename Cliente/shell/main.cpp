@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "declarants/Comandos.h"
+#include "printing/produccion/ImprimirZunoProd.h"
 #include "selfassessment/Autoliquidaciones.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QStringLiteral(ZUNO_VERSION_FICHERO));
   RegistrarDeclarantes();
   RegistrarAutoliquidaciones();
+  RegistrarImpresionProduccion();
   int resultado = 1;
   if (Arrancar(QCoreApplication::applicationDirPath())) {
     auto principal = std::make_unique<MDIZuno>();

@@ -32,6 +32,7 @@ Selector::Selector(QWidget* padre) : QTreeWidget(padre) {
   setAllColumnsShowFocus(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   header()->setSectionsMovable(false);
+  connect(this, &QTreeWidget::itemClicked, this, &Selector::seleccionarEntrada);
 }
 
 void Selector::ponerColumnas(std::span<const Columna> columnas) {
@@ -67,6 +68,15 @@ QTreeWidgetItem* Selector::fila(const QString& clave) const {
   for (int i = 0; i < topLevelItemCount(); ++i)
     if (Clave(topLevelItem(i)) == clave) return topLevelItem(i);
   return nullptr;
+}
+
+void Selector::seleccionarEntrada(QTreeWidgetItem* pulsada) {
+  if (!pulsada || !pulsada->isSelected()) return;
+  const QString clave = Clave(pulsada);
+  const int i = indexOfTopLevelItem(pulsada);
+  for (int paso : {-1, 1})
+    for (int j = i + paso; j >= 0 && j < topLevelItemCount() && Clave(topLevelItem(j)) == clave; j += paso)
+      topLevelItem(j)->setSelected(true);
 }
 
 void Selector::marcarDisponible(const QString& clave, bool disponible) {
@@ -106,7 +116,10 @@ void Selector::abrirEn(QPoint punto, const QString& servido, const QString& actu
   if (topLevelItemCount() == 0) return;
   QTreeWidgetItem* elemento = fila(actual);
   if (!elemento) elemento = topLevelItem(0);
-  setCurrentItem(elemento);
+  // In a hidden column the keys would move the current row but not the selection.
+  int visible = 0;
+  while (visible + 1 < columnCount() && isColumnHidden(visible)) ++visible;
+  setCurrentItem(elemento, visible);
   elemento->setSelected(true);
   scrollToItem(elemento);
   setFocus(Qt::OtherFocusReason);

@@ -14,7 +14,8 @@
 // refused). Enter or a double click picks the selected row; Escape or the
 // loss of the focus to another control of the window closes it. The list
 // keeps the name of what it was last opened for (`servido`) until it opens
-// again.
+// again. Consecutive rows of one key are one entry spread over several rows:
+// a click on any of them selects them all, and any of them picks the key.
 class Selector : public QTreeWidget {
   Q_OBJECT
  public:
@@ -72,6 +73,8 @@ class Selector : public QTreeWidget {
 
  private:
   QTreeWidgetItem* fila(const QString& clave) const;
+  // Selects the rows next to a clicked one that belong to its entry.
+  void seleccionarEntrada(QTreeWidgetItem* pulsada);
   // Hides the list; its loss of the focus then signals nothing.
   void ocultar();
   void cerrarPorUsuario();

@@ -41,6 +41,7 @@ EscrituraModelo::EscrituraModelo(const catalogo::Modelo& tabla, std::vector<Colu
   QStringList nombres;
   for (const ColumnaModelo& c : columnas_) nombres << c.nombre;
   existeSql_ = QStringLiteral("Select %1 from %2 WHERE %1 = ?").arg(clave, tabla_.tabla);
+  cargarSql_ = QStringLiteral("Select * from %1 where %2 = ?").arg(tabla_.tabla, clave);
   insertarSql_ = QStringLiteral("insert into %1 (%2) values (%3)").arg(tabla_.tabla, nombres.join(u','), marcas(n));
   cortes.push_back(n);
   int desde = 1;

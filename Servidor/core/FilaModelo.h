@@ -46,6 +46,8 @@ class EscrituraModelo {
 
   const std::vector<ColumnaModelo>& columnas() const { return columnas_; }
 
+  // The query of the return's whole row, which takes its code.
+  const QString& cargarSql() const { return cargarSql_; }
   bool existe(Long secdec) const;
   // Updates the return's row when the table has it, inserts it otherwise;
   // `valores` holds one value per column. A text wider than its column fails
@@ -66,6 +68,7 @@ class EscrituraModelo {
   const catalogo::Modelo& tabla_;
   std::vector<ColumnaModelo> columnas_;
   QString existeSql_;
+  QString cargarSql_;
   QString insertarSql_;
   std::vector<Tramo> actualizaciones_;
 };

@@ -36,6 +36,21 @@ TablaDeclarada::TablaDeclarada(const char* tabla, std::span<const com::Campo> de
     if (campos_[i].tipo == com::Tipo::Columna) campos_[i].tipo = tipoDeColumna(c.tipo);
     if (c.tipo == dao::TipoCampo::Contador) clave_ = i;
   }
+  QStringList columnas;
+  for (std::size_t i = 0; i < campos_.size(); ++i)
+    if (i != clave_) columnas << columnas_[i]->nombre;
+  const QString& clave = columnas_[clave_]->nombre;
+  insertarSql_ = QStringLiteral("insert into %1 (%2) values (%3)")
+                     .arg(nombre(), columnas.join(QStringLiteral(", ")),
+                          QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+  actualizarSql_ = actualizarSql(columnas);
+  seleccionarSql_ = QStringLiteral("Select * from %1 where %2 = ?").arg(nombre(), clave);
+  borrarSql_ = QStringLiteral("DELETE FROM %1 where %2 = ?").arg(nombre(), clave);
+}
+
+QString TablaDeclarada::actualizarSql(const QStringList& columnas) const {
+  return QStringLiteral("update %1 set %2 where %3 = ?")
+      .arg(nombre(), columnas.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?"), columnas_[clave_]->nombre);
 }
 
 std::size_t TablaDeclarada::posicion(const char* columna) const {
@@ -61,64 +76,56 @@ const Variant& RegistroTabla::valor(const char* columna) const { return valores_
 
 Long RegistroTabla::codigo() const { return valores_.valor(tabla_.clave()).toLong(); }
 
-QString RegistroTabla::literal(const char* columna) const { return literal(tabla_.posicion(columna)); }
+Variant RegistroTabla::guardado(const char* columna) const { return guardado(tabla_.posicion(columna)); }
 
-// A text wider than its column, or holding a NUL, is refused naming the column.
-QString RegistroTabla::literal(std::size_t i) const {
+Variant RegistroTabla::guardado(std::size_t i) const {
   const Variant& v = valores_.valor(i);
-  if (tabla_.columna(i).tipo != dao::TipoCampo::Texto) return NumeroSql(v.toDouble());
+  if (tabla_.columna(i).tipo != dao::TipoCampo::Texto) return v.toDouble();
   const char* patron = tabla_.campos()[i].formato;
   const QString texto = v.isString() || !patron ? v.toString() : plataforma::numeros::formato(v.toDouble(), QLatin1String(patron));
   dao::comprobarTexto(tabla_.columna(i), texto);
-  return TextoSql(texto);
+  return texto;
 }
 
-QString RegistroTabla::asignacion(std::size_t i) const { return tabla_.columna(i).nombre + QStringLiteral(" = ") + literal(i); }
-
-QString RegistroTabla::dondeClave() const {
-  return QStringLiteral(" where %1 = %2").arg(tabla_.columna(tabla_.clave()).nombre, NumeroSql(codigo()));
+dao::Parametros RegistroTabla::guardados() const {
+  dao::Parametros valores;
+  for (std::size_t i = 0; i < tabla_.campos().size(); ++i)
+    if (i != tabla_.clave()) valores.push_back(guardado(i));
+  return valores;
 }
 
 Long RegistroTabla::Insertar() {
-  QStringList columnas, literales;
-  for (std::size_t i = 0; i < tabla_.campos().size(); ++i) {
-    if (i == tabla_.clave()) continue;
-    columnas << tabla_.columna(i).nombre;
-    literales << literal(i);
-  }
-  gConexion().execute(QStringLiteral("insert into %1 (%2) values (%3)")
-               .arg(tabla_.nombre(), columnas.join(QStringLiteral(", ")), literales.join(QStringLiteral(", "))));
+  gConexion().ejecutarPreparada(tabla_.insertarSql(), guardados());
   return gConexion().actual().ultimoCodigo();
 }
 
 void RegistroTabla::Actualizar(std::initializer_list<const char*> columnas) {
-  QStringList asignaciones;
-  for (const char* columna : columnas) asignaciones << asignacion(tabla_.posicion(columna));
-  actualizar(asignaciones);
+  QStringList nombres;
+  dao::Parametros valores;
+  for (const char* columna : columnas) {
+    const std::size_t i = tabla_.posicion(columna);
+    nombres << tabla_.columna(i).nombre;
+    valores.push_back(guardado(i));
+  }
+  escribirPorClave(tabla_.actualizarSql(nombres), std::move(valores));
 }
 
-void RegistroTabla::Actualizar() {
-  QStringList asignaciones;
-  for (std::size_t i = 0; i < tabla_.campos().size(); ++i)
-    if (i != tabla_.clave()) asignaciones << asignacion(i);
-  actualizar(asignaciones);
-}
+void RegistroTabla::Actualizar() { escribirPorClave(tabla_.actualizarSql(), guardados()); }
 
-void RegistroTabla::actualizar(const QStringList& asignaciones) {
-  escribirPorClave(QStringLiteral("update %1 set %2").arg(tabla_.nombre(), asignaciones.join(QStringLiteral(", "))) + dondeClave());
-}
+void RegistroTabla::Borrar() { escribirPorClave(tabla_.borrarSql(), {}); }
 
-void RegistroTabla::Borrar() { escribirPorClave(QStringLiteral("DELETE FROM ") + tabla_.nombre() + dondeClave()); }
-
-void RegistroTabla::BorrarSiHay() { gConexion().execute(QStringLiteral("DELETE FROM ") + tabla_.nombre() + dondeClave()); }
+void RegistroTabla::BorrarSiHay() { gConexion().ejecutarPreparada(tabla_.borrarSql(), {codigo()}); }
 
 void RegistroTabla::Seleccionar() {
-  auto rs = gConexion().openRecordset(QStringLiteral("Select * from ") + tabla_.nombre() + dondeClave());
+  auto rs = gConexion().consultarPreparada(tabla_.seleccionarSql(), {codigo()});
   if (!rs->eof())
     for (std::size_t i = 0; i < tabla_.campos().size(); ++i) valores_.asignar(i, rs->field(tabla_.columna(i).nombre));
   rs->close();
 }
 
-void RegistroTabla::escribirPorClave(const QString& sql) {
-  dao::comprobarFilaAfectada(gConexion().execute(sql), tabla_.nombre(), tabla_.columna(tabla_.clave()).nombre, codigo());
+void RegistroTabla::escribirPorClave(const QString& sql, dao::Parametros parametros) {
+  parametros.push_back(valores_.valor(tabla_.clave()));
+  gConexion().ejecutarPreparada(sql, parametros);
+  dao::comprobarFilaAfectada(gConexion().actual().recordsAffected(), tabla_.nombre(),
+                             tabla_.columna(tabla_.clave()).nombre, codigo());
 }

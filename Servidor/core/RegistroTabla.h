@@ -26,12 +26,22 @@ class TablaDeclarada {
   std::size_t clave() const { return clave_; }
   // The columns that have that slot, in the slots' order, as a statement lists them.
   QString lista(com::Ranura ranura) const;
+  // The statements on the row of the key, made once: the insert of every
+  // column but the key, the update of every column but the key, the select
+  // of every column and the delete. Each takes the key last.
+  const QString& insertarSql() const { return insertarSql_; }
+  const QString& actualizarSql() const { return actualizarSql_; }
+  const QString& seleccionarSql() const { return seleccionarSql_; }
+  const QString& borrarSql() const { return borrarSql_; }
+  // The update of the columns named, by the key.
+  QString actualizarSql(const QStringList& columnas) const;
 
  private:
   const esquema::Tabla& esquema_;
   std::vector<com::Campo> campos_;
   std::vector<const esquema::Columna*> columnas_;
   std::size_t clave_ = 0;
+  QString insertarSql_, actualizarSql_, seleccionarSql_, borrarSql_;
 };
 
 // One row of a declared table, its values held by column. None of the
@@ -47,9 +57,10 @@ class RegistroTabla {
   com::Valores& valores() { return valores_; }
   const com::Valores& valores() const { return valores_; }
   Long codigo() const;
-  // The value as the statements write it: a text quoted, a number as digits;
-  // a number kept in a text column as its digits, with the field's pattern.
-  QString literal(const char* columna) const;
+  // The value as the statements store it: a number as a number; a number
+  // kept in a text column as its digits, with the field's pattern. A text
+  // wider than its column or holding a NUL is refused naming it.
+  Variant guardado(const char* columna) const;
 
   // Texts wider than their column or holding a NUL are refused naming it.
   Long Insertar();  // every column but the key; the code the engine gave
@@ -63,13 +74,13 @@ class RegistroTabla {
   void Seleccionar();
 
  private:
-  QString literal(std::size_t i) const;
-  QString asignacion(std::size_t i) const;
-  QString dondeClave() const;
-  void actualizar(const QStringList& asignaciones);
-  // An update or delete of the row of the key: touching no row (another copy
-  // of the program deleted it, or the key is wrong) is error 3021.
-  void escribirPorClave(const QString& sql);
+  Variant guardado(std::size_t i) const;
+  // The stored values of every column but the key, in order.
+  dao::Parametros guardados() const;
+  // An update or delete of the row of the key, which `parametros` end with:
+  // touching no row (another copy of the program deleted it, or the key is
+  // wrong) is error 3021.
+  void escribirPorClave(const QString& sql, dao::Parametros parametros);
 
   const TablaDeclarada& tabla_;
   com::Valores valores_;

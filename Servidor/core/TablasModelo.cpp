@@ -22,6 +22,6 @@ QString claseRegistro(const catalogo::Modelo& modelo) { return QStringLiteral("c
 
 void BorrarDeclaracionModelo(const catalogo::Modelo& modelo, Long secdec) {
   plataforma::conUbicacion(claseRegistro(modelo) + QStringLiteral(".BorrarDeclaracion"), [&] {
-    gConexion().execute(QStringLiteral("Delete from %1 WHERE %2 = %3").arg(modelo.tabla, modelo.clave(), NumeroSql(secdec)));
+    gConexion().ejecutarPreparada(QStringLiteral("Delete from %1 WHERE %2 = ?").arg(modelo.tabla, modelo.clave()), {secdec});
   });
 }

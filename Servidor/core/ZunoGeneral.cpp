@@ -58,9 +58,6 @@ const QString& TextoDeConsulta(const QString& texto) {
   return texto;
 }
 
-QString TextoSql(const QString& texto) { return dao::literal(texto); }
-QString NumeroSql(double numero) { return dao::literal(numero); }
-
 namespace {
 Variant convertirYCerrar(dao::Recordset& recordset, Long modo) {
   Variant resultado = CargarArrayRecordset(recordset, modo);
@@ -69,11 +66,11 @@ Variant convertirYCerrar(dao::Recordset& recordset, Long modo) {
 }
 }  // namespace
 
-Variant Consultar(const QString& sql, Long modo) { return convertirYCerrar(*gConexion().openRecordset(sql), modo); }
-
 Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros, Long modo) {
   return convertirYCerrar(*gConexion().consultarPreparada(sql, parametros), modo);
 }
+
+Variant Consultar(const QString& sql, Long modo) { return ConsultarPreparada(sql, {}, modo); }
 
 namespace {
 bool deSuClase(const Variant& valor, dao::Recordset::Numero clase) {

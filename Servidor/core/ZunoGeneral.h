@@ -39,10 +39,6 @@ Variant QuitarTiposRepetidos(const Variant& tabla, int ultimaColumna = 6);
 // 3421) as a save refuses it, before any statement sees it.
 const QString& TextoDeConsulta(const QString& texto);
 
-// Statement pieces: a text value quoted with its quotes doubled, a number as plain digits.
-QString TextoSql(const QString& texto);
-QString NumeroSql(double numero);
-
 // Runs `trabajo` on the database at `ruta`, opened through the shared connection and closed afterwards.
 template <class F>
 auto EnBase(const QString& ruta, F&& trabajo) -> decltype(trabajo()) {
@@ -67,10 +63,15 @@ void EnTransaccion(F&& trabajo) {
   });
 }
 
-// A query on the database the connection has open, as an array of the given shape.
-Variant Consultar(const QString& sql, Long modo);
-// The same for a query whose `?` marks take `parametros`.
+// The year followed by the period in two digits (200510), as the rate tables'
+// `EJER & format(PER,'00')` compare.
+inline Long ClavePeriodo(Long ejercicio, plataforma::Integer periodo) { return ejercicio * 100 + periodo; }
+
+// A query on the database the connection has open, its `?` marks bound to
+// `parametros`, as an array of the given shape.
 Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros, Long modo);
+// The same for a query without marks.
+Variant Consultar(const QString& sql, Long modo);
 // The same for rows of returns (a model row, the stocks carried over): a
 // cell of a number column that holds no number of its kind (a text, a blob,
 // Null, a fraction in a whole-number column) is an error that names the

@@ -83,14 +83,8 @@ void cZunoConexionDAO::Cerrar() {
   db->close();
 }
 
-int cZunoConexionDAO::execute(const QString& sql, int opciones) { return actual().execute(sql, opciones); }
-
-std::shared_ptr<dao::Recordset> cZunoConexionDAO::openRecordset(const QString& sql, int tipo) {
-  return actual().openRecordset(sql, tipo);
-}
-
-void cZunoConexionDAO::ejecutarPreparada(const QString& sql, const dao::Parametros& parametros) {
-  actual().ejecutarPreparada(sql, parametros);
+int cZunoConexionDAO::ejecutarPreparada(const QString& sql, const dao::Parametros& parametros) {
+  return actual().ejecutarPreparada(sql, parametros);
 }
 
 std::shared_ptr<dao::Recordset> cZunoConexionDAO::consultarPreparada(const QString& sql, const dao::Parametros& parametros) {

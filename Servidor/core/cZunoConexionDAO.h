@@ -19,12 +19,11 @@ class cZunoConexionDAO {
   void InicializaBD(const QString& ruta);
   void AbrirBD(const QString& ruta);
   void Cerrar();
-  // The rows the statement inserted, changed or deleted.
-  int execute(const QString& sql, int opciones = 0);
-  std::shared_ptr<dao::Recordset> openRecordset(const QString& sql, int tipo = 0);
-  // The same with the statement's `?` marks bound to `parametros`, prepared once per open database.
-  void ejecutarPreparada(const QString& sql, const dao::Parametros& parametros);
-  std::shared_ptr<dao::Recordset> consultarPreparada(const QString& sql, const dao::Parametros& parametros);
+  // A statement on the database `Dbname` names, its `?` marks bound to
+  // `parametros`, prepared once per open database: the rows it inserted,
+  // changed or deleted, or the rows of a query.
+  int ejecutarPreparada(const QString& sql, const dao::Parametros& parametros = {});
+  std::shared_ptr<dao::Recordset> consultarPreparada(const QString& sql, const dao::Parametros& parametros = {});
 
   // Opens the modify database at `ruta` and begins a transaction that holds
   // it open: until TerminarTransaccion, opening it again keeps it, closing it

@@ -2,12 +2,14 @@
 
 #include "core/cZunoT00.h"
 
+#include <QStringList>
+
 namespace {
 
 // The first column of the first row, as upper-cased text; empty when there is no row.
-QString nombreEnMayusculas(const QString& sql) {
+QString nombreEnMayusculas(const QString& sql, const Variant& codigo) {
   return EnBase(gMdbLec, [&] {
-    auto rs = gConexion().openRecordset(sql);
+    auto rs = gConexion().consultarPreparada(sql, {codigo});
     const QString nombre = rs->eof() ? QString() : rs->field(0).toString().toUpper();
     rs->close();
     return nombre;
@@ -39,7 +41,7 @@ const com::TablaMiembros<cZunoDatosGeneral>& cZunoDatosGeneral::miembros() {
 void cZunoDatosGeneral::CargarResultado(const QString& strCadena, Variant& vBufferResultado) {
   VariantArray lista(0, 1, 0, 0);
   EnBase(gMdbLec, [&] {
-    auto rs = gConexion().openRecordset(strCadena);
+    auto rs = gConexion().consultarPreparada(strCadena);
     for (int n = 0; !rs->eof(); rs->moveNext(), ++n) {
       if (n > 0) lista.redimPreserve(n);
       lista(0, n) = rs->field(0);
@@ -52,24 +54,24 @@ void cZunoDatosGeneral::CargarResultado(const QString& strCadena, Variant& vBuff
 
 QString cZunoDatosGeneral::ObtenerNombreProvincia(plataforma::Integer intCod, plataforma::Integer lngIdioma) {
   const char* columna = lngIdioma == 0 ? "TPRO_NCAS" : "TPRO_NEUS";
-  return nombreEnMayusculas(QStringLiteral("SELECT %1 FROM T01_PROVINCIAS WHERE TPRO_CODI = %2")
-                                .arg(QLatin1String(columna), NumeroSql(intCod)));
+  return nombreEnMayusculas(QStringLiteral("SELECT %1 FROM T01_PROVINCIAS WHERE TPRO_CODI = ?").arg(QLatin1String(columna)),
+                            intCod);
 }
 
 QString cZunoDatosGeneral::ObtenerNombreMunicipio(plataforma::Integer intCod, plataforma::Integer) {
-  return nombreEnMayusculas(QStringLiteral("SELECT TMUN_NOMB FROM T02_MUNICIPIOS WHERE TMUN_CODI = ") + NumeroSql(intCod));
+  return nombreEnMayusculas(QStringLiteral("SELECT TMUN_NOMB FROM T02_MUNICIPIOS WHERE TMUN_CODI = ?"), intCod);
 }
 
 QString cZunoDatosGeneral::ObtenerNombreCalle(const QString& strCodVia, plataforma::Integer lngIdioma) {
   const char* columna = lngIdioma == 0 ? "TSIG_NCAS" : "TSIG_NEUS";
-  return nombreEnMayusculas(QStringLiteral("SELECT %1 FROM T03_SIGLASVIA WHERE TSIG_CODI = %2")
-                                .arg(QLatin1String(columna), TextoSql(strCodVia)));
+  return nombreEnMayusculas(QStringLiteral("SELECT %1 FROM T03_SIGLASVIA WHERE TSIG_CODI = ?").arg(QLatin1String(columna)),
+                            strCodVia);
 }
 
 void cZunoDatosGeneral::CargarDatosGenerales(Variant& vBufferResultado) {
   Variant datos = VariantArray(0, 3);
   EnBase(gMdbLec, [&] {
-    auto rs = gConexion().openRecordset(QStringLiteral("Select T00_EJEPERMIN,T00_EJEPERMAX from T00_GENERAL"));
+    auto rs = gConexion().consultarPreparada(QStringLiteral("Select T00_EJEPERMIN,T00_EJEPERMAX from T00_GENERAL"));
     for (; !rs->eof(); rs->moveNext()) {
       VariantArray fila(0, 1);
       fila(0) = rs->field(0);
@@ -83,17 +85,16 @@ void cZunoDatosGeneral::CargarDatosGenerales(Variant& vBufferResultado) {
 
 Variant cZunoDatosGeneral::CargarTipImp(plataforma::Integer intEjercicio, plataforma::Integer intPeriodo) {
   return EnBase(gMdbLec, [&] {
-    const QString periodo = QStringLiteral("%1%2").arg(intEjercicio).arg(intPeriodo, 2, 10, QChar(u'0'));
-    auto vigente = gConexion().openRecordset(
+    auto vigente = gConexion().consultarPreparada(
         QStringLiteral("Select top 1 T01_EJERCICIO, T01_PERIODO from T01_TIPOS where T01_EJERCICIO & "
-                       "format(T01_PERIODO,'00') <= %1 ORDER BY T01_EJERCICIO desc, T01_PERIODO desc")
-            .arg(periodo));
+                       "format(T01_PERIODO,'00') <= ? ORDER BY T01_EJERCICIO desc, T01_PERIODO desc"),
+        {ClavePeriodo(intEjercicio, intPeriodo)});
     if (vigente->eof()) return Variant::null();
-    const QString sql = QStringLiteral("Select T01_TIPIMP from T01_TIPOS where T01_EJERCICIO = %1 and T01_PERIODO = %2 "
-                                       "order by T01_CODPROD")
-                            .arg(NumeroSql(vigente->field(0).toDouble()), NumeroSql(vigente->field(1).toDouble()));
+    const dao::Parametros ejercicioYPeriodo{vigente->field(0), vigente->field(1)};
     vigente->close();
-    return Consultar(sql, PrimeraColumna);
+    return ConsultarPreparada(QStringLiteral("Select T01_TIPIMP from T01_TIPOS where T01_EJERCICIO = ? and T01_PERIODO = ? "
+                                             "order by T01_CODPROD"),
+                              ejercicioYPeriodo, PrimeraColumna);
   });
 }
 
@@ -124,18 +125,31 @@ Variant cZunoDatosGeneral::GuardarActOnline(plataforma::Integer intActOnline) {
 
 QString cZunoDatosGeneral::ObtenerURLAct() {
   return EnBase(gMdbLec, [] {
-    auto rs = gConexion().openRecordset(QStringLiteral("SELECT T00_URLACT FROM T00_GENERAL "));
+    auto rs = gConexion().consultarPreparada(QStringLiteral("SELECT T00_URLACT FROM T00_GENERAL "));
     const QString direccion = rs->field(0).toString().toUpper();
     rs->close();
     return direccion;
   });
 }
 
-Variant cZunoDatosGeneral::CargarListasProd(const QString& strModelo, const QString& strTipo) {
+// The kinds travel as values (a text, or an array of texts) and are bound, never
+// joined into the statement: only the model's rows of those kinds come back.
+Variant cZunoDatosGeneral::CargarListasProd(const QString& strModelo, const Variant& vTipos) {
+  dao::Parametros valores{strModelo.toUpper()};
+  if (vTipos.isArray()) {
+    const VariantArray& tipos = vTipos.array();
+    for (int i = tipos.lbound(); i <= tipos.ubound(); ++i) valores.push_back(tipos(i).toString());
+  } else {
+    valores.push_back(vTipos.toString());
+  }
+  if (valores.size() == 1) return Variant::null();
+  QStringList marcas;
+  for (std::size_t i = 1; i < valores.size(); ++i) marcas << QStringLiteral("?");
   return EnBase(gMdbLec, [&] {
-    return Consultar(QStringLiteral("Select * from T06_TIPOS3 where T06_MOD = %1 and (%2) order by T06_CODI")
-                         .arg(TextoSql(strModelo.toUpper()), strTipo),
-                     Tabla);
+    return ConsultarPreparada(
+        QStringLiteral("Select * from T06_TIPOS3 where T06_MOD = ? and T06_TIPO in (%1) order by T06_CODI")
+            .arg(marcas.join(u',')),
+        valores, Tabla);
   });
 }
 

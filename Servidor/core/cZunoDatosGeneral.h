@@ -18,6 +18,8 @@ class cZunoDatosGeneral : public com::Clase<cZunoDatosGeneral>, public RutasBD {
   void CambiarIdioma(const QString& sidioma);
   Variant GuardarActOnline(plataforma::Integer intActOnline);
   QString ObtenerURLAct();
-  Variant CargarListasProd(const QString& strModelo, const QString& strTipo);
+  // The code rows of `strModelo` whose kind is one of `vTipos` (a text or an
+  // array of texts), by code; Null when none.
+  Variant CargarListasProd(const QString& strModelo, const Variant& vTipos);
   Variant RellenarBancos();
 };

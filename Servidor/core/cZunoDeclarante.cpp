@@ -78,7 +78,7 @@ Variant cZunoDeclarante::ObtenerDeclarantes() {
 Long cZunoDeclarante::NumeroDeclarantes() {
   return plataforma::conUbicacion(QStringLiteral("cZunoDeclarante.NumeroDeclarantes "), [] {
     return EnBase(gMdbMod, [] {
-      auto rs = gConexion().openRecordset(QStringLiteral("Select count(*) From T01_declarantes"));
+      auto rs = gConexion().consultarPreparada(QStringLiteral("Select count(*) From T01_declarantes"));
       const Long n = rs->field(0).toLong();
       rs->close();
       return n;

@@ -27,9 +27,9 @@ Variant cZunoGeneral::ExisteDec() {
 Variant cZunoGeneral::ObtenerAdmComID(const QString& strAdmComID, const QString& idioma) {
   return plataforma::conUbicacion(QStringLiteral("cZunoGeneral.ObtenerAdmComID"), [&] {
     return EnBase(gMdbLec, [&] {
-      return Consultar(QStringLiteral("Select TADM_COD, %1 from TAUX_ADMCOM where TADM_COD = %2")
-                           .arg(columnaDeNombre(idioma), TextoSql(TextoDeConsulta(strAdmComID))),
-                       UnaFila);
+      return ConsultarPreparada(
+          QStringLiteral("Select TADM_COD, %1 from TAUX_ADMCOM where TADM_COD = ?").arg(columnaDeNombre(idioma)),
+          {TextoDeConsulta(strAdmComID)}, UnaFila);
     });
   });
 }

@@ -6,31 +6,32 @@
 namespace {
 
 // The settings live in the table's one row: an update that finds none fails.
-void actualizar(const QString& asignacion) {
-  dao::comprobarFilaAfectada(gConexion().execute(QStringLiteral("Update T00_GENERAL Set ") + asignacion),
-                             QStringLiteral("T00_GENERAL"));
+void actualizar(const char* columna, const Variant& valor) {
+  dao::comprobarFilaAfectada(
+      gConexion().ejecutarPreparada(QStringLiteral("Update T00_GENERAL Set %1 = ?").arg(QLatin1String(columna)), {valor}),
+      QStringLiteral("T00_GENERAL"));
 }
 
 }  // namespace
 
 void cZunoT00::GuardarActOnline() {
-  actualizar(QStringLiteral("T00_ActOnline = ") + NumeroSql(actOnline_));
+  actualizar("T00_ActOnline", actOnline_);
 }
 
 plataforma::Integer cZunoT00::ObtenerActOnline() {
-  auto rs = gConexion().openRecordset(QStringLiteral("select T00_ActOnline from T00_GENERAL"));
+  auto rs = gConexion().consultarPreparada(QStringLiteral("select T00_ActOnline from T00_GENERAL"));
   actOnline_ = rs->eof() ? 0 : Variant(rs->field(0).toString().trimmed()).toInteger();
   rs->close();
   return actOnline_;
 }
 
 QString cZunoT00::ObtenerIdioma() {
-  auto rs = gConexion().openRecordset(QStringLiteral("select T00_Idioma from T00_GENERAL"));
+  auto rs = gConexion().consultarPreparada(QStringLiteral("select T00_Idioma from T00_GENERAL"));
   idioma_ = rs->eof() ? QStringLiteral("C") : rs->field(0).toString().trimmed();
   rs->close();
   return idioma_;
 }
 
 void cZunoT00::GuardarIdioma() {
-  actualizar(QStringLiteral("T00_IDIOMA = ") + TextoSql(idioma_));
+  actualizar("T00_IDIOMA", idioma_);
 }

@@ -32,7 +32,7 @@ const TablaDeclarada& declaraciones() {
 cZunoT02::cZunoT02() : RegistroTabla(declaraciones()) {}
 
 Long cZunoT02::contar(const char* sql) {
-  auto rs = gConexion().openRecordset(QLatin1String(sql) + literal("T02_CSDE"));
+  auto rs = gConexion().consultarPreparada(QLatin1String(sql), {guardado("T02_CSDE")});
   const Long n = rs->field(0).toLong();
   rs->close();
   return n;
@@ -40,31 +40,30 @@ Long cZunoT02::contar(const char* sql) {
 
 Variant cZunoT02::ObtenerDeclaraciones() {
   return plataforma::conUbicacion(QStringLiteral("cZunoT02.ObtenerDeclaraciones"), [&] {
-    return Consultar(QStringLiteral("Select %1 from T02_Declaraciones WHERE T02_CSDE = %2 order by T02_MODELO ASC, "
-                                    "T02_EJER ASC,T02_PERDAD asc,T02_PERNUM ASC,T02_SECDEC ASC")
-                         .arg(declaraciones().lista(&com::Campo::guardar), literal("T02_CSDE")),
-                     Tabla);
+    return ConsultarPreparada(QStringLiteral("Select %1 from T02_Declaraciones WHERE T02_CSDE = ? order by T02_MODELO ASC, "
+                                             "T02_EJER ASC,T02_PERDAD asc,T02_PERNUM ASC,T02_SECDEC ASC")
+                                  .arg(declaraciones().lista(&com::Campo::guardar)),
+                              {guardado("T02_CSDE")}, Tabla);
   });
 }
 
 Long cZunoT02::NumeroDeclaraciones() {
   return plataforma::conUbicacion(QStringLiteral("cZunoT02.NumeroDeclaraciones "), [&] {
-    return contar("Select count(*) From T02_Declaraciones WHERE T02_CSDE = ");
+    return contar("Select count(*) From T02_Declaraciones WHERE T02_CSDE = ?");
   });
 }
 
 bool cZunoT02::TieneDeclaraciones() {
   return plataforma::conUbicacion(QStringLiteral("cZunoT02.TieneDeclaraciones "), [&] {
-    return contar("SELECT COUNT(*) FROM T02_Declaraciones WHERE T02_CSDE = ") >= 1;
+    return contar("SELECT COUNT(*) FROM T02_Declaraciones WHERE T02_CSDE = ?") >= 1;
   });
 }
 
 bool cZunoT02::DecDuplicadas() {
-  auto rs = gConexion().openRecordset(
-      QStringLiteral("Select count(*) From T02_Declaraciones WHERE T02_CSDE = %1 and T02_EJER = %2 and T02_PERNUM = %3 "
-                     "and T02_PERDAD = %4 and T02_MODELO = %5")
-          .arg(literal("T02_CSDE"), literal("T02_EJER"), literal("T02_PERNUM"), literal("T02_PERDAD"),
-               literal("T02_MODELO")));
+  auto rs = gConexion().consultarPreparada(
+      QStringLiteral("Select count(*) From T02_Declaraciones WHERE T02_CSDE = ? and T02_EJER = ? and T02_PERNUM = ? "
+                     "and T02_PERDAD = ? and T02_MODELO = ?"),
+      {guardado("T02_CSDE"), guardado("T02_EJER"), guardado("T02_PERNUM"), guardado("T02_PERDAD"), guardado("T02_MODELO")});
   const bool duplicada = rs->field(0).toLong() > 0;
   rs->close();
   return duplicada;
@@ -83,7 +82,7 @@ bool cZunoT02::BorrarDeclaraciones() {
 void cZunoT02::GuardarDeclaracion() { Actualizar({"T02_IMPFIN"}); }
 
 Variant cZunoT02::ObtenerDeclaracion() {
-  return Consultar(QStringLiteral("select %1 from T02_Declaraciones where T02_SECDEC =%2")
-                       .arg(declaraciones().lista(&com::Campo::cargar), NumeroSql(codigo())),
-                   UnaFila);
+  return ConsultarPreparada(QStringLiteral("select %1 from T02_Declaraciones where T02_SECDEC = ?")
+                                .arg(declaraciones().lista(&com::Campo::cargar)),
+                            {codigo()}, UnaFila);
 }

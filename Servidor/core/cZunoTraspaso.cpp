@@ -188,7 +188,7 @@ void ejecutarPaso(dao::Database& db, const Comprobacion& c) {
     const auto nuevas = columnasDelPaso(t, c);
     dao::reconstruirTabla(db, QLatin1String(c.tabla), conColumnasNuevas(t, dao::campos(db, QLatin1String(c.tabla)), nuevas));
   }
-  for (const char* sql : c.primerosValores) db.execute(QLatin1String(sql));
+  for (const char* sql : c.primerosValores) db.ejecutarPreparada(QLatin1String(sql), {});
 }
 
 }  // namespace

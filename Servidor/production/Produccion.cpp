@@ -98,12 +98,11 @@ Definicion::Definicion(const Produccion& m) : tabla(modeloDeTabla(m.tabla)), esc
   existenciasSql =
       QStringLiteral(
           "Select top 1 %1 from T02_Declaraciones INNER JOIN %2 ON %2.%3 = T02_Declaraciones.T02_SECDEC "
-          "WHERE T02_Declaraciones.T02_CSDE = ? AND T02_Declaraciones.T02_TIPOL = %4 AND T02_Declaraciones.T02_PERDAD = ? "
+          "WHERE T02_Declaraciones.T02_CSDE = ? AND T02_Declaraciones.T02_TIPOL = ? AND T02_Declaraciones.T02_PERDAD = ? "
           "AND (T02_Declaraciones.T02_EJER < ? OR (T02_Declaraciones.T02_EJER = ? AND T02_Declaraciones.T02_PERNUM < "
           "(Select actual.T02_PERNUM from T02_Declaraciones AS actual WHERE actual.T02_SECDEC = ?))) "
           "ORDER BY T02_Declaraciones.T02_EJER DESC, T02_Declaraciones.T02_PERNUM DESC, T02_Declaraciones.T02_SECDEC DESC")
-          .arg(existencias.join(u','), tabla.tabla, tabla.clave())
-          .arg(tabla.guardada);
+          .arg(existencias.join(u','), tabla.tabla, tabla.clave());
 }
 
 const Definicion& definicionDe(const Produccion& modelo) {
@@ -137,8 +136,9 @@ Variant FachadaProduccion::CargarExisFinales(Long lngEjercicio, const QString& s
   return conUbicacion(ubicacion("CargarExisFinales"), [&] {
     const Definicion& d = definicionDe(modelo_);
     return EnBase(gMdbMod, [&] {
-      return ConsultarDeclaraciones(d.existenciasSql,
-                                    {lngDeclarante, strPeriodicidad, lngEjercicio, lngEjercicio, lngSecDec}, Tabla);
+      return ConsultarDeclaraciones(
+          d.existenciasSql, {lngDeclarante, d.tabla.guardada, strPeriodicidad, lngEjercicio, lngEjercicio, lngSecDec},
+          Tabla);
     });
   });
 }

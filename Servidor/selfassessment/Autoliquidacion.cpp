@@ -9,11 +9,6 @@ using plataforma::UBound;
 
 namespace {
 
-// The year followed by the period in two digits, as the rate tables' periods compare.
-QString clavePeriodo(Long ejercicio, Integer periodo) {
-  return QString::number(ejercicio) + QStringLiteral("%1").arg(periodo, 2, 10, QChar(u'0'));
-}
-
 // The rate column of T07_TIPOS4 that serves a competent administration.
 QString columnaDeAdministracion(const QString& prefijo, const QString& admcom) {
   struct Columna {
@@ -116,8 +111,7 @@ std::vector<Variant> RegistroAutoliquidacion::valoresGuardados() const {
 }
 
 Variant RegistroAutoliquidacion::CargarDeclaracion() {
-  return ConsultarDeclaraciones(QStringLiteral("Select * from %1 where %2 = ?").arg(tabla_.tabla, tabla_.clave()),
-                                {secdec_}, UnaFila);
+  return ConsultarDeclaraciones(escritura_.cargarSql(), {secdec_}, UnaFila);
 }
 
 bool RegistroAutoliquidacion::ExisteDeclaracion() { return escritura_.existe(secdec_); }
@@ -129,17 +123,20 @@ Variant RegistroAutoliquidacion::ObtenerTipo(Long ejercicio, Integer periodo, co
     const TiposModelo& t = modelo_.tipos;
     const QString tabla = QLatin1String(t.tabla);
     const QString p = tabla.left(3);
-    const QString periodoEnVigor = QStringLiteral("%1_EJER & format(%1_PER,'00') <= %2").arg(p, clavePeriodo(ejercicio, periodo));
+    const QString periodoEnVigor = QStringLiteral("%1_EJER & format(%1_PER,'00') <= ?").arg(p);
     const QString ultimoPrimero = QStringLiteral(" ORDER BY %1_EJER desc, %1_PER desc").arg(p);
+    const Long enVigor = ClavePeriodo(ejercicio, periodo);
     if (!t.modelo)
-      return Consultar(QStringLiteral("Select top 1 %1_TIPO, %1_TIPO1, %1_TIPO2 from %2 where ").arg(p, tabla) +
-                           periodoEnVigor + ultimoPrimero,
-                       UnaFila);
+      return ConsultarPreparada(QStringLiteral("Select top 1 %1_TIPO, %1_TIPO1, %1_TIPO2 from %2 where ").arg(p, tabla) +
+                                    periodoEnVigor + ultimoPrimero,
+                                {enVigor}, UnaFila);
 
-    const QString delModelo = QStringLiteral("%1_MOD = '%2'").arg(p, QLatin1String(t.modelo));
-    auto vigente = gConexion().openRecordset(QStringLiteral("Select distinct top 1 %1_EJER, %1_PER from %2 where ")
-                                                 .arg(p, tabla) +
-                                             delModelo + QStringLiteral(" and ") + periodoEnVigor + ultimoPrimero);
+    const QString modelo = QLatin1String(t.modelo);
+    const QString delModelo = QStringLiteral("%1_MOD = ?").arg(p);
+    auto vigente = gConexion().consultarPreparada(QStringLiteral("Select distinct top 1 %1_EJER, %1_PER from %2 where ")
+                                                      .arg(p, tabla) +
+                                                      delModelo + QStringLiteral(" and ") + periodoEnVigor + ultimoPrimero,
+                                                  {modelo, enVigor});
     const QString ejercicioPeriodo = QString::number(vigente->field(0).toLong()) + QString::number(vigente->field(1).toLong());
     vigente->close();
 
@@ -148,12 +145,12 @@ Variant RegistroAutoliquidacion::ObtenerTipo(Long ejercicio, Integer periodo, co
                          p + QStringLiteral("_EPIEXT"), tipo};
     if (t.grado) columnas << p + QStringLiteral("_GRADO");
     columnas << p + QStringLiteral("_NOMC") << p + QStringLiteral("_NOME");
-    QString sql = QStringLiteral("Select distinct %1 from %2 where %3 and %4_EJER & %4_PER = %5")
-                      .arg(columnas.join(QStringLiteral(", ")), tabla, delModelo, p, ejercicioPeriodo);
+    QString sql = QStringLiteral("Select distinct %1 from %2 where %3 and %4_EJER & %4_PER = ?")
+                      .arg(columnas.join(QStringLiteral(", ")), tabla, delModelo, p);
     if (t.sinTipoCero) sql += QStringLiteral(" AND ") + tipo + QStringLiteral(" <> 0");
     sql += QStringLiteral(" ORDER BY %1_MOD, %1_EJER desc, %1_PER desc").arg(p);
     if (t.porEpigrafe) sql += QStringLiteral(", %1_EPIEXT asc").arg(p);
-    const Variant filas = Consultar(sql, Tabla);
+    const Variant filas = ConsultarPreparada(sql, {modelo, ejercicioPeriodo}, Tabla);
     return QuitarTiposRepetidos(filas, t.grado ? 7 : 6);  // 561 keeps its degree band too
   });
 }
@@ -165,12 +162,11 @@ Variant RegistroAutoliquidacion::cargarListaAdmCom(Long ejercicio, Integer perio
     const QString p = QLatin1String(t.tabla).left(3);
     QStringList columnas;
     for (int k = 2; k <= 18; ++k) columnas << p + QStringLiteral("_TIPO%1").arg(k, 2, 10, QChar(u'0'));
-    const Variant tipos = Consultar(
-        QStringLiteral("Select top 1 %1 from %2 where %3_EPIEXT = %4 and %3_MOD = '%5' and %3_EJER & "
-                       "format(%3_PER,'00') <= %6 ORDER BY %3_EJER desc, %3_PER desc")
-            .arg(columnas.join(QStringLiteral(", ")), QLatin1String(t.tabla), p, TextoSql(TextoDeConsulta(epi)),
-                 QLatin1String(t.modelo), clavePeriodo(ejercicio, periodo)),
-        UnaFila);
+    const Variant tipos = ConsultarPreparada(
+        QStringLiteral("Select top 1 %1 from %2 where %3_EPIEXT = ? and %3_MOD = ? and %3_EJER & "
+                       "format(%3_PER,'00') <= ? ORDER BY %3_EJER desc, %3_PER desc")
+            .arg(columnas.join(QStringLiteral(", ")), QLatin1String(t.tabla), p),
+        {TextoDeConsulta(epi), QString::fromLatin1(t.modelo), ClavePeriodo(ejercicio, periodo)}, UnaFila);
     const Variant nombres = Consultar(idioma == QLatin1String("C") ? QStringLiteral("Select TADM_DESC from TAUX_ADMCOM")
                                                                     : QStringLiteral("Select TADM_DESE from TAUX_ADMCOM"),
                                       PrimeraColumna);

@@ -43,21 +43,24 @@ Fuente leer(const QString& ruta) {
   return f;
 }
 
-QString valor(const QString& texto, const dao::DefCampo& columna) {
-  if (texto == QLatin1String("\\N")) return QStringLiteral("Null");
-  if (columna.tipo == dao::TipoCampo::Texto) return dao::literal(texto);
+plataforma::Variant valor(const QString& texto, const dao::DefCampo& columna) {
+  if (texto == QLatin1String("\\N")) return plataforma::Variant::null();
+  if (columna.tipo == dao::TipoCampo::Texto) return texto;
   const auto numero = plataforma::numeros::leer(texto);
   if (!numero || texto.contains(u','))
     throw plataforma::Error::runtime(13, QStringLiteral("%1 no es un número (%2)").arg(texto, columna.nombre));
-  return dao::literal(*numero);
+  return *numero;
 }
 
 void escribir(dao::Database& db, const Fuente& f) {
   dao::crearTabla(db, f.tabla, f.columnas);
+  const QString insertar = QStringLiteral("insert into %1 values (%2)")
+                               .arg(f.tabla, QStringList(static_cast<qsizetype>(f.columnas.size()), QStringLiteral("?"))
+                                                 .join(QStringLiteral(", ")));
   for (const QStringList& fila : f.filas) {
-    QStringList valores;
-    for (std::size_t k = 0; k < f.columnas.size(); ++k) valores << valor(fila[static_cast<qsizetype>(k)], f.columnas[k]);
-    db.execute(QStringLiteral("insert into %1 values (%2)").arg(f.tabla, valores.join(QStringLiteral(", "))));
+    dao::Parametros valores;
+    for (std::size_t k = 0; k < f.columnas.size(); ++k) valores.push_back(valor(fila[static_cast<qsizetype>(k)], f.columnas[k]));
+    db.ejecutarPreparada(insertar, valores);
   }
 }
 

@@ -49,6 +49,19 @@ class Reinicio {
   SQLite::Statement& sentencia_;
 };
 
+// The translation of each distinct statement text, made once in the process.
+std::unordered_map<QString, std::string>& traducciones() {
+  static std::unordered_map<QString, std::string> hechas;
+  return hechas;
+}
+
+const std::string& traduccion(const QString& sql) {
+  auto& hechas = traducciones();
+  auto hecha = hechas.find(sql);
+  if (hecha == hechas.end()) hecha = hechas.emplace(sql, jet::traducir(sql).toStdString()).first;
+  return hecha->second;
+}
+
 void comprobarFormato(SQLite::Database& db, const QString& ruta) {
   try {
     db.exec("SELECT count(*) FROM sqlite_master");
@@ -105,13 +118,30 @@ SQLite::Database& Database::sqlite() {
   return *sqlite_;
 }
 
-int Database::execute(const QString& sql, int opciones) {
-  Q_UNUSED(opciones);
+plataforma::Long Database::ultimoCodigo() const {
   comprobarAbierta();
-  const QString traducida = jet::traducir(sql);
+  return static_cast<plataforma::Long>(sqlite_->getLastInsertRowid());
+}
+
+SQLite::Statement& Database::preparada(const QString& sql, const Parametros& parametros) {
+  comprobarAbierta();
+  auto hecha = preparadas_.find(sql);
+  if (hecha == preparadas_.end())
+    hecha = preparadas_.emplace(sql, std::make_unique<SQLite::Statement>(*sqlite_, traduccion(sql))).first;
+  SQLite::Statement& s = *hecha->second;
+  const auto marcas = static_cast<std::size_t>(s.getBindParameterCount());
+  if (parametros.size() != marcas)
+    throw plataforma::Error::runtime(plataforma::errores::ArgumentosIncorrectos,
+                                     QStringLiteral("%1 valores para %2 marcas: %3").arg(parametros.size()).arg(marcas).arg(sql));
+  for (std::size_t k = 0; k < parametros.size(); ++k) enlazar(s, static_cast<int>(k) + 1, parametros[k]);
+  return s;
+}
+
+int Database::ejecutarPreparada(const QString& sql, const Parametros& parametros) {
   filasAfectadas_ = 0;
   try {
-    SQLite::Statement sentencia(*sqlite_, traducida.toStdString());
+    SQLite::Statement& sentencia = preparada(sql, parametros);
+    Reinicio reinicio(sentencia);
     const int antes = sqlite_->getTotalChanges();
     const int filas = sentencia.exec();
     // The engine's count is the last data change's; a statement of another kind changed nothing.
@@ -122,51 +152,10 @@ int Database::execute(const QString& sql, int opciones) {
   return filasAfectadas_;
 }
 
-plataforma::Long Database::ultimoCodigo() const {
-  comprobarAbierta();
-  return static_cast<plataforma::Long>(sqlite_->getLastInsertRowid());
-}
-
-SQLite::Statement& Database::preparada(const QString& sql, const Parametros& parametros) {
-  comprobarAbierta();
-  Preparada* p = nullptr;
-  if (const auto d = porDireccion_.find(sql.constData()); d != porDireccion_.end() && d->second->longitud == sql.size()) {
-    p = d->second;
-  } else {
-    auto hecha = preparadas_.find(sql);
-    if (hecha == preparadas_.end()) {
-      const std::string traducida = jet::traducir(sql).toStdString();
-      auto sentencia = std::make_unique<SQLite::Statement>(*sqlite_, traducida);
-      sqlite3_stmt* cuenta = nullptr;
-      sqlite3_prepare_v2(sqlite_->getHandle(), traducida.c_str(), -1, &cuenta, nullptr);
-      const auto marcas = static_cast<std::size_t>(sqlite3_bind_parameter_count(cuenta));
-      sqlite3_finalize(cuenta);
-      hecha = preparadas_.emplace(sql, Preparada{std::move(sentencia), marcas, sql.size()}).first;
-    }
-    p = &hecha->second;
-    porDireccion_[hecha->first.constData()] = p;
-  }
-  if (parametros.size() != p->marcas)
-    throw plataforma::Error::runtime(plataforma::errores::ArgumentosIncorrectos,
-                                     QStringLiteral("%1 valores para %2 marcas: %3").arg(parametros.size()).arg(p->marcas).arg(sql));
-  SQLite::Statement& s = *p->sentencia;
-  s.tryReset();
-  for (std::size_t k = 0; k < parametros.size(); ++k) enlazar(s, static_cast<int>(k) + 1, parametros[k]);
-  return s;
-}
-
-void Database::ejecutarPreparada(const QString& sql, const Parametros& parametros) {
+std::shared_ptr<Recordset> Database::consultarPreparada(const QString& sql, const Parametros& parametros) {
   try {
-    SQLite::Statement& sentencia = preparada(sql, parametros);
-    Reinicio reinicio(sentencia);
-    filasAfectadas_ = sentencia.exec();
-  } catch (const SQLite::Exception& e) {
-    throw errorDeSqlite(e, ruta_, sql);
-  }
-}
-
-std::shared_ptr<Recordset> Database::abrirRecordset(const QString& sql, SQLite::Statement& consulta) {
-  try {
+    SQLite::Statement& consulta = preparada(sql, parametros);
+    Reinicio reinicio(consulta);
     auto recordset = std::make_shared<Recordset>(consulta);
     std::erase_if(recordsets_, [](const std::weak_ptr<Recordset>& r) {
       auto abierto = r.lock();
@@ -179,26 +168,14 @@ std::shared_ptr<Recordset> Database::abrirRecordset(const QString& sql, SQLite::
   }
 }
 
-std::shared_ptr<Recordset> Database::openRecordset(const QString& sql, int tipo) {
-  Q_UNUSED(tipo);  // every recordset reads its rows when it opens
-  comprobarAbierta();
-  const QString traducida = jet::traducir(sql);
-  try {
-    SQLite::Statement consulta(*sqlite_, traducida.toStdString());
-    return abrirRecordset(sql, consulta);
-  } catch (const SQLite::Exception& e) {
-    throw errorDeSqlite(e, ruta_, sql);
-  }
+int Database::execute(const QString& sql, int opciones) {
+  Q_UNUSED(opciones);
+  return ejecutarPreparada(sql, {});
 }
 
-std::shared_ptr<Recordset> Database::consultarPreparada(const QString& sql, const Parametros& parametros) {
-  try {
-    SQLite::Statement& consulta = preparada(sql, parametros);
-    Reinicio reinicio(consulta);
-    return abrirRecordset(sql, consulta);
-  } catch (const SQLite::Exception& e) {
-    throw errorDeSqlite(e, ruta_, sql);
-  }
+std::shared_ptr<Recordset> Database::openRecordset(const QString& sql, int tipo) {
+  Q_UNUSED(tipo);  // every recordset reads its rows when it opens
+  return consultarPreparada(sql, {});
 }
 
 std::vector<std::shared_ptr<Recordset>> Database::recordsets() const {
@@ -230,7 +207,6 @@ bool Database::enTransaccion() const { return sqlite_ && sqlite3_get_autocommit(
 void Database::close() {
   for (const auto& recordset : recordsets()) recordset->close();
   recordsets_.clear();
-  porDireccion_.clear();
   preparadas_.clear();
   sqlite_.reset();
 }
@@ -291,14 +267,6 @@ void comprobarFilaAfectada(int filas, const QString& tabla) {
                  QStringLiteral("No existe la fila de %1; no se ha cambiado nada.").arg(tabla));
 }
 
-QString literal(const QString& texto) {
-  QString t = texto;
-  return u'\'' + t.replace(u'\'', QStringLiteral("''")) + u'\'';
-}
-
-QString literal(double numero) {
-  if (numero == static_cast<double>(static_cast<long long>(numero))) return QString::number(static_cast<long long>(numero));
-  return QString::number(numero, 'g', 17);
-}
+std::size_t textosPreparados() { return traducciones().size(); }
 
 }  // namespace dao

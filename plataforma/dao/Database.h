@@ -20,8 +20,9 @@ class Recordset;
 using Parametros = std::vector<plataforma::Variant>;
 
 // An open database file. Statements are written in the Jet dialect and
-// translated here. Text values reach a statement only as bound values or as
-// literals made by `literal` (quotes doubled).
+// translated here, once per distinct text in the process; each connection
+// prepares a distinct text once and keeps it ready while the file is open.
+// Values reach a statement only as values bound to its `?` marks.
 class Database : public std::enable_shared_from_this<Database> {
  public:
   // Opens an existing file; a missing file, a file that is no database or
@@ -34,19 +35,19 @@ class Database : public std::enable_shared_from_this<Database> {
   const QString& nombre() const { return ruta_; }
   bool abierta() const { return static_cast<bool>(sqlite_); }
 
-  // Runs an action statement; answers the rows it inserted, changed or
-  // deleted (0 for a statement of another kind), as recordsAffected does.
-  int execute(const QString& sql, int opciones = 0);
-  // An action statement or a query whose `?` marks take `parametros`. Each
-  // distinct text is translated and prepared once and kept, ready again,
-  // while the file is open.
-  void ejecutarPreparada(const QString& sql, const Parametros& parametros);
+  // Runs a statement whose `?` marks take `parametros`; answers the rows it
+  // inserted, changed or deleted (0 for a statement of another kind), as
+  // recordsAffected does.
+  int ejecutarPreparada(const QString& sql, const Parametros& parametros);
+  // The rows of a query whose `?` marks take `parametros`.
   std::shared_ptr<Recordset> consultarPreparada(const QString& sql, const Parametros& parametros);
+  // The same for a statement without marks, as DAO names them.
+  int execute(const QString& sql, int opciones = 0);
+  std::shared_ptr<Recordset> openRecordset(const QString& sql, int tipo = 0);
   int recordsAffected() const { return filasAfectadas_; }
   // The key the engine gave to the row of the last insert.
   plataforma::Long ultimoCodigo() const;
 
-  std::shared_ptr<Recordset> openRecordset(const QString& sql, int tipo = 0);
   // The recordsets of this database that are still open.
   std::vector<std::shared_ptr<Recordset>> recordsets() const;
 
@@ -66,24 +67,13 @@ class Database : public std::enable_shared_from_this<Database> {
   explicit Database(QString ruta);
   void comprobarAbierta() const;
   void ordenDeTransaccion(const char* orden);
-  // The prepared statement of `sql`, reset, with `parametros` bound.
+  // The prepared statement of `sql` with `parametros` bound; the caller resets it after its use.
   SQLite::Statement& preparada(const QString& sql, const Parametros& parametros);
-  // The rows of a query run now, kept among the open recordsets.
-  std::shared_ptr<Recordset> abrirRecordset(const QString& sql, SQLite::Statement& consulta);
 
   QString ruta_;
   std::unique_ptr<SQLite::Database> sqlite_;
-  struct Preparada {
-    std::unique_ptr<SQLite::Statement> sentencia;
-    std::size_t marcas;    // its `?` marks
-    qsizetype longitud;    // the length of its text
-  };
   // Declared after the connection, so that they are finalized before it closes.
-  std::unordered_map<QString, Preparada> preparadas_;
-  // The same by where the characters of their texts are: a text that starts
-  // there with that length shares the key's characters, so it is the key's
-  // text, found without reading it.
-  std::unordered_map<const QChar*, Preparada*> porDireccion_;
+  std::unordered_map<QString, std::unique_ptr<SQLite::Statement>> preparadas_;
   std::vector<std::weak_ptr<Recordset>> recordsets_;
   int filasAfectadas_ = 0;
 };
@@ -116,9 +106,8 @@ void comprobarFilaAfectada(int filas, const QString& tabla, const QString& colum
 // The same for a table of one row, with no key.
 void comprobarFilaAfectada(int filas, const QString& tabla);
 
-// A text value as a statement literal, quotes doubled.
-QString literal(const QString& texto);
-// A number as its plain decimal text.
-QString literal(double numero);
+// The distinct statement texts translated and prepared in this process so
+// far: it grows with the statements a program has, never with its values.
+std::size_t textosPreparados();
 
 }  // namespace dao

@@ -1,8 +1,5 @@
 #include "dao/Esquema.h"
 
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
-
 #include <QRegularExpression>
 #include <optional>
 
@@ -53,15 +50,12 @@ QString nombreDeIndice(const QString& tabla, const QString& columna) { return ta
 
 // Whether the index of the column refuses repeated values; nullopt when the column has no index.
 std::optional<bool> indiceUnico(Database& db, const QString& tabla, const QString& columna) {
-  try {
-    SQLite::Statement indices(db.sqlite(), QStringLiteral("PRAGMA index_list(%1)").arg(literal(tabla)).toStdString());
-    while (indices.executeStep())
-      if (QString::fromUtf8(indices.getColumn(1).getText()) == nombreDeIndice(tabla, columna))
-        return indices.getColumn(2).getInt() != 0;
-  } catch (const SQLite::Exception& e) {
-    throw errorDeSqlite(e, db.nombre());
-  }
-  return std::nullopt;
+  auto indices = db.consultarPreparada(QStringLiteral("SELECT [unique] FROM pragma_index_list(?) WHERE name = ?"),
+                                       {tabla, nombreDeIndice(tabla, columna)});
+  std::optional<bool> unico;
+  if (!indices->eof()) unico = indices->field(0).toLong() != 0;
+  indices->close();
+  return unico;
 }
 
 void crearIndices(Database& db, const QString& tabla, const std::vector<DefCampo>& columnas) {
@@ -77,8 +71,10 @@ void crearIndices(Database& db, const QString& tabla, const std::vector<DefCampo
 }
 
 QString sqlDeTabla(Database& db, const QString& tabla) {
-  auto rs = db.openRecordset(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = %1").arg(literal(tabla)));
-  return rs->eof() ? QString() : rs->field(0).toString();
+  auto rs = db.consultarPreparada(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {tabla});
+  const QString sql = rs->eof() ? QString() : rs->field(0).toString();
+  rs->close();
+  return sql;
 }
 
 }  // namespace
@@ -133,24 +129,22 @@ std::vector<DefCampo> campos(Database& db, const QString& tabla) {
   std::vector<DefCampo> columnas;
   const QString sql = sqlDeTabla(db, tabla);
   if (sql.isEmpty()) return columnas;
-  try {
-    SQLite::Statement info(db.sqlite(), QStringLiteral("PRAGMA table_info(%1)").arg(literal(tabla)).toStdString());
-    while (info.executeStep()) {
-      DefCampo c;
-      c.nombre = QString::fromUtf8(info.getColumn(1).getText());
-      const bool clave = info.getColumn(5).getInt() != 0;
-      c.tipo = tipoDeDeclarado(QString::fromUtf8(info.getColumn(2).getText()), clave, c.tamano);
-      c.requerido = info.getColumn(3).getInt() != 0 || c.tipo == TipoCampo::Contador;
-      if (!info.getColumn(4).isNull()) c.porDefecto = QString::fromUtf8(info.getColumn(4).getText());
-      c.longitudCero = !sql.contains(sinLongitudCero(c.nombre));
-      const std::optional<bool> unico = indiceUnico(db, tabla, c.nombre);
-      c.indexado = unico.has_value();
-      c.unico = unico.value_or(false);
-      columnas.push_back(c);
-    }
-  } catch (const SQLite::Exception& e) {
-    throw errorDeSqlite(e, db.nombre());
+  auto info = db.consultarPreparada(
+      QStringLiteral("SELECT name, type, [notnull], dflt_value, pk FROM pragma_table_info(?) ORDER BY cid"), {tabla});
+  for (; !info->eof(); info->moveNext()) {
+    DefCampo c;
+    c.nombre = info->field(0).toString();
+    const bool clave = info->field(4).toLong() != 0;
+    c.tipo = tipoDeDeclarado(info->field(1).toString(), clave, c.tamano);
+    c.requerido = info->field(2).toLong() != 0 || c.tipo == TipoCampo::Contador;
+    if (!info->field(3).isNull()) c.porDefecto = info->field(3).toString();
+    c.longitudCero = !sql.contains(sinLongitudCero(c.nombre));
+    const std::optional<bool> unico = indiceUnico(db, tabla, c.nombre);
+    c.indexado = unico.has_value();
+    c.unico = unico.value_or(false);
+    columnas.push_back(c);
   }
+  info->close();
   return columnas;
 }
 
@@ -180,11 +174,10 @@ void reconstruirTabla(Database& db, const QString& tabla, const std::vector<DefC
       if (c.nombre.compare(existente.nombre, Qt::CaseInsensitive) == 0) comunes << c.nombre;
 
   // The counter of a table keeps its last value, so no code is given twice.
-  QString ultimo;
+  Variant ultimo;
   if (!sqlDeTabla(db, QStringLiteral("sqlite_sequence")).isEmpty()) {
-    auto secuencia = db.openRecordset(
-        QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = %1").arg(literal(tabla)));
-    if (!secuencia->eof()) ultimo = secuencia->field(0).toString();
+    auto secuencia = db.consultarPreparada(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {tabla});
+    if (!secuencia->eof()) ultimo = secuencia->field(0);
     secuencia->close();
   }
 
@@ -198,8 +191,8 @@ void reconstruirTabla(Database& db, const QString& tabla, const std::vector<DefC
   db.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temporal, tabla));
   crearIndices(db, tabla, columnas);
   if (!ultimo.isEmpty()) {
-    db.execute(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = %1").arg(literal(tabla)));
-    db.execute(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (%1, %2)").arg(literal(tabla), ultimo));
+    db.ejecutarPreparada(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"), {tabla});
+    db.ejecutarPreparada(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"), {tabla, ultimo});
   }
 }
 

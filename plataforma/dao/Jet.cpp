@@ -134,16 +134,19 @@ bool esComparacion(const Token& tk) {
   return tk.signo("=") || tk.signo("<") || tk.signo(">") || tk.signo("<=") || tk.signo(">=") || tk.signo("<>");
 }
 
+// A number, or a `?` mark: a value bound there compares as a number when it is one.
+bool numeroOMarca(const Token& tk) { return tk.clase == Clase::Numero || tk.signo("?"); }
+
 // After the comparison at `op`, or before it: is the other side a number?
 bool comparadoConNumero(const Tokens& t, qsizetype op, bool despues) {
   if (op < 0 || op >= static_cast<qsizetype>(t.size()) || !esComparacion(t[op])) return false;
   if (despues) {
     qsizetype k = siguiente(t, op + 1);
     if (k < static_cast<qsizetype>(t.size()) && (t[k].signo("-") || t[k].signo("+"))) k = siguiente(t, k + 1);
-    return k < static_cast<qsizetype>(t.size()) && t[k].clase == Clase::Numero;
+    return k < static_cast<qsizetype>(t.size()) && numeroOMarca(t[k]);
   }
   const qsizetype k = anterior(t, op - 1);
-  return k >= 0 && t[k].clase == Clase::Numero;
+  return k >= 0 && numeroOMarca(t[k]);
 }
 
 // Rewrites every chain `a & b & c` into jet_concat(a, b, c).

@@ -6,7 +6,8 @@ namespace dao::jet {
 
 // Translates a statement of the Jet dialect into SQLite's:
 //  - `a & b` concatenates as Jet does (Null as empty text, whole numbers without
-//    decimals); a concatenation compared with a number compares as a number;
+//    decimals); a concatenation compared with a number, or with a `?` mark,
+//    compares as a number (a text bound there that holds none compares as text);
 //  - `SELECT [DISTINCT] TOP n ...` keeps the first n rows;
 //  - `Format(x, '00')` and the Jet type names of CREATE TABLE and ALTER TABLE;
 //  - texts in double quotes are text literals.

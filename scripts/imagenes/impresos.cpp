@@ -1,9 +1,12 @@
 // Draws the pictures of the printed forms into recursos/imagenes/impresos:
 // the treasury's logo (68 by 68 pixels) and the payment letter's caption
 // (44 by 80, the Basque and Spanish names read upwards), both in the
-// 16 colours of the forms' pictures.
+// 16 colours of the forms' pictures; and the captions of the production
+// forms, black on the grey of their bands, reading upwards, the Basque lines
+// in italics above the Spanish ones.
 #include <QDir>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -69,13 +72,82 @@ QImage justificante() {
   return dieciseis(i);
 }
 
+// A caption of the production forms: its file, its size in pixels, its
+// Basque lines and its Spanish lines.
+struct Leyenda {
+  const char* nombre;
+  int ancho, alto;
+  std::initializer_list<const char*> euskera, castellano;
+};
+const Leyenda leyendas[] = {
+    {"picIdentificacion", 34, 110, {"Identifikazioa"}, {"Identificación"}},
+    {"picDevengo", 30, 90, {"Zortzapena"}, {"Devengo"}},
+    {"picEstablecimiento", 18, 84, {"Establezimendua"}, {"Establecimiento"}},
+    {"picMovTrimestral", 26, 288, {"Produktuek hiruhilekoan izan dute mugimendua"}, {"Movimiento trimestral de productos"}},
+    {"pic554PM", 40, 150, {"Lehen-gaiak", "alkohol puru hektolitrotan"}, {"Primeras materias", "en HL de alcohol puro"}},
+    {"pic554MA", 28, 294, {"Alkohol mugimenduak alkohol puru hektolitrotan"},
+     {"Mov. de alcohol en hectolitros de alcohol puro"}},
+    {"pic557MA", 24, 324, {"Edari deribatuen mugimendua, alk. puru hektolitrotan"},
+     {"Movimiento de bebidas en hectolitros de alcohol puro"}},
+    {"pic558PM", 20, 110, {"Erabilitako lehengaiak"}, {"Primeras mat. empl."}},
+    {"pic558CE", 23, 194, {"Garagardo mugimenduak, hektolitroan"}, {"Movimiento de cerveza elaborada en HL"}},
+    {"picDetOpe", 24, 146, {"Eragiketen xehetasunak"}, {"Detalle de operaciones"}},
+    {"picEntradasPeque", 20, 55, {"(B) Sarrerak"}, {"(B) Entradas"}},
+    {"pic570CEntrada", 20, 57, {"(C) Sarrerak"}, {"(C) Entradas"}},
+    {"picDSalidas", 19, 53, {"(D) Irteerak"}, {"(D) Salidas"}},
+    {"pic570Salidas", 18, 37, {"Irteerak"}, {"Salidas"}},
+    {"pic570ESinIMp", 20, 60, {"(E) Zer. gabe"}, {"(E) Sin imp."}},
+    {"picConImpuestos", 20, 73, {"Zergapetua"}, {"Con impuestos"}},
+    {"picSinImpuestosPeq", 21, 64, {"Zergapetu gabe"}, {"Sin Impuesto"}},
+    {"picRegSuspensivo", 31, 50, {"Etendura", "erregimena"}, {"Régimen", "Suspensivo"}},
+    {"pic580SinImp", 20, 87, {"(E) Zergapetu gabe"}, {"(E) Sin impuesto"}},
+    {"pic580RegSusp", 20, 108, {"Suspentsio erregimenea"}, {"Régimen suspensivo"}},
+};
+
+// Each line in a band of its own across the picture's width, the text as
+// large as the band and the picture's height let it be.
+QImage leyenda(const Leyenda& l) {
+  QImage i(l.ancho, l.alto, QImage::Format_RGB32);
+  i.fill(QColor(0xE0, 0xE0, 0xE0));
+  QPainter p(&i);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setPen(Qt::black);
+  p.translate(0, l.alto);
+  p.rotate(-90);
+  QList<std::pair<QString, bool>> lineas;
+  for (const char* t : l.euskera) lineas.append({QString::fromUtf8(t), true});
+  for (const char* t : l.castellano) lineas.append({QString::fromUtf8(t), false});
+  const double banda = double(l.ancho) / lineas.size();
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setBold(true);
+  double pixeles = banda * 0.95;
+  for (const auto& [texto, cursiva] : lineas) {
+    f.setItalic(cursiva);
+    f.setPixelSize(qRound(pixeles));
+    while (pixeles > 5 && QFontMetricsF(f).horizontalAdvance(texto) > l.alto - 2) {
+      pixeles -= 0.5;
+      f.setPixelSize(qRound(pixeles));
+    }
+  }
+  f.setPixelSize(qRound(pixeles));
+  for (int k = 0; k < lineas.size(); ++k) {
+    f.setItalic(lineas[k].second);
+    p.setFont(f);
+    p.drawText(QRectF(0, k * banda, l.alto, banda), Qt::AlignCenter, lineas[k].first);
+  }
+  p.end();
+  return i;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QDir destino(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-  const bool bien = logo().save(destino.filePath(QStringLiteral("logo.png"))) &&
+  bool bien = logo().save(destino.filePath(QStringLiteral("logo.png"))) &&
                     justificante().save(destino.filePath(QStringLiteral("justificante.png")));
+  for (const Leyenda& l : leyendas)
+    bien = bien && leyenda(l).save(destino.filePath(QString::fromLatin1(l.nombre) + QStringLiteral(".png")));
   if (!bien) std::fprintf(stderr, "the pictures cannot be written\n");
   return bien ? 0 : 1;
 }

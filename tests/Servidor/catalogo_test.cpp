@@ -29,8 +29,9 @@ TEST(CatalogoModelos, EveryModelClassOfTheLibraryIsInTheCatalogue) {
 }
 
 // Each model's layouts follow one another, the layouts of one typology
-// share its model, table, class and binder but each opens its own window,
-// and the periodicity codes are those the new-return panel knows.
+// share its model, table, class and binder but each opens its own window or
+// prints with its own routine, and the periodicity codes are those the
+// new-return panel knows.
 TEST(CatalogoModelos, LayoutsTypologiesAndPeriodicitiesAreConsistent) {
   QStringList ventanas;
   for (const catalogo::Modelo& m : catalogo::Modelos()) {
@@ -43,7 +44,7 @@ TEST(CatalogoModelos, LayoutsTypologiesAndPeriodicitiesAreConsistent) {
     EXPECT_EQ(primera.enlace, m.enlace) << donde;
     EXPECT_EQ(primera.familia, m.familia) << donde;
     if (&primera != &m) {
-      EXPECT_FALSE(m.ventana.isEmpty()) << donde;
+      EXPECT_TRUE(!m.ventana.isEmpty() || m.impresion != primera.impresion) << donde;
     }
     if (!m.ventana.isEmpty()) {
       EXPECT_FALSE(ventanas.contains(m.ventana)) << donde;

@@ -132,8 +132,8 @@ TEST(Conexion, ClosingTheReadDatabaseLeavesTheModifyDatabaseOpen) {
   conexion.InicializaBD(mod);
   conexion.InicializaBD(lec);
   conexion.Cerrar();
-  EXPECT_THROW(conexion.execute("insert into T values (1)"), Error);
+  EXPECT_THROW(conexion.ejecutarPreparada("insert into T values (1)"), Error);
   conexion.setDbname(mod);
-  conexion.execute("insert into T values (1)");
-  EXPECT_EQ(conexion.openRecordset("Select count(*) from T")->field(0).toLong(), 1);
+  conexion.ejecutarPreparada("insert into T values (1)");
+  EXPECT_EQ(conexion.consultarPreparada("Select count(*) from T")->field(0).toLong(), 1);
 }

@@ -8,6 +8,7 @@
 using plataforma::Long;
 using plataforma::UBound;
 using plataforma::Variant;
+using plataforma::VariantArray;
 
 namespace {
 
@@ -57,12 +58,24 @@ TEST_F(Referencias, ListsOfTheProgramsOwnQueries) {
   EXPECT_EQ(generales[0].array()(1).toString(), "201812");
   EXPECT_EQ(datos.llamar("ObtenerURLAct").toString(), "HTTP://ZUNO.INVALID/V.ASP");
 
-  const Variant productos = datos.llamar("CargarListasProd", {"558", "T06_TIPO = 'EP'"});
+  const Variant bancos = datos.llamar("RellenarBancos");
+  EXPECT_EQ(bancos.array()(0, 1).toString(), "0049");
+}
+
+// The kinds are values: one text or several, and only the model's rows come back.
+TEST_F(Referencias, CodeListsOfAModelByKind) {
+  const Variant productos = datos.llamar("CargarListasProd", {"558", "EP"});
   EXPECT_EQ(UBound(productos, 2), 2);
   EXPECT_EQ(productos.array()(2, 1).toString(), "1");
   EXPECT_EQ(productos.array()(5, 2).toString(), "S");
-  const Variant bancos = datos.llamar("RellenarBancos");
-  EXPECT_EQ(bancos.array()(0, 1).toString(), "0049");
+  VariantArray dos(0, 1);
+  dos(0) = "PM";
+  dos(1) = "EP";
+  EXPECT_EQ(UBound(datos.llamar("CargarListasProd", {"558", Variant(dos)}), 2), 3);
+  // Another model's rows of the same kinds never come, and a kind is no SQL.
+  EXPECT_TRUE(datos.llamar("CargarListasProd", {"554", Variant(dos)}).isNull());
+  EXPECT_TRUE(datos.llamar("CargarListasProd", {"558", "EP' OR 'a' = 'a"}).isNull());
+  EXPECT_TRUE(datos.llamar("CargarListasProd", {"558", Variant(VariantArray(0, -1))}).isNull());
 }
 
 TEST_F(Referencias, AdministrationsByLanguageCode) {

@@ -60,6 +60,6 @@ TEST(BaseLectura, ReferenceTablesTheProgramReadsByPositionOrOrder) {
 TEST(BaseLectura, TheProgramNeverWritesIt) {
   cZunoConexionDAO conexion;
   conexion.InicializaBD(RUTA_BASE_LECTURA);
-  EXPECT_THROW(conexion.execute("Delete from TBANCOS"), plataforma::Error);
+  EXPECT_THROW(conexion.ejecutarPreparada("Delete from TBANCOS"), plataforma::Error);
   EXPECT_GT(valor("Select count(*) from TBANCOS"), 0);
 }

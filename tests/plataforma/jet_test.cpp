@@ -24,8 +24,8 @@ class Jet : public ::testing::Test {
     for (const char* fila : filas) b.db->execute(QStringLiteral("insert into T05_TIPOS2 values (%1)").arg(fila));
   }
 
-  std::vector<std::vector<Variant>> filas(const QString& sql) {
-    auto rs = b.db->openRecordset(sql);
+  std::vector<std::vector<Variant>> filas(const QString& sql, const dao::Parametros& valores = {}) {
+    auto rs = b.db->consultarPreparada(sql, valores);
     std::vector<std::vector<Variant>> resultado;
     for (; !rs->eof(); rs->moveNext()) {
       std::vector<Variant> fila;
@@ -51,12 +51,16 @@ TEST_F(Jet, ConcatenationComparedWithANumberFindsTheLatestPeriodInForce) {
   };
   for (const Caso& c : {Caso{"201310", 2013, 7}, Caso{"200510", 2005, 1}, Caso{"201306", 2005, 1},
                         Caso{"209912", 2013, 7}}) {
-    const auto r = filas(paso1.arg(c.periodo));
-    ASSERT_EQ(r.size(), 1u) << c.periodo;
-    EXPECT_EQ(r[0][0].toLong(), c.ejercicio) << c.periodo;
-    EXPECT_EQ(r[0][1].toLong(), c.per) << c.periodo;
+    // Written in the statement, or bound to a mark as a number or as its digits.
+    for (const auto& r : {filas(paso1.arg(c.periodo)), filas(paso1.arg("?"), {Variant(QString(c.periodo).toInt())}),
+                          filas(paso1.arg("?"), {QString(c.periodo)})}) {
+      ASSERT_EQ(r.size(), 1u) << c.periodo;
+      EXPECT_EQ(r[0][0].toLong(), c.ejercicio) << c.periodo;
+      EXPECT_EQ(r[0][1].toLong(), c.per) << c.periodo;
+    }
   }
   EXPECT_TRUE(filas(paso1.arg("200412")).empty());
+  EXPECT_TRUE(filas(paso1.arg("?"), {Variant(200412)}).empty());
 }
 
 TEST_F(Jet, ConcatenationEqualToANumberAndDistinct) {
@@ -99,7 +103,7 @@ TEST_F(Jet, TextComparesWithoutRegardToCaseAccentedLettersToo) {
   const char* nombres[] = {"Barcelona", "ávila", "Almería", "Ourense", "Ñuble", "Navarra"};
   int codigo = 0;
   for (const char* n : nombres)
-    b.db->execute(QStringLiteral("insert into T01_PROVINCIAS values (%1, %2)").arg(++codigo).arg(dao::literal(n)));
+    b.db->ejecutarPreparada("insert into T01_PROVINCIAS values (?, ?)", {++codigo, QString(n)});
   EXPECT_EQ(filas("Select TPRO_CODI from T01_PROVINCIAS where TPRO_NCAS = 'BARCELONA'").size(), 1u);
   EXPECT_EQ(filas("Select TPRO_CODI from T01_PROVINCIAS where TPRO_NCAS = 'ÁVILA'").size(), 1u);
   EXPECT_EQ(filas("Select TPRO_CODI from T01_PROVINCIAS where TPRO_NCAS = 'avila'").size(), 0u);

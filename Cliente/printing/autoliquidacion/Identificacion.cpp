@@ -6,6 +6,7 @@
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
 #include "servicios/Conversiones.h"
 #include "servicios/Periodos.h"
+#include "variant/Error.h"
 #include "ventanas/Listas.h"
 
 namespace {
@@ -59,7 +60,7 @@ void domicilio(Impresora& p, double d) {
   p.ImprimirIzquierda(135, d + 62, dec.leer("Piso").toString());
   p.ImprimirIzquierda(141, d + 62, enBlanco(dec.leer("Telepre")) + u' ' + enBlanco(dec.leer("TelNum")));
   p.ImprimirIzquierda(41, d + 72, dec.leer("Munici").toString());
-  p.ImprimirIzquierda(100, d + 72, QString::number(dec.leer("CPost").toLong()));
+  p.ImprimirIzquierda(100, d + 72, CodigoPostal(dec.leer("CPost")));
   p.ImprimirIzquierda(138, d + 72, ObtenerNombreProvincia(dec.leer("Provin").toInteger()));
 }
 
@@ -109,7 +110,15 @@ void ImprimirDatosIdentificacion(const Hoja& h, const SitiosIdentificacion& s, d
 
 QString CaracteresPeriodo(const QString& periodicidad) {
   if (ObtenerPediodicidad(periodicidad) == u"2") return periodicidad.left(1) + u'T';
-  return Formato(ObtenerPeriodo(periodicidad), QStringLiteral("00"));
+  const QString periodo = ObtenerPeriodo(periodicidad);
+  if (periodo == u"Error")
+    throw plataforma::Error(plataforma::errores::ArgumentosIncorrectos, QStringLiteral("CaracteresPeriodo"),
+                            QStringLiteral("Periodo desconocido / Aldi ezezaguna: ") + periodicidad);
+  return Formato(periodo, QStringLiteral("00"));
+}
+
+QString CodigoPostal(const plataforma::Variant& codigo) {
+  return QStringLiteral("%1").arg(codigo.toLong(), 5, 10, QChar(u'0'));
 }
 
 void ImprimirIdentificacion(const Hoja& h) {

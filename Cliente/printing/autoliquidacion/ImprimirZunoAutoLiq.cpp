@@ -61,7 +61,9 @@ void poner(double& desplazamiento, double valor) {
 
 }  // namespace
 
-com::Objeto& Hoja::registro() const {
+com::Objeto& Hoja::registro() const { return RegistroImpreso(o); }
+
+com::Objeto& RegistroImpreso(const cZunoImprimir& o) {
   if (!o.ClaseModeloObjeto)
     throw plataforma::Error(plataforma::errores::UsoNoValidoDeNull, QStringLiteral("ImprimirZunoAutoLiq"),
                             QStringLiteral("No hay ninguna declaración que imprimir / Ez dago aitorpenik inprimatzeko"));

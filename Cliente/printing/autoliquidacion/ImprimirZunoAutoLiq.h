@@ -51,13 +51,20 @@ void ImprimirIdentificacion582(const Hoja& h);
 void ImprimirPie582(const Hoja& h);
 void ImprimirCartaPago582(const Hoja& h);
 
-// Shared by the blocks: the department's name from the outside component, in
-// Basque at (12, y) and in Spanish 3 mm lower; the treasury's web address;
-// the two characters of the period boxes (a quarter's digit and "T", or the
-// period number in two digits).
+// Shared by the blocks of every printed return: the department's name from
+// the outside component, in Basque at (12, y) and in Spanish 3 mm lower; the
+// treasury's web address; the two characters of the period boxes (a
+// quarter's digit and "T", or the period number in two digits; an error for a
+// caption that names no period); the postal code in its five digits; the
+// presentation date in its Basque form with the day's suffix, " /// " and its
+// Spanish form ("2009/05/12an /// 12/05/2009").
 void ImprimirDepartamento(Impresora& p, double y);
 QString WebHacienda();
 QString CaracteresPeriodo(const QString& periodicidad);
+QString CodigoPostal(const plataforma::Variant& codigo);
+QString FechaBilingue(const QString& fechaPresentacion);
+// The record of the return the options hold; an error when they hold none.
+com::Objeto& RegistroImpreso(const cZunoImprimir& opciones);
 
 // Where an identification block prints, left-aligned, the declarant's NIF
 // and name, the return's excise code, the last `cifras` digits of the fiscal

@@ -54,8 +54,9 @@ bool corto(const QString& claseModelo) {
   return claseModelo == u"cl581" || claseModelo == u"cl564Nuevo" || claseModelo == u"cl564";
 }
 
-// The presentation date in its Basque form with the day's suffix, then in its Spanish form.
-QString fechaBilingue(const QString& fechaPresentacion) {
+}  // namespace
+
+QString FechaBilingue(const QString& fechaPresentacion) {
   const Long n = frmZunoImp::StringToLong(fechaPresentacion);
   const QString ano = QStringLiteral("%1").arg(n / 10000, 4, 10, QChar(u'0'));
   const QString mes = QStringLiteral("%1").arg(n / 100 % 100, 2, 10, QChar(u'0'));
@@ -63,8 +64,6 @@ QString fechaBilingue(const QString& fechaPresentacion) {
   return ano + u'/' + mes + u'/' + dia + gGeneral().SufijoFecha(n % 100) + QStringLiteral(" /// ") + dia + u'/' + mes +
          u'/' + ano;
 }
-
-}  // namespace
 
 void ImprimirSinIngreso(const Hoja& h) {
   Impresora& p = h.p;
@@ -91,7 +90,7 @@ void ImprimirFechaFirma(const Hoja& h) {
   Rotular(p, rotulosFechaFirma, f, h.banco());
   p.FontName(QStringLiteral("Arial"));
   p.FontBold(true);
-  p.ImprimirIzquierda(85, f + 153, fechaBilingue(h.o.FechaPresentacion));
+  p.ImprimirIzquierda(85, f + 153, FechaBilingue(h.o.FechaPresentacion));
   p.FontBold(false);
 }
 

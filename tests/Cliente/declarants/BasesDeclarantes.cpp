@@ -11,6 +11,7 @@
 #include "dao/Recordset.h"
 #include "declarants/Comandos.h"
 #include "declarants/cZunoDeclarante.h"
+#include "printing/produccion/ImprimirZunoProd.h"
 #include "ortulib/Ortulib.h"
 #include "selfassessment/Autoliquidaciones.h"
 #include "servicios/Contexto.h"
@@ -71,6 +72,7 @@ class Registro : public ::testing::Environment {
   void SetUp() override {
     RegistrarDeclarantes();
     RegistrarAutoliquidaciones();
+    RegistrarImpresionProduccion();
   }
 };
 const auto* const registro = ::testing::AddGlobalTestEnvironment(new Registro);

@@ -437,3 +437,34 @@ TEST(Fichero, TheDeclarantsChosenInTheSelectionWindowAreTheOnesExported) {
 }
 
 }  // namespace
+
+// Values reach the statements only bound: twenty times the lines prepare no other statement text.
+TEST(Fichero, AnImportOfTwoHundredLinesPreparesTheStatementsOfOneOfTen) {
+  std::vector<std::size_t> textos;
+  for (int lineas : {10, 200}) {
+    Entorno e;
+    QByteArray contenido;
+    for (int i = 0; i < lineas; ++i) {
+      const int dni = 10000000 + i;
+      QStringList campos = LineaNueva;
+      campos[0] = QString::number(dni) + QLatin1Char("TRWAGMYFPDXBNJZSQVHLCKE"[dni % 23]);
+      campos[1] = QStringLiteral("Declarante %1").arg(i);
+      campos[14] = QString::number(1000000 + i);
+      contenido += linea(campos);
+    }
+    const QString ruta = e.carpeta.filePath("entrada.txt");
+    escribir(ruta, contenido);
+    auto* ventana = new frmZunoImpDeclarantes;
+    const Formulario& f = ventana->formulario();
+    f.control<QLabel>(u"lblFichero")->setText(ruta);
+    ventana->show();
+    Respuestas r({1});
+    marcar(f.control(u"chkAutomatico"));
+    pulsar(f, "picAceptar");
+    EXPECT_EQ(f.control<QLabel>(u"lblNumImp")->text(), QString::number(lineas));
+    pulsar(f, "picContinuar");
+    EXPECT_EQ(e.crear("svrZuno.cZunoDeclarante").llamar("NumeroDeclarantes").toLong(), lineas);
+    textos.push_back(dao::textosPreparados());
+  }
+  EXPECT_EQ(textos[1], textos[0]);
+}

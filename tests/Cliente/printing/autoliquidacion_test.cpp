@@ -11,6 +11,7 @@
 #include "printing/TrabajoImpresion.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
 #include "binding/AsignarCampo.h"
+#include "declarants/cZunoDeclarante.h"
 #include "selfassessment/560/cZuno560.h"
 #include "selfassessment/562/cZuno562.h"
 #include "selfassessment/563/cZuno563.h"
@@ -483,4 +484,10 @@ TEST(ImpresionAutoliquidacion, A560ReturnBefore2009PrintsFromItsRecordAndMarksTh
   Ver(copias[0], "48,64", Como::Derecha, 155, 102, "Arial", 8, true);
   Ver(copias[0], "X", Como::Izquierda, 184, 190, "Arial", 9, true);
   EXPECT_FALSE(Buscar(copias[3], "1.000,00"));
+}
+
+TEST(ImpresionAutoliquidacion, APostalCodeWithALeadingZeroPrintsItsFiveDigits) {
+  Con562 bases;
+  gDeclarante().escribir("CPost", plataforma::Long{1001});
+  Ver(bases.imprimir()[0], "01001", Como::Izquierda, 100, 72, "Arial", 7, true);
 }

@@ -19,25 +19,26 @@ class cZunoConsultaPrueba : public com::Clase<cZunoConsultaPrueba>, public Rutas
     return tabla;
   }
 
-  void Ejecutar(const QString& sql) {
-    gConexion().InicializaBD(gMdbMod);
-    gConexion().execute(sql);
-    gConexion().Cerrar();
-  }
+  void Ejecutar(const QString& sql) { ejecutar(sql, {}); }
 
   Variant Consultar(const QString& sql, Long modo) {
     gConexion().InicializaBD(gMdbMod);
-    auto rs = gConexion().openRecordset(sql);
+    auto rs = gConexion().consultarPreparada(sql);
     Variant resultado = CargarArrayRecordset(*rs, modo);
     gConexion().Cerrar();
     return resultado;
   }
 
-  void GuardarCalle(const QString& calle) {
-    Ejecutar("insert into T01_DECLARANTES (T01_VIAPUB) values (" + TextoSql(calle) + ")");
-  }
+  void GuardarCalle(const QString& calle) { ejecutar("insert into T01_DECLARANTES (T01_VIAPUB) values (?)", {calle}); }
 
   Variant QuitarRepetidos(const QString& sql) { return QuitarTiposRepetidos(Consultar(sql, Tabla)); }
+
+ private:
+  void ejecutar(const QString& sql, const dao::Parametros& valores) {
+    gConexion().InicializaBD(gMdbMod);
+    gConexion().ejecutarPreparada(sql, valores);
+    gConexion().Cerrar();
+  }
 };
 
 }  // namespace

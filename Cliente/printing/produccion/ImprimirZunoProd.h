@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QPageLayout>
+#include <span>
+
+#include "printing/Impresora.h"
+#include "printing/Rotulos.h"
+#include "printing/RutinasImpresion.h"
+
+// The printed production and stock-account returns (553 to 580): one page per
+// copy, drawn by one set of blocks from the layout of the return's model and
+// era (fiscal years before 2009, and from 2009).
+
+struct DisenoProduccion;
+
+// A page being drawn: the printer, the print options, the layout and the copy.
+struct HojaProduccion {
+  Impresora& p;
+  const cZunoImprimir& o;
+  const DisenoProduccion& diseno;
+  Ejemplar ejemplar;
+  // The record of the return being printed.
+  com::Objeto& registro() const;
+};
+
+// A model's section: the routine that draws it and what it is drawn with
+// (value columns, rows, caption picture); the section reads its offset from
+// the layout.
+struct Seccion {
+  void (*imprimir)(const HojaProduccion& h, const Seccion& seccion);
+  int columnas = 0, filas = 0;
+  const char* imagen = nullptr;
+};
+
+// The top edges (millimetres) of the blocks that hang from an offset.
+struct Desplazamientos {
+  double identificacion, materiasPrimas, cuentaExistencias, productosElaborados, fechaFirma;
+};
+
+// The header's titles: the tax, in two lines or in one bilingual line
+// (`enUnaLinea`), the declaration, and the model number.
+struct Titulos {
+  const char* impuestoEuskera;
+  const char* impuestoCastellano;
+  const char* declaracionEuskera;
+  const char* declaracionCastellano;
+  const char* numero;
+  bool enUnaLinea = false;
+};
+
+// A text of the return's record printed left-aligned at (x, y + offset); with
+// `siguiente`, that property follows it after one blank.
+struct TextoRegistro {
+  double x, y;
+  const char* propiedad;
+  const char* siguiente = nullptr;
+};
+
+// Where the accrual boxes print the fiscal year's last two digits and the
+// period's two characters, each 5 mm after the one before.
+struct SitiosDevengo {
+  double x, yEjercicio, yPeriodo;
+};
+
+// The date and signature block: its frame's height, the band its two label
+// lines are centred in, their y, the signature caption and where the date starts.
+struct FechaFirma {
+  double derecha, alto;
+  double xBanda, anchoBanda, yFecha, yFirma;
+  const char* firmaEuskera;
+  const char* firmaCastellano;
+  double xFechaTexto, yFechaTexto;
+};
+
+// The page of one model in one era.
+using Bloque = void (*)(const HojaProduccion&);
+struct DisenoProduccion {
+  const char* clase;
+  bool desde2009;
+  QPageLayout::Orientation orientacion;
+  Desplazamientos desp;
+  Titulos titulos;
+  Bloque cabecera;
+  // The identification block and, on the portrait page, the establishment's.
+  Bloque identificacion;
+  Bloque establecimiento;
+  // The model's own lines and boxes of the identification block.
+  std::span<const Trazado> lineasIdentificacion;
+  // The era's labels of the block, and the model's own: the accrual's on the
+  // portrait page, the establishment row's on the landscape one.
+  std::span<const Rotulo> rotulosIdentificacion;
+  std::span<const Rotulo> rotulosModelo;
+  SitiosDevengo devengo;
+  std::span<const TextoRegistro> establecimientoApaisado;
+  // The model's sections in the order drawn; none yet: the model cannot be printed.
+  std::span<const Seccion> secciones;
+  double yRotulo;
+  const FechaFirma& fechaFirma;
+};
+
+// The layout of a print key in the era before 2009 or from 2009; nullptr for
+// a key that is no production model.
+const DisenoProduccion* DisenoImpresion(const QString& claseModelo, bool desde2009);
+
+// Prints one copy in that layout: orientation, header, identification and
+// establishment, the sections, the banner and the date and signature block.
+void ImprimirPaginaProduccion(const HojaProduccion& h);
+
+// The blocks.
+void ImprimirCabecera(const HojaProduccion& h);
+void ImprimirCabeceraApaisada(const HojaProduccion& h);
+void ImprimirIdentificacion(const HojaProduccion& h);
+void ImprimirIdentificacionApaisada(const HojaProduccion& h);
+void ImprimirEstablecimiento(const HojaProduccion& h);
+void ImprimirFechaFirma(const HojaProduccion& h);
+
+// The caption pictures of the printed forms, by name ("picEstablecimiento").
+QImage ImagenImpreso(const char* nombre);
+
+// The names of the print routines in the model catalogue: before 2009 and from 2009.
+inline const QString NombreImpresionProd = QStringLiteral("ImprimirZunoProd");
+inline const QString NombreImpresionProd2009 = QStringLiteral("ImprimirZunoProd_New2009");
+void RegistrarImpresionProduccion();

@@ -1,0 +1,163 @@
+#include "production/picker/SelectorCodigos.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStringList>
+
+#include "servicios/Cadenas.h"
+#include "shell/cZunoGeneral.h"
+#include "variant/VariantArray.h"
+#include "ventanas/CajaImagen.h"
+#include "ventanas/Errores.h"
+#include "ventanas/Selector.h"
+#include "ventanas/frmZunoMsgBox.h"
+
+namespace {
+
+constexpr int LargoPrimeraParte = 50;
+
+// Columns of the code table's rows: the code, the Spanish and the Basque description.
+constexpr int ColumnaCodigoTabla = 2, ColumnaCastellano = 3, ColumnaEuskera = 4;
+
+constexpr int Descripcion = 471;
+const Selector::Columna dosColumnas[] = {{{}, 500}, {Descripcion, 5000}};
+const Selector::Columna tresColumnas[] = {{{}, 0}, {{}, 500}, {Descripcion, 5000}};
+
+bool mismoCodigo(const QString& a, const QString& b) {
+  return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+std::pair<QString, QString> PartirDescripcion(const QString& descripcion) {
+  qsizetype corte = 0;
+  if (descripcion.size() >= LargoPrimeraParte)
+    corte = descripcion.left(LargoPrimeraParte).lastIndexOf(u' ') + 1;
+  if (corte == 0) corte = LargoPrimeraParte;
+  const QString resto = descripcion.mid(corte);
+  if (resto.trimmed().isEmpty()) return {descripcion.left(corte), QString()};
+  return {descripcion.left(corte), resto};
+}
+
+SelectorCodigos::SelectorCodigos(Selector* lista, const ListaCodigos& ajustes, std::vector<ColumnaCodigo> columnas)
+    : QObject(lista), lista_(lista), ajustes_(ajustes), columnas_(std::move(columnas)) {
+  for (int n = 1; n <= static_cast<int>(columnas_.size()); ++n) {
+    const ColumnaCodigo& c = columnas_[n - 1];
+    c.clave->setReadOnly(true);
+    c.clave->installEventFilter(this);
+    c.boton->installEventFilter(this);
+    if (auto* boton = qobject_cast<CajaImagen*>(c.boton))
+      connect(boton, &CajaImagen::pulsado, this, [this, n] { Abrir(n); });
+  }
+  lista_->installEventFilter(this);
+  connect(lista_, &Selector::elegida, this, [this](const QString& codigo) {
+    ManejarEvento(lista_->window()->objectName(), lista_->objectName() + QStringLiteral("_Click"),
+                  [&] { Elegir(codigo); });
+  });
+  connect(lista_, &Selector::cerrada, this, [this] { Cerrada(); });
+  ponerColumnas();
+}
+
+void SelectorCodigos::ponerColumnas() {
+  if (ajustes_.continuacion) lista_->ponerColumnas(tresColumnas);
+  else lista_->ponerColumnas(dosColumnas);
+}
+
+void SelectorCodigos::Rellenar() {
+  ponerColumnas();
+  QStringList tipos;
+  for (const char* t : ajustes_.tipos) tipos << QLatin1String(t);
+  const plataforma::Variant filas = gGeneral().CargarListasProd(QLatin1String(ajustes_.modelo), tipos);
+  if (!filas.isArray()) return;
+  const plataforma::VariantArray& a = filas.array();
+  const int columnaDescripcion = contexto().BaseIdioma == 0 ? ColumnaCastellano : ColumnaEuskera;
+  for (int i = 1; i <= a.ubound(2); ++i) {
+    const QString codigo = a(ColumnaCodigoTabla, i).toString();
+    const QString descripcion = a(columnaDescripcion, i).toString();
+    if (!ajustes_.continuacion) {
+      lista_->anadirFila(codigo, {codigo, descripcion});
+      continue;
+    }
+    const auto [primera, resto] = PartirDescripcion(descripcion);
+    lista_->anadirFila(codigo, {codigo, codigo, primera});
+    if (!resto.isEmpty()) lista_->anadirFila(codigo, {codigo, QString(), resto});
+  }
+}
+
+void SelectorCodigos::Abrir(int columna) {
+  if (columna < 1 || columna > static_cast<int>(columnas_.size())) return;
+  const QWidget* boton = columnas_[columna - 1].boton;
+  QWidget* contenedor = lista_->parentWidget();
+  QPoint punto = boton->mapTo(contenedor, QPoint(0, 0));
+  if (punto.x() + lista_->width() >= contenedor->width()) punto.rx() -= lista_->width();
+  lista_->abrirEn(punto, columnas_[columna - 1].clave->objectName());
+}
+
+void SelectorCodigos::Vaciar(int columna) {
+  if (columna < 1 || columna > static_cast<int>(columnas_.size())) return;
+  QLineEdit* clave = columnas_[columna - 1].clave;
+  if (clave->text().trimmed().isEmpty()) return;
+  clave->clear();
+  emit vaciada(columna);
+}
+
+int SelectorCodigos::columnaDe(const QObject* control) const {
+  for (int n = 1; n <= static_cast<int>(columnas_.size()); ++n)
+    if (columnas_[n - 1].clave == control || columnas_[n - 1].boton == control) return n;
+  return 0;
+}
+
+int SelectorCodigos::columnaServida() const {
+  for (int n = 1; n <= static_cast<int>(columnas_.size()); ++n)
+    if (columnas_[n - 1].clave->objectName() == lista_->servido()) return n;
+  return 0;
+}
+
+bool SelectorCodigos::usadaEnOtra(const QString& codigo, int columna) const {
+  for (int n = 1; n <= static_cast<int>(columnas_.size()); ++n)
+    if (n != columna && mismoCodigo(columnas_[n - 1].clave->text(), codigo)) return true;
+  return false;
+}
+
+void SelectorCodigos::Elegir(const QString& codigo) {
+  const int columna = columnaServida();
+  if (columna == 0) return;
+  const ColumnaCodigo& c = columnas_[columna - 1];
+  if (usadaEnOtra(codigo, columna)) {
+    Mensaje(CadenaIdioma(ajustes_.mensaje), CadenaIdioma(ajustes_.titulo), true);
+    Abrir(columna);
+    return;
+  }
+  if (!mismoCodigo(c.clave->text(), codigo)) {
+    c.clave->setText(codigo);
+    emit elegida(columna);
+  }
+  if (c.primera->isEnabled()) c.primera->setFocus();
+}
+
+// Escape gives the focus back to the button of the column served; the list
+// losing the focus leaves it where it went.
+void SelectorCodigos::Cerrada() {
+  const bool escapada = std::exchange(escapada_, false);
+  if (const int columna = columnaServida(); escapada && columna != 0) columnas_[columna - 1].boton->setFocus();
+}
+
+bool SelectorCodigos::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (objeto == lista_) {
+      escapada_ = tecla == Qt::Key_Escape;
+    } else if (const int columna = columnaDe(objeto); columna != 0 && tecla == Qt::Key_Delete) {
+      ManejarEvento(lista_->window()->objectName(), objeto->objectName() + QStringLiteral("_KeyDown"),
+                    [&] { Vaciar(columna); });
+      return true;
+    }
+  } else if (evento->type() == QEvent::MouseButtonPress && objeto != lista_) {
+    if (const int columna = columnaDe(objeto); columna != 0 && objeto == columnas_[columna - 1].clave) {
+      Abrir(columna);
+      return true;
+    }
+  }
+  return QObject::eventFilter(objeto, evento);
+}

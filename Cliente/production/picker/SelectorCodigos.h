@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <span>
+#include <utility>
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+class Selector;
+
+// The code list of a production page: the read database's codes of a model
+// and of its kinds, in two columns (code, description) or in three, where a
+// hidden first column holds the code on every row and a long description
+// goes on over a continuation row of the same entry.
+struct ListaCodigos {
+  const char* modelo;                  // "554"
+  std::span<const char* const> tipos;  // kinds of the code table: {"MA"}, {"PM", "PE"}
+  bool continuacion = false;           // three columns with continuation rows
+  int mensaje = 343;                   // the duplicate-code message: its text id
+  int titulo = 344;                    // and its title id
+};
+
+// A column of the page: its key box (locked, shows the code), the drop-down
+// button at the box's right end, and the column's first amount box.
+struct ColumnaCodigo {
+  QLineEdit* clave = nullptr;
+  QWidget* boton = nullptr;
+  QWidget* primera = nullptr;
+};
+
+// A description as the three-column list shows it: cut once, at the last
+// blank of its first 50 characters (at the 50th without one) when it has 50
+// or more; the rest goes on a continuation row unless it is only blanks
+// (then `second` is empty).
+std::pair<QString, QString> PartirDescripcion(const QString& descripcion);
+
+// The code picker of the production pages on the page's one pick list: a
+// click on a key box or its button, or Enter on the button, opens the list at
+// the button (to the left of it where the list would pass the page's right
+// edge); Enter or a double click picks, Escape gives the button the focus
+// back. A code another column shows is refused with the page's message and
+// the list opens again; a code the column already shows only moves the
+// focus. A pick writes the code, as the list spells it, into the key box and
+// tells the page (`elegida`), then moves the focus to the column's first
+// amount box. Delete on a key box or its button clears the key (`vaciada`).
+// Codes are compared trimmed and without regard to case.
+class SelectorCodigos : public QObject {
+  Q_OBJECT
+ public:
+  SelectorCodigos(Selector* lista, const ListaCodigos& ajustes, std::vector<ColumnaCodigo> columnas);
+
+  // Fills the list from the read database, descriptions in the current language.
+  void Rellenar();
+  // Opens the list for column n (from 1).
+  void Abrir(int columna);
+  // Empties column n's key box and tells the page; an empty key changes nothing.
+  void Vaciar(int columna);
+
+  Selector* lista() const { return lista_; }
+
+ signals:
+  // Column n's key box holds a new code: the page opens the column and binds it.
+  void elegida(int columna);
+  // Column n's key box was emptied: the page empties and closes the column.
+  void vaciada(int columna);
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void Elegir(const QString& codigo);
+  void Cerrada();
+  // The column whose key box or button is `control`, from 1; 0 for none.
+  int columnaDe(const QObject* control) const;
+  int columnaServida() const;
+  bool usadaEnOtra(const QString& codigo, int columna) const;
+  void ponerColumnas();
+
+  Selector* lista_;
+  ListaCodigos ajustes_;
+  std::vector<ColumnaCodigo> columnas_;
+  bool escapada_ = false;
+};

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "BasesDePrueba.h"
+#include "Modal.h"
+#include "production/picker/SelectorCodigos.h"
+#include "servicios/Cadenas.h"
+#include "servicios/Contexto.h"
+#include "ventanas/CajaImagen.h"
+#include "ventanas/Formulario.h"
+#include "ventanas/Selector.h"
+
+namespace {
+
+const QString Rectificado = "Alcohol etílico sin desnaturalizar de grado igual o superior a 96 % vol. (alcohol rectificado)";
+const QString Zuzendua = "96 % vol.-ko edo gehiagoko gradua duen alkohol etiliko desnaturalizatu gabea (alkohol zuzendua)";
+
+// A cut description: its first part and what goes on the continuation row.
+struct Corte {
+  QString descripcion, primera, resto;
+};
+
+TEST(PartirDescripcion, CutsOnceAtTheLastBlankOfTheFirstFifty) {
+  const QString cuarenta(40, u'a'), cincuenta(50, u'b'), sesenta(60, u'c');
+  const QString larga = QString(46, u'd') + " " + QString(83, u'e');  // 130, its last blank at 47
+  const Corte casos[] = {
+      {"Alcohol y destilados empleados como materia prima", "Alcohol y destilados empleados como materia prima", ""},
+      {QString(29, u'x') + " " + QString(20, u'y'), QString(29, u'x') + " ", QString(20, u'y')},  // 50, blank at 30
+      {QString(49, u'z') + " ", QString(49, u'z') + " ", ""},                                   // its only blank is the 50th
+      {sesenta, sesenta.left(50), sesenta.mid(50)},
+      {larga, larga.left(47), larga.mid(47)},
+      {cuarenta + " " + QString(9, u'f') + "     ", cuarenta + " ", QString(9, u'f') + "     "},
+      {cincuenta + "   ", cincuenta, ""},  // only blanks after the cut
+      {Rectificado, "Alcohol etílico sin desnaturalizar de grado igual ", "o superior a 96 % vol. (alcohol rectificado)"},
+  };
+  for (const Corte& c : casos) {
+    const auto [primera, resto] = PartirDescripcion(c.descripcion);
+    EXPECT_EQ(primera, c.primera) << c.descripcion.toStdString();
+    EXPECT_EQ(resto, c.resto) << c.descripcion.toStdString();
+  }
+}
+
+// A page of three columns, each a key box, its button and a first amount
+// box, beside a pick list, over a read database with codes of 554 and 555.
+class PaginaConCodigos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bases.ejecutar(bases.lec, {
+        "CREATE TABLE T06_TIPOS3 (T06_MOD TEXT(3), T06_TIPO TEXT(2), T06_CODI TEXT(6), T06_NOMC TEXT(255), "
+        "T06_NOME TEXT(255), T06_GRADO TEXT(1))",
+        "insert into T06_TIPOS3 values ('554', 'MA', '3', 'Alcohol totalmente desnaturalizado', "
+        "'Alkohol guztiz desnaturalizatua', 'N')",
+        "insert into T06_TIPOS3 values ('554', 'MA', '1', '" + Rectificado + "', '" + Zuzendua + "', 'N')",
+        "insert into T06_TIPOS3 values ('554', 'MA', '6', 'Otros productos alcohólicos', "
+        "'Beste produktu alkoholdun batzuk', 'N')",
+        "insert into T06_TIPOS3 values ('554', 'PM', '1', 'Melazas', 'Melazak', 'N')",
+        "insert into T06_TIPOS3 values ('554', 'PM', '2', 'Cereales', 'Zerealak', 'N')",
+        "insert into T06_TIPOS3 values ('555', 'MA', '9', 'De otro modelo', 'Beste eredu batena', 'N')",
+    });
+    contexto().RutaMdbLec = bases.lec;
+    contexto().RutaMdbMod = bases.mod;
+    pagina.setObjectName("ctrPrueba");
+    pagina.resize(Pixeles(11535), Pixeles(6690));
+    for (int n = 1; n <= 3; ++n) {
+      const int x = Pixeles(n == 3 ? 9945 : 2790 + 1440 * (n - 1));
+      auto* clave = new QLineEdit(&pagina);
+      clave->setObjectName(QString("txtMA_CLAVE%1").arg(n));
+      clave->setGeometry(x, Pixeles(510), Pixeles(1440), Pixeles(375));
+      auto* boton = new CajaImagen(&pagina);
+      boton->setObjectName(QString("picMA_CLAVE%1").arg(n));
+      boton->setGeometry(x + Pixeles(1200), Pixeles(540), Pixeles(225), Pixeles(195));
+      auto* primera = new QLineEdit(&pagina);
+      primera->setObjectName(QString("cnuMA_EXINI%1").arg(n));
+      primera->setGeometry(x, Pixeles(870), Pixeles(1440), Pixeles(375));
+      columnas.push_back({clave, boton, primera});
+    }
+    lista = static_cast<Selector*>(tipo::Selector(&pagina));
+    lista->setObjectName("lsvMA_CLAVE");
+    lista->resize(10, Pixeles(3855));
+  }
+  void TearDown() override { contexto().BaseIdioma = 0; }
+
+  SelectorCodigos& selector(bool continuacion = true) {
+    static constexpr const char* movimiento[] = {"MA"};
+    static constexpr const char* materias[] = {"PM"};
+    ajustes = continuacion ? ListaCodigos{"554", movimiento, true, 208, 207} : ListaCodigos{"554", materias};
+    selector_ = std::make_unique<SelectorCodigos>(lista, ajustes, columnas);
+    selector_->Rellenar();
+    pagina.show();
+    pagina.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&pagina));
+    return *selector_;
+  }
+  QStringList columna(int c) const {
+    QStringList textos;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) textos << lista->topLevelItem(i)->text(c);
+    return textos;
+  }
+  QPoint centroDe(int fila) const { return lista->visualItemRect(lista->topLevelItem(fila)).center(); }
+  void dobleClic(int fila) { QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, centroDe(fila)); }
+  QLineEdit* clave(int n) const { return columnas[n - 1].clave; }
+
+  BasesDePrueba bases;
+  QWidget pagina;
+  std::vector<ColumnaCodigo> columnas;
+  Selector* lista = nullptr;
+  ListaCodigos ajustes{};
+  std::unique_ptr<SelectorCodigos> selector_;
+};
+
+TEST_F(PaginaConCodigos, ThreeColumnListOfTheModelsKindInBothLanguages) {
+  selector();
+  EXPECT_TRUE(lista->isColumnHidden(0));
+  EXPECT_EQ(lista->columnWidth(1), Pixeles(500));
+  EXPECT_EQ(lista->columnWidth(2), Pixeles(5000));
+  EXPECT_EQ(lista->headerItem()->text(2), "Descripción");
+  // Code 1's long description goes on over a continuation row that keeps the code in its hidden column.
+  EXPECT_EQ(columna(0), QStringList({"1", "1", "3", "6"}));
+  EXPECT_EQ(columna(1), QStringList({"1", "", "3", "6"}));
+  EXPECT_EQ(columna(2), QStringList({"Alcohol etílico sin desnaturalizar de grado igual ",
+                                     "o superior a 96 % vol. (alcohol rectificado)",
+                                     "Alcohol totalmente desnaturalizado", "Otros productos alcohólicos"}));
+  contexto().BaseIdioma = 1000;
+  selector();
+  EXPECT_EQ(lista->headerItem()->text(2), CadenaIdioma(471));
+  EXPECT_EQ(columna(1), QStringList({"1", "", "3", "6"}));
+  EXPECT_EQ(columna(2), QStringList({"96 % vol.-ko edo gehiagoko gradua duen alkohol ",
+                                     "etiliko desnaturalizatu gabea (alkohol zuzendua)",
+                                     "Alkohol guztiz desnaturalizatua", "Beste produktu alkoholdun batzuk"}));
+}
+
+TEST_F(PaginaConCodigos, TwoColumnListOfRawMaterials) {
+  selector(false);
+  EXPECT_EQ(lista->columnCount(), 2);
+  EXPECT_EQ(columna(0), QStringList({"1", "2"}));
+  EXPECT_EQ(columna(1), QStringList({"Melazas", "Cereales"}));
+}
+
+TEST_F(PaginaConCodigos, OpensAtTheButtonAndToTheLeftWhereItWouldNotFit) {
+  selector();
+  QTest::mouseClick(clave(1), Qt::LeftButton);
+  ASSERT_TRUE(lista->isVisible());
+  EXPECT_EQ(lista->pos(), columnas[0].boton->pos());
+  EXPECT_EQ(lista->servido(), "txtMA_CLAVE1");
+  EXPECT_EQ(lista->seleccionada(), "1");
+  EXPECT_EQ(QApplication::focusWidget(), lista);
+  QTest::keyClick(lista, Qt::Key_Escape);  // Escape gives the button the focus
+  EXPECT_FALSE(lista->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), columnas[0].boton);
+  QTest::keyClick(columnas[2].boton, Qt::Key_Return);  // Enter on the last button
+  ASSERT_TRUE(lista->isVisible());
+  EXPECT_EQ(lista->x() + lista->width(), columnas[2].boton->x());
+  EXPECT_EQ(lista->servido(), "txtMA_CLAVE3");
+}
+
+TEST_F(PaginaConCodigos, AnyRowOfAnEntryPicksItsCodeAndTheFocusGoesToTheColumn) {
+  SelectorCodigos& s = selector();
+  QSignalSpy elegidas(&s, &SelectorCodigos::elegida);
+  QTest::mouseClick(columnas[1].boton, Qt::LeftButton);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centroDe(1));  // a continuation row
+  EXPECT_TRUE(lista->topLevelItem(0)->isSelected());
+  EXPECT_TRUE(lista->topLevelItem(1)->isSelected());
+  EXPECT_FALSE(lista->topLevelItem(2)->isSelected());
+  EXPECT_TRUE(lista->isVisible());  // a click selects only
+  dobleClic(1);
+  EXPECT_FALSE(lista->isVisible());
+  EXPECT_EQ(clave(2)->text(), "1");
+  ASSERT_EQ(elegidas.size(), 1);
+  EXPECT_EQ(elegidas[0][0].toInt(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), columnas[1].primera);
+  // Enter picks too; the column's own code again only moves the focus.
+  QTest::mouseClick(clave(2), Qt::LeftButton);
+  QTest::keyClick(lista, Qt::Key_Return);
+  EXPECT_EQ(elegidas.size(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), columnas[1].primera);
+  QTest::keyClick(columnas[1].boton, Qt::Key_Return);
+  QTest::keyClick(lista, Qt::Key_Down);
+  QTest::keyClick(lista, Qt::Key_Down);
+  QTest::keyClick(lista, Qt::Key_Return);
+  EXPECT_EQ(clave(2)->text(), "3");
+  EXPECT_EQ(elegidas.size(), 2);
+}
+
+TEST_F(PaginaConCodigos, ACodeOfAnotherColumnIsRefusedWithThePagesMessageInBothLanguages) {
+  for (const int idioma : {0, 1000}) {
+    contexto().BaseIdioma = idioma;
+    SelectorCodigos& s = selector();
+    QSignalSpy elegidas(&s, &SelectorCodigos::elegida);
+    clave(1)->setText(" 6 ");
+    QTest::mouseClick(clave(3), Qt::LeftButton);
+    Respuestas respuestas({1});
+    dobleClic(3);
+    ASSERT_EQ(respuestas.textos, QStringList({CadenaIdioma(208)}));
+    EXPECT_EQ(CadenaIdioma(208), idioma ? "Dagoeneko, badago epigrafe hau, aitorpen honetan"
+                                         : "Este epígrafe ya esta siendo usado en la declaración");
+    EXPECT_TRUE(lista->isVisible());  // open again for another choice
+    EXPECT_EQ(lista->servido(), "txtMA_CLAVE3");
+    EXPECT_EQ(clave(3)->text(), "");
+    EXPECT_EQ(elegidas.size(), 0);
+    lista->cerrar();
+  }
+}
+
+TEST_F(PaginaConCodigos, DeleteClearsAKey) {
+  SelectorCodigos& s = selector();
+  QSignalSpy vaciadas(&s, &SelectorCodigos::vaciada);
+  clave(2)->setText("3");
+  QTest::keyClick(clave(1), Qt::Key_Delete);  // an empty key: nothing
+  EXPECT_EQ(vaciadas.size(), 0);
+  columnas[1].boton->setFocus();
+  QTest::keyClick(columnas[1].boton, Qt::Key_Delete);
+  EXPECT_EQ(clave(2)->text(), "");
+  ASSERT_EQ(vaciadas.size(), 1);
+  EXPECT_EQ(vaciadas[0][0].toInt(), 2);
+  EXPECT_TRUE(clave(2)->isReadOnly());
+}
+
+}  // namespace
