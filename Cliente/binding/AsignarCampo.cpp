@@ -91,10 +91,29 @@ void recalcularTotales(com::Objeto& registro, const std::vector<TotalEnlazado>& 
   }
 }
 
-// A typology of the catalogue whose windows another binder serves.
-bool deOtroEnlace(Long tipologia) {
+// The binder the catalogue names for the typology's windows (the self-assessment one for numbers of no model).
+catalogo::Enlace enlaceDe(Long tipologia) {
   const catalogo::Modelo* m = catalogo::DeTipologia(tipologia);
-  return m && m->enlace != catalogo::Enlace::Autoliquidacion;
+  return m ? m->enlace : catalogo::Enlace::Autoliquidacion;
+}
+
+// Stores the value in the field of the tag on the typology's record, when
+// the binder serves the typology, and recomputes the typology's totals;
+// answers the field's old value, or `sinTag` when no tag matches.
+Variant enlazar(catalogo::Enlace enlace, Long tipologia, const QString& campo, const QString& valor, bool recalcular,
+                const Variant& sinTag = {}) {
+  if (enlaceDe(tipologia) != enlace) return {};
+  const TipologiaEnlazada* t = TipologiaRegistrada(tipologia);
+  if (!t) return {};
+  com::Objeto& registro = t->registro();
+  Variant resultado = sinTag;
+  for (const Enlace& e : t->enlaces)
+    if (campo == e.tag) {
+      resultado = asignar(registro, *t, e, valor, recalcular);
+      break;
+    }
+  recalcularTotales(registro, t->totales);
+  return resultado;
 }
 
 }  // namespace
@@ -107,23 +126,18 @@ const TipologiaEnlazada* TipologiaRegistrada(Long numero) {
 }
 
 Variant AsignarCampoAutoliq(Long Tipologia, const QString& Campo, const QString& Valor, bool recalcular) {
-  if (deOtroEnlace(Tipologia)) return {};
-  const TipologiaEnlazada* t = TipologiaRegistrada(Tipologia);
-  if (!t) return {};
-  com::Objeto& registro = t->registro();
-  Variant resultado = Tipologia == 0 ? Variant(Valor) : Variant();
-  for (const Enlace& e : t->enlaces)
-    if (Campo == e.tag) {
-      resultado = asignar(registro, *t, e, Valor, recalcular);
-      break;
-    }
-  if (Tipologia != 0) recalcularTotales(registro, t->totales);
-  return resultado;
+  // The declarant answers the value of a tag it does not hold.
+  return enlazar(catalogo::Enlace::Autoliquidacion, Tipologia, Campo, Valor, recalcular,
+                 Tipologia == 0 ? Variant(Valor) : Variant());
 }
 
-Variant AsignarCampoProd(Long, const QString&, const QString&) { return {}; }
+Variant AsignarCampoProd(Long Tipologia, const QString& Campo, const QString& Valor) {
+  return enlazar(catalogo::Enlace::Produccion, Tipologia, Campo, Valor, false);
+}
 
-Variant AsignarCampo570580(Long, const QString&, const QString&) { return {}; }
+Variant AsignarCampo570580(Long Tipologia, const QString& Campo, const QString& Valor) {
+  return enlazar(catalogo::Enlace::Existencias, Tipologia, Campo, Valor, false);
+}
 
 double ReglaCuota(const Decimal& x) { return x.redondeado(); }
 

@@ -107,8 +107,13 @@ const TipologiaEnlazada* TipologiaRegistrada(plataforma::Long numero);
 // the value it had (the window asks so for a line the user retyped).
 plataforma::Variant AsignarCampoAutoliq(plataforma::Long Tipologia, const QString& Campo, const QString& Valor,
                                         bool recalcular = false);
-// The binders of the production pages and of the stock accounts (570, 580):
-// they hold no tags until those models come, and answer empty.
+// The binders of the production pages (typologies 8 to 12) and of the stock
+// accounts (570, 580): the same binding for the typologies the catalogue
+// gives them. A tag stores the box's value in its field and answers the
+// field's old value (an amount's Get in units; a code of 0 as the empty
+// text); a tag that matches nothing answers empty. Every call recomputes
+// every difference row of the typology; any other typology answers empty
+// and touches no record.
 plataforma::Variant AsignarCampoProd(plataforma::Long Tipologia, const QString& Campo, const QString& Valor);
 plataforma::Variant AsignarCampo570580(plataforma::Long Tipologia, const QString& Campo, const QString& Valor);
 

@@ -8,13 +8,6 @@ namespace {
 
 std::vector<VentanaModelo>& ventanas() { return contexto().global<std::vector<VentanaModelo>>(); }
 
-template <class T>
-const T* porNombre(const std::vector<T>& tabla, const QString& nombre) {
-  if (nombre.isEmpty()) return nullptr;
-  for (const T& fila : tabla)
-    if (fila.nombre == nombre) return &fila;
-  return nullptr;
-}
 
 void asignar(com::Objeto& registro, const char* propiedad, Variant valor) {
   registro.invocar(QString::fromLatin1(propiedad), com::Invocacion::Asignacion, std::span<Variant>(&valor, 1));
@@ -32,7 +25,12 @@ QString valorCabecera(const CabeceraDeclaracion& c, QLatin1StringView nombre) {
 }  // namespace
 
 void RegistrarVentanaModelo(const VentanaModelo& ventana) { ventanas().push_back(ventana); }
-const VentanaModelo* VentanaRegistrada(const QString& nombre) { return porNombre(ventanas(), nombre); }
+const VentanaModelo* VentanaRegistrada(const QString& nombre, Long tipologia) {
+  if (nombre.isEmpty()) return nullptr;
+  for (const VentanaModelo& v : ventanas())
+    if (v.nombre == nombre && v.tipologia == tipologia) return &v;
+  return nullptr;
+}
 
 const catalogo::Modelo* DisenoApertura(const CabeceraDeclaracion& c, Long estado) {
   const Integer periodo = Variant(ObtenerPeriodo(c.Periodo)).toInteger();
@@ -43,7 +41,7 @@ const catalogo::Modelo* DisenoApertura(const CabeceraDeclaracion& c, Long estado
 }
 
 const VentanaModelo* BuscarVentana(const catalogo::Modelo* diseno) {
-  return diseno ? VentanaRegistrada(diseno->ventana) : nullptr;
+  return diseno ? VentanaRegistrada(diseno->ventana, diseno->tipologia) : nullptr;
 }
 
 const RutinaImpresion* BuscarImpresion(const catalogo::Modelo* diseno) {

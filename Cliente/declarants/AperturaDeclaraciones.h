@@ -18,12 +18,14 @@ struct CabeceraDeclaracion {
   QString CAE, TTA, ADMCOM, NESTAB, DIRESTAB;
 };
 
-// A model window as the model catalogue names it ("frmZuno562"): the model's
-// record (created on first use), the header values it takes after the period,
-// by property name and in order, and how the window (or the production host)
+// A model window as the model catalogue names it ("frmZuno562") for the
+// typology it serves (the production host serves seven): the model's record
+// (created on first use), the header values it takes after the period, by
+// property name and in order, and how the window (or the production host)
 // opens on it.
 struct VentanaModelo {
   QString nombre;
+  Long tipologia;
   com::Objeto& (*registro)();
   std::span<const char* const> valores;
   void (*mostrar)(com::Objeto& registro);
@@ -32,7 +34,7 @@ struct VentanaModelo {
 // are registered when the program starts; the catalogue says which typology
 // each serves.
 void RegistrarVentanaModelo(const VentanaModelo& ventana);
-const VentanaModelo* VentanaRegistrada(const QString& nombre);
+const VentanaModelo* VentanaRegistrada(const QString& nombre, Long tipologia);
 
 // The layout whose window opens the header: the model's layout in its
 // fiscal year and period; a layout that shares its headers' typology with an

@@ -47,7 +47,7 @@ template <class T, T& (*G)(), const DisenoAutoliquidacion& V>
 void registrar() {
   constexpr auto registro = []() -> com::Objeto& { return G(); };
   T::RegistrarEnlaces(registro);
-  RegistrarVentanaModelo({QString::fromLatin1(V.nombre), registro, cabeceraDe<T>(),
+  RegistrarVentanaModelo({QString::fromLatin1(V.nombre), T::Tipologia, registro, cabeceraDe<T>(),
                           [](com::Objeto&) { VentanaAutoliquidacion::Abrir(V); }});
 }
 

@@ -3,6 +3,7 @@
 
 #include "declarants/Comandos.h"
 #include "printing/produccion/ImprimirZunoProd.h"
+#include "production/Producciones.h"
 #include "selfassessment/Autoliquidaciones.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QStringLiteral(ZUNO_VERSION_FICHERO));
   RegistrarDeclarantes();
   RegistrarAutoliquidaciones();
+  RegistrarProducciones();
   RegistrarImpresionProduccion();
   int resultado = 1;
   if (Arrancar(QCoreApplication::applicationDirPath())) {

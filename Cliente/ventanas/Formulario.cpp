@@ -119,6 +119,8 @@ QWidget* CajaCalculada(QWidget* padre, int enteros) {
   return caja;
 }
 
+QWidget* Contenedor(QWidget* padre) { return new QWidget(padre); }
+
 QWidget* ListaVista(QWidget* padre) {
   auto* l = new QTreeWidget(padre);
   l->setRootIsDecorated(false);

@@ -74,6 +74,7 @@ QWidget* Imagen(QWidget* padre);           // image
 QWidget* CajaImagen(QWidget* padre);       // picture box (CajaImagen) holding what the design puts in it
 QWidget* Forma(QWidget* padre);            // shape: a rectangle's outline
 QWidget* ListaVista(QWidget* padre);       // report-style list view
+QWidget* Contenedor(QWidget* padre);       // plain frame that holds a part (a page) placed in it
 
 // The amount box ("CajaNumLib.CajaNum") with `enteros` whole digits and two decimals.
 QWidget* CajaNumerica(QWidget* padre, int enteros);
@@ -111,6 +112,8 @@ inline constexpr Fabrica BotonLista = ConDibujo<Dibujo::Lista>;  // opens a pick
 inline constexpr Fabrica BotonUnoF = ConDibujo<Dibujo::UnoF>;
 inline constexpr Fabrica BotonTodosF = ConDibujo<Dibujo::TodosF>;
 inline constexpr Fabrica BotonUnoB = ConDibujo<Dibujo::UnoB>;
+inline constexpr Fabrica BotonAnteriores = ConDibujo<Dibujo::Anteriores>;
+inline constexpr Fabrica BotonPosteriores = ConDibujo<Dibujo::Posteriores>;
 inline constexpr Fabrica BotonTodosB = ConDibujo<Dibujo::TodosB>;
 inline constexpr Fabrica BotonCastellano = ConDibujo<Dibujo::Castellano>;
 inline constexpr Fabrica BotonEuskera = ConDibujo<Dibujo::Euskera>;

@@ -29,6 +29,8 @@ constexpr Origen origenes[] = {
     {Dibujo::UnoF, "go-next", "unoF"},
     {Dibujo::TodosF, "go-last", "todosF"},
     {Dibujo::UnoB, "go-previous", "unoB"},
+    {Dibujo::Anteriores, "go-previous", "unoB"},
+    {Dibujo::Posteriores, "go-next", "unoF"},
     {Dibujo::TodosB, "go-first", "todosB"},
     {Dibujo::Lista, "go-down", "lista"},
     {Dibujo::Orden, "view-sort-ascending", "orden"},

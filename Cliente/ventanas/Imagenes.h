@@ -21,6 +21,8 @@ enum class Dibujo {
   Declarante,
   UnoF,
   TodosF,
+  Anteriores,   // a page's previous columns, beside its caption
+  Posteriores,  // a page's next columns, beside its caption
   UnoB,
   TodosB,
   Lista,

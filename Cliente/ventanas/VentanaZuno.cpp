@@ -53,9 +53,13 @@ void VentanaZuno::alPulsar(QStringView boton, const char* procedimiento, std::fu
 }
 
 void VentanaZuno::alPulsarPendiente(QStringView boton, const char* procedimiento, std::function<void()> accion) {
-  auto* caja = f_.control<CajaImagen>(boton);
-  connect(caja, &CajaImagen::pulsado, this, [this, caja, procedimiento, accion] {
-    if (!EnBaseDatos::activo() && DejarEdicion(caja)) manejar(procedimiento, accion);
+  alPulsarPendiente(f_.control<CajaImagen>(boton), ubicacion_, procedimiento, std::move(accion));
+}
+
+void VentanaZuno::alPulsarPendiente(CajaImagen* caja, const QString& objeto, const char* procedimiento,
+                                    std::function<void()> accion) {
+  connect(caja, &CajaImagen::pulsado, this, [this, caja, objeto, procedimiento, accion] {
+    if (!EnBaseDatos::activo() && DejarEdicion(caja)) Manejar(objectName(), objeto, procedimiento, accion);
   });
 }
 

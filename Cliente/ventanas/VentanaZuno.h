@@ -12,6 +12,7 @@
 #include "ventanas/Puntero.h"
 
 class QMdiArea;
+class CajaImagen;
 
 // The area the windows open in: the main window's, set while it exists.
 void FijarAreaVentanas(QMdiArea* area);
@@ -94,6 +95,10 @@ class VentanaZuno : public QWidget {
   // when the action runs; the action does not run when the leave handler
   // keeps the focus in the box.
   void alPulsarPendiente(QStringView boton, const char* procedimiento, std::function<void()> accion);
+  // The same for a picture button of a part the window holds (a page), its
+  // handler reported as that part's `objeto`.
+  void alPulsarPendiente(CajaImagen* boton, const QString& objeto, const char* procedimiento,
+                         std::function<void()> accion);
 
   // Whether the window holds changes not saved.
   virtual bool Modificado() const { return false; }

@@ -29,9 +29,10 @@ TEST(CatalogoModelos, EveryModelClassOfTheLibraryIsInTheCatalogue) {
 }
 
 // Each model's layouts follow one another, the layouts of one typology
-// share its model, table, class and binder but each opens its own window or
-// prints with its own routine, and the periodicity codes are those the
-// new-return panel knows.
+// share its model, table, class and binder but each opens its own window
+// (the production models all open the production host, which shows each
+// layout's pages) or prints with its own routine, and the periodicity codes
+// are those the new-return panel knows.
 TEST(CatalogoModelos, LayoutsTypologiesAndPeriodicitiesAreConsistent) {
   QStringList ventanas;
   for (const catalogo::Modelo& m : catalogo::Modelos()) {
@@ -46,7 +47,9 @@ TEST(CatalogoModelos, LayoutsTypologiesAndPeriodicitiesAreConsistent) {
     if (&primera != &m) {
       EXPECT_TRUE(!m.ventana.isEmpty() || m.impresion != primera.impresion) << donde;
     }
-    if (!m.ventana.isEmpty()) {
+    if (!m.ventana.isEmpty() && m.familia == catalogo::Familia::Produccion) {
+      EXPECT_EQ(m.ventana, "frmZunoProduccion") << donde;
+    } else if (!m.ventana.isEmpty()) {
       EXPECT_FALSE(ventanas.contains(m.ventana)) << donde;
       ventanas << m.ventana;
     }

@@ -25,6 +25,7 @@
 #include "declarants/frmZunoDeclarante.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "printing/frmZunoImp.h"
+#include "production/Producciones.h"
 #include "selfassessment/Autoliquidaciones.h"
 #include "servicios/Contexto.h"
 #include "shell/ActOnline.h"
@@ -82,6 +83,7 @@ void declaraciones(Long csde) {
       {"560", 2014, "2", "06", 1, 0, "ES00020AE001Y"},   {"560", 2016, "2", "03", 17, 0, "ES001LE001Z"},
       {"582", 2016, "2", "12", 16, 0, "ES00020AB001X"},
       {"564", 2005, "1", "09", 5, 0, "ES00020AB001X"},   {"564", 2010, "1", "01", 5, 0, "ES00020AB001X"},
+      {"553", 2008, "2", "03", 8, 0, "ES00020AC001M"},
   };
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
@@ -141,6 +143,8 @@ class Capturas {
         {"560", 2016, "frmZuno560_2015", "cnuBasImp", "modelo560_2015"},
         {"561", 2016, "frmZuno561", "cnuBL561_1", "modelo561"},
         {"566", 2016, "frmZuno566", "cnuBL566_1", "modelo566"},
+        {"553", 2008, "frmZunoProduccion", "cnuEXINI1", "modelo553"},
+        {"553", 2016, "frmZunoProduccion", "cnuEXINI1", "modelo553_2009"},
     };
     for (const Ventana& v : ventanas) declaracion(mdi, v);
     declaracion581(mdi);
@@ -358,6 +362,7 @@ int main(int argc, char** argv) {
   if (!QDir().mkpath(QString::fromLocal8Bit(argv[1])) || !copiarPrograma(programa.path())) return 1;
   RegistrarDeclarantes();
   RegistrarAutoliquidaciones();
+  RegistrarProducciones();
   if (!Arrancar(programa.filePath(QStringLiteral("Cliente")))) return 1;
   gActOnline().ActOnline = 0;
   declarante(QStringLiteral("X1234567L"), QStringLiteral("MIREN ETXEBERRIA"), QStringLiteral("CL"),

@@ -13,6 +13,7 @@
 #include "declarants/cZunoDeclarante.h"
 #include "printing/produccion/ImprimirZunoProd.h"
 #include "ortulib/Ortulib.h"
+#include "production/Producciones.h"
 #include "selfassessment/Autoliquidaciones.h"
 #include "servicios/Contexto.h"
 
@@ -72,6 +73,7 @@ class Registro : public ::testing::Environment {
   void SetUp() override {
     RegistrarDeclarantes();
     RegistrarAutoliquidaciones();
+    RegistrarProducciones();
     RegistrarImpresionProduccion();
   }
 };

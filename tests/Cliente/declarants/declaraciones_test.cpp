@@ -153,7 +153,7 @@ TEST_F(ListaDePrueba, AFailedDeleteIsReportedAndTheReturnStays) {
 }
 
 TEST_F(ListaDePrueba, AModelWithoutItsWindowSaysSoAndNothingElseHappens) {
-  const Long codigo = cabecera("553", 2010, "2", "03", 8);
+  const Long codigo = cabecera("554", 2010, "2", "03", 9);
   frmZunoListaDeclaraciones* w = abrir();
   for (const char16_t* boton : {u"picDatos", u"picImprimir"}) {
     QString aviso;
@@ -163,12 +163,12 @@ TEST_F(ListaDePrueba, AModelWithoutItsWindowSaysSoAndNothingElseHappens) {
     });
     pulsar(control(w, boton));
     QApplication::processEvents();
-    EXPECT_EQ(aviso, "El modelo 553 todavía no se puede abrir en este programa.") << QString::fromUtf16(boton).toStdString();
+    EXPECT_EQ(aviso, "El modelo 554 todavía no se puede abrir en este programa.") << QString::fromUtf16(boton).toStdString();
     EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), w);
     EXPECT_EQ(gListaDeclaraciones().SelCSDC, 0);
     EXPECT_EQ(lista(w)->currentItem()->text(0), QString::number(codigo));
   }
-  EXPECT_EQ(BuscarVentana(catalogo::DeTipologia(8)), nullptr);
+  EXPECT_EQ(BuscarVentana(catalogo::DeTipologia(9)), nullptr);
 }
 
 TEST_F(ListaDePrueba, TheReturnToReselectIsSelectedWithTheFocusFrameOnDatos) {
@@ -214,14 +214,14 @@ TEST_F(ListaDePrueba, TheNewReturnPanelOpensFromNuevaAndTheReturnItSavedOpensThr
   EXPECT_TRUE(w->findChild<QWidget*>("txtEjercicio")->isVisible());
   EXPECT_FALSE(control(w, u"picDatos")->isEnabled());
 
-  const Long codigo = cabecera("553", 2010, "2", "06", 8);
+  const Long codigo = cabecera("554", 2010, "2", "06", 9);
   QString aviso;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
     aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
     pulsar(m->formulario().control(u"picAceptar"));
   });
   QMetaObject::invokeMethod(panel, "declaracionCreada", Q_ARG(plataforma::Long, codigo));
-  EXPECT_EQ(aviso, "El modelo 553 todavía no se puede abrir en este programa.");
+  EXPECT_EQ(aviso, "El modelo 554 todavía no se puede abrir en este programa.");
   EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), w);
   ASSERT_TRUE(lista(w)->currentItem());
   EXPECT_EQ(lista(w)->currentItem()->text(0), QString::number(codigo));

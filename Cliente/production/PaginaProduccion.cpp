@@ -1,0 +1,152 @@
+#include "production/PaginaProduccion.h"
+
+#include <QLabel>
+
+#include "binding/CamposEnlazados.h"
+#include "binding/ComprobarCambios.h"
+#include "cajanum/CajaNum.h"
+#include "production/cZunoProduccion.h"
+#include "production/frmZunoProduccion.h"
+#include "servicios/Cadenas.h"
+#include "servicios/Filtros.h"
+#include "ventanas/CajaImagen.h"
+
+using cajanum::CajaNum;
+
+namespace {
+
+QString tag(const QObject* control) { return control->property("Tag").toString(); }
+
+// The difference labels: framed, right-aligned, on the colour of a closed box.
+void formatearEtiqueta(QLabel* etiqueta) {
+  etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  etiqueta->setFrameShape(QFrame::Box);
+  etiqueta->setMargin(1);
+  QPalette p = etiqueta->palette();
+  p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+  etiqueta->setPalette(p);
+  etiqueta->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion& host, cZunoProduccion& registro)
+    : QWidget(host.formulario().control(u"fraContenedor")),
+      diseno_(diseno),
+      host_(host),
+      registro_(registro),
+      f_(this, diseno.diseno) {
+  resize(Pixeles(diseno.ancho), Pixeles(diseno.alto));
+  if (diseno.paginado.columnas > 0)
+    for (QWidget* w : f_.controles()) {
+      const QString t = tag(w);
+      qsizetype digitos = t.size();
+      while (digitos > 0 && t[digitos - 1].isDigit()) --digitos;
+      if (digitos > 0 && digitos < t.size()) paginados_.push_back({w, t.left(digitos), t.mid(digitos).toInt()});
+    }
+  for (QWidget* w : f_.controles())
+    if (auto* caja = qobject_cast<CajaNum*>(w)) Conectar(caja);
+  FormatearCajaNums();
+  AnadirCaptions();
+  ConectarBotones();
+  host_.HabilitarCampos(f_.controles());
+}
+
+PaginaProduccion::~PaginaProduccion() {
+  for (QObject* control : findChildren<QObject*>()) control->disconnect(this);
+}
+
+template <class F>
+void PaginaProduccion::manejar(const char* procedimiento, F&& manejador) {
+  Manejar(host_.objectName(), QString::fromLatin1(diseno_.nombre), procedimiento, std::forward<F>(manejador));
+}
+
+void PaginaProduccion::Conectar(CajaNum* caja) {
+  const QByteArray nombre = caja->objectName().toLatin1();
+  connect(caja, &CajaNum::entrada, this,
+          [this, caja, nombre] { manejar((nombre + "_GotFocus").constData(), [&] { Entrar(caja); }); });
+  connect(caja, &CajaNum::salida, this,
+          [this, caja, nombre] { manejar((nombre + "_LostFocus").constData(), [&] { Salir(caja); }); });
+}
+
+void PaginaProduccion::ConectarBotones() {
+  const QString pagina = QString::fromLatin1(diseno_.nombre);
+  const auto boton = [this](const char* nombre) {
+    return findChild<CajaImagen*>(QString::fromLatin1(nombre), Qt::FindDirectChildrenOnly);
+  };
+  const Long tipologia = registro_.tipologia();
+  if (CajaImagen* b = boton("picGuardar"))
+    host_.alPulsarEnPagina(b, pagina, "PulsarGuardar", [this, tipologia] { host_.GuardarDatos(tipologia); });
+  if (CajaImagen* b = boton("picCancelar"))
+    host_.alPulsarEnPagina(b, pagina, "PulsarCancelar", [this, tipologia] { host_.Cancelar(tipologia); });
+  if (CajaImagen* b = boton("picAtras")) host_.alPulsarEnPagina(b, pagina, "PulsarAtras", [this] { PaginaAnterior(); });
+  if (CajaImagen* b = boton("picAdelante"))
+    host_.alPulsarEnPagina(b, pagina, "PulsarAdelante", [this] { PaginaPosterior(); });
+  for (const BotonPagina& p : diseno_.paginas)
+    if (CajaImagen* b = boton(p.boton))
+      host_.alPulsarEnPagina(b, pagina, "PulsarPagina",
+                             [this, tipologia, n = p.pagina] { host_.InsertarControl(tipologia, n); });
+}
+
+// The amount boxes show two decimals and a sign, in bold on a flat box; the
+// page then shows the record on its first column page.
+void PaginaProduccion::FormatearCajaNums() {
+  for (QWidget* w : f_.controles()) {
+    if (auto* caja = qobject_cast<CajaNum*>(w)) {
+      caja->setSigno(QStringLiteral("-"));
+      caja->setFormato(QLatin1String(produccion::FormatoImporte));
+      caja->setAppearance(0);
+      caja->setFontBold(true);
+      caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    } else if (auto* etiqueta = qobject_cast<QLabel*>(w); etiqueta && !tag(etiqueta).isEmpty()) {
+      formatearEtiqueta(etiqueta);
+    }
+  }
+  MostrarPagina(1);
+}
+
+void PaginaProduccion::AnadirCaptions() {
+  f_.ponerTextos();
+  for (const char* nombre : diseno_.mayusculas) {
+    auto* etiqueta = f_.control<QLabel>(QString::fromLatin1(nombre));
+    etiqueta->setText(etiqueta->text().toUpper());
+  }
+  MostrarTitulos();
+}
+
+void PaginaProduccion::MostrarTitulos() {
+  for (const TituloPaginado& t : diseno_.paginado.titulos)
+    f_.control<QLabel>(QString::fromLatin1(t.etiqueta))->setText(CadenaIdioma(t.cadenas[std::size_t(intPagina_ - 1)]));
+}
+
+// Column page p: its buttons, its titles, its boxes tagged and shown.
+void PaginaProduccion::MostrarPagina(int pagina) {
+  if (pagina < 1 || pagina > diseno_.paginado.paginas) return;
+  intPagina_ = pagina;
+  for (const auto& [nombre, hay] : {std::pair{u"picAtras", pagina > 1}, std::pair{u"picAdelante", pagina < diseno_.paginado.paginas}})
+    if (QWidget* b = findChild<CajaImagen*>(QString::fromUtf16(nombre), Qt::FindDirectChildrenOnly)) b->setEnabled(hay);
+  MostrarTitulos();
+  PresentarDatos();
+}
+
+void PaginaProduccion::PresentarDatos() {
+  const int desplazamiento = diseno_.paginado.columnas * (intPagina_ - 1);
+  for (const TagPaginado& p : paginados_)
+    p.control->setProperty("Tag", p.raiz + QString::number(p.columna + desplazamiento));
+  PresentarCampos(registro_.datos(), f_.controles());
+}
+
+void PaginaProduccion::Entrar(CajaNum* caja) { SeleccionarTexto(caja); }
+
+// Every box is written back; the box left then shows its field as the record holds it.
+void PaginaProduccion::Salir(CajaNum* caja) {
+  Cambios();
+  const com::Valores& datos = registro_.datos();
+  if (const auto i = com::buscarTag(datos.campos(), tag(caja))) caja->setText(datos.texto(*i));
+}
+
+// A column whose key was emptied loses its amounts, which are written back too.
+void PaginaProduccion::Cambios() {
+  ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
+  if (host_.HabilitarCampos(f_.controles())) ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QWidget>
+#include <span>
+#include <vector>
+
+#include "ventanas/Formulario.h"
+
+namespace cajanum {
+class CajaNum;
+}
+class cZunoProduccion;
+class frmZunoProduccion;
+
+// A title of a page whose columns go by column pages: the label and the
+// string id it shows on each column page.
+struct TituloPaginado {
+  const char* etiqueta;
+  std::span<const int> cadenas;
+};
+
+// The column paging of a page that shows `columnas` columns of its record
+// at a time, on `paginas` column pages: on column page p a box or label
+// whose design tag ends in column c shows and binds column c + columnas x (p - 1)
+// of its stem; the buttons "picAtras" and "picAdelante" show the previous
+// and the next column page, each disabled while there is none. No paging
+// when `columnas` is 0.
+struct Paginado {
+  int columnas = 0;
+  int paginas = 1;
+  std::span<const TituloPaginado> titulos = {};
+};
+
+// A button of a page that shows another page of its model.
+struct BotonPagina {
+  const char* boton;
+  int pagina;
+};
+
+// A production page as its model declares it: its name (the name it is
+// registered under, "ctrZuno553"), its controls, its size in twips, its
+// column paging, the controls whose captions show in capitals and the
+// buttons that show the model's other pages. The boxes carry the tags of
+// the record's fields; the buttons "picGuardar" and "picCancelar" save and
+// cancel the return through the host.
+struct DisenoPagina {
+  const char* nombre;
+  std::span<const Control> diseno;
+  int ancho, alto;
+  Paginado paginado = {};
+  std::span<const char* const> mayusculas = {};
+  std::span<const BotonPagina> paginas = {};
+};
+
+// The page every production page stands on, shown by the host inside its
+// frame. It keeps no amount of its own: each box shows the field of the
+// model's record that its tag names (amounts with two decimals, 0 blank)
+// and every box is written back to the record through the change detection
+// when one is left; the box then shows the value as the record holds it.
+// Its picture buttons act once the box being edited has been left (the
+// window base's pending action). Errors of its handlers are reported with
+// the host's name and the page's location, and the page stays as it was.
+class PaginaProduccion : public QWidget {
+  Q_OBJECT
+ public:
+  PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion& host, cZunoProduccion& registro);
+  // The boxes' signals reach the page no more while its controls go.
+  ~PaginaProduccion() override;
+
+  const Formulario& formulario() const { return f_; }
+  const DisenoPagina& diseno() const { return diseno_; }
+  // The column page shown, from 1.
+  int intPagina() const { return intPagina_; }
+
+ public slots:
+  // Shows every box and label of the current column page from the record and tags its boxes.
+  void PresentarDatos();
+
+ private:
+  // A control whose tag goes by the column page: its stem and design column.
+  struct TagPaginado {
+    QWidget* control;
+    QString raiz;
+    int columna;
+  };
+
+  template <class F>
+  void manejar(const char* procedimiento, F&& manejador);
+  void FormatearCajaNums();
+  void AnadirCaptions();
+  void MostrarTitulos();
+  void Conectar(cajanum::CajaNum* caja);
+  void ConectarBotones();
+  void Entrar(cajanum::CajaNum* caja);
+  void Salir(cajanum::CajaNum* caja);
+  void Cambios();
+  void MostrarPagina(int pagina);
+  void PaginaAnterior() { MostrarPagina(intPagina_ - 1); }
+  void PaginaPosterior() { MostrarPagina(intPagina_ + 1); }
+
+  const DisenoPagina& diseno_;
+  frmZunoProduccion& host_;
+  cZunoProduccion& registro_;
+  Formulario f_;
+  std::vector<TagPaginado> paginados_;
+  int intPagina_ = 1;
+};

@@ -1,0 +1,125 @@
+#include "production/cZunoProduccion.h"
+
+#include "CatalogoModelos.h"
+#include "declarants/cZunoDeclarante.h"
+#include "servicios/Conversiones.h"
+#include "servicios/Periodos.h"
+#include "variant/VariantArray.h"
+
+using plataforma::VariantArray;
+
+namespace {
+
+QString campoEn(const char* raiz, const char* posicion) { return QLatin1String(raiz) + QLatin1String(posicion); }
+
+std::size_t indice(const com::Valores& valores, const QString& nombre) {
+  const auto i = com::buscarNombre(valores.campos(), nombre);
+  if (!i) throw plataforma::Error::runtime(plataforma::errores::MiembroNoAdmitido, nombre);
+  return *i;
+}
+
+// A code is set when it is not 0 nor blank.
+bool conCodigo(const Variant& codigo) {
+  return codigo.isString() ? !codigo.toString().trimmed().isEmpty() : !codigo.isEmpty() && codigo.toDouble() != 0;
+}
+
+}  // namespace
+
+std::vector<TotalEnlazado> TotalesDeDiferencias(std::span<const DiferenciaProduccion> diferencias) {
+  std::vector<TotalEnlazado> totales;
+  for (const DiferenciaProduccion& d : diferencias)
+    for (const char* posicion : d.posiciones) {
+      TotalEnlazado& t = totales.emplace_back(TotalEnlazado{campoEn(d.diferencia, posicion), {}});
+      sumandos(d.formula, [&](std::string_view raiz, double signo) {
+        t.sumandos.push_back({QString::fromLatin1(raiz.data(), qsizetype(raiz.size())) + QLatin1String(posicion), signo});
+      });
+    }
+  return totales;
+}
+
+com::Referencia cZunoProduccion::fachada() const {
+  const catalogo::Modelo* m = catalogo::DeTipologia(tipologia());
+  if (!m) throw plataforma::Error::runtime(plataforma::errores::MiembroNoAdmitido, QString::number(tipologia()));
+  return ObjetoLibreria(QStringLiteral("svrZuno.") + m->clase, BaseDatos::Modificacion);
+}
+
+Variant cZunoProduccion::leerCampo(const QString& nombre) const { return datos_.leer(indice(datos_, nombre)); }
+
+void cZunoProduccion::InicializarDatos() {
+  datos_.vaciar();
+  modificado_ = false;
+  cargada_ = false;
+}
+
+void cZunoProduccion::CargarDeclaracion() {
+  cargada_ = false;
+  const Variant fila = fachada().llamar(QStringLiteral("CargarDeclaracion"), {secdec_});
+  // Every value is converted into a copy before any field changes.
+  com::Valores cargados = datos_;
+  if (fila.isNull()) {
+    CargarExistenciasAnteriores(cargados);
+  } else {
+    const VariantArray& a = fila.array();
+    cargados.tomar(&com::Campo::cargar, [&](int ranura) { return NC(a(ranura)); });
+  }
+  datos_ = std::move(cargados);
+  modo_ = fila.isNull() ? 2 : 0;
+  cargada_ = true;
+}
+
+void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
+  const Variant anteriores =
+      fachada().llamar(QStringLiteral("CargarExisFinales"),
+                       {ejercicio_, ObtenerPediodicidad(periodo_), secdec_, gDeclarante().leer("CSDE")});
+  if (anteriores.isNull()) return;
+  const VariantArray& a = anteriores.array();
+  for (const BloqueProduccion& b : modelo_.bloques) {
+    if (b.arrastre < 0) continue;
+    const int paso = b.arrastraCodigo ? 2 : 1;
+    for (std::size_t n = 0; n < b.posiciones.size(); ++n) {
+      const int elemento = b.arrastre + int(n) * paso;
+      const Variant existencia = Variant(NC(a(elemento + paso - 1, 1)).toDouble());
+      if (b.soloPositivas && existencia.toDouble() <= 0) continue;
+      const char* posicion = b.posiciones[n];
+      if (b.arrastraCodigo) valores.asignar(indice(valores, campoEn(b.codigo, posicion)), NC(a(elemento, 1)));
+      valores.asignar(indice(valores, campoEn(b.inicial, posicion)), existencia);
+      valores.asignar(indice(valores, campoEn(b.diferencia, posicion)), existencia);
+    }
+  }
+}
+
+// The written columns take the block's first positions in their order; the
+// positions left over travel empty.
+void cZunoProduccion::Empaquetar(const BloqueProduccion& b, VariantArray& buffer) const {
+  std::vector<const char*> raices(b.importes.begin(), b.importes.end());
+  if (b.codigo) raices.insert(raices.begin(), b.codigo);
+  const auto ranura = [&](const char* raiz, const char* posicion) {
+    return datos_.campos()[indice(datos_, campoEn(raiz, posicion))].guardar;
+  };
+  std::size_t destino = 0;
+  for (const char* origen : b.posiciones) {
+    bool escrita = b.codigo && conCodigo(datos_.valor(indice(datos_, campoEn(b.codigo, origen))));
+    for (const char* raiz : b.importes)
+      escrita = escrita || datos_.valor(indice(datos_, campoEn(raiz, origen))).toDouble() != 0;
+    if (!escrita) continue;
+    for (const char* raiz : raices)
+      buffer(ranura(raiz, b.posiciones[destino])) = datos_.valor(indice(datos_, campoEn(raiz, origen)));
+    ++destino;
+  }
+  for (; destino < b.posiciones.size(); ++destino)
+    for (const char* raiz : raices) buffer(ranura(raiz, b.posiciones[destino])) = Variant();
+}
+
+void cZunoProduccion::GuardarDeclaracion() {
+  if (!cargada_)
+    throw plataforma::Error::runtime(plataforma::errores::UsoNoValidoDeNull,
+                                     QStringLiteral("la declaración %1 no se ha cargado").arg(secdec_));
+  VariantArray buffer = datos_.arreglo(&com::Campo::guardar);
+  buffer(0) = secdec_;
+  for (const BloqueProduccion& b : modelo_.bloques)
+    if (b.empaquetado) Empaquetar(b, buffer);
+  fachada().llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
+  modo_ = 0;
+}
+
+bool cZunoProduccion::ValidarDatos() { return !modelo_.validacion || modelo_.validacion(*this); }

@@ -1,0 +1,238 @@
+#include "production/frmZunoProduccion.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <map>
+
+#include "declarants/cZunoDeclarante.h"
+#include "declarants/frmZunoListaDeclaraciones.h"
+#include "servicios/Cadenas.h"
+#include "shell/cZunoGeneral.h"
+#include "shell/GeneralZuno.h"
+#include "ventanas/Ventanas.h"
+
+namespace {
+
+struct ModeloRegistrado {
+  cZunoProduccion& (*registro)();
+  std::vector<PaginaModelo> paginas;
+};
+
+std::map<Long, ModeloRegistrado>& modelos() { return contexto().global<std::map<Long, ModeloRegistrado>>(); }
+
+// The header over the page, and the frame that holds the page.
+const Control diseno[] = {
+    {tipo::Forma, "Shape3", "", 45, 0, 11610, 675},
+    {tipo::Imagen, "ImgCabecera", "", 255, 60, 390, 585},
+    {tipo::Etiqueta, "lblNIF", "", 735, 120, 1005, 195, 59},
+    {tipo::Etiqueta, "lblDNI", "", 1815, 120, 3255, 195},
+    {tipo::Etiqueta, "lblDeclarante", "", 735, 435, 1185, 195, 60},
+    {tipo::Etiqueta, "lblDec", "", 1815, 435, 3150, 240},
+    {tipo::Forma, "Line1", "", 5085, 150, 15, 450},
+    {tipo::Imagen, "Image1", "", 5115, 135, 390, 435},
+    {tipo::Etiqueta, "lblEstablecimiento", "", 5565, 15, 1410, 195, 243},
+    {tipo::Etiqueta, "lblEstablecimientoDato", "", 7035, 15, 3735, 180},
+    {tipo::Etiqueta, "lblDomicilio", "", 5565, 225, 855, 195, 9},
+    {tipo::Etiqueta, "lblDomicilioDato", "", 6510, 225, 4770, 180},
+    {tipo::Etiqueta, "lblEjercicio", "", 5565, 450, 855, 195, 37},
+    {tipo::Etiqueta, "lblEjer", "", 6510, 450, 555, 180},
+    {tipo::Etiqueta, "lblPeriodo", "", 7065, 450, 840, 195, 38},
+    {tipo::Etiqueta, "lblPer", "", 7965, 450, 1425, 210},
+    {tipo::Etiqueta, "lblTitCAE", "", 9180, 450, 570, 195, "CAE:"},
+    {tipo::Etiqueta, "lblCAE", "", 9750, 450, 1860, 210},
+    {tipo::Forma, "shpMarcoFrame", "", 45, 660, 11385, 6690},
+    {tipo::Contenedor, "fraContenedor", "", 60, 675, 11565, 6645},
+};
+
+constexpr int Ancho = 11760, Alto = 7500;
+
+// The window caption of the typologies 8 to 14: strings 270 to 276.
+constexpr int TituloPrimero = 270;
+constexpr Long PrimeraTipologia = 8, UltimaTipologia = 14;
+
+// The captions of the header's data in blue.
+const char16_t* const titulos[] = {u"lblNIF", u"lblDeclarante", u"lblEstablecimiento", u"lblDomicilio", u"lblEjercicio",
+                                   u"lblPeriodo", u"lblTitCAE"};
+
+const QColor Gris(0xE0, 0xE0, 0xE0), Azul(0x00, 0x00, 0xC0), Blanco(0xFF, 0xFF, 0xFF);
+
+void rellenar(QWidget* w, const QColor& color) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, color);
+  p.setColor(QPalette::Base, color);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+// An amount box of a column, by its name ("cnu" ... digit), that the host switches.
+bool deColumna(const QWidget* w, int columna) {
+  const QString nombre = w->objectName().toUpper();
+  return nombre.startsWith(u"CNU") && nombre.back().isDigit() && nombre.back().digitValue() == columna &&
+         nombre.mid(6, 9) != u"SCONIMPGP";
+}
+
+// Enables or disables the amount boxes of a column: white and in the tab
+// order, or grey and out of it. Answers whether a box closed with an amount.
+bool Hab_Deshab_CamposCNU_LBL(const QList<QWidget*>& controles, int columna, bool habilitar) {
+  bool vaciada = false;
+  for (QWidget* w : controles) {
+    if (!deColumna(w, columna)) continue;
+    w->setEnabled(habilitar);
+    w->setFocusPolicy(habilitar ? Qt::StrongFocus : Qt::NoFocus);
+    rellenar(w, habilitar ? Blanco : Gris);
+    if (auto* caja = qobject_cast<QLineEdit*>(w); caja && !habilitar && !caja->text().isEmpty()) {
+      caja->clear();
+      vaciada = true;
+    }
+  }
+  return vaciada;
+}
+
+}  // namespace
+
+void RegistrarModeloProduccion(Long tipologia, cZunoProduccion& (*registro)(), std::span<const PaginaModelo> paginas) {
+  modelos()[tipologia] = {registro, {paginas.begin(), paginas.end()}};
+}
+
+cZunoProduccion* RegistroProduccionDe(Long tipologia) {
+  const auto m = modelos().find(tipologia);
+  return m == modelos().end() ? nullptr : &m->second.registro();
+}
+
+const DisenoPagina* PaginaDe(Long tipologia, int pagina, Long ejercicio) {
+  const auto m = modelos().find(tipologia);
+  if (m == modelos().end()) return nullptr;
+  const DisenoPagina* elegida = nullptr;
+  for (const PaginaModelo& p : m->second.paginas)
+    if ((p.pagina == pagina || p.pagina == PaginaModelo::TodasLasPaginas) && p.desde <= ejercicio) elegida = p.diseno;
+  return elegida;
+}
+
+frmZunoProduccion::frmZunoProduccion() : VentanaZuno(QStringLiteral("frmZunoProduccion"), diseno) {
+  rellenar(f_.control(u"Shape3"), Gris);
+  rellenar(f_.control(u"shpMarcoFrame"), Gris);
+  rellenar(f_.control(u"Line1"), Azul);
+  f_.control<QLabel>(u"ImgCabecera")->setPixmap(Icono(Dibujo::Declarante).pixmap(26, 26));
+  f_.control<QLabel>(u"Image1")->setPixmap(Icono(Dibujo::Datos).pixmap(26, 26));
+  for (const char16_t* titulo : titulos) {
+    auto* etiqueta = f_.control<QLabel>(QStringView(titulo));
+    QPalette p = etiqueta->palette();
+    p.setColor(QPalette::WindowText, Azul);
+    etiqueta->setPalette(p);
+  }
+  f_.control(u"lblEstablecimiento")->hide();
+  f_.control(u"lblEstablecimientoDato")->hide();
+}
+
+frmZunoProduccion::~frmZunoProduccion() { delete pagina_.data(); }
+
+frmZunoProduccion* frmZunoProduccion::Abrir(Long tipologia) {
+  frmZunoProduccion* v = abierta<frmZunoProduccion>();
+  if (v) {
+    v->raise();
+    return v;
+  }
+  v = new frmZunoProduccion;
+  v->tipologia_ = tipologia;
+  v->DatosCabecera(tipologia);
+  v->InsertarControl(tipologia, 0);
+  v->AnadirCaptions();
+  v->Mostrar(Ancho, Alto);
+  return v;
+}
+
+void frmZunoProduccion::DatosCabecera(Long tipologia) {
+  if (const cZunoProduccion* r = RegistroProduccionDe(tipologia)) {
+    const bool conEstablecimiento = tipologia == PrimeraTipologia;
+    f_.control(u"lblEstablecimiento")->setVisible(conEstablecimiento);
+    f_.control(u"lblEstablecimientoDato")->setVisible(conEstablecimiento);
+    if (conEstablecimiento) f_.control<QLabel>(u"lblEstablecimientoDato")->setText(r->NESTAB());
+    f_.control<QLabel>(u"lblDomicilioDato")->setText(r->DIRESTAB());
+    f_.control<QLabel>(u"lblEjer")->setText(QString::number(r->Ejercicio()));
+    f_.control<QLabel>(u"lblPer")->setText(r->Periodo());
+    f_.control<QLabel>(u"lblCAE")->setText(r->CAE());
+    if (tipologia >= PrimeraTipologia && tipologia <= UltimaTipologia)
+      setWindowTitle(CadenaIdioma(TituloPrimero + int(tipologia - PrimeraTipologia)));
+  }
+  const cZunoDeclarante& d = gDeclarante();
+  f_.control<QLabel>(u"lblDNI")->setText(d.leer("NIF").toString());
+  f_.control<QLabel>(u"lblDec")->setText(d.leer("Nombre").toString());
+}
+
+// The captions of the data carry no colon.
+void frmZunoProduccion::AnadirCaptions() { f_.ponerTextos(); }
+
+void frmZunoProduccion::InsertarControl(Long tipologia, int pagina) {
+  gGeneral().setCtlZunoProduccion(nullptr);
+  // The page that asks for the change goes once its handler has returned.
+  if (pagina_) {
+    pagina_->hide();
+    pagina_->setObjectName(QString());
+    pagina_->deleteLater();
+    pagina_ = nullptr;
+  }
+  cZunoProduccion* registro = RegistroProduccionDe(tipologia);
+  const DisenoPagina* diseno = registro ? PaginaDe(tipologia, pagina, registro->Ejercicio()) : nullptr;
+  if (!diseno) return;
+  QWidget* marco = f_.control(u"fraContenedor");
+  marco->hide();
+  pagina_ = new PaginaProduccion(*diseno, *this, *registro);
+  pagina_->setObjectName(QStringLiteral("ctrdatos"));
+  gGeneral().setCtlZunoProduccion(pagina_);
+  pagina_->move(0, Pixeles(10));
+  marco->resize(marco->width(), pagina_->height() + Pixeles(10));
+  QWidget* borde = f_.control(u"shpMarcoFrame");
+  borde->resize(marco->width() + Pixeles(40), marco->height() + Pixeles(40));
+  pagina_->show();
+  marco->show();
+  f_.encajar();
+}
+
+void frmZunoProduccion::PresentarDatos() {
+  if (pagina_) pagina_->PresentarDatos();
+}
+
+bool frmZunoProduccion::HabilitarCampos(const QList<QWidget*>& controles) {
+  bool vaciada = false;
+  for (QWidget* w : controles) {
+    const QString nombre = w->objectName().toUpper();
+    auto* clave = qobject_cast<QLineEdit*>(w);
+    if (!clave || !nombre.startsWith(u"TXT") || nombre.mid(6, 5) == u"GRADO" || !nombre.back().isDigit()) continue;
+    vaciada = Hab_Deshab_CamposCNU_LBL(controles, nombre.back().digitValue(), !clave->text().trimmed().isEmpty()) ||
+              vaciada;
+  }
+  return vaciada;
+}
+
+bool frmZunoProduccion::Modificado() const {
+  const cZunoProduccion* r = RegistroProduccionDe(tipologia_);
+  return r && r->Modificado();
+}
+
+void frmZunoProduccion::GuardarDatos(Long tipologia) {
+  Volver([&] {
+    if (cZunoProduccion* r = RegistroProduccionDe(tipologia); r && (r->Modificado() || r->Modo() == 2)) {
+      if (!r->ValidarDatos()) return;
+      EnBaseDatos enBase;
+      r->GuardarDeclaracion();
+    }
+    Descargar();
+  });
+}
+
+void frmZunoProduccion::Cancelar(Long) {
+  Volver([this] { VentanaZuno::Cancelar(); });
+}
+
+void frmZunoProduccion::Volver(const std::function<void()>& salida) {
+  alListado_ = true;
+  const auto fin = qScopeGuard([this] { alListado_ = false; });
+  salida();
+}
+
+void frmZunoProduccion::Form_Unload() {
+  if (cZunoProduccion* r = RegistroProduccionDe(tipologia_)) r->setModificado(false);
+  if (alListado_) frmZunoListaDeclaraciones::Abrir();
+  else Habilitar_menu();
+}

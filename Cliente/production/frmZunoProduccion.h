@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QPointer>
+#include <functional>
+
+#include "production/PaginaProduccion.h"
+#include "production/cZunoProduccion.h"
+#include "ventanas/VentanaZuno.h"
+
+// A page of the host's page table: the page `diseno` shows page `pagina` of
+// the typology's return (TodasLasPaginas: every page number) for the
+// fiscal years from `desde` (0: every year) until a later row of the same
+// typology and page takes over.
+struct PaginaModelo {
+  static constexpr int TodasLasPaginas = -1;
+  Long tipologia;
+  int pagina;
+  Long desde;
+  const DisenoPagina* diseno;
+};
+
+// What a production model makes known to the host when the program starts:
+// its record, and its pages' rows of the page table.
+void RegistrarModeloProduccion(Long tipologia, cZunoProduccion& (*registro)(), std::span<const PaginaModelo> paginas);
+// The record of a typology, or nullptr for one no model registered.
+cZunoProduccion* RegistroProduccionDe(Long tipologia);
+// The page that shows page `pagina` of the typology in that fiscal year, or nullptr when none does.
+const DisenoPagina* PaginaDe(Long tipologia, int pagina, Long ejercicio);
+
+// The one window in which every production and stock-account return is
+// entered, opened by the list of returns on the model's record, loaded: a
+// header (the declarant, the establishment, the fiscal year, the period and
+// the excise code) over one page of the return at a time, inside the frame
+// "fraContenedor". The window holds no return data: it works on the record
+// of the typology it was opened for. Saving writes a modified or new
+// return (once its model's validation passes); cancelling, or closing the
+// window any other way, asks first when the return was modified. A save or
+// a cancel brings the list of returns back.
+class frmZunoProduccion : public VentanaZuno {
+  Q_OBJECT
+ public:
+  frmZunoProduccion();
+  // The page goes first, while the window it calls is whole.
+  ~frmZunoProduccion() override;
+
+  // Opens the window on the typology's record with its page 0, or brings the open one forward.
+  static frmZunoProduccion* Abrir(Long tipologia);
+
+  // Replaces the page on show by page `pagina` of the typology in the
+  // record's fiscal year; without such a page the window is left without one.
+  void InsertarControl(Long tipologia, int pagina);
+  // Opens or closes each column of a page by its key box ("txt" + key +
+  // column digit, grade boxes aside): the column's amount boxes are white
+  // and take input while its key holds a code. A column that closes loses
+  // its amounts; answers whether any did.
+  bool HabilitarCampos(const QList<QWidget*>& controles);
+  // Saves the return when it needs saving, then goes back to the list.
+  void GuardarDatos(Long tipologia);
+  // Goes back to the list, asking first when the return was modified.
+  void Cancelar(Long tipologia);
+  // The page on show (nullptr: none).
+  PaginaProduccion* pagina() const { return pagina_; }
+  // A picture button of a page runs `accion` as a pending action.
+  void alPulsarEnPagina(CajaImagen* boton, const QString& pagina, const char* procedimiento,
+                        std::function<void()> accion) {
+    alPulsarPendiente(boton, pagina, procedimiento, std::move(accion));
+  }
+
+ public slots:
+  // The page on show shows the record again.
+  void PresentarDatos();
+
+ protected:
+  bool Modificado() const override;
+  void Form_Unload() override;
+
+ private:
+  void DatosCabecera(Long tipologia);
+  void AnadirCaptions();
+  void Volver(const std::function<void()>& salida);
+
+  Long tipologia_ = 0;
+  QPointer<PaginaProduccion> pagina_;
+  bool alListado_ = false;  // the window goes back to the list of returns when it unloads
+};

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "BasesProduccion.h"
+#include "declarants/AperturaDeclaraciones.h"
+#include "production/553/cZuno553.h"
+#include "servicios/Periodos.h"
+
+namespace {
+
+using plataforma::Variant;
+
+struct Registro553 : ::testing::Test {
+  BasesProduccion bases;
+
+  // The record opened on a return as the list of returns opens it.
+  cZuno553& abrir(Long secdec, Long ejercicio, const char* periodicidad, int periodo) {
+    CabeceraDeclaracion c;
+    c.Modelo = QStringLiteral("553");
+    c.Ejercicio = ejercicio;
+    c.Periodo = DameStringPeriodo(Integer(periodo), Integer(QString::fromLatin1(periodicidad).toInt()));
+    c.SECDEC = secdec;
+    c.CAE = QStringLiteral("ES00020AC001M");
+    c.NESTAB = QStringLiteral("BODEGAS ARANA");
+    c.DIRESTAB = QStringLiteral("CL MAYOR 3 LORBONDO");
+    PrepararRegistro(*VentanaRegistrada(QStringLiteral("frmZunoProduccion"), 8), c);
+    return g553();
+  }
+  static double get(cZuno553& r, const char* campo) { return Leer(r, QLatin1String(campo)).toDouble(); }
+};
+
+TEST_F(Registro553, ANewReturnIsSavedWholeAndOpensAgainAsStoredAndKnowsItsRowAfterASave) {
+  const Long secdec = bases.cabecera("553", 2010, "2", "03");
+  cZuno553& r = abrir(secdec, 2010, "2", 3);
+  EXPECT_EQ(r.Modo(), 2);
+  EXPECT_EQ(r.NESTAB(), "BODEGAS ARANA");
+  EXPECT_EQ(get(r, "EXINI1"), 0);
+  Asignar(r, "EXINI1", 123456.0);
+  EXPECT_EQ(get(r, "EXINI1"), 1234.56);
+  Asignar(r, "RECEP8", 1234.567);
+  EXPECT_DOUBLE_EQ(get(r, "RECEP8"), 12.3457);
+  Asignar(r, "OPEPRO3", -75.0);
+  r.GuardarDeclaracion();
+  EXPECT_EQ(r.Modo(), 0);
+  EXPECT_EQ(bases.columna553(secdec, "EXINI1").toDouble(), 123456);
+  EXPECT_EQ(bases.columna553(secdec, "RECEP8").toDouble(), 1234.57);
+  EXPECT_EQ(bases.columna553(secdec, "OPEPRO3").toDouble(), -75);
+  // A second save updates the row: still one row.
+  Asignar(r, "EXINI1", 100.0);
+  r.GuardarDeclaracion();
+  EXPECT_EQ(bases.valor(QStringLiteral("select count(*) from T10_TIPOLOGIA8 where T10_SECDEC = %1").arg(secdec)).toLong(), 1);
+  EXPECT_EQ(bases.columna553(secdec, "EXINI1").toDouble(), 100);
+
+  cZuno553& otra = abrir(secdec, 2010, "2", 3);
+  EXPECT_EQ(otra.Modo(), 0);
+  EXPECT_FALSE(otra.Modificado());
+  EXPECT_EQ(get(otra, "EXINI1"), 1);
+  EXPECT_DOUBLE_EQ(get(otra, "RECEP8"), 12.3457);
+  EXPECT_EQ(get(otra, "OPEPRO3"), -0.75);
+}
+
+TEST_F(Registro553, ANewReturnStartsFromThePreviousFinalStocksWhateverTheirSign) {
+  const Long anterior = bases.cabecera("553", 2010, "2", "03");
+  bases.fila553(anterior, {"EXFIN1=123456", "EXFIN2=-500", "EXFIN8=1", "ELAB1=999"});
+  // Neither a later return nor one of another periodicity is the previous one.
+  bases.fila553(bases.cabecera("553", 2010, "1", "03"), {"EXFIN1=7"});
+  const Long nueva = bases.cabecera("553", 2010, "2", "06");
+  bases.fila553(bases.cabecera("553", 2010, "2", "09"), {"EXFIN1=8"});
+  cZuno553& r = abrir(nueva, 2010, "2", 6);
+  EXPECT_EQ(r.Modo(), 2);
+  const std::pair<const char*, double> esperados[] = {
+      {"EXINI1", 1234.56}, {"DIFER1", 1234.56}, {"EXINI2", -5}, {"DIFER2", -5},
+      {"EXINI8", 0.01},    {"DIFER8", 0.01},    {"ELAB1", 0},   {"EXFIN1", 0}, {"EXINI3", 0}};
+  for (const auto& [campo, valor] : esperados) EXPECT_EQ(get(r, campo), valor) << campo;
+  // The first return of the declarant starts empty.
+  cZuno553& primera = abrir(bases.cabecera("553", 2009, "2", "12"), 2009, "2", 12);
+  EXPECT_EQ(primera.Modo(), 2);
+  EXPECT_EQ(get(primera, "EXINI1"), 0);
+}
+
+TEST_F(Registro553, ALoadThatFailsChangesNothingAndNoSaveWritesUntilALoadSucceeds) {
+  const Long guardada = bases.cabecera("553", 2010, "2", "03");
+  bases.fila553(guardada, {"EXINI4=250"});
+  cZuno553& r = abrir(guardada, 2010, "2", 3);
+  ASSERT_EQ(get(r, "EXINI4"), 2.5);
+  bases.ejecutar({"alter table T10_TIPOLOGIA8 rename to T10_APARTE"});
+  const Long otra = bases.cabecera("553", 2010, "2", "06");
+  r.setSECDEC(otra);
+  EXPECT_THROW(r.CargarDeclaracion(), plataforma::Error);
+  EXPECT_EQ(get(r, "EXINI4"), 2.5);
+  EXPECT_EQ(r.Modo(), 0);
+  bases.ejecutar({"alter table T10_APARTE rename to T10_TIPOLOGIA8"});
+  EXPECT_THROW(r.GuardarDeclaracion(), plataforma::Error);
+  EXPECT_TRUE(bases.columna553(otra, "EXINI4").isNull());
+}
+
+}  // namespace

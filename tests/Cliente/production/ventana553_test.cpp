@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "BasesProduccion.h"
+#include "Modal.h"
+#include "Usuario.h"
+#include "declarants/frmZunoListaDeclaraciones.h"
+#include "production/553/cZuno553.h"
+#include "production/frmZunoProduccion.h"
+#include "shell/GeneralZuno.h"
+#include "shell/MDIZuno.h"
+#include "ventanas/Errores.h"
+#include "ventanas/frmZunoMsgBox.h"
+
+namespace {
+
+// A production return opened from the list of returns as a user opens it, inside the main window.
+struct Ventana553 : ::testing::Test {
+  BasesProduccion bases;
+  MDIZuno principal;
+
+  Ventana553() {
+    principal.show();
+    Habilitar_menu();
+  }
+
+  // Opens the list of returns afresh, selects the return and clicks "Datos".
+  frmZunoProduccion* abrir(Long secdec) {
+    if (frmZunoListaDeclaraciones* abierta = frmZunoListaDeclaraciones::abierta()) {
+      abierta->Descargar();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
+    elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec));
+    pulsar(lista->formulario().control(u"picDatos"));
+    QApplication::processEvents();
+    auto* w = VentanaZuno::abierta<frmZunoProduccion>();
+    if (w) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    return w;
+  }
+  static QWidget* control(frmZunoProduccion* w, const QString& nombre) {
+    if (QWidget* c = w->findChild<QWidget*>(nombre)) return c;
+    ADD_FAILURE() << "no control " << nombre.toStdString();
+    return w;
+  }
+  static QString texto(frmZunoProduccion* w, const QString& nombre) {
+    QWidget* c = control(w, nombre);
+    if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+    return static_cast<QLineEdit*>(c)->text();
+  }
+  static QString tag(frmZunoProduccion* w, const QString& nombre) { return control(w, nombre)->property("Tag").toString(); }
+  // Clicks into a box, types its new text and leaves it with Tab.
+  static void teclear(frmZunoProduccion* w, const QString& caja, const QString& nuevo) {
+    auto* c = static_cast<QLineEdit*>(control(w, caja));
+    pulsar(c);
+    escribir(c, nuevo);
+    QTest::keyClick(c, Qt::Key_Tab);
+  }
+  // Clicks a control of the window; a window it closes is gone afterwards.
+  static void boton(frmZunoProduccion* w, const QString& nombre) {
+    pulsar(control(w, nombre));
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+// What each layout shows and types.
+struct Diseno {
+  int ejercicio;
+  const char* pagina;
+  const char* elaborado;     // the caption of the row of what was produced
+  const char* diferencia1;   // column 1's difference once typed
+};
+const Diseno disenos[] = {
+    {2008, "ctrZuno553", "ELABORADO", "50,25"},
+    {2010, "ctrZuno553_New2009", "FABRICADO", "50,00"},
+};
+
+TEST_F(Ventana553, AReturnOfEachLayoutIsTypedColumnByColumnPagedSavedAndOpenedAgain) {
+  for (const Diseno& d : disenos) {
+    SCOPED_TRACE(d.ejercicio);
+    const Long secdec = bases.cabecera("553", d.ejercicio, "2", "03");
+    frmZunoProduccion* w = abrir(secdec);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(frmZunoListaDeclaraciones::abierta());
+    ASSERT_TRUE(w->pagina());
+    EXPECT_EQ(QLatin1String(w->pagina()->diseno().nombre), QLatin1String(d.pagina));
+    EXPECT_EQ(w->windowTitle(), "Modelo 553");
+    EXPECT_EQ(texto(w, "lblDNI"), "11111111H");
+    EXPECT_EQ(texto(w, "lblDec"), "GARCÍA S.L.");
+    EXPECT_TRUE(control(w, "lblEstablecimientoDato")->isVisible());
+    EXPECT_EQ(texto(w, "lblEstablecimientoDato"), "BODEGAS ARANA");
+    EXPECT_EQ(texto(w, "lblDomicilioDato"), "CL MAYOR 3 LORBONDO");
+    EXPECT_EQ(texto(w, "lblEjer"), QString::number(d.ejercicio));
+    EXPECT_EQ(texto(w, "lblPer"), "1º Trimestre");
+    EXPECT_EQ(texto(w, "lblCAE"), "ES00020AC001M");
+    EXPECT_EQ(texto(w, "lblEstablecimiento"), "Establecimiento");
+    EXPECT_EQ(texto(w, "lblELAB"), d.elaborado);
+    EXPECT_EQ(texto(w, "lblTitulo1"), "60 VINOS TRANQUILOS (hl)");
+    EXPECT_FALSE(control(w, "picAtras")->isEnabled());
+    EXPECT_TRUE(control(w, "picAdelante")->isEnabled());
+
+    teclear(w, "cnuEXINI1", "1000");
+    EXPECT_EQ(texto(w, "cnuEXINI1"), "1.000,00");
+    EXPECT_EQ(texto(w, "lblDIFER1"), "1.000,00");
+    teclear(w, "cnuELAB1", "250,5");
+    teclear(w, "cnuSCONSUM1", "300,25");
+    teclear(w, "cnuEXFIN1", "900");
+    if (d.ejercicio >= 2009) teclear(w, "cnuOPEPRO1", "0,25");
+    EXPECT_EQ(texto(w, "lblDIFER1"), d.diferencia1);
+    teclear(w, "cnuEXINI2", "10");
+    teclear(w, "cnuSEXENT2", "-2");
+    EXPECT_EQ(texto(w, "lblDIFER2"), "12,00");
+    teclear(w, "cnuRECEP3", "7");
+    EXPECT_EQ(texto(w, "lblDIFER3"), "");
+    teclear(w, "cnuEXINI3", "0");
+    EXPECT_EQ(texto(w, "cnuEXINI3"), "");
+    EXPECT_TRUE(g553().Modificado());
+
+    // Columns 5 to 8: the same boxes bind the record's later columns.
+    boton(w, "picAdelante");
+    EXPECT_EQ(texto(w, "lblTitulo1"), "62 Bebidas fermentadas tranquilas (hl)");
+    EXPECT_EQ(texto(w, "lblTitulo2"), "63 Bebidas espumosas tranquilas (hl)");
+    EXPECT_TRUE(control(w, "picAtras")->isEnabled());
+    EXPECT_FALSE(control(w, "picAdelante")->isEnabled());
+    EXPECT_EQ(tag(w, "cnuEXINI1"), "EXINI5");
+    EXPECT_EQ(tag(w, "cnuRECEP4"), "RECEP8");
+    EXPECT_EQ(texto(w, "cnuEXINI1"), "");
+    EXPECT_EQ(texto(w, "lblDIFER1"), "");
+    // Typed and left by the previous-columns button's caption: stored in column 5 first.
+    auto* caja = static_cast<QLineEdit*>(control(w, "cnuEXINI1"));
+    pulsar(caja);
+    escribir(caja, "5");
+    boton(w, "lblAtras");
+    EXPECT_EQ(Leer(g553(), "EXINI5").toDouble(), 5);
+    EXPECT_EQ(Leer(g553(), "DIFER5").toDouble(), 5);
+    EXPECT_EQ(tag(w, "cnuEXINI1"), "EXINI1");
+    EXPECT_EQ(texto(w, "cnuEXINI1"), "1.000,00");
+    EXPECT_EQ(texto(w, "lblDIFER1"), d.diferencia1);
+
+    boton(w, "picGuardar");
+    EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+    ASSERT_TRUE(frmZunoListaDeclaraciones::abierta());
+    const std::pair<const char*, double> guardados[] = {
+        {"EXINI1", 100000}, {"ELAB1", 25050}, {"SCONSUM1", 30025}, {"EXFIN1", 90000},
+        {"DIFER1", d.ejercicio >= 2009 ? 5000 : 5025}, {"SEXENT2", -200}, {"DIFER2", 1200}, {"RECEP3", 700},
+        {"EXINI5", 500}, {"DIFER5", 500}, {"EXINI6", 0}};
+    for (const auto& [columna, valor] : guardados)
+      EXPECT_EQ(bases.columna553(secdec, QLatin1String(columna)).toDouble(), valor) << columna;
+
+    w = abrir(secdec);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(g553().Modo(), 0);
+    EXPECT_EQ(texto(w, "cnuEXINI1"), "1.000,00");
+    EXPECT_EQ(texto(w, "cnuELAB1"), "250,50");
+    EXPECT_EQ(texto(w, "lblDIFER1"), d.diferencia1);
+    EXPECT_EQ(texto(w, "cnuSEXENT2"), "-2,00");
+    boton(w, "picAdelante");
+    EXPECT_EQ(texto(w, "cnuEXINI1"), "5,00");
+    boton(w, "picCancelar");  // nothing changed: no question
+    EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+    EXPECT_TRUE(frmZunoListaDeclaraciones::abierta());
+  }
+}
+
+TEST_F(Ventana553, ANewReturnShowsThePreviousFinalStocksAndSavedUnchangedStoresThem) {
+  const Long anterior = bases.cabecera("553", 2010, "2", "03");
+  bases.fila553(anterior, {"EXFIN1=123456", "EXFIN2=-500", "EXFIN6=300"});
+  const Long nueva = bases.cabecera("553", 2010, "2", "06");
+  frmZunoProduccion* w = abrir(nueva);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "cnuEXINI1"), "1.234,56");
+  EXPECT_EQ(texto(w, "lblDIFER1"), "1.234,56");
+  EXPECT_EQ(texto(w, "cnuEXINI2"), "-5,00");
+  EXPECT_EQ(texto(w, "lblDIFER2"), "-5,00");
+  EXPECT_EQ(texto(w, "cnuEXFIN1"), "");
+  boton(w, "picAdelante");
+  EXPECT_EQ(texto(w, "cnuEXINI2"), "3,00");
+  EXPECT_EQ(texto(w, "lblDIFER2"), "3,00");
+  EXPECT_FALSE(g553().Modificado());
+  boton(w, "picGuardar");
+  EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+  const std::pair<const char*, double> guardados[] = {{"EXINI1", 123456}, {"DIFER1", 123456}, {"EXINI2", -500},
+                                                      {"DIFER2", -500},   {"EXINI6", 300},    {"EXFIN1", 0}};
+  for (const auto& [columna, valor] : guardados)
+    EXPECT_EQ(bases.columna553(nueva, QLatin1String(columna)).toDouble(), valor) << columna;
+}
+
+TEST_F(Ventana553, CancelOrCloseAfterAChangeAsksAndKeepsTheEditsOrDropsThem) {
+  const Long secdec = bases.cabecera("553", 2010, "2", "03");
+  bases.fila553(secdec, {"EXINI1=100"});
+  frmZunoProduccion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  teclear(w, "cnuEXINI1", "2");
+  QStringList preguntas;
+  const auto responder = [&](bool aceptar) {
+    AlAbrirse<frmZunoMsgBox>([&preguntas, aceptar](frmZunoMsgBox* m) {
+      preguntas << m->formulario().control<QLabel>(u"lblTitulo")->text() + u'|' +
+                       m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      aceptar ? m->Aceptar() : m->Cancelar();
+    });
+  };
+  responder(false);
+  boton(w, "picCancelar");
+  ASSERT_EQ(VentanaZuno::abierta<frmZunoProduccion>(), w);
+  EXPECT_EQ(texto(w, "cnuEXINI1"), "2,00");
+  // Closed by its frame's close button, the window asks too.
+  responder(false);
+  w->parentWidget()->close();
+  QApplication::processEvents();
+  ASSERT_EQ(VentanaZuno::abierta<frmZunoProduccion>(), w);
+  EXPECT_EQ(preguntas, QStringList(2, QStringLiteral(
+                                          "Cambios pendientes de guardar|Si cierra el formulario perdera los cambios "
+                                          "realizados. Desea continuar")));
+  responder(true);
+  boton(w, "picCancelar");
+  EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+  EXPECT_TRUE(frmZunoListaDeclaraciones::abierta());
+  EXPECT_FALSE(g553().Modificado());
+  EXPECT_EQ(bases.columna553(secdec, "EXINI1").toDouble(), 100);
+}
+
+TEST_F(Ventana553, AStoredReturnSavedUnchangedWritesNothing) {
+  const Long secdec = bases.cabecera("553", 2010, "2", "03");
+  bases.fila553(secdec, {"EXINI1=100"});
+  frmZunoProduccion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  bases.ejecutar({QStringLiteral("update T10_TIPOLOGIA8 set T10_EXINI1 = 777 where T10_SECDEC = %1").arg(secdec)});
+  teclear(w, "cnuEXINI1", "1");  // the value it held
+  EXPECT_FALSE(g553().Modificado());
+  boton(w, "picGuardar");
+  EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+  EXPECT_EQ(bases.columna553(secdec, "EXINI1").toDouble(), 777);
+}
+
+TEST_F(Ventana553, ErrorsAreReportedAndTheWindowStaysWithWhatWasTyped) {
+  const Long secdec = bases.cabecera("553", 2010, "2", "03");
+  frmZunoProduccion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  teclear(w, "cnuEXINI1", "12");
+  QStringList informes;
+  const auto informar = [&] {
+    AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* e) {
+      informes << e->formulario().control<QLineEdit>(u"txtError(1)")->text();
+      pulsar(e->formulario().control(u"cmdAceptar"));
+    });
+  };
+  // A box whose text is no number: the walk stops there and says so.
+  static_cast<QLineEdit*>(control(w, "cnuELAB2"))->setText("12A");
+  informar();
+  teclear(w, "cnuEXINI2", "3");
+  EXPECT_EQ(texto(w, "cnuELAB2"), "12A");
+  EXPECT_EQ(texto(w, "cnuEXINI1"), "12,00");
+  static_cast<QLineEdit*>(control(w, "cnuELAB2"))->clear();
+  // A save the library refuses.
+  bases.ejecutar({"alter table T10_TIPOLOGIA8 rename to T10_APARTE"});
+  informar();
+  boton(w, "picGuardar");
+  ASSERT_EQ(VentanaZuno::abierta<frmZunoProduccion>(), w);
+  EXPECT_EQ(informes, (QStringList{"ctrZuno553_New2009.cnuEXINI2_LostFocus", "ctrZuno553_New2009.PulsarGuardar"}));
+  EXPECT_EQ(texto(w, "cnuEXINI1"), "12,00");
+  EXPECT_TRUE(g553().Modificado());
+  bases.ejecutar({"alter table T10_APARTE rename to T10_TIPOLOGIA8"});
+  boton(w, "picGuardar");
+  EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+  EXPECT_EQ(bases.columna553(secdec, "EXINI1").toDouble(), 1200);
+}
+
+TEST_F(Ventana553, InBasqueEveryCaptionComesFromTheBasqueStrings) {
+  const Long secdec = bases.cabecera("553", 2010, "2", "03");
+  contexto().BaseIdioma = 1000;
+  const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
+  frmZunoProduccion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), "Eredua: 553");
+  EXPECT_EQ(texto(w, "lblNIF"), "IFZ");
+  EXPECT_EQ(texto(w, "lblEstablecimiento"), "Establezimendua");
+  EXPECT_EQ(texto(w, "lblEXINI"), "HASIERAKO IZAKINA");
+  EXPECT_EQ(texto(w, "lblELAB"), "FABRIKATUA");
+  EXPECT_EQ(texto(w, "lblTitulo1"), "60 ardo bareak");
+  EXPECT_EQ(texto(w, "lblPro2"), "Bol. alkohol puru");
+  EXPECT_EQ(texto(w, "lblAdelante"), "Ondokoak");
+  EXPECT_EQ(texto(w, "lblFormula"), "A + B + C - D - E - F");
+  boton(w, "picAdelante");
+  EXPECT_EQ(texto(w, "lblTitulo2"), "63 hartzitatutako edari apardunak");
+}
+
+}  // namespace
