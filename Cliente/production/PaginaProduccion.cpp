@@ -88,7 +88,7 @@ void PaginaProduccion::ConectarBotones() {
                              [this, tipologia, n = p.pagina] { host_.InsertarControl(tipologia, n); });
 }
 
-// The amount boxes show two decimals and a sign, in bold on a flat box; the
+// The amount boxes show two decimals and a sign, in bold on a flat framed box; the
 // page then shows the record on its first column page.
 void PaginaProduccion::FormatearCajaNums() {
   for (QWidget* w : f_.controles()) {
@@ -98,6 +98,8 @@ void PaginaProduccion::FormatearCajaNums() {
       caja->setAppearance(0);
       caja->setFontBold(true);
       caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      // Flat boxes side by side keep a line between them.
+      caja->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #A0A0A0; }"));
     } else if (auto* etiqueta = qobject_cast<QLabel*>(w); etiqueta && !tag(etiqueta).isEmpty()) {
       formatearEtiqueta(etiqueta);
     }

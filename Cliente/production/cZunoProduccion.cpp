@@ -48,11 +48,11 @@ Variant cZunoProduccion::leerCampo(const QString& nombre) const { return datos_.
 void cZunoProduccion::InicializarDatos() {
   datos_.vaciar();
   modificado_ = false;
-  cargada_ = false;
+  descargada();
 }
 
 void cZunoProduccion::CargarDeclaracion() {
-  cargada_ = false;
+  descargada();
   const Variant fila = fachada().llamar(QStringLiteral("CargarDeclaracion"), {secdec_});
   // Every value is converted into a copy before any field changes.
   com::Valores cargados = datos_;
@@ -63,8 +63,7 @@ void cZunoProduccion::CargarDeclaracion() {
     cargados.tomar(&com::Campo::cargar, [&](int ranura) { return NC(a(ranura)); });
   }
   datos_ = std::move(cargados);
-  modo_ = fila.isNull() ? 2 : 0;
-  cargada_ = true;
+  cargada(!fila.isNull());
 }
 
 void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
@@ -111,15 +110,13 @@ void cZunoProduccion::Empaquetar(const BloqueProduccion& b, VariantArray& buffer
 }
 
 void cZunoProduccion::GuardarDeclaracion() {
-  if (!cargada_)
-    throw plataforma::Error::runtime(plataforma::errores::UsoNoValidoDeNull,
-                                     QStringLiteral("la declaración %1 no se ha cargado").arg(secdec_));
+  exigirCarga();
   VariantArray buffer = datos_.arreglo(&com::Campo::guardar);
   buffer(0) = secdec_;
   for (const BloqueProduccion& b : modelo_.bloques)
     if (b.empaquetado) Empaquetar(b, buffer);
   fachada().llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
-  modo_ = 0;
+  guardada();
 }
 
 bool cZunoProduccion::ValidarDatos() { return !modelo_.validacion || modelo_.validacion(*this); }

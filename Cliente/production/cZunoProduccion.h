@@ -7,6 +7,7 @@
 
 #include "binding/CamposEnlazados.h"
 #include "com/Campos.h"
+#include "declarants/EstadoDeclaracion.h"
 #include "servicios/Contexto.h"
 #include "servicios/TablasConstantes.h"
 
@@ -60,26 +61,12 @@ struct ModeloProduccion {
 // load it (or start it from the previous return's final stocks) and save it
 // through the library's facade of its typology, which the model catalogue
 // names. The record's fields are the model's declaration.
-class cZunoProduccion {
+class cZunoProduccion : public EstadoDeclaracion {
  public:
-  Long SECDEC() const { return secdec_; }
-  void setSECDEC(Long v) { secdec_ = v; }
-  Long Ejercicio() const { return ejercicio_; }
-  void setEjercicio(Long v) { ejercicio_ = v; }
-  const QString& Periodo() const { return periodo_; }
-  void setPeriodo(const QString& v) { periodo_ = v; }
-  const QString& CAE() const { return cae_; }
-  void setCAE(const QString& v) { cae_ = v; }
   const QString& NESTAB() const { return nestab_; }
   void setNESTAB(const QString& v) { nestab_ = v; }
   const QString& DIRESTAB() const { return direstab_; }
   void setDIRESTAB(const QString& v) { direstab_ = v; }
-  // 0 the return's row was found in storage (a save updates it), 2 it was not (a save inserts it).
-  Long Modo() const { return modo_; }
-  void setModo(Long v) { modo_ = v; }
-  // The return holds changes not saved.
-  bool Modificado() const { return modificado_; }
-  void setModificado(bool v) { modificado_ = v; }
 
   // Clears every field and Modificado; the header and Modo stay.
   void InicializarDatos();
@@ -110,10 +97,7 @@ class cZunoProduccion {
 
   const ModeloProduccion& modelo_;
   com::Valores& datos_;
-  Long secdec_ = 0, ejercicio_ = 0, modo_ = 0;
-  QString periodo_, cae_, nestab_, direstab_;
-  bool modificado_ = false;
-  bool cargada_ = false;  // the last load of SECDEC succeeded: a save may write it
+  QString nestab_, direstab_;
 };
 
 // Whether every stem of the blocks and difference rows is declared at each

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QScopeGuard>
 #include <map>
 
@@ -139,6 +140,7 @@ frmZunoProduccion* frmZunoProduccion::Abrir(Long tipologia) {
   v->InsertarControl(tipologia, 0);
   v->AnadirCaptions();
   v->Mostrar(Ancho, Alto);
+  if (auto* marco = qobject_cast<QMdiSubWindow*>(v->parentWidget())) marco->showMaximized();
   return v;
 }
 

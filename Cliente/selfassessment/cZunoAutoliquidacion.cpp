@@ -33,7 +33,7 @@ void cZunoAutoliquidacion::InicializarDatos() {
   datos_.vaciar();
   modo_ = 0;
   modificado_ = false;
-  cargada_ = false;
+  descargada();
 }
 
 Variant cZunoAutoliquidacion::FilaGuardada() const {
@@ -41,12 +41,11 @@ Variant cZunoAutoliquidacion::FilaGuardada() const {
 }
 
 void cZunoAutoliquidacion::CargarDeclaracion() {
-  cargada_ = false;
+  descargada();
   const Variant fila = FilaGuardada();
   if (fila.isNull()) {
     if (tarifa() == Tarifa::EnOrden) ObtenerTipo();
-    modo_ = 2;
-    cargada_ = true;
+    cargada(false);
     return;
   }
   // Every column is converted before any field changes.
@@ -54,20 +53,17 @@ void cZunoAutoliquidacion::CargarDeclaracion() {
   com::Valores cargados = datos_;
   cargados.tomar(&com::Campo::cargar, [&](int ranura) { return a(ranura); });
   datos_ = std::move(cargados);
-  modo_ = 0;
-  cargada_ = true;
+  cargada(true);
 }
 
 void cZunoAutoliquidacion::GuardarDeclaracion() {
-  if (!cargada_)
-    throw plataforma::Error::runtime(plataforma::errores::UsoNoValidoDeNull,
-                                     QStringLiteral("la declaración %1 no se ha cargado").arg(secdec_));
+  exigirCarga();
   if (modelo_.preparar) modelo_.preparar(*this);
   VariantArray buffer = datos_.arreglo(&com::Campo::guardar);
   buffer(0) = secdec_;
   fachada(BaseDatos::Modificacion)
       .llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
-  modo_ = 0;
+  guardada();
 }
 
 std::vector<LineaImpuesto> cZunoAutoliquidacion::ActualizarTipos() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "binding/CamposEnlazados.h"
+#include "declarants/EstadoDeclaracion.h"
 #include "com/Campos.h"
 #include "servicios/Contexto.h"
 #include "servicios/TablasConstantes.h"
@@ -45,16 +46,8 @@ struct ModeloAutoliquidacion {
 // lines take, in order, the epigraphs of the rate list in force (or, when the
 // list is one row of rates, each its element). A record without tax lines
 // keeps rates of its own and looks none up.
-class cZunoAutoliquidacion {
+class cZunoAutoliquidacion : public EstadoDeclaracion {
  public:
-  Long SECDEC() const { return secdec_; }
-  void setSECDEC(Long v) { secdec_ = v; }
-  Long Ejercicio() const { return ejercicio_; }
-  void setEjercicio(Long v) { ejercicio_ = v; }
-  const QString& Periodo() const { return periodo_; }
-  void setPeriodo(const QString& v) { periodo_ = v; }
-  const QString& CAE() const { return cae_; }
-  void setCAE(const QString& v) { cae_ = v; }
   const QString& TTA() const { return tta_; }
   void setTTA(const QString& v) { tta_ = v; }
   // The competent administration, of a model whose rates go by administration.
@@ -63,12 +56,6 @@ class cZunoAutoliquidacion {
   // The rate list last fetched for a model whose lines take their rates by code.
   const Variant& BufferEpi() const { return bufferEpi_; }
   void setBufferEpi(const Variant& v) { bufferEpi_ = v; }
-  // 0 the return was found in storage (a save updates it), 2 it was not (a save inserts it).
-  Long Modo() const { return modo_; }
-  void setModo(Long v) { modo_ = v; }
-  // The return holds changes not saved.
-  bool Modificado() const { return modificado_; }
-  void setModificado(bool v) { modificado_ = v; }
 
   // Clears every field of the return opened before (lines, rates, totals),
   // Modo and Modificado; the header stays.
@@ -134,11 +121,8 @@ class cZunoAutoliquidacion {
 
   const ModeloAutoliquidacion& modelo_;
   com::Valores& datos_;
-  Long secdec_ = 0, ejercicio_ = 0, modo_ = 0;
-  QString periodo_, cae_, tta_, admcom_;
+  QString tta_, admcom_;
   Variant bufferEpi_;
-  bool modificado_ = false;
-  bool cargada_ = false;  // the last load of SECDEC succeeded: a save may write it
 };
 
 // The record class of one self-assessment model T, reached by name: T

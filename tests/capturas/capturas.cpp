@@ -143,12 +143,12 @@ class Capturas {
         {"560", 2016, "frmZuno560_2015", "cnuBasImp", "modelo560_2015"},
         {"561", 2016, "frmZuno561", "cnuBL561_1", "modelo561"},
         {"566", 2016, "frmZuno566", "cnuBL566_1", "modelo566"},
-        {"553", 2008, "frmZunoProduccion", "cnuEXINI1", "modelo553"},
-        {"553", 2016, "frmZunoProduccion", "cnuEXINI1", "modelo553_2009"},
     };
     for (const Ventana& v : ventanas) declaracion(mdi, v);
     declaracion581(mdi);
     declaracion582(mdi);
+    declaracion553(mdi, 2008, "modelo553");
+    declaracion553(mdi, 2016, "modelo553_2009");
     declaracion564(mdi, 2005, "frmZuno564", "modelo564");
     declaracion564(mdi, 2010, "frmZuno564Nuevo", "modelo564_nuevo");
     dialogoImpresion("562");
@@ -242,6 +242,27 @@ class Capturas {
     pulsar(ventana, u"picEpi2");
     guardar(mdi, captura);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    pulsar(ventana, u"picGuardar");
+  }
+
+  // The return of model 553 of that fiscal year opened from the list in the
+  // production host: an initial stock and an exit typed in column 1, saved as
+  // its screenshot; columns 5 to 8 saved as the screenshot with "_2"; then saved.
+  void declaracion553(MDIZuno& mdi, int ejercicio, const char* captura) {
+    const QSize tamano = mdi.size();
+    mdi.resize(tamano.width(), 800);
+    const auto restaurar = qScopeGuard([&] { mdi.resize(tamano); });
+    QWidget* ventana = abrirModelo("553", ejercicio, "frmZunoProduccion");
+    if (!ventana) return;
+    for (const auto& [caja, texto] : {std::pair{"cnuEXINI1", "1234,5"}, std::pair{"cnuSCONSUM1", "200"}})
+      if (auto* c = ventana->findChild<QLineEdit*>(QLatin1String(caja))) {
+        c->setFocus();
+        QTest::keyClicks(c, QLatin1String(texto));
+        QTest::keyClick(c, Qt::Key_Tab);
+      }
+    guardar(mdi, captura);
+    pulsar(ventana, u"picAdelante");
+    guardar(mdi, (QByteArray(captura) + "_2").constData());
     pulsar(ventana, u"picGuardar");
   }
 

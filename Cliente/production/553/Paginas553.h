@@ -11,7 +11,17 @@ namespace pagina553 {
 
 inline constexpr int Izquierdas[] = {4140, 5565, 7200, 8625};
 inline constexpr int AnchoCaja = 1440, AltoCaja = 285;
-inline constexpr int IzquierdaRotulo = 1740, AnchoRotulo = 2265, IzquierdaLetra = 1410;
+// The row captions take the room left of the boxes, the letters of their groups before them.
+inline constexpr int IzquierdaRotulo = 540, AnchoRotulo = 3465, IzquierdaLetra = 240;
+
+// A letter of a group of rows, left of their captions, and the difference
+// row's formula under its caption: the same in both languages.
+constexpr Control Letra(const char* nombre, int top, const char* letra) {
+  return {tipo::Etiqueta, nombre, "", IzquierdaLetra, top, 300, 195, letra};
+}
+constexpr Control Formula(int top, const char* formula) {
+  return {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo, top, AnchoRotulo, 195, formula};
+}
 
 // The row of a stem at `top`: its caption (string `rotulo`) and its four boxes.
 template <Patron Raiz, int Top, int Rotulo>

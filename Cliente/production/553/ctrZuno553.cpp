@@ -6,15 +6,11 @@ namespace {
 
 using namespace pagina553;
 
-// The letters of the rows' groups, the same in both languages.
+// The letters of the rows' groups: the entries (C) and the exits (D) one each.
 constexpr Control letras[] = {
-    {tipo::Etiqueta, "lblA", "", IzquierdaLetra, 990, 300, 195, "(A)"},
-    {tipo::Etiqueta, "lblB", "", IzquierdaLetra, 1365, 300, 195, "(B)"},
-    {tipo::Etiqueta, "lblC", "", IzquierdaLetra, 2085, 300, 195, "(C)"},
-    {tipo::Etiqueta, "lblD", "", IzquierdaLetra, 3525, 300, 195, "(D)"},
-    {tipo::Etiqueta, "lblE", "", IzquierdaLetra, 4605, 300, 195, "(E)"},
-    {tipo::Etiqueta, "lblF", "", IzquierdaLetra, 4950, 300, 195, "(F)"},
-    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo, 5130, AnchoRotulo, 195, "A + B + C - D - E"},
+    Letra("lblA", 990, "(A)"),  Letra("lblB", 1365, "(B)"), Letra("lblC", 2085, "(C)"),
+    Letra("lblD", 3525, "(D)"), Letra("lblE", 4605, "(E)"), Letra("lblF", 4950, "(F)"),
+    Formula(5130, "A + B + C - D - E"),
 };
 
 constexpr auto diseno =

@@ -6,16 +6,11 @@ namespace {
 
 using namespace pagina553;
 
-// The letters of the rows' groups, the same in both languages.
+// The letters of the rows' groups: the entries (C) and the exits (D) one each.
 constexpr Control letras[] = {
-    {tipo::Etiqueta, "lblA", "", IzquierdaLetra, 990, 300, 195, "(A)"},
-    {tipo::Etiqueta, "lblB", "", IzquierdaLetra, 1365, 300, 195, "(B)"},
-    {tipo::Etiqueta, "lblC", "", IzquierdaLetra, 2085, 300, 195, "(C)"},
-    {tipo::Etiqueta, "lblD", "", IzquierdaLetra, 3525, 300, 195, "(D)"},
-    {tipo::Etiqueta, "Label1", "", IzquierdaLetra, 4605, 300, 195, "(E)"},
-    {tipo::Etiqueta, "lblE", "", IzquierdaLetra, 4980, 300, 195, "(F)"},
-    {tipo::Etiqueta, "lblF", "", IzquierdaLetra, 5325, 300, 195, "(G)"},
-    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo, 5490, AnchoRotulo, 195, "A + B + C - D - E - F"},
+    Letra("lblA", 990, "(A)"),    Letra("lblB", 1365, "(B)"), Letra("lblC", 2085, "(C)"),
+    Letra("lblD", 3525, "(D)"),   Letra("Label1", 4605, "(E)"), Letra("lblE", 4980, "(F)"),
+    Letra("lblF", 5325, "(G)"),   Formula(5490, "A + B + C - D - E - F"),
 };
 
 constexpr auto diseno =

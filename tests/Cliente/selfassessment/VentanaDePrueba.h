@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "AbrirDesdeLista.h"
 #include "BasesAutoliquidacion.h"
 #include "Usuario.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
@@ -25,43 +26,20 @@ struct VentanaDePrueba : ::testing::Test {
   }
 
   // Opens the list of returns afresh, selects the return and clicks "Datos".
-  VentanaAutoliquidacion* abrir(Long secdec) {
-    if (frmZunoListaDeclaraciones* abierta = frmZunoListaDeclaraciones::abierta()) {
-      abierta->Descargar();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
-    elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec));
-    pulsar(lista->formulario().control(u"picDatos"));
-    QApplication::processEvents();
-    auto* w = VentanaZuno::abierta<VentanaAutoliquidacion>();
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
+  VentanaAutoliquidacion* abrir(Long secdec) { return AbrirDesdeLista<VentanaAutoliquidacion>(secdec); }
   // The window's control of that name.
   template <class W = QWidget>
   static W* control(VentanaAutoliquidacion* w, const QString& nombre) {
     return w->formulario().control<W>(nombre);
   }
-  static QString texto(VentanaAutoliquidacion* w, const QString& nombre) {
-    QWidget* c = control(w, nombre);
-    if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
-    return static_cast<QLineEdit*>(c)->text();
-  }
+  static QString texto(VentanaAutoliquidacion* w, const QString& nombre) { return TextoDe(control(w, nombre)); }
   // Clicks into a box, types its new text and leaves it with Tab.
   static void teclear(VentanaAutoliquidacion* w, const QString& caja, const QString& nuevo) {
-    auto* c = control<QLineEdit>(w, caja);
-    pulsar(c);
-    escribir(c, nuevo);
-    QTest::keyClick(c, Qt::Key_Tab);
+    Teclear(control<QLineEdit>(w, caja), nuevo);
   }
   // Clicks a button of the window; a window it closes is gone afterwards.
   static void boton(VentanaAutoliquidacion* w, const char16_t* nombre) {
-    pulsar(control(w, QString::fromUtf16(nombre)));
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PulsarYEsperar(control(w, QString::fromUtf16(nombre)));
   }
   // A value of the stored databases: `sql` with the return's code for %1.
   plataforma::Variant columna(const char* sql, Long secdec) {
