@@ -27,13 +27,16 @@ void escribir(com::Objeto& registro, const QString& propiedad, Variant valor) {
 // The quota of the line of a field by the quota rule, from its base in
 // hundredths: base x rate x degree factor, the rate over the line's divisor,
 // and that of a percentage code divided by 100 first.
-void recalcularCuota(com::Objeto& registro, const TipologiaEnlazada& t, const Enlace& e, double base) {
-  double tipo = leer(registro, e.tipo).toDouble() / e.divisorTipo;
-  if (!t.porUnidad.isEmpty() && !t.porUnidad.contains(leer(registro, e.epigrafe).toString())) tipo /= 100;
-  double x = base * tipo;
-  if (!e.grado.isEmpty()) x *= C1(leer(registro, e.grado)).toDouble();
+void recalcularCuota(com::Objeto& registro, const TipologiaEnlazada& t, const Enlace& e, const Decimal& base) {
+  Decimal tipo = Decimal(leer(registro, e.tipo).toDouble()).entre(e.divisorTipo);
+  if (!t.porUnidad.isEmpty() && !t.porUnidad.contains(leer(registro, e.epigrafe).toString())) tipo = tipo.entre(100);
+  Decimal x = base * tipo;
+  if (!e.grado.isEmpty()) x = x * Decimal(C1(leer(registro, e.grado)).toDouble());
   escribir(registro, e.cuota, ReglaCuota(x));
 }
+
+// The hundredths of a Get in units.
+Decimal centesimas(const Variant& unidades) { return Decimal(unidades.toDouble()).porPotenciaDeDiez(2); }
 
 // Stores the box's value in the field of the tag; answers the old value. A
 // field of a line recomputes its quota when it changed (a base also when asked).
@@ -46,7 +49,7 @@ Variant asignar(com::Objeto& registro, const TipologiaEnlazada& t, const Enlace&
     case ClaseCampo::Texto:
       escribir(registro, e.propiedad, valor);
       if (deLinea && leer(registro, e.propiedad).toString() != anterior.toString())
-        recalcularCuota(registro, t, e, leer(registro, e.base).toDouble() * 100);
+        recalcularCuota(registro, t, e, centesimas(leer(registro, e.base)));
       return anterior;
     case ClaseCampo::Rotulo:
       escribir(registro, e.propiedad, CodigoDeRotulo(e.rotulo, valor));
@@ -58,16 +61,16 @@ Variant asignar(com::Objeto& registro, const TipologiaEnlazada& t, const Enlace&
       escribir(registro, e.propiedad, BC(valor).toInteger());
       return CB(anterior);
     case ClaseCampo::Importe: {
-      const double centesimas = BC(valor).toDouble();
-      escribir(registro, e.propiedad, centesimas);
+      const double tecleadas = BC(valor).toDouble();
+      escribir(registro, e.propiedad, tecleadas);
       const bool cambiado = leer(registro, e.propiedad).toDouble() != anterior.toDouble();
       if (deLinea && (cambiado || (recalcular && esBase)))
-        recalcularCuota(registro, t, e, esBase ? centesimas : leer(registro, e.base).toDouble() * 100);
+        recalcularCuota(registro, t, e, esBase ? Decimal(tecleadas) : centesimas(leer(registro, e.base)));
       return anterior;
     }
     case ClaseCampo::Diferencia:
       escribir(registro, e.propiedad,
-               (leer(registro, e.minuendo).toDouble() - leer(registro, e.sustraendo).toDouble()) * e.escala);
+               DiferenciaTipos(leer(registro, e.minuendo), leer(registro, e.sustraendo), e.escala));
       return {};
   }
   return anterior;
@@ -75,12 +78,16 @@ Variant asignar(com::Objeto& registro, const TipologiaEnlazada& t, const Enlace&
 
 void recalcularTotales(com::Objeto& registro, const std::vector<TotalEnlazado>& totales) {
   for (const TotalEnlazado& t : totales) {
-    double suma = 0;
-    for (const Sumando& s : t.sumandos) suma += s.signo * leer(registro, s.propiedad).toDouble();
-    if ((t.parte == Parte::Positiva && suma <= 0) || (t.parte == Parte::NoPositiva && suma > 0)) suma = 0;
-    double centesimas = suma * 100;
-    if (!t.tipo.isEmpty()) centesimas = Redondear(centesimas * leer(registro, t.tipo).toDouble() / t.divisorTipo, 0);
-    escribir(registro, t.propiedad, centesimas);
+    Decimal suma;
+    for (const Sumando& s : t.sumandos) {
+      const Decimal termino = centesimas(leer(registro, s.propiedad));
+      suma = s.signo < 0 ? suma - termino : suma + termino;
+    }
+    if ((t.parte == Parte::Positiva && suma.signo() <= 0) || (t.parte == Parte::NoPositiva && suma.signo() > 0))
+      suma = Decimal();
+    if (!t.tipo.isEmpty())
+      suma = Decimal(ReglaCuota(suma * Decimal(leer(registro, t.tipo).toDouble()).entre(t.divisorTipo)));
+    escribir(registro, t.propiedad, suma.aDouble());
   }
 }
 
@@ -132,4 +139,8 @@ Variant AsignarCampo570580(Long Tipologia, const QString& Campo, const QString& 
   return enlazar(catalogo::Enlace::Existencias, Tipologia, Campo, Valor, false);
 }
 
-double ReglaCuota(double x) { return Redondear(x, 0); }
+double ReglaCuota(const Decimal& x) { return x.redondeado(); }
+
+double DiferenciaTipos(const Variant& minuendo, const Variant& sustraendo, double escala) {
+  return ((Decimal(minuendo.toDouble()) - Decimal(sustraendo.toDouble())) * Decimal(escala)).aDouble();
+}

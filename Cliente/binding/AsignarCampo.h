@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "binding/Decimal.h"
 #include "com/Objeto.h"
 #include "variant/Variant.h"
 
@@ -116,7 +117,10 @@ plataforma::Variant AsignarCampoAutoliq(plataforma::Long Tipologia, const QStrin
 plataforma::Variant AsignarCampoProd(plataforma::Long Tipologia, const QString& Campo, const QString& Valor);
 plataforma::Variant AsignarCampo570580(plataforma::Long Tipologia, const QString& Campo, const QString& Valor);
 
-// The quota rule: the product x (hundredths) as the whole number of
-// hundredths stored as a line's quota, rounded once, half away from zero on
-// its decimal value (12.5 gives 13, 12.4951 gives 12).
-double ReglaCuota(double x);
+// The quota rule: the product x (hundredths) of the exact decimal values
+// as the whole number of hundredths stored as a line's quota, rounded once,
+// half away from zero (1858.5 gives 1859, 12.4951 gives 12).
+double ReglaCuota(const Decimal& x);
+// A rate difference in the scale of its rate: the Get of the minuend less
+// that of the subtrahend, times `escala`, exact.
+double DiferenciaTipos(const plataforma::Variant& minuendo, const plataforma::Variant& sustraendo, double escala);

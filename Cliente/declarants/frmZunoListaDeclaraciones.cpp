@@ -1,6 +1,7 @@
 #include "declarants/frmZunoListaDeclaraciones.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +9,7 @@
 
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclaraciones.h"
+#include "declarants/FilaDeclaracion.h"
 #include "declarants/ctrNuevaDeclaracion.h"
 #include "declarants/frmZunoDeclarante.h"
 #include "printing/frmZunoImp.h"
@@ -105,8 +107,6 @@ constexpr const char* controlesPanel[] = {
 constexpr int ListaLlena = 16;    // rows the list shows without its scroll bar
 constexpr int AnchoBarra = 240;   // the scroll bar, in twips
 
-// A field of the buffer as the list shows it: a single space for Null.
-QString textoLista(const Variant& v) { return v.isNull() ? QStringLiteral(" ") : v.toString(); }
 QString textoONada(const Variant& v) { return v.isNull() ? QString() : v.toString(); }
 
 }  // namespace
@@ -233,19 +233,9 @@ void frmZunoListaDeclaraciones::RellenarListaDeclaraciones() {
     HabilitarBotones(true);
     const VariantArray& b = g.BufferDeclaraciones.array();
     for (int fila = 1; fila <= b.ubound(2); ++fila) {
-      const auto campo = [&](int ranura) { return b(ranura, fila); };
-      const QString modelo = campo(EnLista("MODELO")).toString();
-      const Integer periodicidad = campo(EnLista("PERDAD")).toInteger();
-      const QString importe =
-          EsModeloProduccion(modelo) == 1
-              ? QStringLiteral(" ")
-              : BC(Formato(NC(campo(EnLista("IMPFIN"))).toDouble() / 100, QStringLiteral("##,###,###,##0.00")))
-                    .toString();
-      auto* elemento = new QTreeWidgetItem(
-          l, QStringList{campo(EnLista("SECDEC")).toString(), campo(EnLista("EJER")).toString(),
-                         DameStringPeriodo(campo(EnLista("PERNUM")).toInteger(), periodicidad),
-                         DameStringPeriodicidad(periodicidad), modelo, importe, textoLista(campo(EnLista("CAE"))),
-                         textoLista(campo(EnLista("TTA"))), textoLista(campo(EnLista("ADMCOM")))});
+      const FilaDeclaracion f = LeerFilaDeclaracion(b, fila);
+      auto* elemento = new QTreeWidgetItem(l, f.textos);
+      elemento->setData(0, Qt::UserRole, f.danado);
       for (int i = 0; i < int(std::size(columnas)); ++i)
         elemento->setTextAlignment(i, columnas[i].alineacion | Qt::AlignVCenter);
     }
@@ -275,9 +265,34 @@ void frmZunoListaDeclaraciones::CaptionEditar() {
   f_.control<QLabel>(u"lblEdCAE")->setText(produccion ? QStringLiteral("Ed. Establ.") : CadenaIdioma(223));
 }
 
+namespace {
+// That the selected return is damaged, naming the fields that cannot be read.
+QString DichoDanada(const QString& danado) {
+  return IDI(QStringLiteral("La declaración seleccionada está dañada: no se puede leer su %1."),
+             QStringLiteral("Hautatutako aitorpena hondatuta dago: ezin da irakurri bere %1."))
+      .arg(danado);
+}
+}  // namespace
+
+QString frmZunoListaDeclaraciones::Danada() const {
+  const QTreeWidgetItem* elemento = lista()->currentItem();
+  return elemento ? elemento->data(0, Qt::UserRole).toString() : QString();
+}
+
+bool frmZunoListaDeclaraciones::AvisarDanada() {
+  const QString danado = Danada();
+  if (danado.isEmpty()) return false;
+  Mensaje(DichoDanada(danado) + IDI(QStringLiteral(" No se puede abrir ni imprimir; puede eliminarla."),
+                                    QStringLiteral(" Ezin da ireki ez inprimatu; ezaba dezakezu.")),
+          windowTitle(), true);
+  lista()->setFocus();
+  return true;
+}
+
 void frmZunoListaDeclaraciones::ComprobarCAE564() {
   const QTreeWidgetItem* elemento = lista()->currentItem();
-  if (lista()->topLevelItemCount() == 0 || !elemento || elemento->text(4).trimmed() != u"564") return;
+  if (lista()->topLevelItemCount() == 0 || !elemento || elemento->text(4).trimmed() != u"564" || !Danada().isEmpty())
+    return;
   const Long ejercicio = Variant(elemento->text(1)).toLong();
   const Long periodo = Variant(ObtenerPeriodo(elemento->text(2))).toLong();
   const bool disenoNuevo = (ejercicio == 2005 && periodo >= 10) || ejercicio > 2005;
@@ -338,8 +353,8 @@ bool frmZunoListaDeclaraciones::Cabecera(Long secdec, CabeceraDeclaracion& c) co
     c.Ejercicio = campo(EnLista("EJER")).toLong();
     c.Periodo = DameStringPeriodo(campo(EnLista("PERNUM")).toInteger(), campo(EnLista("PERDAD")).toInteger());
     c.SECDEC = secdec;
-    c.CAE = textoLista(campo(EnLista("CAE")));
-    c.TTA = textoLista(campo(EnLista("TTA")));
+    c.CAE = TextoLista(campo(EnLista("CAE")));
+    c.TTA = TextoLista(campo(EnLista("TTA")));
     c.ADMCOM = textoONada(campo(EnLista("ADMCOM")));
     c.NESTAB = textoONada(campo(EnLista("NESTAB")));
     c.DIRESTAB = textoONada(campo(EnLista("DIRESTAB")));
@@ -376,7 +391,7 @@ void frmZunoListaDeclaraciones::lsvDeclaraciones_DblClick() {
   EnBaseDatos enBase;
   QTreeWidgetItem* elemento = lista()->currentItem();
   CabeceraDeclaracion c;
-  if (!elemento || !Cabecera(Variant(elemento->text(0)).toLong(), c)) return;
+  if (!elemento || AvisarDanada() || !Cabecera(Variant(elemento->text(0)).toLong(), c)) return;
   QApplication::processEvents();
   if (!AbrirDeclaracion(c, 1)) {
     ModeloNoDisponible(c.Modelo);
@@ -391,7 +406,7 @@ void frmZunoListaDeclaraciones::VerDatos() { lsvDeclaraciones_DblClick(); }
 void frmZunoListaDeclaraciones::ImprimirDeclaracion() {
   QTreeWidgetItem* elemento = lista()->currentItem();
   CabeceraDeclaracion c;
-  if (!elemento || !Cabecera(Variant(elemento->text(0)).toLong(), c)) return;
+  if (!elemento || AvisarDanada() || !Cabecera(Variant(elemento->text(0)).toLong(), c)) return;
   cZunoImprimir& impresion = gImprimir();
   impresion.Ejercicio = Variant(elemento->text(1)).toInteger();
   impresion.Periodo = Variant(ObtenerPeriodo(elemento->text(2))).toInteger();
@@ -405,11 +420,17 @@ void frmZunoListaDeclaraciones::BorrarSeleccionada() {
   cZunoListaDeclaraciones& g = gListaDeclaraciones();
   QTreeWidgetItem* elemento = lista()->currentItem();
   if (g.BufferDeclaraciones.isNull() || !elemento) return;
-  if (Mensaje(CadenaIdioma(100), windowTitle(), false) != 1) {
+  const QString danado = Danada();
+  const QString pregunta =
+      danado.isEmpty()
+          ? CadenaIdioma(100)
+          : DichoDanada(danado) + IDI(QStringLiteral(" ¿Desea eliminarla?"), QStringLiteral(" Ezabatu nahi duzu?"));
+  if (Mensaje(pregunta, windowTitle(), false) != 1) {
     lista()->setFocus();
     return;
   }
-  const Long tipologia = ObtenerTipologia(elemento->text(4), 0);
+  // The library finds the model row by the return's code; a model the catalogue does not know passes 0.
+  const Long tipologia = std::max<Long>(ObtenerTipologia(elemento->text(4), 0), 0);
   if (!g.EliminarDeclaracion(Variant(elemento->text(0)).toLong(), tipologia))
     Mensaje(CadenaIdioma(56), CadenaIdioma(102), true);
   g.RellenarDeclaraciones();
@@ -420,7 +441,9 @@ void frmZunoListaDeclaraciones::BorrarSeleccionada() {
 
 void frmZunoListaDeclaraciones::NuevaDeclaracion() { AbrirPanel("NuevaDeclaracion", true); }
 
-void frmZunoListaDeclaraciones::EditarCAE() { AbrirPanel("EditarCAE", false); }
+void frmZunoListaDeclaraciones::EditarCAE() {
+  if (!AvisarDanada()) AbrirPanel("EditarCAE", false);
+}
 
 // The new-return panel opens through its routine of that name.
 void frmZunoListaDeclaraciones::AbrirPanel(const char* rutina, bool nueva) {

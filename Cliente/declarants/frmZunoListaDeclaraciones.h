@@ -55,6 +55,10 @@ class frmZunoListaDeclaraciones : public VentanaZuno {
   // The header of the buffer's row of that return code; false when none.
   bool Cabecera(Long secdec, CabeceraDeclaracion& c) const;
   void ModeloNoDisponible(const QString& modelo);
+  // The damaged fields of the selected return (empty: none, or nothing selected).
+  QString Danada() const;
+  // A damaged return selected is said, naming what is damaged; true when it is.
+  bool AvisarDanada();
   QTreeWidget* lista() const;
 
   QWidget* panel_ = nullptr;

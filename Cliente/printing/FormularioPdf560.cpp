@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <qpdf/Buffer.hh>
@@ -16,8 +14,8 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <string>
-#include <system_error>
 
+#include "printing/FicheroPdf.h"
 #include "printing/TextoPdf.h"
 #include "servicios/CarpetaPropia.h"
 #include "servicios/Conversiones.h"
@@ -182,20 +180,21 @@ std::shared_ptr<Buffer> rellenado(const QString& plantilla, const std::vector<Va
   return bytes;
 }
 
-// Writes the file whole under a new name beside it, then puts it in place of
-// `salida`: a link found there is replaced, never followed.
+// Writes the file whole under a passing name beside it, then puts it in
+// place of `salida` in one step: a link found there is replaced, never followed.
 void escribir(const QString& salida, const Buffer& bytes) {
-  QTemporaryFile temporal(salida + QStringLiteral(".XXXXXX"));
+  LimpiarPasajeros(salida);
+  const QString pasajero = NombrePasajero(salida);
+  QFile fichero(pasajero);
   const auto largo = static_cast<qint64>(bytes.getSize());
-  if (!temporal.open() || temporal.write(reinterpret_cast<const char*>(bytes.getBuffer()), largo) != largo ||
-      !temporal.flush())
-    throw noEscrito(salida, temporal.errorString());
-  temporal.close();
-  std::error_code error;
-  std::filesystem::rename(QFile::encodeName(temporal.fileName()).toStdString(), QFile::encodeName(salida).toStdString(),
-                          error);
-  if (error) throw noEscrito(salida, QString::fromLocal8Bit(error.message()));
-  temporal.setAutoRemove(false);
+  if (!fichero.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+      fichero.write(reinterpret_cast<const char*>(bytes.getBuffer()), largo) != largo || !fichero.flush()) {
+    const QString motivo = fichero.errorString();
+    fichero.remove();
+    throw noEscrito(salida, motivo);
+  }
+  fichero.close();
+  if (const QString motivo = PonerEnSuLugar(pasajero, salida); !motivo.isEmpty()) throw noEscrito(salida, motivo);
 }
 
 }  // namespace

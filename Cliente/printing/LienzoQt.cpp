@@ -1,13 +1,11 @@
 #include "printing/LienzoQt.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPrinter>
-#include <QUuid>
 
+#include "printing/FicheroPdf.h"
 #include "variant/Error.h"
 
 namespace {
@@ -52,9 +50,8 @@ void LienzoQt::empezarDocumento(QPageLayout::Orientation orientacion) {
         "Ez dago inprimagailurik: aukeratu inprimagailu bat edo PDF fitxategi bat inprimatzeko aukeretan"));
   preparar(orientacion);
   if (aPdf()) {
-    const QFileInfo elegido(destino_);
-    pasajero_ = elegido.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
-                                                   .arg(elegido.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
+    LimpiarPasajeros(destino_);
+    pasajero_ = NombrePasajero(destino_);
     impresora_.setOutputFileName(pasajero_);
   }
   const bool empezado = pintor_.begin(&impresora_);
@@ -127,9 +124,10 @@ void LienzoQt::Terminar() {
   if (!aPdf() || !paginas_) return;
   const bool escrito = pintor_.end();
   impresora_.setOutputFileName(destino_);
-  if (!escrito || (QFile::exists(destino_) && !QFile::remove(destino_)) || !QFile::rename(pasajero_, destino_)) {
+  const QString motivo = escrito ? PonerEnSuLugar(pasajero_, destino_) : QStringLiteral("QPrinter");
+  if (!motivo.isEmpty()) {
     abandonar();
-    throw errorImpresora(QStringLiteral("No se puede escribir / Ezin da idatzi: ") + destino_);
+    throw errorImpresora(QStringLiteral("No se puede escribir / Ezin da idatzi: %1 (%2)").arg(destino_, motivo));
   }
   pasajero_.clear();
   paginas_ = false;

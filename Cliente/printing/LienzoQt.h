@@ -10,8 +10,10 @@ class QPrinter;
 // A printer of the system or a PDF file, through a QPrinter on A4 paper.
 // On a printer every document is a job of its own. To a PDF file a print's
 // documents are its pages: the file is written under a passing name beside
-// the chosen one and takes the chosen name when the print has ended well
-// (Terminar), so that a print that fails leaves no file half written.
+// the chosen one and takes the chosen name in one step when the print has
+// ended well (Terminar), so that a print that fails or is killed leaves the
+// earlier file as it was (FicheroPdf.h); the passing files of interrupted
+// prints of that name go when the next one starts.
 class LienzoQt : public Lienzo {
  public:
   explicit LienzoQt(QPrinter& impresora);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 #include <QUrl>
+#include <memory>
 
 #include "com/Biblioteca.h"
 #include "ortulib/Entorno.h"
@@ -24,12 +25,37 @@
 
 namespace {
 
-// The program's lock "Zuno", taken at start and held for the run; nothing
-// reads it, and a second copy of the program runs as well.
+// The program's lock in the data folder it opens, held for the run. The
+// lock of a copy that ended without letting it go is taken over; one held
+// by a running copy is never.
 struct CandadoZuno {
-  QLockFile fichero{QDir::tempPath() + QStringLiteral("/Zuno.lock")};
-  CandadoZuno() { fichero.tryLock(0); }
+  std::unique_ptr<QLockFile> fichero;
 };
+
+// Takes the lock of the data folder; false when another copy of the program
+// holds it. A folder where no lock can be made is left to the databases' own errors.
+bool TomarCandado(const QString& carpetaDatos) {
+  auto fichero = std::make_unique<QLockFile>(carpetaDatos + QStringLiteral("Zuno.lock"));
+  fichero->setStaleLockTime(0);
+  if (!fichero->tryLock(0) && fichero->error() == QLockFile::LockFailedError) return false;
+  contexto().global<CandadoZuno>().fichero = std::move(fichero);
+  return true;
+}
+
+// Says that another copy has the data open, in the language stored in it
+// (Spanish when it cannot be read).
+void AvisarOtraCopia() {
+  try {
+    if (QFileInfo::exists(contexto().RutaMdbMod)) gGeneral().TomarIdiomaGuardado();
+  } catch (const plataforma::Error&) {
+  }
+  Mensaje(IDI(QStringLiteral("Zuno ya está abierto con los datos de %1. Use esa copia del programa, o ciérrela "
+                             "antes de volver a abrirlo."),
+              QStringLiteral("Zuno irekita dago jada %1 karpetako datuekin. Erabili programaren kopia hori, edo "
+                             "itxi berriro ireki aurretik."))
+              .arg(QDir::toNativeSeparators(contexto().RutaTablas)),
+          TituloAplicacion, true);
+}
 
 // The translator of Qt's own texts, installed while the program runs.
 struct TraductorQt {
@@ -108,7 +134,6 @@ void LeerPreferencias() {
 }
 
 bool Arrancar(const QString& carpetaPrograma) {
-  contexto().global<CandadoZuno>();
   InicializarTodo(carpetaPrograma);
   ObtenerVersionPrograma(QCoreApplication::applicationVersion());
   try {
@@ -117,6 +142,10 @@ bool Arrancar(const QString& carpetaPrograma) {
     ortulib::entorno().preguntar = [](const ortulib::Pregunta& p) { return Mensaje(p.texto, p.titulo, false) == 1; };
   } catch (const plataforma::Error& e) {
     ShowError(QStringLiteral("General"), QStringLiteral("General.Main"), e.description());
+    return false;
+  }
+  if (!TomarCandado(contexto().RutaTablas)) {
+    AvisarOtraCopia();
     return false;
   }
   if (!Traspaso()) return false;

@@ -9,8 +9,10 @@ class QWidget;
 // The application title shown in captions.
 inline const QString TituloAplicacion = QStringLiteral("Zuno");
 
-// Start-up, in order: the lock, the paths, the version, the library and the
-// schema upgrade, the settings, the splash with the update check; answers
+// Start-up, in order: the paths, the version, the library, the lock of the
+// data folder (held by another copy of the program: a message in the
+// language stored there, and the data is not opened), the schema upgrade,
+// the settings, the splash with the update check; answers
 // false when the program must end: a report has said why, or the update
 // check handed the download to the browser. The main window comes after it.
 bool Arrancar(const QString& carpetaPrograma);

@@ -108,6 +108,13 @@ void cZunoGeneral::LeerIdioma() {
              .toString());
 }
 
+void cZunoGeneral::TomarIdiomaGuardado() {
+  idioma_ = ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"), BaseDatos::Modificacion)
+                .llamar(QStringLiteral("ObtenerIdioma"))
+                .toString();
+  ponerBaseIdioma(idioma_);
+}
+
 void cZunoGeneral::ModificarIdioma(const QString& sIdioma) {
   ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"), BaseDatos::Modificacion)
       .llamar(QStringLiteral("CambiarIdioma"), {sIdioma});

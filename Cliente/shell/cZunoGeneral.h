@@ -36,6 +36,8 @@ class cZunoGeneral {
   QString SufijoFecha(Long intDia) const;
 
   void LeerIdioma();
+  // The stored language for this run's texts, read and not written back.
+  void TomarIdiomaGuardado();
   void ModificarIdioma(const QString& sIdioma);
   // The read database's code rows of the model of those kinds (PM, MA ...),
   // by code: a(column, row), rows from 1; Null when none.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,14 +56,26 @@ bool esUbicacion(const QString& linea) {
 
 QString lineaBaja() { return QString(58, u'_'); }
 
-// Creates or empties the log, never through a link put in its place.
-bool abrirLog(QFile& fichero) {
-  const int descriptor = ::open(QFile::encodeName(fichero.fileName()).constData(),
-                                O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (descriptor < 0) return false;
-  if (fichero.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) return true;
-  ::close(descriptor);
-  return false;
+// Creates a new log in `carpeta`: "<nombre>.log", or "<nombre> (2).log" and
+// on when that name is taken, never over another file nor through a link.
+// Answers its path, or the empty text when none can be made.
+QString crearLog(const QString& carpeta, const QString& nombre, QFile& fichero) {
+  for (int n = 1; n <= 1000; ++n) {
+    const QString ruta = carpeta + u'/' + nombre + (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) +
+                         QStringLiteral(".log");
+    const int descriptor = ::open(QFile::encodeName(ruta).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) {
+      if (errno == EEXIST) continue;
+      return {};
+    }
+    fichero.setFileName(ruta);
+    if (fichero.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) return ruta;
+    ::close(descriptor);
+    QFile::remove(ruta);
+    return {};
+  }
+  return {};
 }
 
 }  // namespace
@@ -131,9 +144,6 @@ void frmZunoGestErrores::Mostrar(const QString& formulario, const QString& Event
 QString frmZunoGestErrores::ErrorADisco(const QString& formulario, const QString& Evento, const QString& DescError,
                                         const QDateTime& momento) {
   const QString carpeta = CarpetaErrores();
-  const QString nombre =
-      QStringLiteral("Error") + momento.toString(QStringLiteral("yy-MM-dd hh-mm-ss")) + QStringLiteral(".log");
-  const QString ruta = carpeta.isEmpty() ? nombre : carpeta + u'/' + nombre;
   const QString lineas[] = {
       QStringLiteral("Error generado el ") + momento.toString(QStringLiteral("dd/MM/yy hh:mm:ss")) +
           QStringLiteral(" por el"),
@@ -152,10 +162,13 @@ QString frmZunoGestErrores::ErrorADisco(const QString& formulario, const QString
   };
   QString texto;
   for (const QString& l : lineas) texto += l + QStringLiteral("\r\n");
-  QFile fichero(ruta);
-  if (!carpeta.isEmpty() && abrirLog(fichero)) {
-    QStringEncoder codigo(QStringEncoder::System);
-    fichero.write(codigo.encode(texto));
-  }
-  return ruta;
+  if (carpeta.isEmpty()) return {};
+  QFile fichero;
+  const QString ruta = crearLog(carpeta, QStringLiteral("Error") + momento.toString(QStringLiteral("yy-MM-dd hh-mm-ss")),
+                                fichero);
+  if (ruta.isEmpty()) return {};
+  const QByteArray bytes = QStringEncoder(QStringEncoder::System).encode(texto);
+  if (fichero.write(bytes) == bytes.size() && fichero.flush()) return ruta;
+  fichero.remove();
+  return {};
 }

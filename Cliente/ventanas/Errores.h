@@ -45,8 +45,10 @@ class frmZunoGestErrores : public QDialog {
   // Fills the window, writes the log and shows the window modally.
   void Mostrar(const QString& formulario, const QString& Evento, const QString& DescError);
 
-  // Writes the log file of a report made at `momento` into CarpetaErrores();
-  // answers its path, also when the file could not be written.
+  // Writes the log file of a report made at `momento` into CarpetaErrores(),
+  // under a name of its own: "Error" and the time ("yy-mm-dd hh-mm-ss"), and
+  // " (2)" and on after another report of the same second; ".log". Answers
+  // its path, or the empty text when no log could be written.
   static QString ErrorADisco(const QString& formulario, const QString& Evento, const QString& DescError,
                              const QDateTime& momento = QDateTime::currentDateTime());
 

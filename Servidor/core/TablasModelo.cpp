@@ -1,9 +1,15 @@
 #include "core/TablasModelo.h"
 
+#include <algorithm>
+
 #include "core/ZunoGeneral.h"
 
-std::vector<const catalogo::Modelo*> tablasDeTipologia(Long tipologia) {
-  return catalogo::DeTipologiaGuardada(tipologia);
+std::vector<const catalogo::Modelo*> tablasModelo() {
+  std::vector<const catalogo::Modelo*> tablas;
+  for (const catalogo::Modelo& m : catalogo::Modelos())
+    if (!m.tabla.isEmpty() && std::none_of(tablas.begin(), tablas.end(), [&](const catalogo::Modelo* t) { return t->tabla == m.tabla; }))
+      tablas.push_back(&m);
+  return tablas;
 }
 
 const catalogo::Modelo& modeloDeTabla(const char* tabla) {

@@ -7,9 +7,8 @@
 
 using plataforma::Long;
 
-// The model tables of the catalogue, by the typology a header stores: two for
-// 564, none for the declarant typology.
-std::vector<const catalogo::Modelo*> tablasDeTipologia(Long tipologia);
+// Each model table of the catalogue once, by its first entry.
+std::vector<const catalogo::Modelo*> tablasModelo();
 // The catalogue entry of a model table; error 5 for a table it does not name.
 const catalogo::Modelo& modeloDeTabla(const char* tabla);
 // The record class that error locations name: "cZuno" + the table.

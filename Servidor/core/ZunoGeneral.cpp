@@ -1,5 +1,9 @@
 #include "core/ZunoGeneral.h"
 
+#include <cmath>
+
+#include "dao/ErrorDao.h"
+
 QString gMdbMod;
 QString gMdbLec;
 
@@ -47,6 +51,13 @@ Variant QuitarTiposRepetidos(const Variant& tabla, int ultimaColumna) {
   return resultado;
 }
 
+const QString& TextoDeConsulta(const QString& texto) {
+  if (texto.contains(QChar(u'\0')))
+    throw dao::errorDao(dao::errores::ErrorDeConversion,
+                        QStringLiteral("El texto buscado contiene un carácter nulo, que no se puede buscar."));
+  return texto;
+}
+
 namespace {
 Variant convertirYCerrar(dao::Recordset& recordset, Long modo) {
   Variant resultado = CargarArrayRecordset(recordset, modo);
@@ -60,3 +71,34 @@ Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros
 }
 
 Variant Consultar(const QString& sql, Long modo) { return ConsultarPreparada(sql, {}, modo); }
+
+namespace {
+bool deSuClase(const Variant& valor, dao::Recordset::Numero clase) {
+  if (!valor.isNumber()) return false;
+  return clase != dao::Recordset::Numero::Entero || valor.toDouble() == std::floor(valor.toDouble());
+}
+
+void comprobarNumeros(dao::Recordset& filas) {
+  for (filas.moveFirst(); !filas.eof(); filas.moveNext())
+    for (int k = 0; k < filas.fieldCount(); ++k) {
+      const dao::Recordset::Numero clase = filas.numero(k);
+      const Variant& valor = filas.field(k);
+      if (clase == dao::Recordset::Numero::No || deSuClase(valor, clase)) continue;
+      throw dao::errorDao(dao::errores::ErrorDeConversion,
+                          QStringLiteral("El campo %1 no contiene un número: %2")
+                              .arg(filas.fieldName(k), valor.isNull() ? QStringLiteral("Null") : valor.toString()));
+    }
+  filas.moveFirst();
+}
+}  // namespace
+
+Variant ConsultarDeclaraciones(const QString& sql, const dao::Parametros& parametros, Long modo) {
+  const auto filas = gConexion().consultarPreparada(sql, parametros);
+  try {
+    comprobarNumeros(*filas);
+  } catch (const plataforma::Error&) {
+    filas->close();
+    throw;
+  }
+  return convertirYCerrar(*filas, modo);
+}

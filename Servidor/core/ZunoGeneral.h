@@ -35,6 +35,10 @@ Variant CargarArrayRecordset(dao::Recordset& recordset, Long modo);
 // occurrence of each code kept, in columns 0 to `ultimaColumna`.
 Variant QuitarTiposRepetidos(const Variant& tabla, int ultimaColumna = 6);
 
+// A text a lookup is given, as it is; one holding a NUL is refused (error
+// 3421) as a save refuses it, before any statement sees it.
+const QString& TextoDeConsulta(const QString& texto);
+
 // Runs `trabajo` on the database at `ruta`, opened through the shared connection and closed afterwards.
 template <class F>
 auto EnBase(const QString& ruta, F&& trabajo) -> decltype(trabajo()) {
@@ -68,3 +72,8 @@ inline Long ClavePeriodo(Long ejercicio, plataforma::Integer periodo) { return e
 Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros, Long modo);
 // The same for a query without marks.
 Variant Consultar(const QString& sql, Long modo);
+// The same for rows of returns (a model row, the stocks carried over): a
+// cell of a number column that holds no number of its kind (a text, a blob,
+// Null, a fraction in a whole-number column) is an error that names the
+// column (3421), and nothing is answered.
+Variant ConsultarDeclaraciones(const QString& sql, const dao::Parametros& parametros, Long modo);

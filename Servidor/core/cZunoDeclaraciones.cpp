@@ -62,16 +62,16 @@ Long cZunoDeclaraciones::GuardarDeclaracion(const Variant& vBuffer) {
   });
 }
 
-// The model row and the header go together: the typology stored in the header
-// decides the model table, the one given serves only when there is no header.
-bool cZunoDeclaraciones::EliminarDeclaraciones(Long lngNumCSDC, std::uint8_t btTipologia) {
+// The model row and the header go together. The row is found by the return's
+// code in whichever model table holds it (codes are never shared), so that
+// neither the typology given nor a damaged one in the header can leave it.
+bool cZunoDeclaraciones::EliminarDeclaraciones(Long lngNumCSDC, std::uint8_t /*btTipologia*/) {
   return plataforma::conUbicacion(QStringLiteral("cZunoDeclaraciones.EliminarDeclaraciones"), [&] {
     return EnBase(gMdbMod, [&] {
       cZunoT02 cabecera;
       cabecera.setDatT02_SECDEC(lngNumCSDC);
       dao::Transaccion transaccion(gConexion().actual());
-      const Long tipologia = cabecera.TipologiaGuardada().value_or(btTipologia);
-      for (const catalogo::Modelo* tabla : tablasDeTipologia(tipologia)) BorrarDeclaracionModelo(*tabla, lngNumCSDC);
+      for (const catalogo::Modelo* tabla : tablasModelo()) BorrarDeclaracionModelo(*tabla, lngNumCSDC);
       cabecera.BorrarDeclaraciones();
       transaccion.commit();
       return true;

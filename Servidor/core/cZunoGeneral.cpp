@@ -29,7 +29,7 @@ Variant cZunoGeneral::ObtenerAdmComID(const QString& strAdmComID, const QString&
     return EnBase(gMdbLec, [&] {
       return ConsultarPreparada(
           QStringLiteral("Select TADM_COD, %1 from TAUX_ADMCOM where TADM_COD = ?").arg(columnaDeNombre(idioma)),
-          {strAdmComID}, UnaFila);
+          {TextoDeConsulta(strAdmComID)}, UnaFila);
     });
   });
 }

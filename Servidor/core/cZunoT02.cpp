@@ -86,12 +86,3 @@ Variant cZunoT02::ObtenerDeclaracion() {
                                 .arg(declaraciones().lista(&com::Campo::cargar)),
                             {codigo()}, UnaFila);
 }
-
-std::optional<Long> cZunoT02::TipologiaGuardada() {
-  auto rs = gConexion().consultarPreparada(QStringLiteral("select T02_TIPOL from T02_Declaraciones where T02_SECDEC = ?"),
-                                           {codigo()});
-  std::optional<Long> tipologia;
-  if (!rs->eof() && !rs->field(0).isNull()) tipologia = rs->field(0).toLong();
-  rs->close();
-  return tipologia;
-}

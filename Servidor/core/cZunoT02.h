@@ -24,8 +24,6 @@ class cZunoT02 : public RegistroTabla {
   // Writes the result amount of the return.
   void GuardarDeclaracion();
   Variant ObtenerDeclaracion();
-  // The typology stored in the header; nullopt when there is no such header.
-  std::optional<Long> TipologiaGuardada();
 
  private:
   Long contar(const char* sql);

@@ -127,7 +127,7 @@ QString FachadaProduccion::ubicacion(const char* miembro) const { return Ubicaci
 Variant FachadaProduccion::CargarDeclaracion(Long lngSecDec) {
   return conUbicacion(ubicacion("CargarDeclaracion"), [&] {
     const Definicion& d = definicionDe(modelo_);
-    return EnBase(gMdbMod, [&] { return ConsultarPreparada(d.cargarSql, {lngSecDec}, UnaFila); });
+    return EnBase(gMdbMod, [&] { return ConsultarDeclaraciones(d.cargarSql, {lngSecDec}, UnaFila); });
   });
 }
 
@@ -136,8 +136,9 @@ Variant FachadaProduccion::CargarExisFinales(Long lngEjercicio, const QString& s
   return conUbicacion(ubicacion("CargarExisFinales"), [&] {
     const Definicion& d = definicionDe(modelo_);
     return EnBase(gMdbMod, [&] {
-      return ConsultarPreparada(d.existenciasSql, {lngDeclarante, d.tabla.guardada, strPeriodicidad, lngEjercicio, lngEjercicio, lngSecDec},
-                                Tabla);
+      return ConsultarDeclaraciones(
+          d.existenciasSql, {lngDeclarante, d.tabla.guardada, strPeriodicidad, lngEjercicio, lngEjercicio, lngSecDec},
+          Tabla);
     });
   });
 }

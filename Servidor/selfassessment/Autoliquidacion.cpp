@@ -18,7 +18,7 @@ QString columnaDeAdministracion(const QString& prefijo, const QString& admcom) {
   static constexpr Columna columnas[] = {{1, 2},   {2, 3},   {3, 4},   {4, 5},   {6, 6},   {7, 7},
                                          {8, 8},   {9, 9},   {10, 10}, {11, 11}, {12, 12}, {13, 13},
                                          {14, 14}, {16, 15}, {17, 16}, {20, 17}, {21, 1},  {22, 18}};
-  const Integer administracion = Variant(admcom).toInteger();
+  const Integer administracion = Variant(TextoDeConsulta(admcom)).toInteger();
   for (const Columna& c : columnas)
     if (c.administracion == administracion)
       return prefijo + QStringLiteral("_TIPO%1").arg(c.columna, 2, 10, QChar(u'0'));
@@ -111,7 +111,7 @@ std::vector<Variant> RegistroAutoliquidacion::valoresGuardados() const {
 }
 
 Variant RegistroAutoliquidacion::CargarDeclaracion() {
-  return ConsultarPreparada(escritura_.cargarSql(), {secdec_}, UnaFila);
+  return ConsultarDeclaraciones(escritura_.cargarSql(), {secdec_}, UnaFila);
 }
 
 bool RegistroAutoliquidacion::ExisteDeclaracion() { return escritura_.existe(secdec_); }
@@ -166,7 +166,7 @@ Variant RegistroAutoliquidacion::cargarListaAdmCom(Long ejercicio, Integer perio
         QStringLiteral("Select top 1 %1 from %2 where %3_EPIEXT = ? and %3_MOD = ? and %3_EJER & "
                        "format(%3_PER,'00') <= ? ORDER BY %3_EJER desc, %3_PER desc")
             .arg(columnas.join(QStringLiteral(", ")), QLatin1String(t.tabla), p),
-        {epi, QString::fromLatin1(t.modelo), ClavePeriodo(ejercicio, periodo)}, UnaFila);
+        {TextoDeConsulta(epi), QString::fromLatin1(t.modelo), ClavePeriodo(ejercicio, periodo)}, UnaFila);
     const Variant nombres = Consultar(idioma == QLatin1String("C") ? QStringLiteral("Select TADM_DESC from TAUX_ADMCOM")
                                                                     : QStringLiteral("Select TADM_DESE from TAUX_ADMCOM"),
                                       PrimeraColumna);

@@ -41,14 +41,19 @@ Variant valorPorAlmacenamiento(const SQLite::Column& c) {
   }
 }
 
+// A cell of a number column that holds no number of its kind (a text, a
+// blob, a fraction in a whole-number column) keeps what it holds, never read
+// as another number.
 Variant valor(const SQLite::Column& c, TipoDeclarado declarado) {
   if (c.isNull()) return Variant::null();
+  const bool entero = c.getType() == SQLITE_INTEGER, numero = entero || c.getType() == SQLITE_FLOAT;
   switch (declarado) {
     case TipoDeclarado::Texto: return Variant(QString::fromUtf8(c.getText()));
-    case TipoDeclarado::Integer: return Variant(static_cast<plataforma::Integer>(c.getInt()));
+    case TipoDeclarado::Integer:
+      return entero ? Variant(static_cast<plataforma::Integer>(c.getInt())) : valorPorAlmacenamiento(c);
     case TipoDeclarado::Long: return valorPorAlmacenamiento(c);
-    case TipoDeclarado::Single: return Variant(static_cast<float>(c.getDouble()));
-    case TipoDeclarado::Double: return Variant(c.getDouble());
+    case TipoDeclarado::Single: return numero ? Variant(static_cast<float>(c.getDouble())) : valorPorAlmacenamiento(c);
+    case TipoDeclarado::Double: return numero ? Variant(c.getDouble()) : valorPorAlmacenamiento(c);
     case TipoDeclarado::Boolean: return Variant(c.getInt64() != 0);
     case TipoDeclarado::Fecha: {
       const Variant v = valorPorAlmacenamiento(c);
@@ -76,8 +81,18 @@ Recordset::Recordset(SQLite::Statement& consulta, std::optional<ColumnasConsulta
   nombres_ = columnas->nombres;
   const std::vector<TipoDeclarado>& tipos = columnas->tipos;
   const auto n = static_cast<int>(tipos.size());
+  for (const TipoDeclarado t : tipos)
+    numeros_.push_back(t == TipoDeclarado::Integer || t == TipoDeclarado::Long     ? Numero::Entero
+                       : t == TipoDeclarado::Single || t == TipoDeclarado::Double ? Numero::Decimal
+                                                                                  : Numero::No);
   for (; fila; fila = consulta.executeStep())
     for (int k = 0; k < n; ++k) valores_.push_back(valor(consulta.getColumn(k), tipos[static_cast<std::size_t>(k)]));
+}
+
+Recordset::Numero Recordset::numero(int indice) const {
+  if (indice < 0 || indice >= fieldCount())
+    throw errorDao(errores::ElementoNoEncontrado, QStringLiteral("Elemento no encontrado en esta colección."));
+  return numeros_[static_cast<std::size_t>(indice)];
 }
 
 long long Recordset::filas() const {

@@ -43,6 +43,10 @@ class Recordset {
   // The value of a column of the current row (error 3021 without one).
   const Variant& field(int indice) const;
   const Variant& field(const QString& nombre) const;
+  // The kind of number a column is declared to hold: none, whole numbers or
+  // any. A cell of such a column that holds a text or a blob gives its text.
+  enum class Numero { No, Entero, Decimal };
+  Numero numero(int indice) const;
 
   void close() { abierto_ = false; }
   bool abierto() const { return abierto_; }
@@ -52,6 +56,7 @@ class Recordset {
   void comprobarAbierto() const;
 
   QStringList nombres_;
+  std::vector<Numero> numeros_;
   std::vector<Variant> valores_;
   long long actual_ = 0;
   bool abierto_ = true;

@@ -74,6 +74,9 @@ TEST_F(Declaraciones, ListsCountsAndDuplicates) {
   EXPECT_FALSE(duplicada(1, 3));
 }
 
+// The model row goes whichever table holds it, also when the header's
+// typology is damaged (-1: Null) or the one given is wrong; another
+// return's row stays.
 TEST_F(Declaraciones, DeletingAReturnRemovesItsModelRowsAndItsHeader) {
   struct Caso {
     int tipologiaGuardada;
@@ -85,9 +88,14 @@ TEST_F(Declaraciones, DeletingAReturnRemovesItsModelRowsAndItsHeader) {
       {12, 12, {"T14_TIPOLOGIA12"}},
       {17, 1, {"T19_TIPOLOGIA1"}},
       {0, 0, {}},
+      {99, 3, {"T04_TIPOLOGIA2"}},
+      {-1, 0, {"T05_TIPOLOGIA3"}},
   };
+  b.ejecutar(b.mod, {"insert into T04_TIPOLOGIA2 (T04_SECDEC) values (900)"});
   for (const Caso& c : casos) {
-    const Long codigo = guardar(cabecera(0, 1, 2016, 1, 1, "564", c.tipologiaGuardada));
+    const Long codigo = guardar(cabecera(0, 1, 2016, 1, 1, "564", std::max(c.tipologiaGuardada, 0)));
+    if (c.tipologiaGuardada < 0)
+      b.ejecutar(b.mod, {QStringLiteral("update T02_DECLARACIONES set T02_TIPOL = NULL where T02_SECDEC = %1").arg(codigo)});
     for (const char* tabla : c.tablas) {
       const QString prefijo = QString::fromLatin1(tabla).left(3);
       auto db = dao::Database::abrir(b.mod);
@@ -101,6 +109,7 @@ TEST_F(Declaraciones, DeletingAReturnRemovesItsModelRowsAndItsHeader) {
           << tabla;
     }
   }
+  EXPECT_EQ(b.valor(b.mod, "select count(*) from T04_TIPOLOGIA2 where T04_SECDEC = 900").toLong(), 1);
 }
 
 TEST_F(Declaraciones, AFailedDeleteLeavesTheModelRowInPlace) {

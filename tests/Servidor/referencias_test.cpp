@@ -85,6 +85,13 @@ TEST_F(Referencias, AdministrationsByLanguageCode) {
   EXPECT_EQ(UBound(una), 2);
   EXPECT_EQ(una.array()(1).toString(), "01 - Andalucía");
   EXPECT_TRUE(general.llamar("ObtenerAdmComID", {"99", "C"}).isNull());
+  try {
+    general.llamar("ObtenerAdmComID", {QStringLiteral("01") + QChar(u'\0'), "C"});
+    ADD_FAILURE() << "a NUL was looked up";
+  } catch (const plataforma::Error& e) {
+    EXPECT_EQ(e.number(), 3421);
+    EXPECT_TRUE(e.description().startsWith("cZunoGeneral.ObtenerAdmComID")) << e.description().toStdString();
+  }
 }
 
 TEST_F(Referencias, SettingsWithAndWithoutTheirRow) {

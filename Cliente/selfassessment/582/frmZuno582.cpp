@@ -282,9 +282,9 @@ void frmZuno582::ElegirAdministracion(const QString& clave) {
   caja("txtAdmCom582_", n)->setText(nombreAdministracion(texto));
   r_.asignarCampo(campoDeLinea("AdmCom", n).constData(), texto.left(2));
   r_.asignarCampo(campoDeLinea("TipoRex", n).constData(), BC(lista->celda(clave, 2)).toDouble());
-  const double diferencia = r_.leerCampo(campoDeLinea("TipoRex", n).constData()).toDouble() -
-                            r_.leerCampo(campoDeLinea("TipoDev", n).constData()).toDouble();
-  r_.asignarCampo(campoDeLinea("TipoDif", n).constData(), diferencia * campo::Millonesimas.divisor);
+  r_.asignarCampo(campoDeLinea("TipoDif", n).constData(),
+                  DiferenciaTipos(r_.leerCampo(campoDeLinea("TipoRex", n).constData()),
+                                  r_.leerCampo(campoDeLinea("TipoDev", n).constData()), campo::Millonesimas.divisor));
   r_.asignarCampo(campoDeLinea("BasImp", n).constData(), 0.0);
   Cambios();
   caja("cnuBL582_", n)->setFocus();

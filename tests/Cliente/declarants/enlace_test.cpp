@@ -69,7 +69,34 @@ TEST(ReglaCuota, RoundsTheProductToWholeHundredths) {
   const std::pair<double, double> casos[] = {{12.5, 13},     {12.4951, 12},   {12.4946, 12}, {12.4944, 12},
                                              {12.49, 12},    {-12.5, -13},    {0.3, 0},      {76150.14, 76150},
                                              {1234.495, 1234}, {-1234.4999, -1234}, {0.5, 1}};
-  for (auto [x, cuota] : casos) EXPECT_EQ(ReglaCuota(x), cuota) << x;
+  for (auto [x, cuota] : casos) EXPECT_EQ(ReglaCuota(Decimal(x)), cuota) << x;
+}
+
+// The binder's money: each double taken as the decimal it reads as, the
+// arithmetic exact, one rounding at the end.
+TEST(Decimal, ProductsSumsAndDifferencesOfTheDecimalValuesRoundOnceAwayFromZero) {
+  struct Caso {
+    const char* que;
+    Decimal valor;
+    double redondeado;
+  } casos[] = {
+      {"5000 x 0,3717 is 1858,5, not binary 1858,4999...", Decimal(5000) * Decimal(0.3717), 1859},
+      {"negative halves", Decimal(-5000) * Decimal(0.3717), -1859},
+      {"a rate over 100", Decimal(1234) * Decimal(5.1127).entre(100), 63},
+      {"three factors", Decimal(1000) * Decimal(0.1246) * Decimal(12.5), 1558},
+      {"sums of tenths", Decimal(0.1) + Decimal(0.2) - Decimal(0.3), 0},
+      {"hundredths of units", Decimal(12.34).porPotenciaDeDiez(2), 1234},
+      {"just below a half", Decimal(12.4999999), 12},
+      {"large amounts", Decimal(9999999999999.0) * Decimal(5.11269632), 51126963199995},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(c.valor.redondeado(), c.redondeado) << c.que;
+  EXPECT_EQ((Decimal(0.5) - Decimal(0.1)).aDouble(), 0.4);
+  EXPECT_EQ(((Decimal(0.3717) - Decimal(0.302)) * Decimal(1000000)).aDouble(), 69700);
+  EXPECT_EQ(Decimal(-0.0001).signo(), -1);
+  EXPECT_THROW(Decimal(1).entre(3), plataforma::Error);
+  const Decimal diecisieteCifras(0.12345678901234568);
+  EXPECT_THROW(diecisieteCifras * diecisieteCifras * diecisieteCifras, plataforma::Error);
+  EXPECT_THROW(Decimal(1e300).redondeado(), plataforma::Error);
 }
 
 // A window of the declarant: counts the calls of the change detection.

@@ -7,8 +7,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <QCoreApplication>
+#include <QTest>
+#include <random>
+
 #include "Hojas.h"
 #include "Modales.h"
+#include "printing/LienzoQt.h"
 #include "printing/TrabajoImpresion.h"
 #include "selfassessment/562/cZuno562.h"
 
@@ -123,4 +128,76 @@ TEST(ImpresionPdf, AFailingCopyLeavesNoFileHalfWrittenAndAnEarlierFileAsItWas) {
   ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
   EXPECT_EQ(anterior.readAll(), "anterior");
   EXPECT_EQ(QDir(bases.ImpresionAPdf::carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"562 primer trimestre.pdf"});
+}
+
+namespace {
+
+// A print of twenty pages to `destino`, each of them saying "Impresión n".
+void imprimirVersion(const QString& destino, int n) {
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(destino);
+  LienzoQt lienzo(impresora);
+  for (int pagina = 0; pagina < 20; ++pagina) {
+    lienzo.empezarDocumento(QPageLayout::Portrait);
+    for (int linea = 0; linea < 50; ++linea)
+      lienzo.texto({10, 10 + 5.0 * linea}, QStringLiteral("Impresión %1").arg(n), Fuente{});
+    lienzo.terminarDocumento();
+  }
+  lienzo.Terminar();
+}
+
+constexpr const char* VariableDestino = "ZUNO_PDF_HASTA_MORIR";
+
+bool pdfEntero(const QString& ruta) {
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {ruta});
+  return info.waitForFinished(30000) && info.exitStatus() == QProcess::NormalExit && info.exitCode() == 0;
+}
+
+}  // namespace
+
+// Run only by the test below, in a process of its own: prints to the file it
+// is given, one version after another, until it is killed.
+TEST(ImpresionPdf, DISABLED_PrintsOneVersionAfterAnotherUntilKilled) {
+  const QString destino = qEnvironmentVariable(VariableDestino);
+  ASSERT_FALSE(destino.isEmpty());
+  for (int n = 1;; ++n) imprimirVersion(destino, n);
+}
+
+// Prints killed at random moments: the chosen name always holds a whole PDF,
+// the earlier one or a new one; the next print removes what the killed left.
+TEST(ImpresionPdf, APrintKilledAtAnyMomentLeavesTheEarlierFileOrTheNewOneAndTheNextPrintClearsItsLeftovers) {
+  QTemporaryDir carpeta;
+  const QString destino = carpeta.filePath(QStringLiteral("562 primer trimestre.pdf"));
+  imprimirVersion(destino, 0);
+  QFile inicial(destino);
+  ASSERT_TRUE(inicial.open(QIODevice::ReadOnly));
+  const QByteArray primera = inicial.readAll();
+  inicial.close();
+  std::mt19937 azar(30);
+  std::uniform_int_distribution<int> espera(100, 1500);
+  bool cambiado = false;
+  for (int k = 0; k < 24; ++k) {
+    QProcess hijo;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QString::fromLatin1(VariableDestino), destino);
+    hijo.setProcessEnvironment(entorno);
+    hijo.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_also_run_disabled_tests"),
+                QStringLiteral("--gtest_filter=ImpresionPdf.DISABLED_PrintsOneVersionAfterAnotherUntilKilled")});
+    ASSERT_TRUE(hijo.waitForStarted());
+    QTest::qWait(espera(azar));
+    hijo.kill();
+    ASSERT_TRUE(hijo.waitForFinished());
+    EXPECT_TRUE(pdfEntero(destino)) << "kill " << k;
+    QFile f(destino);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "kill " << k;
+    cambiado = cambiado || f.readAll() != primera;
+  }
+  EXPECT_TRUE(cambiado);  // some prints ended before their kill
+  const QStringList antes = QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden);
+  EXPECT_GT(antes.size(), 1) << "no kill fell inside a print";
+  imprimirVersion(destino, 0);
+  EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"562 primer trimestre.pdf"});
 }

@@ -8,8 +8,16 @@
 #include "binding/AsignarCampo.h"
 #include "binding/ComprobarCambios.h"
 #include "cajanum/CajaNum.h"
+#include "selfassessment/560/cZuno560.h"
+#include "selfassessment/560/cZuno560_2015.h"
+#include "selfassessment/561/cZuno561.h"
 #include "selfassessment/562/cZuno562.h"
 #include "selfassessment/563/cZuno563.h"
+#include "selfassessment/564/cZuno564.h"
+#include "selfassessment/564/cZuno564Nuevo.h"
+#include "selfassessment/566/cZuno566.h"
+#include "selfassessment/581/cZuno581.h"
+#include "selfassessment/582/CZuno582.h"
 
 using plataforma::Variant;
 
@@ -69,6 +77,60 @@ TEST(AsignarCampoAutoliq, TheTagsOf562And563StoreTheirFieldAndTheBaseRecomputesI
     EXPECT_EQ(anterior, c.anterior) << c.que;
     com::Objeto& r = c.tipologia == 3 ? static_cast<com::Objeto&>(g562()) : g563();
     for (const auto& [campo, valor] : c.campos) EXPECT_DOUBLE_EQ(Leer(r, campo).toDouble(), valor) << c.que << " " << campo;
+  }
+}
+
+// Products that are exactly half a hundredth in decimal, below the half in
+// binary floating point (5000 x 0,3717 = 1858,4999... there): through the
+// binder of each model the quota shown and the quota stored round away from zero.
+TEST(AsignarCampoAutoliq, AHalfHundredthQuotaRoundsAwayFromZeroInEveryModel) {
+  struct Caso {
+    const char* que;
+    cZunoAutoliquidacion& (*registro)();
+    std::vector<std::pair<const char*, Variant>> campos;     // held before the walk, in their scale
+    std::vector<std::pair<const char*, const char*>> tecleo;  // tag and box value, in order
+    const char* cuota;
+    double centesimas;  // the quota held
+    const char* mostrada;
+  };
+  const Caso casos[] = {
+      {"561: 26,00 x 0,1246 x 12,50 degrees", []() -> cZunoAutoliquidacion& { return g561(); }, {{"Tipo1", 124600.0}},
+       {{"GRADO1", "1250"}, {"BASEIMP1", "2600"}}, "Cuota1", 4050, "40,50"},
+      {"562: 50,00 x 0,3717", []() -> cZunoAutoliquidacion& { return g562(); }, {{"Tipo1", 371700.0}},
+       {{"BASEIMP1", "5000"}}, "Cuota1", 1859, "18,59"},
+      {"562: a negative base", []() -> cZunoAutoliquidacion& { return g562(); }, {{"Tipo1", 371700.0}},
+       {{"BASEIMP1", "-5000"}}, "Cuota1", -1859, "-18,59"},
+      {"563", []() -> cZunoAutoliquidacion& { return g563(); }, {{"Tipo2", 371700.0}}, {{"BASEIMP2", "5000"}}, "Cuota2",
+       1859, "18,59"},
+      {"564 first layout", []() -> cZunoAutoliquidacion& { return g564(); }, {{"Tipo3", 371700.0}},
+       {{"BASEIMP3", "5000"}}, "Cuota3", 1859, "18,59"},
+      {"564 from 10/2005", []() -> cZunoAutoliquidacion& { return g564Nuevo(); }, {{"Tipo1", 371700.0}},
+       {{"BASEIMP1", "5000"}}, "Cuota1", 1859, "18,59"},
+      {"566 per unit", []() -> cZunoAutoliquidacion& { return g566(); }, {{"Epigrafe1", "B"}, {"Tipo1", 371700.0}},
+       {{"BASEIMP1", "5000"}}, "Cuota1", 1859, "18,59"},
+      {"566: 0,50 at 57 per cent", []() -> cZunoAutoliquidacion& { return g566(); },
+       {{"Epigrafe1", "P1"}, {"Tipo1", 57000000.0}}, {{"BASEIMP1", "50"}}, "Cuota1", 29, "0,29"},
+      {"581", []() -> cZunoAutoliquidacion& { return g581(); }, {{"Tipo2", 371700.0}}, {{"BASEIMP2", "5000"}}, "Cuota2",
+       1859, "18,59"},
+      {"582: 50,00 x (0,4717 - 0,1)", []() -> cZunoAutoliquidacion& { return g582(); },
+       {{"TipoDev1", 100000.0}, {"TipoRex1", 471700.0}}, {{"TIPOREX1", ""}, {"BASEIMP1", "5000"}}, "Cuota1", 1859,
+       "18,59"},
+      {"560 before 2015: 25,00 at 5,1 per cent", []() -> cZunoAutoliquidacion& { return g560(); }, {{"Tipo", 510000.0}},
+       {{"BASEIMP0", "2500"}}, "CuoIng", 128, "1,28"},
+      {"560 before 2015: 0,45 MWh at 0,70", []() -> cZunoAutoliquidacion& { return g560(); }, {{"Tipo1", 70.0}},
+       {{"BASEIMP1", "45"}}, "CuoIng1", 32, "0,32"},
+      {"560 from 2015: 0,29 MWh at 0,5", []() -> cZunoAutoliquidacion& { return g560_2015(); }, {},
+       {{"BASEIND", "29"}}, "CuotaIntInd", 15, "0,15"},
+  };
+  for (const Caso& c : casos) {
+    cZunoAutoliquidacion& r = c.registro();
+    r.InicializarDatos();
+    for (const auto& [campo, valor] : c.campos) r.asignarCampo(campo, valor);
+    for (const auto& [tag, valor] : c.tecleo) AsignarCampoAutoliq(r.tipologia(), tag, valor);
+    const com::Valores& datos = r.datos();
+    const std::size_t i = *com::buscarNombre(datos.campos(), QLatin1String(c.cuota));
+    EXPECT_EQ(datos.texto(i), c.mostrada) << c.que;
+    EXPECT_EQ(datos.arreglo(&com::Campo::guardar)(datos.campos()[i].guardar).toDouble(), c.centesimas) << c.que;
   }
 }
 

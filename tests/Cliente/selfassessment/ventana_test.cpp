@@ -323,3 +323,61 @@ TEST_F(VentanaDePrueba562, TheLastStepOfTheWalkShowsOnlyOpenWindowsAgain) {
   EXPECT_EQ(abiertas, 1);
   Asignar(g563(), "Modificado", false);
 }
+
+// One damaged header among good returns (a Null model, a Null fiscal year, a
+// period its periodicity does not have): the list shows all of them, the
+// damaged one as damaged; the good ones open; the damaged one is said when
+// it is opened or printed, and deleting it asks naming what is damaged and
+// takes its model row with it.
+TEST_F(VentanaDePrueba562, ADamagedHeaderIsListedAsDamagedAndTheGoodReturnsStillListAndOpen) {
+  struct Dano {
+    const char* columna;
+    const char* valor;
+    const char* danado;
+  } danos[] = {{"T02_MODELO", "NULL", "modelo"}, {"T02_EJER", "NULL", "ejercicio"}, {"T02_PERNUM", "'13'", "periodo"}};
+  const Long buena = guardada562("1", 1234, 61710000, 76150);
+  const Long otra = bases.cabecera("563", 2010, "2", "03");
+  for (const Dano& d : danos) {
+    const Long danada = guardada562("2", 100, 6250000, 625);
+    bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set %1 = %2 where T02_SECDEC = %3")
+                        .arg(QLatin1String(d.columna), QLatin1String(d.valor))
+                        .arg(danada)});
+    for (Long codigo : {buena, otra}) {
+      VentanaAutoliquidacion* w = abrir(codigo);
+      ASSERT_TRUE(w) << d.columna << " " << codigo;
+      boton(w, u"picCancelar");
+    }
+    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
+    auto* l = lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones");
+    ASSERT_EQ(l->topLevelItemCount(), 3) << d.columna;
+    ASSERT_TRUE(elegir(l, QString::number(danada)));
+    EXPECT_EQ(l->currentItem()->text(5), "DAÑADA") << d.columna;
+    for (const char16_t* accion : {u"picDatos", u"picImprimir"}) {
+      QString aviso;
+      AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+        aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+        pulsar(m->formulario().control(u"picAceptar"));
+      });
+      pulsar(lista->formulario().control(QString::fromUtf16(accion)));
+      QApplication::processEvents();
+      EXPECT_EQ(aviso, QStringLiteral("La declaración seleccionada está dañada: no se puede leer su %1. No se puede "
+                                      "abrir ni imprimir; puede eliminarla.")
+                           .arg(QLatin1String(d.danado)))
+          << d.columna;
+      EXPECT_EQ(VentanaZuno::abierta<VentanaAutoliquidacion>(), nullptr);
+      EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), lista);
+    }
+    QString pregunta;
+    AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+      pregunta = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      pulsar(m->formulario().control(u"picAceptar"));
+    });
+    pulsar(lista->formulario().control(u"picEliminar"));
+    EXPECT_EQ(pregunta, QStringLiteral("La declaración seleccionada está dañada: no se puede leer su %1. ¿Desea "
+                                       "eliminarla?")
+                            .arg(QLatin1String(d.danado)));
+    EXPECT_EQ(columna("select count(*) from T02_DECLARACIONES where T02_SECDEC = %1", danada).toLong(), 0);
+    EXPECT_EQ(columna("select count(*) from T05_TIPOLOGIA3 where T05_SECDEC = %1", danada).toLong(), 0);
+    EXPECT_EQ(l->topLevelItemCount(), 2);
+  }
+}

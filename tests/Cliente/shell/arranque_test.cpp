@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -541,6 +542,52 @@ TEST_F(Programa, AMissingReadDatabaseIsReportedNamingItAndTheProgramGoesOn) {
   EXPECT_EQ(gGeneral().IDI(), "C");
   EXPECT_TRUE(mdi.isVisible());
   ASSERT_TRUE(QFile::rename(lectura + ".old", lectura));
+}
+
+// A second copy of the program on folders of its own, "Otra" beside "Prog",
+// with a copy of this run's modify database set to Basque; started as a
+// process of its own while this run holds "Prog".
+TEST_F(Programa, ASecondCopyOnTheSameDataIsRefusedInItsLanguageAndACopyOnOtherDataStarts) {
+  ASSERT_TRUE(arrancado);
+  const QString cliente = carpeta->filePath("Otra/Cliente"), tablas = carpeta->filePath("Otra/Tablas");
+  QDir().mkpath(cliente);
+  QDir().mkpath(tablas);
+  const QDir origen(QStringLiteral(CARPETA_ZUNO));
+  ASSERT_TRUE(QFile::copy(origen.filePath("Zuno"), cliente + "/Zuno"));
+  // The library is this run's own file, so that loading it again loads nothing new.
+  for (const QString& so : QDir(carpeta->filePath("Prog/Cliente")).entryList({"*.so"}, QDir::Files))
+    ASSERT_TRUE(QFile::link(carpeta->filePath("Prog/Cliente/") + so, cliente + "/" + so)) << so.toStdString();
+  for (const char* base : {"ZunoLEC.mdb", "ZunoMOD.mdb"})
+    ASSERT_TRUE(QFile::copy(carpeta->filePath("Prog/Tablas/") + base, tablas + "/" + base)) << base;
+  dao::Database::abrir(tablas + "/ZunoMOD.mdb")->execute("update T00_GENERAL set T00_IDIOMA = 'E'");
+
+  QProcess copia;
+  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+  entorno.insert("QT_QPA_PLATFORM", "offscreen");
+  for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+    entorno.insert(variable, carpeta->filePath("Otra/usuario"));
+  copia.setProcessEnvironment(entorno);
+  copia.start(cliente + "/Zuno");
+  ASSERT_TRUE(copia.waitForStarted());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(tablas + "/Zuno.lock"); }, 30000));
+  EXPECT_EQ(copia.state(), QProcess::Running);  // beside this run, on other data
+
+  const Contexto guardado = contexto();
+  QString aviso;
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+    aviso = m->formulario().control<QWidget>(u"txtMensaje")->property("plainText").toString();
+    m->Aceptar();
+  });
+  EXPECT_FALSE(Arrancar(cliente));
+  EXPECT_EQ(aviso, "Zuno irekita dago jada " + QDir::toNativeSeparators(tablas + "/") +
+                       " karpetako datuekin. Erabili programaren kopia hori, edo itxi berriro ireki aurretik.");
+  EXPECT_FALSE(QFile::exists(tablas + "/CopSegZunoMod.mdb"));
+  copia.kill();
+  copia.waitForFinished();
+  InicializarTodo(carpeta->filePath("Prog/Cliente"));
+  ObtenerVersionPrograma("3.40.0.1");
+  gGeneral().TomarIdiomaGuardado();
+  EXPECT_EQ(contexto().BaseIdioma, guardado.BaseIdioma);
 }
 
 TEST_F(Programa, AFailedUpgradeIsReportedNamingTheFile) {

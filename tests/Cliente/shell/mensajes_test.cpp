@@ -151,12 +151,17 @@ QStringList lineasDe(const QString& ruta) {
   return texto.split("\r\n");
 }
 
+// Two reports of one second each keep a log of their own.
 TEST(InformeErrores, TheLogIsNamedByTheTimeAndLaidOutLineByLine) {
   const QDateTime momento(QDate(2007, 3, 15), QTime(14, 22, 5));
   const QString desc = "General.MostrarDatosLista\r\nNo coinciden los tipos";
-  frmZunoGestErrores::ErrorADisco("primero", "x", "y", momento);
+  const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  const QString primero = frmZunoGestErrores::ErrorADisco("primero", "x", "y", momento);
   const QString ruta = frmZunoGestErrores::ErrorADisco("MDIZuno", "MDIZuno.mnuAbrDec_Click", desc, momento);
-  EXPECT_EQ(ruta, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/Error07-03-15 14-22-05.log");
+  EXPECT_EQ(primero, carpeta + "/Error07-03-15 14-22-05.log");
+  EXPECT_EQ(ruta, carpeta + "/Error07-03-15 14-22-05 (2).log");
+  EXPECT_EQ(lineasDe(primero).value(5), "  Formulario           primero");
+  QFile::remove(primero);
   const QStringList lineas = lineasDe(ruta);
   const QString raya(58, u'_');
   const QStringList esperadas = {
@@ -214,7 +219,7 @@ TEST(InformeErrores, TheLogGoesToTheUsersOwnFolderAndNeverThroughAPlantedLink) {
   EXPECT_EQ(carpeta, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
   EXPECT_EQ(QFile::permissions(carpeta) & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
 
-  // A link in the log's place leaves its target as it was, and no log is written.
+  // A link in the log's place leaves its target as it was; the log takes the next name.
   QTemporaryDir otra;
   const QString victima = otra.filePath("victima.txt");
   QFile v(victima);
@@ -224,17 +229,20 @@ TEST(InformeErrores, TheLogGoesToTheUsersOwnFolderAndNeverThroughAPlantedLink) {
   const QString log = carpeta + "/Error09-01-02 03-04-05.log";
   QFile::remove(log);
   ASSERT_TRUE(QFile::link(victima, log));
-  EXPECT_EQ(frmZunoGestErrores::ErrorADisco("MDIZuno", "MDIZuno.mnuAbrDec_Click", "fallo", momento), log);
+  const QString siguiente = carpeta + "/Error09-01-02 03-04-05 (2).log";
+  EXPECT_EQ(frmZunoGestErrores::ErrorADisco("MDIZuno", "MDIZuno.mnuAbrDec_Click", "fallo", momento), siguiente);
   ASSERT_TRUE(v.open(QIODevice::ReadOnly));
   EXPECT_EQ(v.readAll(), "intacto");
+  EXPECT_EQ(lineasDe(siguiente).value(9), "fallo");
   QFile::remove(log);
+  QFile::remove(siguiente);
 
   // A folder of logs that is a link is not used.
   const QString apartada = carpeta + ".apartada";
   ASSERT_TRUE(QDir().rename(carpeta, apartada));
   ASSERT_TRUE(QFile::link(otra.path(), carpeta));
   EXPECT_TRUE(CarpetaErrores().isEmpty());
-  frmZunoGestErrores::ErrorADisco("MDIZuno", "MDIZuno.mnuAbrDec_Click", "fallo", momento);
+  EXPECT_EQ(frmZunoGestErrores::ErrorADisco("MDIZuno", "MDIZuno.mnuAbrDec_Click", "fallo", momento), "");  // no file named
   EXPECT_FALSE(QFile::exists(otra.filePath("Error09-01-02 03-04-05.log")));
   QFile::remove(carpeta);
   ASSERT_TRUE(QDir().rename(apartada, carpeta));

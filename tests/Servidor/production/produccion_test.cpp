@@ -154,6 +154,15 @@ class Produccion : public BaseModelos {
   Variant existencias(const QString& clase, Long ejercicio, const char* periodicidad, Long codigo, Long declarante) {
     return fachada(clase).llamar("CargarExisFinales", {ejercicio, periodicidad, codigo, declarante});
   }
+  // Declarant 5's returns of the model for months 11 (code 90, saved full) and 12 (code 100) of 2010, alone.
+  void anteriorGuardada(const Modelo& m) {
+    auto db = dao::Database::abrir(mod);
+    db->execute("Delete from T02_DECLARACIONES where T02_SECDEC > 40");
+    db->close();
+    cabecera({90, 5, 2010, "1", 11, m.tipologia});
+    cabecera({100, 5, 2010, "1", 12, m.tipologia});
+    guardar(m.fachada, bufferLleno(m, 90), true);
+  }
   Long filas(const Modelo& m, Long codigo) {
     return consultar(QStringLiteral("Select count(*) from %1 where %2_SECDEC = %3")
                          .arg(QLatin1String(m.tabla), QLatin1String(m.tabla).left(3))
@@ -348,12 +357,7 @@ TEST_F(Produccion, ANewReturnStartsFromTheLatestEarlierStoredReturn) {
 // Each model hands over the columns its layout names, in its order.
 TEST_F(Produccion, EachModelHandsOverTheColumnsOfItsLayout) {
   for (const Modelo& m : modelos()) {
-    auto db = dao::Database::abrir(mod);
-    db->execute("Delete from T02_DECLARACIONES where T02_SECDEC > 40");
-    db->close();
-    cabecera({90, 5, 2010, "1", 11, m.tipologia});
-    cabecera({100, 5, 2010, "1", 12, m.tipologia});
-    guardar(m.fachada, bufferLleno(m, 90), true);
+    anteriorGuardada(m);
     std::vector<Variant> fila;
     for (int s : m.existencias) fila.push_back(valorDe(m, s));
     if (m.conPeriodo) fila.insert(fila.end(), {Long(2010), "11"});
@@ -378,5 +382,33 @@ TEST_F(Produccion, AFailingLoadCarriesTheFacadesLocation) {
     EXPECT_TRUE(errorDe([&] { existencias(m.fachada, 2010, "1", 100, 5); })
                     .description()
                     .startsWith(QString(m.fachada) + ".CargarExisFinales"));
+  }
+}
+
+// A final stock holding a text, a blob or Null fails both the load of its
+// return and the carry-over into the next one, naming its column; nothing
+// is handed over.
+TEST_F(Produccion, ANumberCellHoldingNoNumberFailsTheLoadAndTheCarryOverNamingItsColumn) {
+  const char* columnas[] = {"T10_EXFIN1", "T11_PM_EXFIN1", "T12_PM_EXFINV1", "T13_PM_EXFIN1",
+                            "T14_CE_EXFIN1", "T15_EXFIN1", "T16_EXFIN1"};
+  for (std::size_t i = 0; i < modelos().size(); ++i) {
+    const Modelo& m = modelos()[i];
+    const QString columna = QString::fromLatin1(columnas[i]);
+    for (const char* celda : {"'abc'", "'12,5'", "X'3132'", "NULL"}) {
+      anteriorGuardada(m);
+      auto db = dao::Database::abrir(mod);
+      db->execute(QStringLiteral("update %1 set %2 = %3 where %4_SECDEC = 90")
+                      .arg(QLatin1String(m.tabla), columna, QLatin1String(celda), QLatin1String(m.tabla).left(3)));
+      db->close();
+      const std::string contexto = std::string(m.fachada) + " " + celda;
+      const Error carga = errorDe([&] { cargar(m.fachada, 90); });
+      EXPECT_EQ(carga.number(), 3421) << contexto;
+      EXPECT_TRUE(carga.description().contains(columna)) << carga.description().toStdString();
+      const Error traspaso = errorDe([&] { existencias(m.fachada, 2010, "1", 100, 5); });
+      EXPECT_EQ(traspaso.number(), 3421) << contexto;
+      EXPECT_TRUE(traspaso.description().startsWith(QString(m.fachada) + ".CargarExisFinales"))
+          << traspaso.description().toStdString();
+      EXPECT_TRUE(traspaso.description().contains(columna)) << traspaso.description().toStdString();
+    }
   }
 }

@@ -203,6 +203,44 @@ TEST_F(Autoliquidacion, ASavedReturnLoadsBackWithItsLinesPackedAndItsAmountInThe
   }
 }
 
+// A number cell holding a text, a blob, Null or (in a whole-number column)
+// a fraction fails the load naming its column: never read as 0 or 12.
+TEST_F(Autoliquidacion, ANumberCellHoldingNoNumberFailsTheLoadNamingItsColumn) {
+  struct Danada {
+    const char* clase;
+    int ranuras;
+    const char* columna;  // table.column
+  } danadas[] = {
+      {"cZunoTipologia1", 17, "T03_TIPOLOGIA1.T03_BASEIMP"},   {"cZunoTipologia1_2015", 13, "T19_TIPOLOGIA1.T19_REDUCC"},
+      {"cZunoTipologia2", 34, "T04_TIPOLOGIA2.T04_GRAPLA1"},   {"cZunoTipologia3", 20, "T05_TIPOLOGIA3.T05_BASIMP1"},
+      {"cZunoTipologia4", 21, "T06_TIPOLOGIA4.T06_TIPO1"},     {"cZunoTipologia5", 68, "T07_TIPOLOGIA5.T07_BASIMP1"},
+      {"cZunoTipologia5_Nueva", 76, "T09_TIPOLOGIA5_NUEVA.T09_TIPO1"},
+      {"cZunoTipologia6", 28, "T08_TIPOLOGIA6.T08_BASIMP1"},  {"cZunoTipologia15", 95, "T17_TIPOLOGIA15.T17_TIPO1"},
+      {"cZunoTipologia16", 61, "T18_TIPOLOGIA16.T18_TIPODEV1"},
+  };
+  const char* celdas[] = {"'abc'", "'12,5'", "X'3132'", "NULL"};
+  Long codigo = 1;
+  for (const Danada& d : danadas) {
+    const QString clase = QString::fromLatin1(d.clase);
+    const QStringList partes = QString::fromLatin1(d.columna).split(u'.');
+    const bool entera = partes[1].contains("GRAPLA");  // an INTEGER column: a fraction is no number of it
+    for (const char* celda : celdas) {
+      guardar(clase, arreglo(d.ranuras, {{0, codigo}}), true);
+      auto db = dao::Database::abrir(mod);
+      db->execute(QStringLiteral("update %1 set %2 = %3 where %4_SECDEC = %5")
+                      .arg(partes[0], partes[1], QLatin1String(entera && celda[0] == 'N' ? "12.5" : celda),
+                           partes[0].left(3))
+                      .arg(codigo));
+      db->close();
+      const Error e = errorDe([&] { cargar(clase, codigo); });
+      EXPECT_EQ(e.number(), 3421) << d.clase << " " << celda;
+      EXPECT_TRUE(e.description().startsWith(clase + ".CargarDeclaracion")) << e.description().toStdString();
+      EXPECT_TRUE(e.description().contains(partes[1])) << e.description().toStdString();
+      ++codigo;
+    }
+  }
+}
+
 TEST_F(Autoliquidacion, AReturnWithoutARowLoadsAsNull) {
   for (const char* clase : {"cZunoTipologia1", "cZunoTipologia1_2015", "cZunoTipologia2", "cZunoTipologia3",
                             "cZunoTipologia4", "cZunoTipologia5", "cZunoTipologia5_Nueva", "cZunoTipologia6",
@@ -415,14 +453,15 @@ TEST_F(Autoliquidacion, TheHydrocarbonRatesAreThoseOfTheAdministration) {
     EXPECT_EQ(tipos, c.tipos) << contexto;
   }
   struct Malo {
-    const char* admcom;
+    QString admcom;
     long numero;
   };
-  for (const Malo& m : {Malo{"05", 5}, Malo{"15", 5}, Malo{"0", 5}, Malo{"abc", 13}, Malo{"", 13}})
+  for (const Malo& m : {Malo{"05", 5}, Malo{"15", 5}, Malo{"0", 5}, Malo{"abc", 13}, Malo{"", 13},
+                        Malo{QStringLiteral("01") + QChar(u'\0') + "2", 3421}})
     for (const char* clase : {"cZunoTipologia15", "cZunoTipologia16"}) {
       const QString miembro = QStringLiteral("ObtenerTipo") + (qstrcmp(clase, "cZunoTipologia15") == 0 ? "581" : "582");
       const Error e = errorDe([&] { fachada(clase).llamar(miembro, {Long(1), Long(2013), Integer(5), m.admcom}); });
-      EXPECT_EQ(e.number(), m.numero) << clase << " " << m.admcom;
+      EXPECT_EQ(e.number(), m.numero) << clase << " " << m.admcom.toStdString();
       EXPECT_TRUE(e.description().startsWith(QString(clase) + ".ObtenerTipo")) << e.description().toStdString();
     }
 }
@@ -448,9 +487,10 @@ TEST_F(Autoliquidacion, TheAdministrationListPairsEachNameWithItsRate) {
     }
     for (int k = 0; k <= 2; ++k) EXPECT_TRUE(v.array()(17, k).isEmpty()) << k;
   }
-  for (const char* epi : {"9.9", "1'1"}) {
+  for (const auto& [epi, numero] : {std::pair<QString, long>{"9.9", 13}, {"1'1", 13},
+                                     {QStringLiteral("1.1") + QChar(u'\0') + "' or ''='", 3421}}) {
     const Error e = errorDe([&] { fachada("cZunoTipologia16").llamar("cargarListaAdmCom", {Long(2013), Integer(5), epi, "C"}); });
-    EXPECT_EQ(e.number(), 13) << epi;
+    EXPECT_EQ(e.number(), numero) << epi.toStdString();
     EXPECT_TRUE(e.description().startsWith("cZunoTipologia16.cargarListaAdmComcZunoT18_Tipologia16.cargarListaAdmCom"))
         << e.description().toStdString();
   }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+#include "variant/VariantArray.h"
+
+// A return header of the list of returns as the list shows it: the texts of
+// its columns (code, fiscal year, period, periodicity, model, amount to pay,
+// excise code, TTA, competent administration) and, for a header that cannot
+// be read whole (no model, no fiscal year, a periodicity or a period that is
+// none), the names of its damaged fields. A damaged header lists what can be
+// read of it, "DAÑADA" in place of its amount.
+struct FilaDeclaracion {
+  QStringList textos;
+  QString danado;  // "modelo, ejercicio" in the interface language; empty: none
+};
+
+// The row `fila` of the buffer of the list of returns.
+FilaDeclaracion LeerFilaDeclaracion(const plataforma::VariantArray& buffer, int fila);
+// A text field of the buffer as the list shows it: a single space for Null.
+QString TextoLista(const plataforma::Variant& v);
