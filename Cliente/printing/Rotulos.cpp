@@ -58,6 +58,7 @@ void Trazar(Impresora& p, std::span<const Trazado> trazos, double d, bool banco)
         p.DibujarLineasHorizontales(t.x1, t.n, t.paso, y, t.x2);
         break;
       }
+      case Trazado::Verticales: p.DibujarLineasVerticales(t.x1, t.n, t.paso, d + t.y1, d + t.y2); break;
     }
   }
 }

@@ -37,10 +37,11 @@ struct Rotulo {
   bool mayusculas = false;
 };
 
-// A line from (x1, y1) to (x2, y2), a box with those corners, or a run of n
-// horizontal lines from x1 to x2 `paso` apart from y1 down.
+// A line from (x1, y1) to (x2, y2), a box with those corners, a run of n
+// horizontal lines from x1 to x2 `paso` apart from y1 down, or a run of n
+// vertical lines from y1 to y2 `paso` apart from x1 rightwards.
 struct Trazado {
-  enum Tipo { Linea, Recuadro, Horizontales } tipo;
+  enum Tipo { Linea, Recuadro, Horizontales, Verticales } tipo;
   double x1, y1, x2, y2;
   Copias copias = Copias::Todas;
   int n = 1;

@@ -23,19 +23,45 @@ struct HojaProduccion {
   com::Objeto& registro() const;
 };
 
-// A model's section: the routine that draws it and what it is drawn with
-// (value columns, rows, caption picture); the section reads its offset from
-// the layout.
-struct Seccion {
-  void (*imprimir)(const HojaProduccion& h, const Seccion& seccion);
-  int columnas = 0, filas = 0;
-  const char* imagen = nullptr;
-};
-
 // The top edges (millimetres) of the blocks that hang from an offset.
 struct Desplazamientos {
   double identificacion, materiasPrimas, cuentaExistencias, productosElaborados, fechaFirma;
 };
+
+// A section drawn from data at the layout's offset `desplazamiento`: its
+// grey fills, its frame, its caption pictures, its lines, its labels and its
+// rows of value cells; lines, labels and cells come in lists, those every era
+// shares and the era's own.
+struct Relleno {
+  double x1, y1, x2, y2;
+  quint32 color;
+};
+struct ImagenSeccion {
+  const char* nombre;
+  double x, y;
+};
+struct Cuadro {
+  double Desplazamientos::*desplazamiento;
+  std::span<const Relleno> rellenos;
+  double x1, y1, x2, y2;
+  std::span<const ImagenSeccion> imagenes;
+  std::span<const std::span<const Trazado>> lineas;
+  std::span<const std::span<const Rotulo>> rotulos;
+  std::span<const std::span<const Celdas>> celdas;
+};
+
+// A model's section: the routine that draws it and, for a grid, its data.
+struct Seccion {
+  void (*imprimir)(const HojaProduccion& h, const Seccion& seccion);
+  const Cuadro* cuadro = nullptr;
+};
+// Draws the grid of `seccion.cuadro`: fills, frame, pictures and lines, the
+// labels in 5 points and the values in bold 7-point "MS Sans Serif".
+void ImprimirCuadro(const HojaProduccion& h, const Seccion& seccion);
+
+// The sections of model 553 from 2009 and before.
+extern const Seccion Secciones553[1];
+extern const Seccion Secciones553Antes[1];
 
 // The header's titles: the tax, in two lines or in one bilingual line
 // (`enUnaLinea`), the declaration, and the model number.

@@ -78,7 +78,7 @@ TEST_F(Ventana553, AReturnOfEachLayoutIsTypedColumnByColumnPagedSavedAndOpenedAg
     // Columns 5 to 8: the same boxes bind the record's later columns.
     boton(w, "picAdelante");
     EXPECT_EQ(texto(w, "lblTitulo1"), "62 Bebidas fermentadas tranquilas (hl)");
-    EXPECT_EQ(texto(w, "lblTitulo2"), "63 Bebidas espumosas tranquilas (hl)");
+    EXPECT_EQ(texto(w, "lblTitulo2"), "63 Bebidas fermentadas espumosas (hl)");
     EXPECT_TRUE(control(w, "picAtras")->isEnabled());
     EXPECT_FALSE(control(w, "picAdelante")->isEnabled());
     EXPECT_EQ(tag(w, "cnuEXINI1"), "EXINI5");

@@ -1,0 +1,21 @@
+// The grid sections of the printed production returns, drawn from their data.
+#include "printing/produccion/ImprimirZunoProd.h"
+
+void ImprimirCuadro(const HojaProduccion& h, const Seccion& seccion) {
+  Impresora& p = h.p;
+  const Cuadro& c = *seccion.cuadro;
+  const double d = h.diseno.desp.*c.desplazamiento;
+  const bool banco = h.ejemplar == Ejemplar::Banco;
+  for (const Relleno& r : c.rellenos) p.DibujarRecuadroRelleno(r.x1, d + r.y1, r.x2, d + r.y2, r.color);
+  p.FontBold(true);
+  p.DibujarRecuadro(c.x1, d + c.y1, c.x2, d + c.y2);
+  p.FontName(QStringLiteral("MS Sans Serif"));
+  for (const ImagenSeccion& i : c.imagenes) p.PintarImagen(ImagenImpreso(i.nombre), i.x, d + i.y);
+  for (std::span<const Trazado> lineas : c.lineas) Trazar(p, lineas, d, banco);
+  p.FontSize(5);
+  for (std::span<const Rotulo> rotulos : c.rotulos) Rotular(p, rotulos, d, banco);
+  p.FontSize(7);
+  p.FontBold(true);
+  p.FontItalic(false);
+  for (std::span<const Celdas> celdas : c.celdas) ImprimirCeldas(p, h.registro(), celdas, d);
+}
