@@ -222,5 +222,7 @@ TEST(Impresion553, AReturnPrintedToPdfCarriesTheSectionOnEachPage) {
   EXPECT_TRUE(ComprobarPdf(salida.pdf, informe)) << informe;
   // The initial stock of column 1 ends at x 115 mm, on the line that closes its column.
   for (const PalabraPdf& w : PalabrasPdf(salida.pdf))
-    if (w.texto == "1.234.567,50") EXPECT_NEAR(w.xMax * 25.4 / 72, 115, 0.6);
+    if (w.texto == "1.234.567,50") {
+      EXPECT_NEAR(w.xMax * 25.4 / 72, 115, 0.6);
+    }
 }
