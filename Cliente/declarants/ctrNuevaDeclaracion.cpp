@@ -250,7 +250,9 @@ void ctrNuevaDeclaracion::MostrarPanel() {
 void ctrNuevaDeclaracion::PresentarNuevaDec() {
   cZunoNuevaDec& d = gNuevaDec();
   f_.control<QLineEdit>(u"txtPeriodo")->setText(d.Periodo() ? DameStringPeriodo(d.Periodo(), d.Periodicidad()) : QString());
-  f_.control<QLineEdit>(u"txtTipoCAE")->setText(d.TipoCAE());
+  auto* tipoCAE = f_.control<QLineEdit>(u"txtTipoCAE");
+  tipoCAE->setText(d.TipoCAE());
+  tipoCAE->setCursorPosition(0);  // a longer text shows from its start
   f_.control<QLineEdit>(u"txtCAE")->setText(d.NoCAE().trimmed());
   f_.control<QLineEdit>(u"txtModelo")->setText(d.Modelo());
   auto* admCom = f_.control<QLineEdit>(u"txtAdmCom");
@@ -306,8 +308,7 @@ void ctrNuevaDeclaracion::ComprobarEjercicio(bool Forzar) {
   const QString texto = f_.control<QLineEdit>(u"txtEjercicio")->text();
   if (texto.size() != 4 && !Forzar) {
     d.setEjercicio(BC(texto).toLong());
-    d.setModelo(QString());
-    PresentarNuevaDec();
+    OtroEjercicio();
     return;
   }
   const LimitesEjercicio& limites = Limites();
@@ -327,7 +328,13 @@ void ctrNuevaDeclaracion::ComprobarEjercicio(bool Forzar) {
                             : Cadena(82) + u' ' + QString::number(limites.EjercicioMinimo));
   if (ejercicio == d.Ejercicio()) return;
   d.setEjercicio(ejercicio);
-  d.setModelo(QString());
+  OtroEjercicio();
+}
+
+// Another fiscal year offers its own models and periods: the model and the period chosen go.
+void ctrNuevaDeclaracion::OtroEjercicio() {
+  gNuevaDec().setModelo(QString());
+  gNuevaDec().setPeriodo(0);
   PresentarNuevaDec();
 }
 

@@ -45,6 +45,7 @@ class ctrNuevaDeclaracion : public QWidget {
   void FormatoAutoliquidacion();
   void FormatoProduccion();
   void ComprobarEjercicio(bool Forzar);
+  void OtroEjercicio();
   void BorrarEjercicio();
   bool ComprobarPeriodo(const QString& caption);
   void AbrirSelector(Selector s);

@@ -55,6 +55,12 @@ frmZunoFicheroAExportar::frmZunoFicheroAExportar()
   alPulsar(u"picCancelar", "Cancelar", [this] { Cancelar(); });
   alPulsar(u"picContinuar", "Cancelar", [this] { Cancelar(); });
   alPulsar(u"picExplorar", "Explorar", [this] { Explorar(); });
+  // The progress bar fills the part done.
+  QWidget* barra = f_.control(u"shpBarra");
+  QPalette relleno = barra->palette();
+  relleno.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
+  barra->setPalette(relleno);
+  barra->setAutoFillBackground(true);
   manejar("Form_Load", [this] {
     PosicionaFormulario(this, 0, 0);
     AnadirCaptions();

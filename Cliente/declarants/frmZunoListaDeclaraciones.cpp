@@ -76,7 +76,8 @@ struct Boton {
   void (frmZunoListaDeclaraciones::*accion)();
 };
 
-// The columns of the list: key, heading, width in twips, alignment.
+// The columns of the list: key, heading, width in twips, alignment. The
+// amount holds 13 whole digits with their signs.
 struct Columna {
   const char* clave;
   Texto titulo;
@@ -84,10 +85,10 @@ struct Columna {
   Qt::Alignment alineacion;
 };
 const Columna columnas[] = {
-    {"Clave", {}, 0, Qt::AlignLeft},        {"", 37, 1000, Qt::AlignHCenter},
-    {"", 38, 1400, Qt::AlignHCenter},       {"", 17, 1700, Qt::AlignHCenter},
-    {"", 34, 800, Qt::AlignHCenter},        {"", 8, 1400, Qt::AlignRight},
-    {"CAE", "CAE", 1700, Qt::AlignHCenter}, {"TTA", "TTA", 0, Qt::AlignLeft},
+    {"Clave", {}, 0, Qt::AlignLeft},        {"", 37, 900, Qt::AlignHCenter},
+    {"", 38, 1400, Qt::AlignHCenter},       {"", 17, 1500, Qt::AlignHCenter},
+    {"", 34, 800, Qt::AlignHCenter},        {"", 8, 1800, Qt::AlignRight},
+    {"CAE", "CAE", 1600, Qt::AlignHCenter}, {"TTA", "TTA", 0, Qt::AlignLeft},
     {"ADMCOM", "ADMCOM", 0, Qt::AlignLeft},
 };
 

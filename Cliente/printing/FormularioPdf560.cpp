@@ -265,8 +265,11 @@ void RellenarPlantillaPDF(const QString& plantilla, const QString& salida, const
 
 bool AbrirEnEscritorio(const QUrl& documento) { return QDesktopServices::openUrl(documento); }
 
-QString RellenarPdf560(com::Objeto& declarante, com::Objeto& declaracion, const OpcionesPdf560& opciones,
-                       const QString& rutaPdfs, const QString& carpeta, const AbrirDocumento& abrir) {
+namespace {
+
+// Fills the copy's form from the PDF folder into `carpeta`; answers the filled file.
+QString rellenarCopia(com::Objeto& declarante, com::Objeto& declaracion, const OpcionesPdf560& opciones,
+                      const QString& rutaPdfs, const QString& carpeta) {
   const Long ejercicio = leer(declaracion, "Ejercicio").toLong();
   const std::vector<ValorFicha> valores = ValoresPdf560(declarante, declaracion, opciones);
   const QString salida = SalidaPdf560(carpeta, ejercicio, opciones.Periodicidad, opciones.Ejemplar);
@@ -274,6 +277,14 @@ QString RellenarPdf560(com::Objeto& declarante, com::Objeto& declaracion, const 
     throw noEscrito(QFileInfo(salida).fileName(), IDI(QStringLiteral("no hay una carpeta solo del usuario"),
                                                       QStringLiteral("ez dago erabiltzailearen karpeta propiorik")));
   RellenarPlantillaPDF(PlantillaPdf560(rutaPdfs, ejercicio, opciones.Ejemplar), salida, valores);
+  return salida;
+}
+
+}  // namespace
+
+QString RellenarPdf560(com::Objeto& declarante, com::Objeto& declaracion, const OpcionesPdf560& opciones,
+                       const QString& rutaPdfs, const QString& carpeta, const AbrirDocumento& abrir) {
+  const QString salida = rellenarCopia(declarante, declaracion, opciones, rutaPdfs, carpeta);
   if (!abrir(QUrl::fromLocalFile(salida)))
     throw fallo(ErrorAccesoFichero, IDI(QStringLiteral("No hay ningún visor de PDF en el escritorio para abrir el fichero %1."),
                                         QStringLiteral("Ez dago PDF ikustailerik mahaigainean %1 fitxategia irekitzeko."))
@@ -281,13 +292,24 @@ QString RellenarPdf560(com::Objeto& declarante, com::Objeto& declaracion, const 
   return salida;
 }
 
-bool ImprimirPDF560(com::Objeto& declarante, com::Objeto& declaracion, const OpcionesPdf560& opciones,
-                    const AbrirDocumento& abrir) {
+CopiaPdf560 ImprimirPDF560(com::Objeto& declarante, com::Objeto& declaracion, const OpcionesPdf560& opciones,
+                           const QString& carpeta, const AbrirDocumento& abrir) {
   try {
-    RellenarPdf560(declarante, declaracion, opciones, contexto().RutaPdfs, CarpetaPdf560(), abrir);
-    return true;
+    const QString salida = rellenarCopia(declarante, declaracion, opciones, contexto().RutaPdfs, carpeta);
+    return {abrir(QUrl::fromLocalFile(salida)) ? CopiaPdf560::Abierta : CopiaPdf560::SinVisor, salida};
   } catch (const plataforma::Error& e) {
     Mensaje(e.description(), TituloAplicacion, true);
-    return false;
+    return {CopiaPdf560::Fallida, {}};
   }
+}
+
+void AvisarSinVisor(const QStringList& ficheros) {
+  if (ficheros.isEmpty()) return;
+  QStringList nombres;
+  for (const QString& f : ficheros) nombres << QFileInfo(f).fileName();
+  Mensaje(IDI(QStringLiteral("No hay ningún visor de PDF en el escritorio para abrir los impresos. Se han guardado en la "
+                             "carpeta %1:\n%2"),
+              QStringLiteral("Ez dago PDF ikustailerik mahaigainean inprimakiak irekitzeko. %1 karpetan gorde dira:\n%2"))
+              .arg(nativa(QFileInfo(ficheros.first()).absolutePath()), nombres.join(u'\n')),
+          TituloAplicacion, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <vector>
@@ -67,8 +68,15 @@ QString RellenarPdf560(com::Objeto& declarante, com::Objeto& declaracion, const 
                        const QString& rutaPdfs, const QString& carpeta, const AbrirDocumento& abrir);
 
 // One copy of a print job: fills the copy's form from the program's PDF
-// folder into the user's folder and opens it in the desktop's viewer. A
-// failure is said in a message naming the file, and the answer is false: the
-// job goes on with its next copy.
-bool ImprimirPDF560(com::Objeto& declarante, com::Objeto& declaracion, const OpcionesPdf560& opciones,
-                    const AbrirDocumento& abrir = AbrirEnEscritorio);
+// folder into `carpeta` and opens it in the desktop's viewer. A failure to
+// fill is said in a message naming the file, and the job goes on with its
+// next copy; a copy no viewer could show is answered with its file, for the
+// job to say once (AvisarSinVisor).
+struct CopiaPdf560 {
+  enum Estado { Abierta, SinVisor, Fallida } estado;
+  QString fichero;
+};
+CopiaPdf560 ImprimirPDF560(com::Objeto& declarante, com::Objeto& declaracion, const OpcionesPdf560& opciones,
+                           const QString& carpeta, const AbrirDocumento& abrir = AbrirEnEscritorio);
+// One message naming the folder and the filled forms no viewer could show; none for no file.
+void AvisarSinVisor(const QStringList& ficheros);

@@ -14,6 +14,7 @@ enum class Ejemplar : Long { Borrador = 0, Administracion = 1, Interesado = 2, B
 struct RutinaImpresion {
   QString nombre;
   void (*ejemplar)(const cZunoImprimir& opciones, Ejemplar tipo, Impresora& impresora);
+  bool dibuja = true;  // draws on the printer (not the PDF forms)
 };
 
 // The print routines are registered when the program starts.

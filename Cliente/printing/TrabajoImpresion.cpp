@@ -85,3 +85,8 @@ bool ImprimirDeclaracion(const cZunoImprimir& opciones, const RutinaImpresion& r
 }
 
 QPrinter& ImpresoraPrograma() { return contexto().global<ImpresoraSistema>().impresora; }
+
+bool ImpresoraElegida() {
+  const QPrinter& p = ImpresoraPrograma();
+  return !p.outputFileName().isEmpty() || !p.printerName().isEmpty();
+}

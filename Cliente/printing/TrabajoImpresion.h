@@ -26,3 +26,5 @@ bool ImprimirDeclaracion(const cZunoImprimir& opciones, const RutinaImpresion& r
 // The program's printer: A4, the system's default printer until the printer
 // set-up chooses another one or a PDF file; kept for the whole run.
 QPrinter& ImpresoraPrograma();
+// Whether the program's printer has somewhere to print: a printer or a PDF file.
+bool ImpresoraElegida();

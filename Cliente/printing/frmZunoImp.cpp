@@ -64,18 +64,19 @@ frmZunoImp::frmZunoImp(QWidget* padre) : QDialog(padre), f_(this, diseno) {
   AnadirCaptions();
   for (const char* c : casillas)
     connect(f_.control<QCheckBox>(QString::fromLatin1(c)), &QCheckBox::clicked, this, [this] { HabilitarControles(); });
-  const auto boton = [this](const char16_t* nombre, const char* evento, void (frmZunoImp::*accion)()) {
+  const auto boton = [this](const char16_t* nombre, const char* evento, void (*accion)(frmZunoImp*)) {
     connect(f_.control<CajaImagen>(nombre), &CajaImagen::pulsado, this, [this, evento, accion] {
-      ManejarEvento(objectName(), QString::fromLatin1(evento), [this, accion] { (this->*accion)(); });
+      ManejarEvento(objectName(), QString::fromLatin1(evento), [this, accion] { accion(this); });
     });
   };
-  boton(u"picAceptar", "frmZunoImp.picAceptar_Click", &frmZunoImp::Aceptar);
-  boton(u"picOpcImp", "frmZunoImp.picOpcImp_Click", &frmZunoImp::OpcionesImpresora);
+  boton(u"picAceptar", "frmZunoImp.picAceptar_Click", [](frmZunoImp* d) { d->Aceptar(); });
+  boton(u"picOpcImp", "frmZunoImp.picOpcImp_Click", [](frmZunoImp* d) { d->OpcionesImpresora(); });
   connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this, &QDialog::reject);
 }
 
 void frmZunoImp::Imprimir(const RutinaImpresion& rutina) {
   frmZunoImp dialogo(QApplication::activeWindow());
+  dialogo.pideImpresora_ = rutina.dibuja;
   if (dialogo.exec() != QDialog::Accepted) return;
   QApplication::processEvents();
   Reloj reloj;
@@ -177,13 +178,24 @@ void frmZunoImp::Aceptar() {
     f_.control(u"txtFechaPresentacion")->setFocus();
     return;
   }
+  if (!ImpresoraLista()) return;
   GuardarOpciones();
   gImprimir().FechaPresentacion = f_.control<QLineEdit>(u"txtFechaPresentacion")->text();
   accept();
 }
 
-void frmZunoImp::OpcionesImpresora() {
+bool frmZunoImp::OpcionesImpresora() {
   QPrintDialog dialogo(&ImpresoraPrograma(), this);
   dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
-  dialogo.exec();
+  return dialogo.exec() == QDialog::Accepted;
+}
+
+// With no printer chosen yet the first print offers the choice; the dialog
+// stays, as ticked, when none is made or none can be printed on.
+bool frmZunoImp::ImpresoraLista() {
+  if (!pideImpresora_ || ImpresoraElegida()) return true;
+  if (!OpcionesImpresora()) return false;
+  if (ImpresoraElegida()) return true;
+  Mensaje(CadenaIdioma(434), CadenaIdioma(140), true);
+  return false;
 }

@@ -39,7 +39,9 @@ class frmZunoImp : public QDialog {
   bool FechaIncorrecta();
   void GuardarOpciones();
   void Aceptar();
-  void OpcionesImpresora();
+  bool OpcionesImpresora();
+  bool ImpresoraLista();
 
   Formulario f_;
+  bool pideImpresora_ = true;  // the routine draws on the printer
 };

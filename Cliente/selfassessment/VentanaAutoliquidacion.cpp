@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScopeGuard>
 
 #include "binding/ComprobarCambios.h"
 #include "cajanum/CajaNum.h"
@@ -84,8 +83,8 @@ VentanaAutoliquidacion::VentanaAutoliquidacion(const DisenoAutoliquidacion& dise
     if (auto* caja = qobject_cast<CajaNum*>(w); caja && !caja->isReadOnly()) Conectar(caja);
   for (const CeldaCodigo& celda : diseno.celdas) ConectarCelda(celda);
   if (findChild<Selector*>(QStringLiteral("lsvEpigrafes"))) ConectarLista();
-  alPulsarPendiente(u"picGuardar", "PulsarGuardar", [this] { Volver([this] { Guardar(); }); });
-  alPulsarPendiente(u"picCancelar", "PulsarCancelar", [this] { Volver([this] { Cancelar(); }); });
+  alPulsarPendiente(u"picGuardar", "PulsarGuardar", [this] { Guardar(); });
+  alPulsarPendiente(u"picCancelar", "PulsarCancelar", [this] { Cancelar(); });
 }
 
 void VentanaAutoliquidacion::Conectar(CajaNum* caja) {
@@ -321,6 +320,7 @@ void VentanaAutoliquidacion::Salir(CajaNum* caja) {
   const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::base);
   if (!l) l = lineaDe(caja, &LineaImpuesto::grado);
   if (l) ValidarDigitosCuota(controlDe(l->cuota), controlDe(l->base));
+  Salido(caja);
 }
 
 // A quota typed over: the computed one comes back when positive; blank, zero
@@ -380,16 +380,11 @@ void VentanaAutoliquidacion::Guardar() {
   Descargar();
 }
 
-void VentanaAutoliquidacion::Volver(const std::function<void()>& salida) {
-  alListado_ = true;
-  const auto fin = qScopeGuard([this] { alListado_ = false; });
-  salida();
-}
-
 void VentanaAutoliquidacion::Form_Unload() {
   registro_.setModificado(false);
-  if (alListado_) frmZunoListaDeclaraciones::Abrir();
-  else Habilitar_menu();
+  // Whichever way the user leaves it, the window goes back to the list of returns.
+  if (FinPrograma::activo()) Habilitar_menu();
+  else frmZunoListaDeclaraciones::Abrir();
 }
 
 // A digit typed in a base marks its line to be recomputed; Delete released in a code cell empties its line.

@@ -109,8 +109,8 @@ constexpr auto ConCabecera(const Partes&... propios) {
 // base recomputes its line when the base is left, even when the amount ends
 // as it was; an amount typed over a line's quota follows the design's rule. Read-only boxes show what the binder computes and take no
 // typing. Saving validates a modified return and writes it when it has no
-// error; cancelling, or closing, a modified return asks first. A save or a
-// cancel brings the list back. A line whose code is blank shows no rate.
+// error; cancelling, or closing, a modified return asks first. A save, a
+// cancel or the close box brings the list back. A line whose code is blank shows no rate.
 //
 // A design holding the pick list "lsvEpigrafes" picks its lines' epigraphs
 // from the rate list in force: a line's code cell opens it, and a pick sets
@@ -139,6 +139,8 @@ class VentanaAutoliquidacion : public VentanaZuno {
   virtual void Presentado() {}
   // The model's own work once its window has loaded.
   virtual void Cargado() {}
+  // The model's own work once a base, degree or other amount box it holds has been left.
+  virtual void Salido(const QWidget*) {}
   // A code cell's button pressed: the pick list of the epigraphs opens for
   // a line's epigraph; a model opens its other cells' lists.
   virtual void AbrirCelda(const CeldaCodigo& celda);
@@ -169,8 +171,6 @@ class VentanaAutoliquidacion : public VentanaZuno {
   void SalirCuota(cajanum::CajaNum* caja, const LineaImpuesto& linea);
   void SalirCuotaMargen(cajanum::CajaNum* caja, const LineaImpuesto& linea);
   void Guardar();
-  // Leaves the window by `salida` (a save, a cancel): it then goes back to the list of returns.
-  void Volver(const std::function<void()>& salida);
   // The line whose base (or quota) the control shows; nullptr when none.
   const LineaImpuesto* lineaDe(const QWidget* control, const char* LineaImpuesto::*campo) const;
   // The pick list of the epigraphs.
@@ -190,5 +190,4 @@ class VentanaAutoliquidacion : public VentanaZuno {
   Selector* lista_ = nullptr;
   Variant epigrafes_;  // the rate list the pick list was filled from
   QStringList marcadas_;  // bases in which a digit was typed since the last walk
-  bool alListado_ = false;  // the window goes back to the list of returns when it unloads
 };

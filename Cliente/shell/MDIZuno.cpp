@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QMdiArea>
+#include <QScreen>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
@@ -98,6 +99,11 @@ void conReloj(const std::function<void()>& orden) {
   PunteroNormal();
 }
 
+// The first size holds the largest return windows (581, 564 from 10/2005)
+// with the menus and the toolbar, as far as the screen allows.
+constexpr int AnchoInicial = 13200;
+constexpr int AltoInicial = 13800;
+
 }  // namespace
 
 VentanasDeclarantes& ventanasDeclarantes() { return contexto().global<VentanasDeclarantes>(); }
@@ -109,7 +115,10 @@ MDIZuno::MDIZuno() : area_(new QMdiArea(this)) {
   setWindowIcon(QPixmap(QStringLiteral(":/recursos/imagenes/zuno.png")));
   setCentralWidget(area_);
   area_->setBackground(QColor(0x80, 0x80, 0x80));
-  resize(Pixeles(12000), Pixeles(9000));
+  // A window larger than the area scrolls in it.
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  resize(QSize(Pixeles(AnchoInicial), Pixeles(AltoInicial)).boundedTo(screen()->availableGeometry().size()));
   crearMenus();
   crearBarra();
   Anadir_captions();
@@ -267,6 +276,7 @@ void MDIZuno::PrimeraActivacion() {
 // Every window is asked to close first, so that none loses unsaved changes;
 // the program ends only when all have closed.
 void MDIZuno::closeEvent(QCloseEvent* e) {
+  FinPrograma fin;
   area_->closeAllSubWindows();
   bool cerradas = area_->subWindowList().isEmpty();
   for (QWidget* w : QApplication::topLevelWidgets())

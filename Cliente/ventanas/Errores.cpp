@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,27 +20,39 @@
 
 namespace {
 
-// Client heights of the report: compact (up to "Mas") and with the description.
-constexpr int AltoCompacto = 1635;
-constexpr int AltoCompleto = 4560;
+// Client heights of the report: compact (the cause and the buttons) and with
+// the technical details.
+constexpr int AltoCompacto = 1665;
+constexpr int AltoCompleto = 5415;
 constexpr int Ancho = 6045;
 
 const Control diseno[] = {
     {tipo::Imagen, "Image1", "", 30, 105, 480, 480},
-    {tipo::Marco, "Frame1(0)", "", 570, 0, 5445, 1230},
+    {tipo::TextoMultilinea, "txtCausa", "", 570, 105, 5415, 1050},
+    {tipo::Boton, "cmdMas", "", 2880, 1275, 960, 300, "Mas"},
+    {tipo::Boton, "cmdAceptar", "", 4455, 1275, 1530, 300, "&Aceptar"},
+    {tipo::Marco, "Frame1(0)", "", 570, 1665, 5445, 1230},
     {tipo::Etiqueta, "lblFormulario", "", 60, 180, 1050, 285, "Formulario:", "Frame1(0)"},
     {tipo::CajaTexto, "txtError(0)", "", 1110, 150, 4275, 285, {}, "Frame1(0)"},
     {tipo::Etiqueta, "lblEvento", "", 60, 510, 1050, 285, "Evento:", "Frame1(0)"},
     {tipo::CajaTexto, "txtError(1)", "", 1110, 480, 4275, 285, {}, "Frame1(0)"},
     {tipo::Etiqueta, "lblFichero", "", 60, 840, 1050, 285, "Fichero:", "Frame1(0)"},
     {tipo::CajaTexto, "txtError(2)", "", 1110, 810, 4275, 285, {}, "Frame1(0)"},
-    {tipo::Boton, "cmdMas", "", 4950, 1275, 960, 300, "Mas"},
-    {tipo::Marco, "Frame1(1)", "", 30, 1620, 5985, 2430},
+    {tipo::Marco, "Frame1(1)", "", 30, 2925, 5985, 2430},
     {tipo::Etiqueta, "lblDescripcion", "", 645, 30, 3000, 225, "Descripción del Error", "Frame1(1)"},
     {tipo::Marco, "Frame2", "", 645, 225, 5280, 2160, {}, "Frame1(1)"},
     {tipo::TextoMultilinea, "txtError(3)", "", 45, 45, 5190, 2070, {}, "Frame2"},
-    {tipo::Boton, "cmdAceptar", "", 4410, 4140, 1530, 285, "&Aceptar"},
 };
+
+// The parts the compact report leaves out.
+constexpr const char16_t* detalles[] = {u"Frame1(0)", u"Frame1(1)"};
+
+// A location that a routine on the way put in front of the description, on
+// a line of its own ("General.MostrarDatosLista").
+bool esUbicacion(const QString& linea) {
+  static const QRegularExpression forma(QStringLiteral(R"(^[A-Za-z_]\w*(\(\d+\))?(\.[A-Za-z_]\w*)+$)"));
+  return forma.match(linea.trimmed()).hasMatch();
+}
 
 QString lineaBaja() { return QString(58, u'_'); }
 
@@ -69,6 +82,12 @@ QString crearLog(const QString& carpeta, const QString& nombre, QFile& fichero) 
 
 QString CarpetaErrores() { return CarpetaPropia(); }
 
+QString CausaError(const QString& DescError) {
+  QStringList lineas = QString(DescError).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+  while (lineas.size() > 1 && esUbicacion(lineas.front())) lineas.removeFirst();
+  return lineas.join(u'\n').trimmed();
+}
+
 void ShowError(const QString& formulario, const QString& Evento, const QString& DescError) {
   PunteroNormal();
   frmZunoGestErrores ventana;
@@ -86,8 +105,9 @@ frmZunoGestErrores::frmZunoGestErrores() : f_(this, diseno) {
   setWindowIcon(icono);
   f_.control<QLabel>(u"Image1")->setPixmap(icono);
   f_.control(u"Frame1(1)")->setEnabled(false);
-  // Compact, the window holds the upper part alone.
-  for (const char16_t* parte : {u"Frame1(1)", u"cmdAceptar"}) f_.control(QStringView(parte))->hide();
+  f_.control<QPlainTextEdit>(u"txtCausa")->setReadOnly(true);
+  // Compact, the window holds the cause and the buttons alone.
+  for (const char16_t* parte : detalles) f_.control(QStringView(parte))->hide();
   connect(f_.control<QPushButton>(u"cmdMas"), &QPushButton::clicked, this, [this] {
     ManejarEvento(objectName(), QStringLiteral("frmPQGestErrores.cmdMas_Click"), [this] { cmdMas_Click(); });
   });
@@ -104,7 +124,7 @@ void frmZunoGestErrores::cmdMas_Click() {
   setFixedSize(Pixeles(Ancho), Pixeles(AltoCompleto));
   f_.control(u"cmdMas")->setEnabled(false);
   f_.control(u"Frame1(1)")->setEnabled(true);
-  for (const char16_t* parte : {u"Frame1(1)", u"cmdAceptar"}) f_.control(QStringView(parte))->show();
+  for (const char16_t* parte : detalles) f_.control(QStringView(parte))->show();
   PunteroNormal();
 }
 
@@ -114,7 +134,9 @@ void frmZunoGestErrores::Mostrar(const QString& formulario, const QString& Event
     f_.control<QLineEdit>(u"txtError(1)")->setText(Evento);
     f_.control<QLineEdit>(u"txtError(2)")->setText(ErrorADisco(formulario, Evento, DescError));
     f_.control<QPlainTextEdit>(u"txtError(3)")->setPlainText(DescError);
+    f_.control<QPlainTextEdit>(u"txtCausa")->setPlainText(CausaError(DescError));
   });
+  f_.control(u"cmdAceptar")->setFocus();
   exec();
   PunteroNormal();
 }

@@ -7,8 +7,8 @@
 #include "variant/Error.h"
 #include "ventanas/Formulario.h"
 
-// The error report: shows the window's name, the error's location and its
-// description, and writes them to a log file in the user's folder of error
+// The error report: shows the error's cause, with the window's name, the
+// error's location and its whole description behind "Mas", and writes them to a log file in the user's folder of error
 // logs. Returns when the user has closed the report.
 void ShowError(const QString& formulario, const QString& Evento, const QString& DescError);
 
@@ -17,6 +17,10 @@ void ShowError(const QString& formulario, const QString& Evento, const QString& 
 // (it is a link, or another user's, or others may write into it): then no
 // log is written.
 QString CarpetaErrores();
+
+// The cause of an error: its description without the locations that the
+// routines on the way put in front of it.
+QString CausaError(const QString& DescError);
 
 // Runs a window's event handler. An error it raises is reported with the
 // window's name and the handler's location ("MDIZuno.mnuAbrDec_Click"), and

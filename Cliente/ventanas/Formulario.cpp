@@ -236,11 +236,13 @@ void crecer(QWidget* ventana, QSize falta) {
   }
 }
 
-// What a widget must measure to hold its children, with a margin in a window.
+// What a widget must measure to hold its children, with a margin in a window;
+// a list opened over the other controls (a pick list) is not held.
 QSize contenido(const QWidget* w) {
   QRect todo;
   for (const QObject* o : w->children())
-    if (const auto* v = qobject_cast<const QWidget*>(o); v && !v->isWindow() && !v->isHidden())
+    if (const auto* v = qobject_cast<const QWidget*>(o);
+        v && !v->isWindow() && !v->isHidden() && !v->property(PropiedadSuperpuesto).toBool())
       todo |= v->geometry();
   const int margen = esVentana(w) ? Margen : 0;
   return QSize(todo.right() + 1 + margen, todo.bottom() + 1 + margen);

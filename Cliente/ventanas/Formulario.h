@@ -163,6 +163,10 @@ class Formulario {
   QList<std::pair<QWidget*, Texto>> textos_;
 };
 
+// The property of a control that opens over the others (a pick list): the
+// window does not grow to hold it.
+inline constexpr const char* PropiedadSuperpuesto = "superpuesto";
+
 // The caption of any kind of control; a label's access letter then moves
 // the focus to the next control of its window.
 void PonerTexto(QWidget* control, const QString& texto);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "servicios/Filtros.h"
@@ -26,7 +27,10 @@ bool teclaAceptable(const QKeyEvent* e) {
 
 Selector::Selector(QWidget* padre) : QTreeWidget(padre) {
   setRootIsDecorated(false);
-  setUniformRowHeights(true);
+  setProperty(PropiedadSuperpuesto, true);
+  // A text longer than the last column wraps in its row.
+  setWordWrap(true);
+  setUniformRowHeights(false);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setAllColumnsShowFocus(true);
@@ -62,6 +66,23 @@ void Selector::vaciar() { clear(); }
 void Selector::anadirFila(const QString& clave, const QStringList& celdas) {
   auto* elemento = new QTreeWidgetItem(this, celdas);
   elemento->setData(0, RolClave, clave);
+  for (int c = 0; c < celdas.size(); ++c) elemento->setToolTip(c, celdas[c]);
+  ajustarColumnas(*elemento);
+}
+
+void Selector::ajustarColumnas(const QTreeWidgetItem& elemento) {
+  int ultima = columnCount() - 1;
+  while (ultima > 0 && isColumnHidden(ultima)) --ultima;
+  const int margen = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+  int crecido = 0;
+  for (int c = 0; c < ultima; ++c) {
+    if (isColumnHidden(c)) continue;
+    const int necesario = fontMetrics().horizontalAdvance(elemento.text(c)) + margen;
+    if (necesario <= columnWidth(c)) continue;
+    crecido += necesario - columnWidth(c);
+    setColumnWidth(c, necesario);
+  }
+  if (crecido > 0) resize(width() + crecido, height());
 }
 
 QTreeWidgetItem* Selector::fila(const QString& clave) const {

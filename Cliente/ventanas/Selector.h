@@ -33,7 +33,10 @@ class Selector : public QTreeWidget {
   void ponerColumnas(std::span<const Columna> columnas);
   // Removes every row.
   void vaciar();
-  // Appends a row, available, with the texts of its first columns.
+  // Appends a row, available, with the texts of its first columns. Every
+  // column seen but the last grows to hold its text, the list with it; a
+  // text longer than the last column wraps, and each text shows whole as the
+  // tooltip of its cell.
   void anadirFila(const QString& clave, const QStringList& celdas);
   // Greys a row (unavailable) or makes it available again; no row of that key: nothing.
   void marcarDisponible(const QString& clave, bool disponible);
@@ -73,6 +76,7 @@ class Selector : public QTreeWidget {
 
  private:
   QTreeWidgetItem* fila(const QString& clave) const;
+  void ajustarColumnas(const QTreeWidgetItem& elemento);
   // Selects the rows next to a clicked one that belong to its entry.
   void seleccionarEntrada(QTreeWidgetItem* pulsada);
   // Hides the list; its loss of the focus then signals nothing.

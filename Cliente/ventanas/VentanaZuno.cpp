@@ -11,7 +11,12 @@
 
 namespace {
 QMdiArea* areaVentanas = nullptr;
-}
+int finPrograma = 0;
+}  // namespace
+
+FinPrograma::FinPrograma() { ++finPrograma; }
+FinPrograma::~FinPrograma() { --finPrograma; }
+bool FinPrograma::activo() { return finPrograma > 0; }
 
 void FijarAreaVentanas(QMdiArea* area) { areaVentanas = area; }
 

@@ -124,6 +124,17 @@ class VentanaZuno : public QWidget {
   bool descargando_ = false;
 };
 
+// While it lives the program is ending: the windows it closes go back to no other window.
+class FinPrograma {
+ public:
+  FinPrograma();
+  ~FinPrograma();
+  FinPrograma(const FinPrograma&) = delete;
+  FinPrograma& operator=(const FinPrograma&) = delete;
+
+  static bool activo();
+};
+
 // Runs a routine of a window; an error it raises goes on with the routine's
 // location in front of its description and a line break after it.
 template <class F>

@@ -112,12 +112,16 @@ QByteArray dibujar(const Fila& f) {
          " Td " + cadena + " ET\n";
 }
 
-QPDFObjectHandle recursos() {
-  QByteArray fuentes = "<< ";
+// The page's resources: each font an object of its own, as every PDF reader looks fonts up.
+QPDFObjectHandle recursos(QPDF& pdf) {
+  QPDFObjectHandle fuentes = QPDFObjectHandle::newDictionary();
   for (const auto& [codigo, letra] : letras)
-    fuentes += QByteArray(letra.recurso) + " << /Type /Font /Subtype /Type1 /BaseFont /" + letra.estandar +
-               " /Encoding /WinAnsiEncoding >> ";
-  return QPDFObjectHandle::parse("<< /Font " + fuentes.toStdString() + ">> /ProcSet [/PDF /Text] >>");
+    fuentes.replaceKey(letra.recurso, pdf.makeIndirectObject(QPDFObjectHandle::parse(
+                                          std::string("<< /Type /Font /Subtype /Type1 /BaseFont /") + letra.estandar +
+                                          " /Encoding /WinAnsiEncoding >>")));
+  QPDFObjectHandle r = QPDFObjectHandle::parse("<< /ProcSet [/PDF /Text] >>");
+  r.replaceKey("/Font", fuentes);
+  return r;
 }
 
 void construir(const QString& diseno, const QString& ejemplar, const QString& ejercicio, const QString& salida) {
@@ -131,7 +135,7 @@ void construir(const QString& diseno, const QString& ejemplar, const QString& ej
   pagina.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
   pagina.replaceKey("/MediaBox", QPDFObjectHandle::parse("[0 0 " + pt(AnchoA4).toStdString() + ' ' +
                                                          pt(AltoA4).toStdString() + ']'));
-  pagina.replaceKey("/Resources", recursos());
+  pagina.replaceKey("/Resources", recursos(pdf));
   pagina.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, contenido.toStdString()));
   QPDFPageDocumentHelper(pdf).addPage(pagina, false);
   const QString titulo = QStringLiteral("Lor-560 %1 %2").arg(ejercicio, ejemplar);

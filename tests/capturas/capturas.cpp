@@ -8,10 +8,12 @@
 // the two of model 564 with their epigraph list open, and the export window,
 // in Spanish and in Basque.
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPrinter>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -19,11 +21,13 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
+#include <functional>
 
 #include "dao/Database.h"
 #include "declarants/Comandos.h"
 #include "declarants/frmZunoDeclarante.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
+#include "printing/TrabajoImpresion.h"
 #include "printing/frmZunoImp.h"
 #include "production/Producciones.h"
 #include "selfassessment/Autoliquidaciones.h"
@@ -34,6 +38,7 @@
 #include "shell/cZunoGeneral.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Formulario.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 namespace {
 
@@ -97,6 +102,13 @@ void declaraciones(Long csde) {
                     .arg(QLatin1String(f.cae), QLatin1String(f.admcom)));
 }
 
+// Shows nothing the desktop is asked to show.
+class SinVisor : public QObject {
+  Q_OBJECT
+ public slots:
+  void mostrar(const QUrl&) {}
+};
+
 class Capturas {
  public:
   explicit Capturas(QString carpeta) : carpeta_(std::move(carpeta)) {}
@@ -152,6 +164,7 @@ class Capturas {
     declaracion564(mdi, 2005, "frmZuno564", "modelo564");
     declaracion564(mdi, 2010, "frmZuno564Nuevo", "modelo564_nuevo");
     dialogoImpresion("562");
+    impresos();
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picAtras");
 
     mdi.accion(QStringLiteral("mnuExport"))->trigger();
@@ -347,6 +360,66 @@ class Capturas {
     }
   }
 
+  // Every return of the list printed, the administration's copy, each to a PDF
+  // file "impreso-<row>-<model>-<year>-<language>.pdf" (the filled forms of
+  // model 560 from 2015 go beside them); the desktop is asked to show none.
+  void impresos() {
+    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
+    auto* l = lista ? lista->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones")) : nullptr;
+    SinVisor visor;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &visor, "mostrar");
+    const auto fin = qScopeGuard([] {
+      QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+      ImpresoraPrograma().setOutputFileName(QString());
+    });
+    for (int i = 0; l && i < l->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* fila = l->topLevelItem(i);
+      if (fila->text(4) == u"553") continue;  // production returns print elsewhere
+      const QString nombre = QStringLiteral("impreso-%1-%2-%3-%4.pdf").arg(i).arg(fila->text(4), fila->text(1), idioma_);
+      const QString ruta = QDir(carpeta_).filePath(nombre);
+      ImpresoraPrograma().setOutputFileName(ruta);
+      l->setCurrentItem(fila);
+      AlDialogo([](frmZunoImp* d) {
+        QTest::mouseClick(d->formulario().control(u"chkadm"), Qt::LeftButton);
+        AlMensaje();
+        QTest::mouseClick(d->formulario().control(u"picAceptar"), Qt::LeftButton);
+      });
+      pulsar(lista, u"picImprimir");
+      QTest::qWait(200);
+      if (QFileInfo::exists(ruta)) std::printf("%s\n", qPrintable(QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath())));
+    }
+  }
+
+  // A message the print shows is said and answered.
+  static void AlMensaje() {
+    auto* reloj = new QTimer;
+    reloj->setInterval(50);
+    QObject::connect(reloj, &QTimer::timeout, [reloj] {
+      auto* m = qobject_cast<frmZunoMsgBox*>(QApplication::activeModalWidget());
+      if (!m || !m->isVisible()) return;
+      reloj->stop();
+      reloj->deleteLater();
+      std::fprintf(stderr, "%s\n", qPrintable(m->formulario().control(u"txtMensaje")->property("plainText").toString()));
+      m->Aceptar();
+    });
+    reloj->start();
+    QTimer::singleShot(5000, reloj, [reloj] { reloj->deleteLater(); });
+  }
+
+  // Acts on the print dialog once it shows.
+  static void AlDialogo(const std::function<void(frmZunoImp*)>& accion) {
+    auto* reloj = new QTimer;
+    reloj->setInterval(50);
+    QObject::connect(reloj, &QTimer::timeout, [reloj, accion] {
+      auto* d = qobject_cast<frmZunoImp*>(QApplication::activeModalWidget());
+      if (!d || !d->isVisible()) return;
+      reloj->stop();
+      reloj->deleteLater();
+      accion(d);
+    });
+    reloj->start();
+  }
+
   // A click on a control of a window; a window that is not there is a failure.
   void pulsar(QWidget* ventana, QStringView control) {
     QTest::qWait(100);
@@ -398,3 +471,5 @@ int main(int argc, char** argv) {
   contexto().liberar();
   return capturas.fallos() ? 1 : 0;
 }
+
+#include "capturas.moc"

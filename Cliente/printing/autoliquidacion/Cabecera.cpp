@@ -36,10 +36,10 @@ const Impuesto* impuesto(const QString& clase) {
   return nullptr;
 }
 
-// The title of model 581: lower and larger, in Times New Roman.
+// The title of model 581: lower and larger, in Times New Roman, each line clear of the next.
 constexpr Rotulo titulo581[] = {
-    {Alineacion::Centrado, 70, 28, 100, "Aitorpen-likidazioa", 10, true},
-    {Alineacion::Centrado, 70, 31, 100, "Declaración - liquidación", 10, true},
+    {Alineacion::Centrado, 70, 27, 100, "Aitorpen-likidazioa", 10, true},
+    {Alineacion::Centrado, 70, 30.5, 100, "Declaración - liquidación", 10, true},
     {Alineacion::Centrado, 70, 15, 100, "Hidrokarburoen gaineko zerga", 13, true, Copias::Todas, true},
     {Alineacion::Centrado, 70, 20, 100, "Impuesto sobre hidrocarburos", 13, true},
 };
@@ -50,8 +50,8 @@ void tituloModelo(const Hoja& h, const Impuesto& i) {
     Rotular(h.p, titulo581, 0, h.banco());
     return;
   }
-  h.p.ImprimirCentrado(70, 23, 100, QStringLiteral("Aitorpen-likidazioa"));
-  h.p.ImprimirCentrado(70, 26, 100, QStringLiteral("Declaración - liquidación"));
+  h.p.ImprimirCentrado(70, 22.5, 100, QStringLiteral("Aitorpen-likidazioa"));
+  h.p.ImprimirCentrado(70, 26.5, 100, QStringLiteral("Declaración - liquidación"));
   h.p.ImprimirCentrado(70, 15, 100, QString::fromUtf8(i.euskera));
   h.p.ImprimirCentrado(70, 18, 100, QString::fromUtf8(i.castellano));
 }

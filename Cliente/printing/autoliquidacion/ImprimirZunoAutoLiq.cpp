@@ -1,7 +1,10 @@
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
 
+#include <QFileInfo>
+#include <QPrinter>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "declarants/cZunoDeclarante.h"
 #include "printing/FormularioPdf560.h"
@@ -108,13 +111,28 @@ QImage Logo() { return QImage(QStringLiteral(":/recursos/imagenes/impresos/logo.
 
 QImage Justificante() { return QImage(QStringLiteral(":/recursos/imagenes/impresos/justificante.png")); }
 
+// The filled forms of a print that no viewer could show, said once at its last copy.
+struct SinVisor560 {
+  QStringList ficheros;
+};
+
 void ImprimirEjemplarPdf560(const cZunoImprimir& opciones, Ejemplar tipo, Impresora& impresora) {
   estado().EjemplarActual = tipo;
   const Hoja h{impresora, opciones, estado()};
-  ImprimirPDF560(gDeclarante(), h.registro(), {CodigoEjemplar(tipo), opciones.FechaPresentacion, opciones.Periodicidad});
+  const QList<Ejemplar> elegidos = EjemplaresElegidos(opciones);
+  QStringList& sinVisor = contexto().global<SinVisor560>().ficheros;
+  if (tipo == elegidos.first()) sinVisor.clear();
+  // The forms go to the folder of the PDF file chosen in the printer set-up, else to the user's folder.
+  const QString elegido = ImpresoraPrograma().outputFileName();
+  const QString carpeta = elegido.isEmpty() ? CarpetaPdf560() : QFileInfo(elegido).absolutePath();
+  const CopiaPdf560 copia = ImprimirPDF560(gDeclarante(), h.registro(),
+                                           {CodigoEjemplar(tipo), opciones.FechaPresentacion, opciones.Periodicidad},
+                                           carpeta);
+  if (copia.estado == CopiaPdf560::SinVisor) sinVisor << copia.fichero;
+  if (tipo == elegidos.last()) AvisarSinVisor(std::exchange(sinVisor, {}));
 }
 
 void RegistrarImpresionAutoliquidaciones() {
   RegistrarImpresion({NombreImpresionAutoLiq, ImprimirEjemplar});
-  RegistrarImpresion({NombreImpresionPdf560, ImprimirEjemplarPdf560});
+  RegistrarImpresion({NombreImpresionPdf560, ImprimirEjemplarPdf560, false});
 }

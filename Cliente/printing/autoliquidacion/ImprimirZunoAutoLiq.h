@@ -87,8 +87,10 @@ QImage Justificante();
 // and the filled PDF forms of model 560 from fiscal year 2015.
 inline const QString NombreImpresionAutoLiq = QStringLiteral("ImprimirZunoAutoLiq");
 inline const QString NombreImpresionPdf560 = QStringLiteral("ImprimirZunoAutoLiq2015");
-// One copy of a 560 return from 2015: its PDF form filled and opened; nothing
-// is drawn. A failure is said naming the file and the job goes on.
+// One copy of a 560 return from 2015: its PDF form filled into the folder of
+// the PDF file chosen in the printer set-up (none chosen: the user's folder)
+// and opened; nothing is drawn. A failure is said naming the file and the
+// job goes on; the forms no viewer could show are said once, at the last copy.
 void ImprimirEjemplarPdf560(const cZunoImprimir& opciones, Ejemplar tipo, Impresora& impresora);
 // Makes the routines known to the printing from the list of returns.
 void RegistrarImpresionAutoliquidaciones();

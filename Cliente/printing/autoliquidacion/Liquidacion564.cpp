@@ -81,10 +81,11 @@ constexpr Rejilla rejilla564Nuevo = {12, 4, true, 30, 31, 97, false, 98.5, colum
 
 QString conceptoDeduccion(const QString& codigo) { return DameStringDeduccionImpreso(codigo, QString()); }
 
-// A deduction's concept prints only beside an epigraph, its amount formatted
-// when it has one; lines 5 to 8 stand in the second group, 89 mm right.
+// A deduction's concept prints only beside an epigraph, small enough for the
+// longest within its column, its amount formatted when it has one; lines 5
+// to 8 stand in the second group, 89 mm right.
 constexpr Columna columnasDeduccion[] = {
-    {"DedConcep", nullptr, 37, Regla::PorEpigrafe, 7, &conceptoDeduccion, 32},
+    {"DedConcep", nullptr, 37, Regla::PorEpigrafe, 6, &conceptoDeduccion, 32},
     {"DedCuota", FormatoCuota, 99, Regla::PorEpigrafe, 8},
 };
 constexpr Rejilla deducciones564Nuevo = {8, 4, true, 15, 20, 164.5, false, 165.5, columnasDeduccion, "DedEpi", 9, 4, 89};

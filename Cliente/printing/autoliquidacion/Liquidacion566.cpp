@@ -3,20 +3,21 @@
 
 namespace {
 
-// Model 566: six lines of epigraph, base, rate and quota.
+// Model 566: six lines of epigraph, base, rate and quota, each in a row of
+// its own, and the three totals in the quota column below them.
 constexpr Rotulo rotulos566[] = {
     Titulo,
     CabecerasLineas[0], CabecerasLineas[1], CabecerasLineas[2], CabecerasLineas[3],
     CabecerasLineas[4], CabecerasLineas[5], CabecerasLineas[6], CabecerasLineas[7],
-    {Izquierda, 50, 119, 0, "Kuota osoa / Cuota íntegra", 8, true, SinBanco},
-    {Izquierda, 50, 123, 0, "Kuotako kenkariak / Deducciones de la cuota", 8, true, SinBanco},
-    {Izquierda, 50, 127, 0, "Ordaintzeko kuota likidoa / Cuota líquida a ingresar", 8, true, SinBanco},
-    {Izquierda, 50, 127, 0, "Ordaintzeko kuota likidoa / Cuota líquida a ingresar", 8, false, Banco},
+    {Izquierda, 50, 123, 0, "Kuota osoa / Cuota íntegra", 8, true, SinBanco},
+    {Izquierda, 50, 127, 0, "Kuotako kenkariak / Deducciones de la cuota", 8, true, SinBanco},
+    {Izquierda, 50, 131, 0, "Ordaintzeko kuota likidoa / Cuota líquida a ingresar", 8, true, SinBanco},
+    {Izquierda, 50, 131, 0, "Ordaintzeko kuota likidoa / Cuota líquida a ingresar", 8, false, Banco},
 };
 constexpr Trazado recuadros566[] = {
-    {Recuadro, 30, 97, 61, 117, SinBanco},   {Recuadro, 66, 97, 97, 117, SinBanco},
-    {Recuadro, 102, 97, 133, 117, SinBanco}, {Recuadro, 138, 97, 169, 129, SinBanco},
-    {Recuadro, 138, 125, 169, 129, Banco},
+    {Recuadro, 30, 97, 61, 121, SinBanco},   {Recuadro, 66, 97, 97, 121, SinBanco},
+    {Recuadro, 102, 97, 133, 121, SinBanco}, {Recuadro, 138, 97, 169, 133, SinBanco},
+    {Recuadro, 138, 129, 169, 133, Banco},
 };
 constexpr Columna columnas566[] = {
     {"BasImp", FormatoBase, 96, Regla::EnBlanco},
@@ -25,16 +26,16 @@ constexpr Columna columnas566[] = {
 };
 constexpr Rejilla rejilla566 = {6, 4, true, 30, 31, 97, true, 98.5, columnas566};
 constexpr Valor totales566[] = {
-    {"CuoInt", FormatoCuota, Derecha, 168, 118.5, SinBanco},
-    {"CuoDed", FormatoCuota, Derecha, 168, 122.5, SinBanco},
-    {"CuoIng", FormatoCuota, Derecha, 168, 126.5},
+    {"CuoInt", FormatoCuota, Derecha, 168, 122.5, SinBanco},
+    {"CuoDed", FormatoCuota, Derecha, 168, 126.5, SinBanco},
+    {"CuoIng", FormatoCuota, Derecha, 168, 130.5},
 };
 constexpr Trazado lineas566[] = {
     Regla87,
-    {Horizontales, 30, 97, 61, 0, SinBanco, 5, 4},
-    {Horizontales, 66, 97, 97, 0, SinBanco, 5, 4},
-    {Horizontales, 102, 97, 133, 0, SinBanco, 5, 4},
-    {Horizontales, 138, 97, 169, 0, SinBanco, 8, 4},
+    {Horizontales, 30, 97, 61, 0, SinBanco, 6, 4},
+    {Horizontales, 66, 97, 97, 0, SinBanco, 6, 4},
+    {Horizontales, 102, 97, 133, 0, SinBanco, 6, 4},
+    {Horizontales, 138, 97, 169, 0, SinBanco, 9, 4},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "selfassessment/560/frmZuno560_2015.h"
 
 #include "selfassessment/560/cZuno560_2015.h"
+#include "ventanas/Ventanas.h"
 
 namespace {
 
@@ -40,6 +41,18 @@ constexpr Control propios[] = {
 
 constexpr auto diseno = Unir(CabeceraAutoliquidacion, propios);
 
+// Leaving the tax base checks that the quota has no more than 13 digits, the
+// focus going back to the base when it has.
+class Ventana560_2015 : public VentanaAutoliquidacion {
+ public:
+  using VentanaAutoliquidacion::VentanaAutoliquidacion;
+
+ protected:
+  void Salido(const QWidget* caja) override {
+    if (caja->objectName() == u"cnuBasImp") ValidarDigitosCuota(f_.control(u"cnuCuota"), f_.control(u"cnuBasImp"));
+  }
+};
+
 }  // namespace
 
 const DisenoAutoliquidacion frmZuno560_2015{
@@ -49,4 +62,5 @@ const DisenoAutoliquidacion frmZuno560_2015{
     .alto = 5700,
     .titulo = 89,
     .registro = []() -> cZunoAutoliquidacion& { return g560_2015(); },
+    .crear = [](const DisenoAutoliquidacion& d) -> VentanaAutoliquidacion* { return new Ventana560_2015(d); },
     .cie = true};

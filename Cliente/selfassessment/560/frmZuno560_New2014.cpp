@@ -63,6 +63,21 @@ constexpr auto diseno = Unir(CabeceraAutoliquidacion, propios);
 constexpr const char* bases[] = {"BasImp", "BasImp3"};
 constexpr LineasCondicionadas conBaseA{liquidacion560::LineasB, bases};
 
+// Leaving the line-3 base, the focus goes on to the line-1 quantity, or to
+// Cancelar when neither euro base is above 0.
+class Ventana560_2014 : public VentanaAutoliquidacion {
+ public:
+  using VentanaAutoliquidacion::VentanaAutoliquidacion;
+
+ protected:
+  void Salido(const QWidget* caja) override {
+    if (caja->objectName() != u"cnuBL560_1_3") return;
+    bool sinBases = true;
+    for (const char* base : bases) sinBases = sinBases && registro().leerCampo(base).toDouble() <= 0;
+    f_.control(sinBases ? u"picCancelar" : u"cnuBL560_2")->setFocus();
+  }
+};
+
 }  // namespace
 
 const DisenoAutoliquidacion frmZuno560_New2014{
@@ -72,4 +87,5 @@ const DisenoAutoliquidacion frmZuno560_New2014{
     .alto = 6770,
     .titulo = 89,
     .registro = []() -> cZunoAutoliquidacion& { return g560(); },
+    .crear = [](const DisenoAutoliquidacion& d) -> VentanaAutoliquidacion* { return new Ventana560_2014(d); },
     .condicionadas = &conBaseA};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "selfassessment/cZunoAutoliquidacion.h"
+#include "servicios/Periodos.h"
 
 // The record of the hydrocarbons return from 2013 (model 581): seven tax
 // lines whose epigraphs the user picks among the rates of the return's
@@ -27,9 +28,10 @@ class cZuno581 : public RegistroAutoliquidacion<cZuno581> {
       {"CuoInt", Suma<"Cuota#", 1, Lineas>},
       {"CuoIng", "CuoInt-CuoDed"},
   };
-  // A deduction's heading: codes "1" to "4", the captions of strings 355 to 358.
-  static constexpr auto rotulos = PorLinea<1, Deducciones>(
-      []<int K> { return std::to_array<RotuloCodigo>({{ConNumero<"DedConcep#", K>, 355, 4}}); });
+  // A deduction's heading: codes "1" to "4", and "A" and "B" of returns stored before, by their captions.
+  static constexpr auto rotulos = PorLinea<1, Deducciones>([]<int K> {
+    return std::to_array<RotuloCodigo>({{ConNumero<"DedConcep#", K>, 0, 0, &DameStringDeduccion, &ObtenerDeduccion}});
+  });
 
   static std::vector<com::Miembro<cZuno581>> miembrosPropios();
 

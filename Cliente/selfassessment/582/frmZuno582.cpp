@@ -250,18 +250,20 @@ void frmZuno582::ElegirEpigrafe(const QString& clave) {
 }
 
 // The administration list of line n: every competent administration with
-// its rate for the line's epigraph; greyed (and refused), those that
+// its rate for the line's epigraph, shown as the rate boxes show it and kept
+// as stored in a hidden column; greyed (and refused), those that
 // another line pairs with the same epigraph.
 void frmZuno582::AbrirAdministraciones(int n) {
   auto* lista = f_.control<Selector>(u"lsvAdmCom");
   const Variant buffer = r_.cargarListaAdmCom(r_.leerCampo(campoDeLinea("Epigrafe", n).constData()).toString(), idioma());
-  static constexpr Selector::Columna columnas[] = {{{}, 3500}, {"Tipo", 1200}};
+  static constexpr Selector::Columna columnas[] = {{{}, 3500}, {"Tipo", 1200}, {{}, 0}};
   lista->ponerColumnas(columnas);
   const VariantArray& filas = buffer.array();
   // The list's last row holds nothing: it is left out.
   for (int i = 0; i <= filas.ubound(1); ++i)
     if (const QString texto = filas(i, 0).toString(); !texto.isEmpty())
-      lista->anadirFila(u'_' + texto.left(2), {texto, filas(i, 1).toString()});
+      lista->anadirFila(u'_' + texto.left(2), {texto, Formato(filas(i, 1).toDouble() / campo::Millonesimas.divisor, campo::FormatoTipo),
+                                               filas(i, 1).toString()});
   const QString epigrafe = caja("txtEpigrafe582_", n)->text();
   for (int k = 1; k <= Lineas; ++k)
     if (k != n && caja("txtEpigrafe582_", k)->text() == epigrafe)
@@ -279,7 +281,7 @@ void frmZuno582::ElegirAdministracion(const QString& clave) {
   const QString texto = lista->celda(clave, 0);
   caja("txtAdmCom582_", n)->setText(nombreAdministracion(texto));
   r_.asignarCampo(campoDeLinea("AdmCom", n).constData(), texto.left(2));
-  r_.asignarCampo(campoDeLinea("TipoRex", n).constData(), BC(lista->celda(clave, 1)).toDouble());
+  r_.asignarCampo(campoDeLinea("TipoRex", n).constData(), BC(lista->celda(clave, 2)).toDouble());
   r_.asignarCampo(campoDeLinea("TipoDif", n).constData(),
                   DiferenciaTipos(r_.leerCampo(campoDeLinea("TipoRex", n).constData()),
                                   r_.leerCampo(campoDeLinea("TipoDev", n).constData()), campo::Millonesimas.divisor));

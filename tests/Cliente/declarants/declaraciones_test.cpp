@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "BasesDeclarantes.h"
@@ -62,8 +63,8 @@ struct ListaDePrueba : ::testing::Test {
   }
 };
 
-// Column widths in pixels: 0, 1000, 1400, 1700, 800, 1400, 1700, 0, 0 twips.
-constexpr int AnchoColumnas = 0 + 67 + 93 + 113 + 53 + 93 + 113;
+// Column widths in pixels: 0, 900, 1400, 1500, 800, 1800, 1600, 0, 0 twips.
+constexpr int AnchoColumnas = 0 + 60 + 93 + 100 + 53 + 120 + 107;
 
 TEST_F(ListaDePrueba, TheReturnsShowInTheLibrarysOrderWithTheirColumns) {
   const Long trimestral = cabecera("561", 2010, "2", "03", 2, 123456);
@@ -90,6 +91,19 @@ TEST_F(ListaDePrueba, TheReturnsShowInTheLibrarysOrderWithTheirColumns) {
   elegir(l, "553", 4);
   EXPECT_EQ(w->formulario().control<QLabel>(u"lblEdCAE")->text(), "Ed. Establ.");
   EXPECT_EQ(w->windowTitle(), "Lista de declaraciones");
+}
+
+// The widest amount a return holds, 13 whole digits and its sign, shows whole.
+TEST_F(ListaDePrueba, AThirteenDigitAmountShowsWholeInItsColumn) {
+  const Long secdec = cabecera("561", 2010, "2", "03", 2);
+  bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_IMPFIN = -999999999999999 where T02_SECDEC = %1")
+                      .arg(secdec)});
+  QTreeWidget* l = lista(abrir());
+  ASSERT_EQ(l->topLevelItemCount(), 1);
+  const QString importe = l->topLevelItem(0)->text(5);
+  EXPECT_EQ(importe, "-9.999.999.999.999,99");
+  const int margen = 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+  EXPECT_LE(l->fontMetrics().horizontalAdvance(importe) + margen, l->columnWidth(5));
 }
 
 TEST_F(ListaDePrueba, SeventeenReturnsWidenTheListForItsScrollBar) {

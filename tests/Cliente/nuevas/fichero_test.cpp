@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
@@ -84,6 +86,12 @@ TEST(Fichero, AnExportedDeclarantIsItsExactLineAndImportsBackTheSame) {
   ASSERT_EQ(esperada.size(), 142);
   EXPECT_EQ(leer(ruta), esperada);
   EXPECT_TRUE(f.control(u"lblAviso")->isVisible());
+  // At the end the progress bar fills its whole track.
+  QWidget* barra = f.control(u"shpBarra");
+  EXPECT_TRUE(barra->isVisible());
+  EXPECT_EQ(barra->width(), f.control(u"shpFondo")->width());
+  const QImage pintada = barra->grab().toImage();
+  EXPECT_EQ(pintada.pixelColor(pintada.width() / 2, pintada.height() / 2), QColor(0x00, 0x00, 0x80));
   EXPECT_TRUE(f.control(u"picContinuar")->isVisible());
   EXPECT_FALSE(f.control(u"picAceptar")->isVisible());
   pulsar(f, "picContinuar");

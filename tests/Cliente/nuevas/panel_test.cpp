@@ -175,6 +175,25 @@ TEST(Panel, TheExerciseBoxRefusesYearsOutsideTheBounds) {
   }
 }
 
+// Another fiscal year typed over a chosen one takes the model and the
+// period chosen for the first away; the type of excise code shows from its start.
+TEST(Panel, AnotherFiscalYearClearsTheModelAndThePeriodChosen) {
+  Panel p;
+  QTest::keyClicks(p.control("txtEjercicio"), "2013");
+  p.elegir("picModelo", "lsvModelo", "561");
+  p.elegir("picPeriodo", "lsvPeriodos", "2º Trimestre");
+  p.elegir("picCAE", "lsvCAE", "CODIGO CAE - CIE");
+  EXPECT_EQ(p.control<QLineEdit>("txtTipoCAE")->cursorPosition(), 0);
+  p.control<QLineEdit>("txtEjercicio")->setFocus();
+  p.control<QLineEdit>("txtEjercicio")->selectAll();
+  QTest::keyClicks(p.control("txtEjercicio"), "2014");
+  EXPECT_EQ(p.control<QLineEdit>("txtEjercicio")->text(), "2014");
+  EXPECT_EQ(gNuevaDec().Ejercicio(), 2014);
+  EXPECT_EQ(p.control<QLineEdit>("txtModelo")->text(), "");
+  EXPECT_EQ(p.control<QLineEdit>("txtPeriodo")->text(), "");
+  EXPECT_EQ(gNuevaDec().Periodo(), 0);
+}
+
 TEST(Panel, ProposesThePeriodAfterTheLastReturn) {
   Panel p;
   struct Caso {

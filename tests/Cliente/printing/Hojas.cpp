@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <QLineF>
 #include <QPrinter>
 
 #include "binding/AsignarCampo.h"
@@ -85,6 +87,89 @@ Medida medir(const Trazo& t) {
 }
 
 }  // namespace
+
+namespace {
+
+// The inked area of a text and of each of its characters, in millimetres.
+struct Tinta {
+  QRectF todo;
+  QList<QRectF> letras;
+};
+Tinta tinta(const Trazo& t) {
+  constexpr double puntos = 1200;
+  constexpr double mm = 25.4 / puntos;
+  QImage medida(1, 1, QImage::Format_ARGB32);
+  medida.setDotsPerMeterX(qRound(puntos / 0.0254));
+  medida.setDotsPerMeterY(qRound(puntos / 0.0254));
+  const QFontMetricsF m(FuenteQt(t.fuente), &medida);
+  const auto enPagina = [&](const QRectF& r, double avance) {
+    return QRectF(t.desde.x() + (avance + r.left()) * mm, t.desde.y() + (m.ascent() + r.top()) * mm, r.width() * mm,
+                  r.height() * mm);
+  };
+  Tinta tinta{enPagina(m.tightBoundingRect(t.texto), 0), {}};
+  for (qsizetype i = 0; i < t.texto.size(); ++i)
+    if (!t.texto[i].isSpace())
+      tinta.letras << enPagina(m.tightBoundingRect(t.texto.mid(i, 1)), m.horizontalAdvance(t.texto.left(i)));
+  return tinta;
+}
+
+// Whether two texts' characters meet.
+bool seTocan(const Tinta& a, const Tinta& b) {
+  if (!a.todo.intersects(b.todo)) return false;
+  for (const QRectF& x : a.letras)
+    for (const QRectF& y : b.letras)
+      if (x.intersects(y)) return true;
+  return false;
+}
+
+// The segments a stroke draws: a line, or a box's four edges.
+QList<QLineF> segmentos(const Trazo& t) {
+  if (t.tipo == Trazo::Linea) return {QLineF(t.desde, t.hasta)};
+  if (t.tipo != Trazo::Recuadro) return {};
+  const QRectF r(t.desde, t.hasta);
+  return {QLineF(r.topLeft(), r.topRight()), QLineF(r.bottomLeft(), r.bottomRight()),
+          QLineF(r.topLeft(), r.bottomLeft()), QLineF(r.topRight(), r.bottomRight())};
+}
+
+// Whether the segment (level or upright) runs through the area.
+bool cruza(const QLineF& s, const QRectF& a) {
+  const double x1 = std::min(s.x1(), s.x2()), x2 = std::max(s.x1(), s.x2());
+  const double y1 = std::min(s.y1(), s.y2()), y2 = std::max(s.y1(), s.y2());
+  return x1 < a.right() && x2 > a.left() && y1 < a.bottom() && y2 > a.top();
+}
+
+QString describir(const Trazo& t) {
+  return QStringLiteral("\"%1\" at (%2, %3)").arg(t.texto).arg(t.desde.x(), 0, 'f', 1).arg(t.desde.y(), 0, 'f', 1);
+}
+
+}  // namespace
+
+QStringList Encimas(const DocumentoGrabado& d) {
+  QList<std::pair<Trazo, Tinta>> textos;
+  for (const Trazo& t : d.trazos)
+    if (t.tipo == Trazo::Texto && !t.texto.trimmed().isEmpty()) textos.append({t, tinta(t)});
+  QStringList encimas;
+  for (qsizetype i = 0; i < textos.size(); ++i) {
+    const auto& [t, a] = textos[i];
+    for (qsizetype j = i + 1; j < textos.size(); ++j)
+      if (seTocan(a, textos[j].second)) encimas << describir(t) + QStringLiteral(" meets ") + describir(textos[j].first);
+    for (const Trazo& s : d.trazos)
+      for (const QLineF& l : segmentos(s))
+        if (cruza(l, a.todo))
+          encimas << describir(t) + QStringLiteral(" crossed by the line from (%1, %2) to (%3, %4)")
+                                        .arg(l.x1(), 0, 'f', 1).arg(l.y1(), 0, 'f', 1).arg(l.x2(), 0, 'f', 1).arg(l.y2(), 0, 'f', 1);
+  }
+  return encimas;
+}
+
+Variant RegistroLleno::invocar(const QString& miembro, com::Invocacion como, std::span<Variant> argumentos) {
+  if (valores.contains(miembro)) return RegistroPrueba::invocar(miembro, como, argumentos);
+  if (miembro.startsWith(u"Epigrafe") || miembro.startsWith(u"DedEpi")) return QStringLiteral("1.10.1");
+  if (miembro.startsWith(u"DedConcep")) return QStringLiteral("1");
+  if (miembro.startsWith(u"Tipo")) return 999.999999;
+  if (miembro.startsWith(u"Grado")) return 99.99;
+  return 123456789.12;
+}
 
 bool Recuadro(const DocumentoGrabado& d, double x1, double y1, double x2, double y2) {
   return trazado(d, Trazo::Recuadro, x1, y1, x2, y2);

@@ -46,6 +46,18 @@ double YDe(const Trazo& t, Como como);
 // The stroke of that text standing at (x, y) as `como` places it, within 0.1 mm; nullopt when none does.
 std::optional<Trazo> En(const DocumentoGrabado& d, const QString& texto, Como como, double x, double y);
 
+// What prints over something else on a page: two texts whose characters'
+// inked areas meet, or a text whose inked area a line or a box's edge
+// crosses; one description each.
+QStringList Encimas(const DocumentoGrabado& d);
+
+// A record by name that answers every value it is not given as a full return
+// would: epigraph codes "1.10.1", the first deduction concept, rates of three
+// whole digits and six decimals, degrees of 99,99, amounts of nine whole digits.
+struct RegistroLleno : RegistroPrueba {
+  plataforma::Variant invocar(const QString& miembro, com::Invocacion, std::span<plataforma::Variant>) override;
+};
+
 // A 562 return of the first quarter of 2010: line 1 of 1.234,00, line 3 of
 // 100,00, deductions of 5,00; `imprimir` records its four copies.
 struct Con562 : BasesImpresion {

@@ -69,7 +69,14 @@ bool ComprobarPdf(const QString& fichero, std::string& informe) {
     return false;
   }
   informe = salida.str();
-  return trabajo.getExitCode() == qpdf_exit_success && !trabajo.hasWarnings();
+  if (trabajo.getExitCode() != qpdf_exit_success || trabajo.hasWarnings()) return false;
+  // Poppler's tools read it without a complaint too.
+  QProcess fuentes;
+  fuentes.start(QStringLiteral("pdffonts"), {fichero});
+  fuentes.waitForFinished(30000);
+  const QByteArray quejas = fuentes.readAllStandardError();
+  informe += quejas.toStdString();
+  return fuentes.exitStatus() == QProcess::NormalExit && fuentes.exitCode() == 0 && quejas.isEmpty();
 }
 
 std::vector<std::string> CadenasContenido(const QString& fichero) {

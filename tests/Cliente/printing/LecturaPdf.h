@@ -14,7 +14,7 @@ struct PalabraPdf {
 std::vector<PalabraPdf> PalabrasPdf(const QString& fichero);
 // The text of the file in its layout (pdftotext -layout).
 QString TextoPdf(const QString& fichero);
-// What qpdf --check says of the file, and whether it found it sound.
+// What qpdf --check and poppler's pdffonts say of the file, and whether both found it sound.
 bool ComprobarPdf(const QString& fichero, std::string& informe);
 // The string operands of every page's content, decoded.
 std::vector<std::string> CadenasContenido(const QString& fichero);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "Hojas.h"
+#include "LecturaPdf.h"
 #include "Modal.h"
 #include "Modales.h"
 #include "printing/TrabajoImpresion.h"
@@ -26,6 +29,15 @@ namespace {
 
 QString importe(com::Objeto& r, const char* propiedad, const char* formato) {
   return Formato(r.invocar(QString::fromLatin1(propiedad), com::Invocacion::Llamada, {}), QString::fromLatin1(formato));
+}
+
+// A 560 return from 2015 by name, of 2016, every amount 0.
+RegistroPrueba registro2016() {
+  RegistroPrueba r = registro(2016, 0);
+  for (const char* p : {"BaseImp", "Reducci", "BaseLiq", "Tipo", "BaseImpInd", "BaseImpOtr", "TipoInd", "TipoOtr",
+                        "CuotaIntInd", "CuotaIntOtr", "CuotaIntTotal"})
+    r.valores[QString::fromLatin1(p)] = 0.0;
+  return r;
 }
 
 }  // namespace
@@ -79,8 +91,8 @@ TEST(ImpresionAutoliquidacion, TheHeaderCarriesLogoLetterheadTitleAndModelNumber
     Ver(d, "www.lorvena.eus/ogasuna", Como::Centrado, 37, 38, "MS Sans Serif", 7, false);
     Ver(d, "Tarteko produktuen gaineko zerga", Como::Centrado, 120, 15, "MS Sans Serif", 9, true);
     Ver(d, "Impuesto sobre productos intermedios", Como::Centrado, 120, 18, "MS Sans Serif", 9, true);
-    Ver(d, "Aitorpen-likidazioa", Como::Centrado, 120, 23, "MS Sans Serif", 9, true);
-    Ver(d, QString::fromUtf8("Declaración - liquidación"), Como::Centrado, 120, 26, "MS Sans Serif", 9, true);
+    Ver(d, "Aitorpen-likidazioa", Como::Centrado, 120, 22.5, "MS Sans Serif", 9, true);
+    Ver(d, QString::fromUtf8("Declaración - liquidación"), Como::Centrado, 120, 26.5, "MS Sans Serif", 9, true);
     Ver(d, "562", Como::Centrado, 181, 22, "MS Sans Serif", 30, true);
   }
 }
@@ -225,16 +237,16 @@ TEST(ImpresionAutoliquidacion, The566AmountsStandBesideTheirOwnEpigraphAlsoAfter
   Ver(d, "20,00", Como::Derecha, 168, 106.5, "Arial", 8, true);
   EXPECT_FALSE(Buscar(d, "2.000,00"));
   EXPECT_FALSE(Buscar(d, "7,00"));
-  Ver(d, "30,00", Como::Derecha, 168, 118.5, "Arial", 8, true);
-  Ver(d, "30,00", Como::Derecha, 168, 126.5, "Arial", 8, true);
-  EXPECT_TRUE(Linea(d, 138, 125, 169, 125));
+  Ver(d, "30,00", Como::Derecha, 168, 122.5, "Arial", 8, true);
+  Ver(d, "30,00", Como::Derecha, 168, 130.5, "Arial", 8, true);
+  EXPECT_TRUE(Linea(d, 138, 129, 169, 129));
   // The bank's copy: the amount to pay alone.
   const DocumentoGrabado& banco = copias[3];
   EXPECT_FALSE(Buscar(banco, "E1"));
   EXPECT_FALSE(Buscar(banco, "1.000,00"));
-  EXPECT_TRUE(Recuadro(banco, 138, 125, 169, 129));
-  Ver(banco, "30,00", Como::Derecha, 168, 126.5, "Arial", 8, true);
-  Ver(banco, QString::fromUtf8("Ordaintzeko kuota likidoa / Cuota líquida a ingresar"), Como::Izquierda, 50, 127,
+  EXPECT_TRUE(Recuadro(banco, 138, 129, 169, 133));
+  Ver(banco, "30,00", Como::Derecha, 168, 130.5, "Arial", 8, true);
+  Ver(banco, QString::fromUtf8("Ordaintzeko kuota likidoa / Cuota líquida a ingresar"), Como::Izquierda, 50, 131,
       "MS Sans Serif", 8, false);
   // Offsets of 566: no-payment box at 10, date and letter at 15.
   EXPECT_TRUE(Recuadro(d, 10, 142, 192, 158));
@@ -435,7 +447,7 @@ TEST(ImpresionAutoliquidacion, The581TitleStandsLowerAndLargerInTimesNewRoman) {
   ImprimirCabecera(Hoja{p, o, e});
   p.FinDocumento();
   const DocumentoGrabado& d = g.documentos()[0];
-  Ver(d, "Aitorpen-likidazioa", Como::Centrado, 120, 28, "Times New Roman", 10, true);
+  Ver(d, "Aitorpen-likidazioa", Como::Centrado, 120, 27, "Times New Roman", 10, true);
   const std::optional<Trazo> zerga = En(d, "Hidrokarburoen gaineko zerga", Como::Centrado, 120, 15);
   ASSERT_TRUE(zerga);
   EXPECT_EQ(zerga->fuente, (Fuente{"Times New Roman", 13, true, true}));
@@ -445,10 +457,7 @@ TEST(ImpresionAutoliquidacion, The581TitleStandsLowerAndLargerInTimesNewRoman) {
 
 TEST(ImpresionAutoliquidacion, A560ReturnFrom2015IsHandedCopyByCopyToItsPdfFormsAndNothingIsDrawn) {
   BasesImpresion bases;
-  RegistroPrueba r = registro(2016, 0);
-  for (const char* p : {"BaseImp", "Reducci", "BaseLiq", "Tipo", "BaseImpInd", "BaseImpOtr", "TipoInd", "TipoOtr",
-                        "CuotaIntInd", "CuotaIntOtr", "CuotaIntTotal"})
-    r.valores[QString::fromLatin1(p)] = 0.0;
+  RegistroPrueba r = registro2016();
   QTemporaryDir sinPlantillas;
   QDir(sinPlantillas.path()).mkdir(QStringLiteral("2016"));
   contexto().RutaPdfs = sinPlantillas.path() + u'/';
@@ -486,8 +495,101 @@ TEST(ImpresionAutoliquidacion, A560ReturnBefore2009PrintsFromItsRecordAndMarksTh
   EXPECT_FALSE(Buscar(copias[3], "1.000,00"));
 }
 
+// Every line and value of the return filled to the widest: on every copy no
+// text prints over another or across a line.
+TEST(ImpresionAutoliquidacion, AReturnFilledToTheWidestPrintsNothingOverAnotherOnEveryCopy) {
+  BasesImpresion bases;
+  struct Caso {
+    const char* clase;
+    Integer ejercicio;
+  };
+  for (const Caso c : {Caso{"cl560", 2008}, {"cl560", 2010}, {"cl560", 2014}, {"cl561", 2010}, {"cl562", 2010},
+                       {"cl563", 2010}, {"cl564", 2005}, {"cl564Nuevo", 2010}, {"cl566", 2010}}) {
+    RegistroLleno r;
+    r.valores = {{"CAE", "ES00020AB001X"}, {"Ejercicio", c.ejercicio}};
+    const QList<DocumentoGrabado> copias = imprimir(bases, c.clase, r);
+    ASSERT_EQ(copias.size(), 4) << c.clase;
+    for (qsizetype k = 0; k < copias.size(); ++k)
+      EXPECT_EQ(Encimas(copias[k]), QStringList()) << c.clase << " " << c.ejercicio << " copy " << k;
+  }
+}
+
+// The six lines the 566 window offers, each with its epigraph, base and
+// quota in a row of its own, above the gross quota's caption and value.
+TEST(ImpresionAutoliquidacion, ASixLine566ReadBackFromItsPdfHoldsEveryLineInARowOfItsOwn) {
+  BasesImpresion bases;
+  RegistroPrueba r = registro(2010, 21);
+  for (int k = 1; k <= 6; ++k) linea(r, k, QStringLiteral("E%1").arg(k), 100.0 * k, 0.01, k);
+  ImpresionAPdf salida("566.pdf");
+  cZunoImprimir& o = bases.opciones("cl566", r);
+  o.Interesado = o.Borrador = o.EntBank = false;
+  ASSERT_TRUE(ImprimirDeclaracion(o, RutinaAutoLiq()));
+  const std::vector<PalabraPdf> palabras = PalabrasPdf(salida.pdf);
+  const auto fila = [&](const QString& texto) {
+    for (const PalabraPdf& p : palabras)
+      if (p.texto == texto) return p.yMin;
+    ADD_FAILURE() << texto.toStdString() << " not printed";
+    return -100.0;
+  };
+  QList<double> filas;
+  for (int k = 1; k <= 6; ++k) {
+    const double y = fila(QStringLiteral("E%1").arg(k));
+    EXPECT_NEAR(fila(QStringLiteral("%1,00").arg(100 * k)), y, 1.5) << "line " << k;
+    EXPECT_NEAR(fila(QStringLiteral("%1,00").arg(k)), y, 1.5) << "line " << k;
+    if (!filas.isEmpty()) {
+      EXPECT_GT(y, filas.back() + 8) << "line " << k;  // 4 mm are 11 points
+    }
+    filas << y;
+  }
+  EXPECT_GT(fila(QStringLiteral("osoa")), filas.back() + 8);
+  EXPECT_GT(fila(QStringLiteral("21,00")), filas.back() + 8);
+}
+
+namespace {
+
+// Keeps the files the desktop is asked to show instead of showing them.
+class Visor : public QObject {
+  Q_OBJECT
+ public:
+  Visor() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "mostrar"); }
+  ~Visor() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+  QStringList mostrados;
+ public slots:
+  void mostrar(const QUrl& url) { mostrados << url.toLocalFile(); }
+};
+
+}  // namespace
+
+// With a PDF file chosen in the printer set-up, the filled forms of a 560
+// return from 2015 go to that file's folder, each under its own name.
+TEST(ImpresionAutoliquidacion, The560FormsFrom2015GoToTheFolderChosenInThePrinterSetUp) {
+  BasesImpresion bases;
+  RegistroPrueba r = registro2016();
+  const QString rutaPdfs = contexto().RutaPdfs;
+  contexto().RutaPdfs = QStringLiteral(RUTA_PDFS "/");
+  ImpresionAPdf elegido("elegido.pdf");
+  cZunoImprimir& o = bases.opciones("cl560", r);
+  o.Ejercicio = 2016;
+  o.Borrador = o.EntBank = false;
+  const QString idioma = gGeneral().fecidioma();
+  gGeneral().setFecidioma(QStringLiteral("C"));
+  Visor visor;
+  Respuestas mensajes({1, 1, 1});
+  Grabacion g;
+  EXPECT_TRUE(ImprimirDeclaracion(o, *ImpresionRegistrada(NombreImpresionPdf560), g));
+  EXPECT_EQ(mensajes.textos, QStringList());
+  const QString carpeta = QFileInfo(elegido.pdf).absolutePath();
+  EXPECT_EQ(visor.mostrados, QStringList({carpeta + QStringLiteral("/560_2016_1T_AD.pdf"),
+                                          carpeta + QStringLiteral("/560_2016_1T_IN.pdf")}));
+  for (const QString& f : visor.mostrados) EXPECT_TRUE(QFileInfo(f).isFile()) << f.toStdString();
+  contexto().RutaPdfs = rutaPdfs;
+  gGeneral().setFecidioma(idioma);
+}
+
 TEST(ImpresionAutoliquidacion, APostalCodeWithALeadingZeroPrintsItsFiveDigits) {
   Con562 bases;
   gDeclarante().escribir("CPost", plataforma::Long{1001});
   Ver(bases.imprimir()[0], "01001", Como::Izquierda, 100, 72, "Arial", 7, true);
 }
+
+#include "autoliquidacion_test.moc"

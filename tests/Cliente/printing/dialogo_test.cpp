@@ -13,6 +13,8 @@
 #include "Usuario.h"
 #include "printing/TrabajoImpresion.h"
 #include "printing/frmZunoImp.h"
+#include "servicios/Cadenas.h"
+#include "ventanas/Errores.h"
 #include "selfassessment/562/cZuno562.h"
 
 namespace {
@@ -157,4 +159,64 @@ TEST(DialogoImpresion, CancellingTheDialogOrThePrinterSetUpPrintsNothingAndSaysN
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_EQ(o.FechaPresentacion, "01/01/2010");
   EXPECT_TRUE(o.Administracion);  // as it was: Cancelar leaves the options
+}
+
+TEST(DialogoImpresion, WithNoPrinterChosenTheFirstPrintOffersTheChoiceOrSaysSoPlainlyAndKeepsTheTickedCopies) {
+  Con562 bases;
+  bases.opciones("cl562", g562());
+  ImpresionAPdf salida("elegido.pdf");
+  ImpresoraPrograma().setOutputFileName(QString());
+  ImpresoraPrograma().setPrinterName(QString());
+  ASSERT_FALSE(ImpresoraElegida());
+  int informes = 0;
+  SiSeAbre<frmZunoGestErrores> informe([&](frmZunoGestErrores* e) {
+    ++informes;
+    e->reject();
+  });
+  int elecciones = 0;
+  AlAbrirse<frmZunoImp>([&](frmZunoImp* d) {
+    pulsar(d->formulario().control(u"chkadm"));
+    pulsar(d->formulario().control(u"chkint"));
+    const auto marcadas = [d] {
+      return d->isVisible() && d->formulario().control<QCheckBox>(u"chkadm")->isChecked() &&
+             d->formulario().control<QCheckBox>(u"chkint")->isChecked();
+    };
+    // The choice given up: the options stay as ticked.
+    AlAbrirse<QPrintDialog>([&](QPrintDialog* p) {
+      ++elecciones;
+      EXPECT_TRUE(p->testOption(QAbstractPrintDialog::PrintToFile));
+      p->reject();
+    });
+    pulsar(d->formulario().control(u"picAceptar"));
+    EXPECT_TRUE(marcadas());
+    // Accepted with nothing to print on: a plain message, the options stay.
+    AlAbrirse<QPrintDialog>([&](QPrintDialog* p) {
+      ++elecciones;
+      p->done(QDialog::Accepted);
+    });
+    Respuestas mensaje({1});
+    pulsar(d->formulario().control(u"picAceptar"));
+    ASSERT_EQ(mensaje.textos.size(), 1);
+    EXPECT_EQ(mensaje.textos[0], CadenaIdioma(434));
+    EXPECT_TRUE(marcadas());
+    // A PDF file chosen: the copies print there.
+    AlAbrirse<QPrintDialog>([&](QPrintDialog* p) {
+      ++elecciones;
+      p->printer()->setOutputFileName(salida.pdf);
+      p->done(QDialog::Accepted);
+    });
+    pulsar(d->formulario().control(u"picAceptar"));
+  });
+  frmZunoImp::Imprimir(RutinaAutoLiq());
+  EXPECT_EQ(elecciones, 3);
+  EXPECT_EQ(informes, 0);
+  EXPECT_TRUE(QFile::exists(salida.pdf));
+  // The choice made, the next print asks no more.
+  AlAbrirse<frmZunoImp>([&](frmZunoImp* d) {
+    pulsar(d->formulario().control(u"chkBor"));
+    pulsar(d->formulario().control(u"picAceptar"));
+  });
+  frmZunoImp::Imprimir(RutinaAutoLiq());
+  EXPECT_EQ(elecciones, 3);
+  EXPECT_EQ(informes, 0);
 }

@@ -75,9 +75,9 @@ TEST(ImpresionLiquidacion560, From2014TheTwoEuroLinesTotalAAndTheBasqueHeadingsI
   ASSERT_EQ(copias.size(), 4);
   const DocumentoGrabado& d = copias[1];
   VerTodos(d,
-           {{"Salbuespenik gabeko zerga oinarria", Como::Centrado, 50, 89, "MS Sans Serif", 8, true},
-            {"Base Imponible sin exención (3.1)", Como::Centrado, 50, 92, "MS Sans Serif", 8, false},
-            {"Partzialki salbuetsitako zerga oinarria", Como::Centrado, 50, 101, "MS Sans Serif", 8, true},
+           {{"Salbuespenik gabeko zerga oinarria", Como::Centrado, 50, 88.5, "MS Sans Serif", 8, true},
+            {"Base Imponible sin exención (3.1)", Como::Centrado, 50, 91.5, "MS Sans Serif", 8, false},
+            {"Partzialki salbuetsitako zerga oinarria", Como::Centrado, 50, 100.5, "MS Sans Serif", 8, true},
             {"A KUOTA. GUZTIRA (A.1 + A.2)", Como::Centrado, 116, 116, "MS Sans Serif", 8, true},
             {"TOTAL KUOTA B (B.1 + B.2)", Como::Centrado, 116, 154, "MS Sans Serif", 8, false},
             {"1.000,00", Como::Derecha, 73, 97, "Arial", 8, true},

@@ -200,14 +200,14 @@ TEST(Liquidacion564, TheLayoutFrom102005PrintsTwelveLinesAndEightDeductionsInTwo
              {"3C", Como::Centrado, 45.5, 134, 9}, {"100,00", Como::Derecha, 96, 135.5, 9},
              {"0,100000", Como::Derecha, 132, 135.5, 9}, {"10,00", Como::Derecha, 168, 135.5, 9},
              {"493.837,16", Como::Derecha, 168, 140, 8},
-             {"1A", Como::Centrado, 25, 157.5, 9}, {"PROY. PILOTO (BIOCAR.)", Como::Centrado, 53, 157.5, 7},
+             {"1A", Como::Centrado, 25, 157.5, 9}, {"PROY. PILOTO (BIOCAR.)", Como::Centrado, 53, 157.5, 6},
              {"25,00", Como::Derecha, 99, 158.5, 8},
-             {"", Como::Centrado, 25, 161.5, 9}, {"", Como::Centrado, 53, 161.5, 7}, {"", Como::Derecha, 99, 162.5, 8},
-             {"2B", Como::Centrado, 25, 169.5, 9}, {"PROD. CONTAMINADOS", Como::Centrado, 53, 169.5, 7},
+             {"", Como::Centrado, 25, 161.5, 9}, {"", Como::Centrado, 53, 161.5, 6}, {"", Como::Derecha, 99, 162.5, 8},
+             {"2B", Como::Centrado, 25, 169.5, 9}, {"PROD. CONTAMINADOS", Como::Centrado, 53, 169.5, 6},
              {"10,00", Como::Derecha, 99, 170.5, 8},
-             {"3C", Como::Centrado, 114, 157.5, 9}, {"RECUP. VAPORES", Como::Centrado, 142, 157.5, 7},
+             {"3C", Como::Centrado, 114, 157.5, 9}, {"RECUP. VAPORES", Como::Centrado, 142, 157.5, 6},
              {"5,00", Como::Derecha, 188, 158.5, 8},
-             {"4D", Como::Centrado, 114, 169.5, 9}, {"OTRAS DEDUC.", Como::Centrado, 142, 169.5, 7},
+             {"4D", Como::Centrado, 114, 169.5, 9}, {"OTRAS DEDUC.", Como::Centrado, 142, 169.5, 6},
              {"1,00", Como::Derecha, 188, 170.5, 8},
              {"41,00", Como::Derecha, 168, 183, 8}})
       Ver(d, QString::fromUtf8(c.texto), c.como, c.x, c.y, "Arial", c.tamano, true, donde);
@@ -242,7 +242,7 @@ TEST(Liquidacion564, AfterABlankLineEveryAmountStandsBesideItsOwnEpigraph) {
           {7, "2B", "PROY. PILOTO (BIOCAR.)", "7,77"}}) {
       const std::string en = donde + " deduction " + std::to_string(j);
       Ver(d, epigrafe, Como::Centrado, 25 + xGrupo(j), yDeduccion(j), "Arial", 9, true, en);
-      Ver(d, QString::fromUtf8(concepto), Como::Centrado, 53 + xGrupo(j), yDeduccion(j), "Arial", 7, true, en);
+      Ver(d, QString::fromUtf8(concepto), Como::Centrado, 53 + xGrupo(j), yDeduccion(j), "Arial", 6, true, en);
       Ver(d, importe, Como::Derecha, 99 + xGrupo(j), yDeduccion(j) + 1, "Arial", 8, true, en);
     }
   }

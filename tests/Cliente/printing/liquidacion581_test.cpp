@@ -310,3 +310,16 @@ TEST(Liquidacion581, APdfOfTheReturnIsOnePortraitPageWithItsDeduction) {
   EXPECT_TRUE(leido.contains(QRegularExpression(QStringLiteral("1\\.1\\s+1\\.000,00\\s+431,920000\\s+431\\.920,00\\s+3\\s+50,00"))))
       << leido.toStdString();
 }
+
+// Every tax line and every deduction filled, three deductions under each
+// line: on every copy nothing prints over another.
+TEST(Liquidacion581, AFullReturnPrintsNothingOverAnotherOnEveryCopy) {
+  Con581 r;
+  const char* epigrafes[] = {"1.1", "1.2", "1.3", "1.4", "2.1", "2.2", "3.1"};
+  for (int k = 1; k <= 7; ++k) r.linea(k, epigrafes[k - 1], 431920000, "12345678");
+  for (int j = 1; j <= 21; ++j) r.deduccion(j, epigrafes[(j - 1) / 3], 1 + (j - 1) % 4, "1234567");
+  r.guardar();
+  const QList<DocumentoGrabado> copias = r.imprimir();
+  ASSERT_EQ(copias.size(), 4);
+  for (qsizetype k = 0; k < copias.size(); ++k) EXPECT_EQ(Encimas(copias[k]), QStringList()) << "copy " << k;
+}

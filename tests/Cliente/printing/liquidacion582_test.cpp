@@ -396,3 +396,33 @@ TEST(ImpresionLiquidacion582, FromTheListOfReturnsTheReturnPrintsAsStored) {
 }
 
 }  // namespace
+
+// Every line filled, each with its administration, and a refund with its
+// account: on every copy nothing prints over another.
+TEST(ImpresionLiquidacion582, AFullReturnPrintsNothingOverAnotherOnEveryCopy) {
+  Con582 bases;
+  const char* administraciones[] = {"01", "02", "03", "04", "05", "06", "07", "20"};
+  for (const double cuoInt : {123456789.12, -123456789.12}) {
+    bases.ejecutar({QStringLiteral("delete from T18_TIPOLOGIA16")});
+    CZuno582& r = g582();
+    AbrirRegistro(r, bases.secdec, 2013, DameStringPeriodo(3, 2));
+    for (int k = 1; k <= 8; ++k) {
+      const auto campo = [k](const char* nombre) { return QString::fromLatin1(nombre) + QString::number(k); };
+      Asignar(r, campo("Epigrafe"), QStringLiteral("1.3"));
+      Asignar(r, campo("BasImp"), 12345678912.0);
+      Asignar(r, campo("TipoDev"), 400000.0);
+      Asignar(r, campo("AdmCom"), QString::fromLatin1(administraciones[k - 1]));
+      Asignar(r, campo("TipoRex"), 448000.0);
+      Asignar(r, campo("TipoDif"), 48000.0);
+      Asignar(r, campo("Cuota"), 5925925.0);
+    }
+    Asignar(r, "CuoInt", cuoInt);
+    Asignar(r, "ImpIng", std::max(cuoInt, 0.0));
+    Asignar(r, "ImpDev", std::min(cuoInt, 0.0));
+    Asignar(r, "cuenta", QString::fromLatin1(CuentaBuena));
+    Leer(r, "GuardarDeclaracion");
+    const QList<DocumentoGrabado> copias = bases.imprimir();
+    ASSERT_EQ(copias.size(), 4);
+    for (qsizetype k = 0; k < copias.size(); ++k) EXPECT_EQ(Encimas(copias[k]), QStringList()) << cuoInt << " copy " << k;
+  }
+}

@@ -376,10 +376,20 @@ TEST_F(Rellenado, PrintJobCopy) {
     abiertos.push_back(url);
     return true;
   };
-  EXPECT_TRUE(ImprimirPDF560(declarante_, declaracion, OpcionesConocidas(QStringLiteral("IN")), abrir));
+  const CopiaPdf560 abierta =
+      ImprimirPDF560(declarante_, declaracion, OpcionesConocidas(QStringLiteral("IN")), CarpetaPdf560(), abrir);
+  EXPECT_EQ(abierta.estado, CopiaPdf560::Abierta);
   ASSERT_EQ(abiertos.size(), 1u);
   EXPECT_EQ(abiertos[0].toLocalFile(), CarpetaPdf560() + QStringLiteral("/560_2016_2T_IN.pdf"));
+  EXPECT_EQ(abierta.fichero, abiertos[0].toLocalFile());
   EXPECT_TRUE(QFileInfo(abiertos[0].toLocalFile()).isFile());
+
+  // No viewer: the copy is filled and answered with its file, and nothing is said yet.
+  const CopiaPdf560 sinVisor = ImprimirPDF560(declarante_, declaracion, OpcionesConocidas(QStringLiteral("AD")),
+                                              salidas_.path(), [](const QUrl&) { return false; });
+  EXPECT_EQ(sinVisor.estado, CopiaPdf560::SinVisor);
+  EXPECT_EQ(sinVisor.fichero, salidas_.path() + QStringLiteral("/560_2016_2T_AD.pdf"));
+  EXPECT_TRUE(QFileInfo(sinVisor.fichero).isFile());
 
   declaracion.campos["Ejercicio"] = Long(2099);
   QString mensaje;
@@ -388,10 +398,24 @@ TEST_F(Rellenado, PrintJobCopy) {
     mensaje = caja->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
     caja->Aceptar();
   });
-  EXPECT_FALSE(ImprimirPDF560(declarante_, declaracion, OpcionesConocidas(QStringLiteral("IN")), abrir));
+  EXPECT_EQ(ImprimirPDF560(declarante_, declaracion, OpcionesConocidas(QStringLiteral("IN")), CarpetaPdf560(), abrir).estado,
+            CopiaPdf560::Fallida);
   EXPECT_TRUE(respuesta.vista());
   EXPECT_TRUE(mensaje.contains(QStringLiteral("2099"))) << mensaje.toStdString();
   EXPECT_EQ(abiertos.size(), 1u);
+
+  // The forms no viewer showed: one message naming their folder and each of them.
+  QString aviso;
+  RespuestaModal otra("frmZunoMsgBox", [&](QWidget* w) {
+    auto* caja = static_cast<frmZunoMsgBox*>(w);
+    aviso = caja->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    caja->Aceptar();
+  });
+  AvisarSinVisor({QStringLiteral("/tmp/x/560_2016_2T_AD.pdf"), QStringLiteral("/tmp/x/560_2016_2T_IN.pdf")});
+  EXPECT_TRUE(otra.vista());
+  EXPECT_TRUE(aviso.contains(QStringLiteral("/tmp/x")) && aviso.contains(QStringLiteral("560_2016_2T_AD.pdf")) &&
+              aviso.contains(QStringLiteral("560_2016_2T_IN.pdf")))
+      << aviso.toStdString();
   contexto().RutaPdfs = rutaPdfs;
   QDir(CarpetaPdf560()).removeRecursively();
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 
 #include "Modal.h"
@@ -56,7 +57,7 @@ const Diseno disenos[] = {
     {2014, "03", "frmZuno560_New2014", false, true},
 };
 
-// Line 0 and line 3 of 1.000,00 at 5,11270 % give 51,13 each; 100 MWh at
+// Line 0 and line 3 of 1.000,00 at 5,11270000 % give 51,13 each; 100 MWh at
 // 0,50 and 10 MWh at 1,00 give 50,00 and 10,00.
 TEST_F(Ventana560, EachLayoutBefore2015IsTypedSavedAndOpenedAgainAsTyped) {
   for (const Diseno& d : disenos) {
@@ -68,7 +69,7 @@ TEST_F(Ventana560, EachLayoutBefore2015IsTypedSavedAndOpenedAgainAsTyped) {
     EXPECT_EQ(w->windowTitle(), "Modelo: 560") << donde;
     EXPECT_EQ(texto(w, "lblEjer"), QString::number(d.ejercicio)) << donde;
     // A new return: every amount blank, the amount to pay too; the rates of the year.
-    EXPECT_EQ(texto(w, "lblTipo560_1"), "5,11270") << donde;
+    EXPECT_EQ(texto(w, "lblTipo560_1"), "5,11270000") << donde;
     EXPECT_EQ(texto(w, "lblTipo560_2"), "0,50") << donde;
     EXPECT_EQ(texto(w, "lblTipo560_3"), "1,00") << donde;
     EXPECT_EQ(texto(w, "cnuCuota560_1"), "") << donde;
@@ -80,7 +81,7 @@ TEST_F(Ventana560, EachLayoutBefore2015IsTypedSavedAndOpenedAgainAsTyped) {
     EXPECT_EQ(texto(w, "cnuBL560_1"), "1.000,00") << donde;
     EXPECT_EQ(texto(w, "cnuCuota560_1"), "51,13") << donde;
     if (d.linea3) {
-      EXPECT_EQ(texto(w, "lblTipo560_1_3"), "5,11270") << donde;
+      EXPECT_EQ(texto(w, "lblTipo560_1_3"), "5,11270000") << donde;
       teclear(w, "cnuBL560_1_3", "1000");
       EXPECT_EQ(texto(w, "cnuCuota560_1_3"), "51,13") << donde;
       EXPECT_EQ(texto(w, "lblCuota560_1"), "102,26") << donde;
@@ -206,6 +207,8 @@ TEST_F(Ventana560, In2014LinesBOpenWhileLineZeroOrThreeHasABase) {
 
   teclear(w, "cnuBL560_1", "");
   teclear(w, "cnuBL560_1_3", "");
+  // Neither euro base left: the focus goes on to Cancelar.
+  EXPECT_EQ(QApplication::focusWidget(), control(w, "picCancelar"));
   EXPECT_FALSE(abierta(w, "cnuBL560_2"));
   EXPECT_EQ(texto(w, "cnuBL560_2"), "");
   EXPECT_EQ(g560().leer("CuoIng1").toDouble(), 0);
@@ -224,7 +227,7 @@ TEST_F(Ventana560, AStoredReturnOpensWithItsQuotasAtTheRatesInForce) {
                       .arg(secdec)});
   VentanaAutoliquidacion* w = abrir(secdec);
   ASSERT_TRUE(w);
-  EXPECT_EQ(texto(w, "lblTipo560_1"), "6,00000");
+  EXPECT_EQ(texto(w, "lblTipo560_1"), "6,00000000");
   EXPECT_EQ(texto(w, "cnuCuota560_1"), "60,00");
   EXPECT_EQ(texto(w, "lblCuota560_2"), "60,00");
   EXPECT_EQ(texto(w, "lblCuota560_5"), "120,00");
@@ -285,6 +288,22 @@ TEST_F(Ventana560, From2015TheNetBaseQuotasAndTotalAreComputedAndStored) {
   EXPECT_FALSE(g560_2015().Modificado());
   boton(w, u"picCancelar");
   EXPECT_TRUE(frmZunoListaDeclaraciones::abierta());
+}
+
+// From 2015 a tax base whose quota has more than 13 digits says so on
+// leaving it, and the focus goes back to it; the amounts stay.
+TEST_F(Ventana560, From2015ABaseWhoseQuotaPassesThirteenDigitsSaysSo) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("560", 2016, "2", "03"));
+  ASSERT_TRUE(w);
+  QString aviso;
+  AlAbrirse<QMessageBox>([&](QMessageBox* m) {
+    aviso = m->text();
+    m->accept();
+  });
+  teclear(w, "cnuBasImp", "9999999999999");
+  EXPECT_EQ(aviso, "La cuota no puede tener más de 13 dígitos");
+  EXPECT_EQ(texto(w, "cnuCuota"), "511.269.631.999,95");
+  EXPECT_EQ(w->focusWidget(), control(w, "cnuBasImp"));
 }
 
 // Every quota is whole hundredths, rounded half away from zero: 0,05 MWh at

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <tuple>
@@ -344,3 +346,33 @@ TEST_F(Ventana564, EscapeInTheEpigraphListGoesBackToItsButtonAndTheSameCodeChang
 }
 
 }  // namespace
+
+// The largest return window at the main window's first size: scrolled to its
+// end, its last boxes and its buttons are in sight; opening its concept
+// list again and again leaves its size as it was.
+TEST_F(Ventana564, TheWindowFrom102005FitsTheMainWindowAndKeepsItsSizeAsItsListsOpen) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("564", 2010, "1", "01"));
+  ASSERT_TRUE(w);
+  QMdiArea* area = principal.area();
+  for (QScrollBar* barra : {area->horizontalScrollBar(), area->verticalScrollBar()}) barra->setValue(barra->maximum());
+  QApplication::processEvents();
+  const QRect vista = area->viewport()->rect();
+  for (const char* nombre : {"picGuardar", "picCancelar", "cnuDC564_8", "lblCuota564_119"}) {
+    QWidget* c = control(w, nombre);
+    const QRect enVista(c->mapTo(area->viewport(), QPoint(0, 0)), c->size());
+    EXPECT_TRUE(vista.contains(enVista)) << nombre << " at " << enVista.x() << "," << enVista.y() << " in "
+                                         << vista.width() << "x" << vista.height();
+  }
+  elegirEn(w, "picDedEpi1", "lsvEpigrafes", "3C");
+  const QSize tamano = w->window()->size(), marco = w->parentWidget()->size();
+  auto* lista = control<QTreeWidget>(w, "lsvConcepto");
+  for (int vez = 0; vez < 3; ++vez) {
+    pulsar(control(w, "picDedCon1"));
+    ASSERT_TRUE(lista->isVisible());
+    QApplication::processEvents();
+    QTest::keyClick(lista, Qt::Key_Escape);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(w->parentWidget()->size(), marco);
+  EXPECT_EQ(w->window()->size(), tamano);
+}

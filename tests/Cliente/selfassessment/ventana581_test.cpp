@@ -9,6 +9,7 @@
 
 #include "BasesAutoliquidacion.h"
 #include "VentanaDePrueba.h"
+#include "servicios/Cadenas.h"
 #include "Modal.h"
 #include "Usuario.h"
 #include "binding/AsignarCampo.h"
@@ -403,3 +404,15 @@ TEST_F(Ventana581, InBasqueTheListsAndTheMessageAreBasque) {
 }
 
 }  // namespace
+
+// Headings stored as "A" and "B" show their captions, as "1" to "4" do.
+TEST_F(Ventana581, HeadingsStoredAsAOrBShowTheirCaptions) {
+  const Long secdec = guardada();
+  bases.ejecutar({QStringLiteral("update T17_TIPOLOGIA15 set T17_DEDEPI2 = '2.1', T17_DEDCON1 = 'A', "
+                                 "T17_DEDCON2 = 'B', T17_DEDCUO2 = 100 where T17_SECDEC = %1")
+                      .arg(secdec)});
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "txtDedCon581_1"), CadenaIdioma(216));
+  EXPECT_EQ(texto(w, "txtDedCon581_2"), CadenaIdioma(217));
+}

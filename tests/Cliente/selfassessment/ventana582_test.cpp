@@ -234,3 +234,20 @@ TEST_F(Ventana582, InBasqueCaptionsNamesAndTheQuotaMessageAreTheBasqueOnes) {
 }
 
 }  // namespace
+
+// The administration list shows each rate as the rate boxes show it.
+TEST_F(Ventana582, TheAdministrationListShowsItsRatesFormatted) {
+  VentanaAutoliquidacion* w = abrir(cabecera582());
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(epigrafe(w, 1, "1.3"));
+  pulsar(control(w, "picAdmCom582_1"));
+  auto* l = control<QTreeWidget>(w, "lsvAdmCom");
+  ASSERT_TRUE(l->isVisible());
+  QStringList tipos;
+  for (int i = 0; i < l->topLevelItemCount(); ++i)
+    if (l->topLevelItem(i)->text(0).startsWith(u"09") || l->topLevelItem(i)->text(0).startsWith(u"20"))
+      tipos << l->topLevelItem(i)->text(1);
+  EXPECT_EQ(tipos, QStringList({"0,448000", "0,400000"}));
+  for (int c = 2; c < l->columnCount(); ++c) EXPECT_TRUE(l->isColumnHidden(c));
+  QTest::keyClick(l, Qt::Key_Escape);
+}

@@ -243,6 +243,20 @@ TEST_F(VentanaDePrueba562, CancelOrCloseAfterAChangeAsksAndKeepsTheEditsOrDropsT
   EXPECT_FALSE(g562().Modificado());
 }
 
+// The close box of a return window goes back to the list of returns, as Cancel does.
+TEST_F(VentanaDePrueba562, TheCloseBoxGoesBackToTheListOfReturns) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(frmZunoListaDeclaraciones::abierta());
+  static_cast<QMdiSubWindow*>(w->parentWidget())->close();
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+  frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
+  ASSERT_TRUE(lista);
+  EXPECT_TRUE(lista->isVisible());
+}
+
 // A stored return whose codes or rates are no longer the ones in force shows
 // the lines in force with their quotas recomputed, and counts as modified.
 TEST_F(VentanaDePrueba562, AStoredLineWhoseRateIsNoLongerInForceIsRecomputedOnOpening) {

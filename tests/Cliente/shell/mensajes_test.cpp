@@ -191,12 +191,16 @@ TEST(InformeErrores, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(f.control<QLineEdit>(u"txtError(0)")->text(), "MDIZuno");
     EXPECT_EQ(f.control<QLineEdit>(u"txtError(1)")->text(), "MDIZuno.mnuAbrDec_Click");
     ruta = f.control<QLineEdit>(u"txtError(2)")->text();
+    // The cause first, without the locations on the way; the details behind "Mas".
+    EXPECT_EQ(f.control<QPlainTextEdit>(u"txtCausa")->toPlainText(), "fallo");
+    EXPECT_FALSE(f.control(u"Frame1(0)")->isVisible());
     EXPECT_FALSE(f.control(u"Frame1(1)")->isEnabled());
     const int compacto = w->height();
     QTest::mouseClick(f.control(u"cmdMas"), Qt::LeftButton);
     EXPECT_GT(w->height(), compacto);
     EXPECT_FALSE(f.control(u"cmdMas")->isEnabled());
     EXPECT_TRUE(f.control(u"Frame1(1)")->isEnabled());
+    EXPECT_TRUE(f.control(u"Frame1(0)")->isVisible());
     EXPECT_EQ(f.control<QPlainTextEdit>(u"txtError(3)")->toPlainText(), "General.Mensaje\nfallo");
     QTest::mouseClick(f.control(u"cmdAceptar"), Qt::LeftButton);
   });
@@ -245,3 +249,16 @@ TEST(InformeErrores, TheLogGoesToTheUsersOwnFolderAndNeverThroughAPlantedLink) {
 }
 
 }  // namespace
+
+TEST(InformeErrores, TheCauseIsTheDescriptionWithoutTheLocationsPutBeforeIt) {
+  struct Caso {
+    const char* descripcion;
+    const char* causa;
+  };
+  for (const Caso c : {Caso{"General.MostrarDatosLista\r\nNo coinciden los tipos", "No coinciden los tipos"},
+                       {"frmPQGestErrores.Mostrar\r\ncDeclarante.Guardar\r\nfallo\r\n", "fallo"},
+                       {"txtError(3).Cargar\nDisco lleno", "Disco lleno"},
+                       {"No se puede escribir / Ezin da idatzi: /tmp/a.pdf", "No se puede escribir / Ezin da idatzi: /tmp/a.pdf"},
+                       {"General.Mensaje", "General.Mensaje"}})
+    EXPECT_EQ(CausaError(QString::fromUtf8(c.descripcion)), QString::fromUtf8(c.causa)) << c.descripcion;
+}
