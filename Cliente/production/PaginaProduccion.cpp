@@ -53,7 +53,6 @@ PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion
   FormatearCajaNums();
   AnadirCaptions();
   ConectarBotones();
-  if (diseno.codigos) ConectarCodigos(*diseno.codigos);
   host_.HabilitarCampos(f_.controles());
 }
 

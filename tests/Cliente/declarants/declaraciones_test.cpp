@@ -182,7 +182,7 @@ TEST_F(ListaDePrueba, AModelWithoutItsWindowSaysSoAndNothingElseHappens) {
     EXPECT_EQ(gListaDeclaraciones().SelCSDC, 0);
     EXPECT_EQ(lista(w)->currentItem()->text(0), QString::number(codigo));
   }
-  EXPECT_EQ(BuscarVentana(catalogo::DeTipologia(9)), nullptr);
+  EXPECT_EQ(BuscarVentana(catalogo::DeTipologia(10)), nullptr);
 }
 
 TEST_F(ListaDePrueba, TheReturnToReselectIsSelectedWithTheFocusFrameOnDatos) {

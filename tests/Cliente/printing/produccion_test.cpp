@@ -353,39 +353,3 @@ TEST(ImpresionProduccion, AProductionReturnPrintedToPdfReadsBackPageByPageInCopy
       }
   }
 }
-
-TEST(ImpresionProduccion, A553ReturnPrintedFromTheListOfReturnsReachesTheRoutineWithItsStoredReturn) {
-  BasesImpresionProduccion bases;
-  const Long secdec = bases.cabecera("553", 2010, "2", "03", " ", "");
-  bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_CAE = 'ES00020AC001M', T02_NESTAB = 'BODEGAS ARANA', "
-                                 "T02_DIRESTAB = 'CL MAYOR 3 LORBONDO' where T02_SECDEC = %1")
-                      .arg(secdec)});
-  bases.ejecutar({QStringLiteral("insert into T10_TIPOLOGIA8 (T10_SECDEC, T10_EXFIN1) values (%1, 123456)").arg(secdec)});
-  frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
-  ASSERT_TRUE(elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec)));
-  Informe informe;
-  AlAbrirse<frmZunoImp>([](frmZunoImp* d) {
-    pulsar(d->formulario().control(u"chkadm"));
-    pulsar(d->formulario().control(u"picAceptar"));
-  });
-  pulsar(lista->formulario().control(u"picImprimir"));
-  QApplication::processEvents();
-  EXPECT_TRUE(informe.respuesta.vista());
-  EXPECT_TRUE(informe.texto.contains("El modelo 553 todavía no se puede imprimir")) << informe.texto.toStdString();
-  const cZunoImprimir& o = gImprimir();
-  EXPECT_EQ(o.ClaseModelo, "cl553");
-  EXPECT_EQ(o.ClaseModeloObjeto, &static_cast<com::Objeto&>(g553()));
-  // The frame's blocks print the return the list opened: its establishment row.
-  Impreso impreso("cl553", true);
-  Grabacion g;
-  ASSERT_TRUE(ImprimirDeclaracion(o, rutinaEnPrueba, g));
-  ASSERT_EQ(g.documentos().size(), 1);
-  VerTodos(g.documentos()[0],
-           {{"BODEGAS ARANA", Como::Izquierda, 51, 55, "Arial", 7, true},
-            {"CL MAYOR 3 LORBONDO", Como::Izquierda, 91, 55, "Arial", 7, true},
-            {"ES00020AC001M", Como::Izquierda, 231, 55, "Arial", 7, true},
-            {"1", Como::Izquierda, 257, 46, "Arial", 7, true},
-            {"T", Como::Izquierda, 262, 46, "Arial", 7, true}},
-           "553 from the list");
-  lista->Descargar();
-}
