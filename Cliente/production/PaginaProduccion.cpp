@@ -47,7 +47,8 @@ PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion
       while (digitos > 0 && t[digitos - 1].isDigit()) --digitos;
       if (digitos > 0 && digitos < t.size()) paginados_.push_back({w, t.left(digitos), t.mid(digitos).toInt()});
     }
-  if (diseno.codigos) ConectarCodigos(*diseno.codigos);
+  if (diseno.codigos) ConectarCodigos(*diseno.codigos, diseno.pareja);
+  if (diseno.codigos && diseno.pareja) ConectarCodigos(*diseno.pareja, diseno.codigos);
   for (QWidget* w : f_.controles())
     if (auto* caja = qobject_cast<CajaNum*>(w)) Conectar(caja);
   FormatearCajaNums();
@@ -97,14 +98,20 @@ void PaginaProduccion::ConectarBotones() {
                              [this, tipologia, n = p.pagina] { host_.InsertarControl(tipologia, n); });
 }
 
-// The page's one pick list serves the key box of each column.
-void PaginaProduccion::ConectarCodigos(const CodigosPagina& codigos) {
+// The page's one pick list of each kind of code serves the key box of each
+// column; with a second code, each half is checked with the other, and the
+// first code's pick leads to the second code's button.
+void PaginaProduccion::ConectarCodigos(const CodigosPagina& codigos, const CodigosPagina* pareja) {
   const QString clave = QLatin1String(codigos.clave), primera = QLatin1String(codigos.primera);
+  const bool conSegunda = pareja && pareja != diseno_.codigos;
   std::vector<ColumnaCodigo> columnas;
   for (int n = 1; n <= codigos.columnas; ++n) {
     const QString c = QString::number(n);
+    const QString otra = pareja ? QLatin1String(pareja->clave) + c : QString();
     columnas.push_back({f_.control<QLineEdit>(QStringLiteral("txt") + clave + c),
-                        f_.control(QStringLiteral("pic") + clave + c), f_.control(QStringLiteral("cnu") + primera + c)});
+                        f_.control(QStringLiteral("pic") + clave + c),
+                        f_.control(conSegunda ? QStringLiteral("pic") + otra : QStringLiteral("cnu") + primera + c),
+                        pareja ? f_.control<QLineEdit>(QStringLiteral("txt") + otra) : nullptr});
   }
   auto* selector =
       new SelectorCodigos(f_.control<Selector>(QStringLiteral("lsv") + clave), codigos.lista, std::move(columnas));
@@ -142,9 +149,12 @@ void PaginaProduccion::AnadirCaptions() {
     etiqueta->setText(etiqueta->text().toUpper());
   }
   for (const RotuloCompuesto& r : diseno_.compuestos) {
-    const auto parte = [&](int id) { return r.mayusculas ? CadenaIdioma(id).toUpper() : CadenaIdioma(id); };
+    const auto parte = [](int id, bool mayusculas) {
+      return mayusculas ? CadenaIdioma(id).toUpper() : CadenaIdioma(id);
+    };
     f_.control<QLabel>(QString::fromLatin1(r.etiqueta))
-        ->setText(parte(r.primera) + QLatin1String(r.separador) + parte(r.segunda));
+        ->setText(parte(r.primera, r.mayusculas) + QLatin1String(r.separador) +
+                  parte(r.segunda, r.mayusculas && !r.segundaComoEsta));
   }
   MostrarTitulos();
 }

@@ -45,7 +45,11 @@ struct BotonPagina {
 // `columnas`), their list buttons "pic" + `clave` + column, the pick list
 // "lsv" + `clave` and each column's first amount box "cnu" + `primera` +
 // column. A code picked or cleared is written back at once; the column
-// then opens, or closes losing its amounts.
+// then opens, or closes losing its amounts. A page whose columns each take
+// a second code that goes with the first (a grade beside a product's code)
+// declares it as its `pareja`, picked from its own list: a pair another
+// column holds is refused, a code picked moves the focus to the second
+// code's button, and a column opens once both are set.
 struct CodigosPagina {
   const char* clave;
   const char* primera;
@@ -53,12 +57,14 @@ struct CodigosPagina {
   ListaCodigos lista;
 };
 
-// A caption made of two strings joined by `separador`, both in capitals when `mayusculas`.
+// A caption made of two strings joined by `separador`, both in capitals when
+// `mayusculas` (the first alone with `segundaComoEsta`).
 struct RotuloCompuesto {
   const char* etiqueta;
   int primera, segunda;
   const char* separador;
   bool mayusculas;
+  bool segundaComoEsta = false;
 };
 
 // A production page as its model declares it: its name (the name it is
@@ -77,6 +83,7 @@ struct DisenoPagina {
   std::span<const BotonPagina> paginas = {};
   const CodigosPagina* codigos = nullptr;
   std::span<const RotuloCompuesto> compuestos = {};
+  const CodigosPagina* pareja = nullptr;
 };
 
 // The page every production page stands on, shown by the host inside its
@@ -118,7 +125,7 @@ class PaginaProduccion : public QWidget {
   void MostrarTitulos();
   void Conectar(cajanum::CajaNum* caja);
   void ConectarBotones();
-  void ConectarCodigos(const CodigosPagina& codigos);
+  void ConectarCodigos(const CodigosPagina& codigos, const CodigosPagina* pareja);
   void Entrar(cajanum::CajaNum* caja);
   void Salir(cajanum::CajaNum* caja);
   void Cambios();

@@ -1,5 +1,8 @@
 #include "production/cZunoProduccion.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "CatalogoModelos.h"
 #include "declarants/cZunoDeclarante.h"
 #include "servicios/Conversiones.h"
@@ -18,9 +21,19 @@ std::size_t indice(const com::Valores& valores, const QString& nombre) {
   return *i;
 }
 
-// A code is set when it is not 0 nor blank.
-bool conCodigo(const Variant& codigo) {
-  return codigo.isString() ? !codigo.toString().trimmed().isEmpty() : !codigo.isEmpty() && codigo.toDouble() != 0;
+// A code is set when it is not 0, blank or the text its field holds for none.
+bool conCodigo(const com::Campo& campo, const Variant& codigo) {
+  if (!codigo.isString()) return !codigo.isEmpty() && codigo.toDouble() != 0;
+  const QString texto = codigo.toString().trimmed();
+  return !texto.isEmpty() && !(campo.vacio && texto == QLatin1String(campo.vacio));
+}
+
+// The stems of a block's keys: its code, then its grade.
+std::vector<const char*> clavesDe(const BloqueProduccion& b) {
+  std::vector<const char*> claves;
+  if (b.codigo) claves.push_back(b.codigo);
+  if (b.grado) claves.push_back(b.grado);
+  return claves;
 }
 
 }  // namespace
@@ -74,39 +87,62 @@ void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
   const VariantArray& a = anteriores.array();
   for (const BloqueProduccion& b : modelo_.bloques) {
     if (b.arrastre < 0) continue;
-    const int paso = b.arrastraCodigo ? 2 : 1;
+    std::vector<const char*> claves = clavesDe(b);
+    if (!b.arrastraCodigo && b.codigo) claves.erase(claves.begin());
+    std::vector<ExistenciaArrastrada> existencias{{b.inicial, b.diferencia}};
+    if (b.segunda.inicial) existencias.push_back(b.segunda);
+    const int paso = int(claves.size() + existencias.size());
     for (std::size_t n = 0; n < b.posiciones.size(); ++n) {
-      const int elemento = b.arrastre + int(n) * paso;
-      const Variant existencia = Variant(NC(a(elemento + paso - 1, 1)).toDouble());
-      if (b.soloPositivas && existencia.toDouble() <= 0) continue;
+      const auto elemento = [&](std::size_t k) { return NC(a(b.arrastre + int(n) * paso + int(k), 1)); };
+      std::vector<Variant> stocks;
+      bool positiva = false;
+      for (std::size_t k = 0; k < existencias.size(); ++k) {
+        stocks.push_back(Variant(elemento(claves.size() + k).toDouble()));
+        positiva = positiva || stocks.back().toDouble() > 0;
+      }
+      if (b.soloPositivas && !positiva) continue;
       const char* posicion = b.posiciones[n];
-      if (b.arrastraCodigo) valores.asignar(indice(valores, campoEn(b.codigo, posicion)), NC(a(elemento, 1)));
-      valores.asignar(indice(valores, campoEn(b.inicial, posicion)), existencia);
-      valores.asignar(indice(valores, campoEn(b.diferencia, posicion)), existencia);
+      if (b.exigida) {
+        const auto k = std::find_if(claves.begin(), claves.end(),
+                                    [&](const char* c) { return std::string_view(c) == b.exigida; });
+        const std::size_t exigida = indice(valores, campoEn(b.exigida, posicion));
+        if (k == claves.end() || !conCodigo(valores.campos()[exigida], elemento(std::size_t(k - claves.begin()))))
+          continue;
+      }
+      for (std::size_t k = 0; k < claves.size(); ++k)
+        valores.asignar(indice(valores, campoEn(claves[k], posicion)), elemento(k));
+      for (std::size_t k = 0; k < existencias.size(); ++k) {
+        valores.asignar(indice(valores, campoEn(existencias[k].inicial, posicion)), stocks[k]);
+        valores.asignar(indice(valores, campoEn(existencias[k].diferencia, posicion)), stocks[k]);
+      }
     }
   }
 }
 
 // The written columns take the block's first positions in their order; the
-// positions left over travel empty.
+// positions left over travel empty, a field that holds a text for none with that text.
 void cZunoProduccion::Empaquetar(const BloqueProduccion& b, VariantArray& buffer) const {
-  std::vector<const char*> raices(b.importes.begin(), b.importes.end());
-  if (b.codigo) raices.insert(raices.begin(), b.codigo);
-  const auto ranura = [&](const char* raiz, const char* posicion) {
-    return datos_.campos()[indice(datos_, campoEn(raiz, posicion))].guardar;
+  std::vector<const char*> raices = clavesDe(b);
+  raices.insert(raices.end(), b.importes.begin(), b.importes.end());
+  const auto campo = [&](const char* raiz, const char* posicion) -> const com::Campo& {
+    return datos_.campos()[indice(datos_, campoEn(raiz, posicion))];
+  };
+  const auto valor = [&](const char* raiz, const char* posicion) {
+    return datos_.valor(indice(datos_, campoEn(raiz, posicion)));
   };
   std::size_t destino = 0;
   for (const char* origen : b.posiciones) {
-    bool escrita = b.codigo && conCodigo(datos_.valor(indice(datos_, campoEn(b.codigo, origen))));
-    for (const char* raiz : b.importes)
-      escrita = escrita || datos_.valor(indice(datos_, campoEn(raiz, origen))).toDouble() != 0;
+    bool escrita = b.codigo && conCodigo(campo(b.codigo, origen), valor(b.codigo, origen));
+    for (const char* raiz : b.importes) escrita = escrita || valor(raiz, origen).toDouble() != 0;
     if (!escrita) continue;
-    for (const char* raiz : raices)
-      buffer(ranura(raiz, b.posiciones[destino])) = datos_.valor(indice(datos_, campoEn(raiz, origen)));
+    for (const char* raiz : raices) buffer(campo(raiz, b.posiciones[destino]).guardar) = valor(raiz, origen);
     ++destino;
   }
   for (; destino < b.posiciones.size(); ++destino)
-    for (const char* raiz : raices) buffer(ranura(raiz, b.posiciones[destino])) = Variant();
+    for (const char* raiz : raices) {
+      const com::Campo& c = campo(raiz, b.posiciones[destino]);
+      buffer(c.guardar) = c.vacio ? Variant(QString::fromLatin1(c.vacio)) : Variant();
+    }
 }
 
 void cZunoProduccion::GuardarDeclaracion() {

@@ -11,17 +11,27 @@
 #include "servicios/Contexto.h"
 #include "servicios/TablasConstantes.h"
 
+// A stock the carry-over gives a column: the stems of its opening stock and of its difference.
+struct ExistenciaArrastrada {
+  const char* inicial = nullptr;
+  const char* diferencia = nullptr;
+};
+
 // A block of columns of a production record: the stem of each column's code
-// (none: its columns have no code), the stems of its amounts and the
-// columns' positions ("1" ... "8"; a field is its stem and position). The
-// carry-over of a new return gives each column the previous return's final
-// stock as opening stock and difference: column n's at element
-// `arrastre` + (n - 1) x `paso` of the library's final stocks (-1: the block
-// is not carried), its code first when `arrastraCodigo`; with `soloPositivas`
-// only a column whose stock is above 0 is carried, code included. A
-// `empaquetado` block is saved with its written columns moved to its first
-// positions, in order: a column is written when its code is set or any of
-// its amounts is not 0.
+// (none: its columns have no code) and of the grade that goes with the code
+// (none: no grade), the stems of its amounts and the columns' positions
+// ("1" ... "8"; a field is its stem and position). The carry-over of a new
+// return gives each column the previous return's final stock as opening
+// stock and difference, and its `segunda` stock in another measure after
+// it: column n's values at element `arrastre` + (n - 1) x `paso` of the
+// library's final stocks (-1: the block is not carried), in the order code
+// (when `arrastraCodigo`), grade, stocks; with `soloPositivas` only a
+// column with a stock above 0 is carried, keys included, and with
+// `exigida` only one whose value of that stem (its key, its grade) is set.
+// A `empaquetado` block is saved with its written columns moved to its
+// first positions, in order: a column is written when its code is set or
+// any of its amounts is not 0. A code is set when it is not 0, blank or
+// its field's `vacio`.
 struct BloqueProduccion {
   const char* codigo = nullptr;
   std::span<const char* const> importes;
@@ -32,6 +42,9 @@ struct BloqueProduccion {
   bool arrastraCodigo = false;
   bool soloPositivas = false;
   bool empaquetado = false;
+  const char* grado = nullptr;
+  ExistenciaArrastrada segunda = {};
+  const char* exigida = nullptr;
 };
 
 // A difference row, for each position: the stem of the difference and the
@@ -119,7 +132,8 @@ consteval bool DeclaradosProduccion(std::span<const com::Campo> campos, std::spa
   for (const BloqueProduccion& b : bloques) {
     for (const char* r : b.importes)
       if (!enTodas(r, b.posiciones)) return false;
-    for (const char* r : {b.codigo, b.inicial, b.diferencia})
+    for (const char* r :
+         {b.codigo, b.inicial, b.diferencia, b.grado, b.segunda.inicial, b.segunda.diferencia, b.exigida})
       if (!Ausente(r) && !enTodas(r, b.posiciones)) return false;
   }
   for (const DiferenciaProduccion& d : diferencias) {

@@ -90,6 +90,28 @@ bool Hab_Deshab_CamposCNU_LBL(const QList<QWidget*>& controles, int columna, boo
   return vaciada;
 }
 
+// A grade box ("txt" ... "GRADO" ... digit).
+bool esGrado(const QString& nombre) { return nombre.mid(6, 5) == u"GRADO"; }
+
+// The grade box of a column, or nullptr for a column without a grade.
+QLineEdit* gradoDe(const QList<QWidget*>& controles, QChar columna) {
+  for (QWidget* w : controles) {
+    const QString nombre = w->objectName().toUpper();
+    if (nombre.startsWith(u"TXT") && esGrado(nombre) && nombre.back() == columna) return qobject_cast<QLineEdit*>(w);
+  }
+  return nullptr;
+}
+
+// A grade box and its list button take input, or not.
+void HabilitarGrado(QLineEdit* grado, bool habilitar) {
+  grado->setEnabled(habilitar);
+  rellenar(grado, habilitar ? Blanco : Gris);
+  if (QWidget* boton = grado->parentWidget()->findChild<QWidget*>(QStringLiteral("pic") + grado->objectName().mid(3))) {
+    boton->setEnabled(habilitar);
+    boton->setFocusPolicy(habilitar ? Qt::StrongFocus : Qt::NoFocus);
+  }
+}
+
 }  // namespace
 
 void RegistrarModeloProduccion(Long tipologia, cZunoProduccion& (*registro)(), std::span<const PaginaModelo> paginas) {
@@ -200,9 +222,13 @@ bool frmZunoProduccion::HabilitarCampos(const QList<QWidget*>& controles) {
   for (QWidget* w : controles) {
     const QString nombre = w->objectName().toUpper();
     auto* clave = qobject_cast<QLineEdit*>(w);
-    if (!clave || !nombre.startsWith(u"TXT") || nombre.mid(6, 5) == u"GRADO" || !nombre.back().isDigit()) continue;
-    vaciada = Hab_Deshab_CamposCNU_LBL(controles, nombre.back().digitValue(), !clave->text().trimmed().isEmpty()) ||
-              vaciada;
+    if (!clave || !nombre.startsWith(u"TXT") || esGrado(nombre) || !nombre.back().isDigit()) continue;
+    bool abierta = !clave->text().trimmed().isEmpty();
+    if (QLineEdit* grado = gradoDe(controles, nombre.back())) {
+      HabilitarGrado(grado, abierta);
+      abierta = abierta && !grado->text().trimmed().isEmpty();
+    }
+    vaciada = Hab_Deshab_CamposCNU_LBL(controles, nombre.back().digitValue(), abierta) || vaciada;
   }
   return vaciada;
 }

@@ -51,8 +51,10 @@ class frmZunoProduccion : public VentanaZuno {
   void InsertarControl(Long tipologia, int pagina);
   // Opens or closes each column of a page by its key box ("txt" + key +
   // column digit, grade boxes aside): the column's amount boxes are white
-  // and take input while its key holds a code. A column that closes loses
-  // its amounts; answers whether any did.
+  // and take input while its key holds a code and, in a column with a grade
+  // box, the grade is set too; the grade box and its button take input
+  // while the key holds a code. A column that closes loses its amounts;
+  // answers whether any did.
   bool HabilitarCampos(const QList<QWidget*>& controles);
   // Saves the return when it needs saving, then goes back to the list.
   void GuardarDatos(Long tipologia);

@@ -43,11 +43,16 @@ Variant convertir(Tipo tipo, const Variant& valor) {
 
 Valores::Valores(std::span<const Campo> campos) : campos_(campos), valores_(campos.size()) { vaciar(); }
 
-void Valores::asignar(std::size_t i, const Variant& valor) { valores_[i] = convertir(campos_[i].tipo, valor); }
+void Valores::asignar(std::size_t i, const Variant& valor) {
+  const char* vacio = campos_[i].vacio;
+  const bool ninguno = vacio && valor.toString().isEmpty();
+  valores_[i] = convertir(campos_[i].tipo, ninguno ? Variant(QString::fromLatin1(vacio)) : valor);
+}
 
 Variant Valores::leer(std::size_t i) const {
-  const Escala& e = campos_[i].escala;
-  return e.divisor == 1 ? valores_[i] : Variant(valores_[i].toDouble() / e.divisor);
+  const Campo& c = campos_[i];
+  if (c.vacio && valores_[i].toString() == QLatin1String(c.vacio)) return QString();
+  return c.escala.divisor == 1 ? valores_[i] : Variant(valores_[i].toDouble() / c.escala.divisor);
 }
 
 void Valores::escribir(std::size_t i, const Variant& valor) {
@@ -57,7 +62,7 @@ void Valores::escribir(std::size_t i, const Variant& valor) {
 
 QString Valores::texto(std::size_t i) const {
   const Campo& c = campos_[i];
-  if (esTexto(c.tipo)) return valores_[i].toString().trimmed();
+  if (esTexto(c.tipo)) return leer(i).toString().trimmed();
   Variant v = leer(i);
   if (c.sinSigno) v = std::fabs(v.toDouble());
   if (c.ceroEnBlanco && v.toDouble() == 0) return {};

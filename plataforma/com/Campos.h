@@ -51,6 +51,7 @@ struct Campo {
   Escala escala = {};
   bool enlazado = true;           // the binder stores its box's value; false: its tag only shows it
   bool sinSigno = false;          // a box shows the number's magnitude
+  const char* vacio = nullptr;    // a text held for the empty text ("00"), which its Get and its box answer as empty
 };
 
 // A slot of a field: `&Campo::guardar` or `&Campo::cargar`.
@@ -87,7 +88,8 @@ class Valores {
   const Variant& valor(std::size_t i) const { return valores_[i]; }
   // Holds the value converted to the field's type.
   void asignar(std::size_t i, const Variant& valor);
-  // The property's Get and Let: scaled fields divide and round.
+  // The property's Get and Let: scaled fields divide and round; a field's
+  // `vacio` is held for the empty text and read as it.
   Variant leer(std::size_t i) const;
   void escribir(std::size_t i, const Variant& valor);
   // The text a box shows: a text trimmed, a number with its pattern, 0 blank

@@ -67,23 +67,28 @@ void SelectorCodigos::ponerColumnas() {
 
 void SelectorCodigos::Rellenar() {
   ponerColumnas();
+  if (!ajustes_.fijos.empty()) {
+    for (const CodigoFijo& c : ajustes_.fijos) anadirEntrada(QLatin1String(c.codigo), CadenaIdioma(c.descripcion));
+    return;
+  }
   QStringList tipos;
   for (const char* t : ajustes_.tipos) tipos << QLatin1String(t);
   const plataforma::Variant filas = gGeneral().CargarListasProd(QLatin1String(ajustes_.modelo), tipos);
   if (!filas.isArray()) return;
   const plataforma::VariantArray& a = filas.array();
   const int columnaDescripcion = contexto().BaseIdioma == 0 ? ColumnaCastellano : ColumnaEuskera;
-  for (int i = 1; i <= a.ubound(2); ++i) {
-    const QString codigo = a(ColumnaCodigoTabla, i).toString();
-    const QString descripcion = a(columnaDescripcion, i).toString();
-    if (!ajustes_.continuacion) {
-      lista_->anadirFila(codigo, {codigo, descripcion});
-      continue;
-    }
-    const auto [primera, resto] = PartirDescripcion(descripcion);
-    lista_->anadirFila(codigo, {codigo, codigo, primera});
-    if (!resto.isEmpty()) lista_->anadirFila(codigo, {codigo, QString(), resto});
+  for (int i = 1; i <= a.ubound(2); ++i)
+    anadirEntrada(a(ColumnaCodigoTabla, i).toString(), a(columnaDescripcion, i).toString());
+}
+
+void SelectorCodigos::anadirEntrada(const QString& codigo, const QString& descripcion) {
+  if (!ajustes_.continuacion) {
+    lista_->anadirFila(codigo, {codigo, descripcion});
+    return;
   }
+  const auto [primera, resto] = PartirDescripcion(descripcion);
+  lista_->anadirFila(codigo, {codigo, codigo, primera});
+  if (!resto.isEmpty()) lista_->anadirFila(codigo, {codigo, QString(), resto});
 }
 
 void SelectorCodigos::Abrir(int columna) {
@@ -116,8 +121,13 @@ int SelectorCodigos::columnaServida() const {
 }
 
 bool SelectorCodigos::usadaEnOtra(const QString& codigo, int columna) const {
-  for (int n = 1; n <= static_cast<int>(columnas_.size()); ++n)
-    if (n != columna && mismoCodigo(columnas_[n - 1].clave->text(), codigo)) return true;
+  const QLineEdit* pareja = columnas_[columna - 1].pareja;
+  for (int n = 1; n <= static_cast<int>(columnas_.size()); ++n) {
+    const ColumnaCodigo& otra = columnas_[n - 1];
+    if (n != columna && mismoCodigo(otra.clave->text(), codigo) &&
+        (!pareja || mismoCodigo(otra.pareja->text(), pareja->text())))
+      return true;
+  }
   return false;
 }
 

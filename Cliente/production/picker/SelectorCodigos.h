@@ -10,24 +10,35 @@ class QLineEdit;
 class QWidget;
 class Selector;
 
+// A code a list offers of its own: the code and its description's string id.
+struct CodigoFijo {
+  const char* codigo;
+  int descripcion;
+};
+
 // The code list of a production page: the read database's codes of a model
-// and of its kinds, in two columns (code, description) or in three, where a
-// hidden first column holds the code on every row and a long description
-// goes on over a continuation row of the same entry.
+// and of its kinds, or the list's own codes (`fijos`), in two columns (code,
+// description) or in three, where a hidden first column holds the code on
+// every row and a long description goes on over a continuation row of the
+// same entry.
 struct ListaCodigos {
   const char* modelo;                  // "554"
   std::span<const char* const> tipos;  // kinds of the code table: {"MA"}, {"PM", "PE"}
   bool continuacion = false;           // three columns with continuation rows
   int mensaje = 343;                   // the duplicate-code message: its text id
   int titulo = 344;                    // and its title id
+  std::span<const CodigoFijo> fijos = {};
 };
 
 // A column of the page: its key box (locked, shows the code), the drop-down
-// button at the box's right end, and the column's first amount box.
+// button at the box's right end, the control that takes the focus after a
+// pick (the column's first amount box) and, for a key made of two codes (a
+// product and its grade), the box of the other code.
 struct ColumnaCodigo {
   QLineEdit* clave = nullptr;
   QWidget* boton = nullptr;
   QWidget* primera = nullptr;
+  QLineEdit* pareja = nullptr;
 };
 
 // A description as the three-column list shows it: cut once, at the last
@@ -41,8 +52,9 @@ std::pair<QString, QString> PartirDescripcion(const QString& descripcion);
 // the button (to the left of it where the list would pass the page's right
 // edge); Enter or a double click picks, Escape gives the button the focus
 // back. A code another column shows is refused with the page's message and
-// the list opens again; a code the column already shows only moves the
-// focus. A pick writes the code, as the list spells it, into the key box and
+// the list opens again (a key of two codes: the pair another column shows);
+// a code the column already shows only moves the focus, to an enabled
+// control. A pick writes the code, as the list spells it, into the key box and
 // tells the page (`elegida`), then moves the focus to the column's first
 // amount box. Delete on a key box or its button clears the key (`vaciada`).
 // Codes are compared trimmed and without regard to case.
@@ -77,6 +89,7 @@ class SelectorCodigos : public QObject {
   int columnaServida() const;
   bool usadaEnOtra(const QString& codigo, int columna) const;
   void ponerColumnas();
+  void anadirEntrada(const QString& codigo, const QString& descripcion);
 
   Selector* lista_;
   ListaCodigos ajustes_;
