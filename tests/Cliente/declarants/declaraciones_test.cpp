@@ -6,10 +6,13 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+#include <algorithm>
+#include <optional>
 
 #include "BasesDeclarantes.h"
 #include "Modal.h"
 #include "Usuario.h"
+#include "declarants/AperturaDeclaraciones.h"
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclaraciones.h"
 #include "declarants/ctrNuevaDeclaracion.h"
@@ -61,6 +64,26 @@ struct ListaDePrueba : ::testing::Test {
     for (int i = 1; i <= 6; ++i) t << e->text(i);
     return t;
   }
+};
+
+// A model whose window the program does not have: its registration taken
+// out while the test runs (every model of the catalogue has its window).
+class SinVentana {
+ public:
+  explicit SinVentana(Long tipologia) {
+    auto fila = std::find_if(registradas().begin(), registradas().end(),
+                             [&](const VentanaModelo& v) { return v.tipologia == tipologia; });
+    if (fila == registradas().end()) return;
+    quitada_ = *fila;
+    registradas().erase(fila);
+  }
+  ~SinVentana() {
+    if (quitada_) registradas().push_back(*quitada_);
+  }
+
+ private:
+  static std::vector<VentanaModelo>& registradas() { return contexto().global<std::vector<VentanaModelo>>(); }
+  std::optional<VentanaModelo> quitada_;
 };
 
 // Column widths in pixels: 0, 900, 1400, 1500, 800, 1800, 1600, 0, 0 twips.
@@ -167,6 +190,7 @@ TEST_F(ListaDePrueba, AFailedDeleteIsReportedAndTheReturnStays) {
 }
 
 TEST_F(ListaDePrueba, AModelWithoutItsWindowSaysSoAndNothingElseHappens) {
+  const SinVentana sinVentana(10);
   const Long codigo = cabecera("555", 2010, "2", "03", 10);
   frmZunoListaDeclaraciones* w = abrir();
   for (const char16_t* boton : {u"picDatos", u"picImprimir"}) {
@@ -228,6 +252,7 @@ TEST_F(ListaDePrueba, TheNewReturnPanelOpensFromNuevaAndTheReturnItSavedOpensThr
   EXPECT_TRUE(w->findChild<QWidget*>("txtEjercicio")->isVisible());
   EXPECT_FALSE(control(w, u"picDatos")->isEnabled());
 
+  const SinVentana sinVentana(10);
   const Long codigo = cabecera("555", 2010, "2", "06", 10);
   QString aviso;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
