@@ -11,6 +11,11 @@
 #include "production/554/ctrZuno554_MA.h"
 #include "production/554/ctrZuno554_PM.h"
 #include "production/554/ctrZuno554_PM_New2009.h"
+#include "production/555/cZuno555.h"
+#include "production/555/ctrZuno555_PE.h"
+#include "production/555/ctrZuno555_PM.h"
+#include "production/555/ctrZuno555_PPE.h"
+#include "production/555/ctrZuno555_PPE_New2009.h"
 #include "production/570/cZuno570.h"
 #include "production/570/ctrZuno570.h"
 #include "production/580/cZuno580.h"
@@ -47,6 +52,11 @@ const PaginaModelo paginas553[] = {{8, PaginaModelo::TodasLasPaginas, 0, &ctrZun
 const PaginaModelo paginas554[] = {{9, 0, 0, &ctrZuno554_PM},
                                    {9, 0, Desde2009, &ctrZuno554_PM_New2009},
                                    {9, 1, 0, &ctrZuno554_MA}};
+const PaginaModelo paginas555[] = {{10, 0, 0, &ctrZuno555_PM},
+                                   {10, 1, 0, &ctrZuno555_PPE},
+                                   {10, 1, Desde2009, &ctrZuno555_PPE_New2009},
+                                   {10, 2, 0, &ctrZuno555_PE},
+                                   {10, 2, Desde2009, &ctrZuno555_PE_New2009}};
 const PaginaModelo paginas570[] = {{13, PaginaModelo::TodasLasPaginas, 0, &ctrZuno570}};
 const PaginaModelo paginas580[] = {{14, PaginaModelo::TodasLasPaginas, 0, &ctrZuno580},
                                    {14, PaginaModelo::TodasLasPaginas, Desde2009, &ctrZuno580_New2009}};
@@ -57,6 +67,7 @@ void RegistrarProducciones() {
   RegistrarImpresionProduccion();
   registrar<cZuno553, &g553>(paginas553);
   registrar<cZuno554, &g554>(paginas554);
+  registrar<cZuno555, &g555>(paginas555);
   registrar<cZuno570, &g570>(paginas570);
   registrar<cZuno580, &g580>(paginas580);
 }

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "production/PaginaProduccion.h"
+#include "servicios/TablasConstantes.h"
+#include "ventanas/Selector.h"
+
+// What the four pages of model 555 share: the five columns of the raw
+// materials and the finished products, the row captions at the left with
+// their letters, and along the bottom the save button, the tabs of the three
+// pages (the one of the page shown disabled) and the cancel button.
+namespace pagina555 {
+
+inline constexpr int Izquierdas[] = {3390, 4845, 6270, 7695, 9120};
+inline constexpr int Anchos[] = {1470, 1440, 1440, 1440, 1440};
+inline constexpr int AnchoPagina = 11610, AltoPagina = 6930;
+inline constexpr int IzquierdaLetra = 60, AnchoLetra = 390, IzquierdaRotulo = 450, AnchoRotulo = 2910;
+inline constexpr int TopTitulo = 45, TopEncabezados = 285, TopClaves = 510;
+// The list button at the right end of its key box.
+inline constexpr int AnchoBoton = 225, AltoBoton = 195;
+
+// The caption of the row at `top`, `alto` high: a long one takes two lines.
+constexpr Control Rotulo(const char* nombre, int top, int cadena, int alto) {
+  return {tipo::Etiqueta, nombre, "", IzquierdaRotulo, top, AnchoRotulo, alto, cadena};
+}
+// The letter of a group of rows, beside the row at `top`.
+constexpr Control Letra(const char* nombre, int top, const char* letra) {
+  return {tipo::Etiqueta, nombre, "", IzquierdaLetra, top + 60, AnchoLetra, 255, letra};
+}
+
+// The key box of column C at `top`, "txt" + `Clave` + C, with its list button.
+template <Patron Clave, int Top>
+inline constexpr auto Claves = PorLinea<1, 5>([]<int C> {
+  constexpr int x = Izquierdas[C - 1], ancho = Anchos[C - 1];
+  return std::to_array<Control>({
+      {tipo::BotonLista, ConNumero<"pic" + Clave + "#", C>, "", x + ancho - AnchoBoton, Top + 90, AnchoBoton,
+       AltoBoton},
+      {tipo::CajaTexto, ConNumero<"txt" + Clave + "#", C>, ConNumero<Clave + "#", C>, x, Top, ancho - AnchoBoton,
+       375},
+  });
+});
+
+// Column C's box of each stem of `Raices`, one row after another from `Top`,
+// `Paso` apart and `Alto` high.
+template <int Top, int Paso, int Alto, Patron... Raices>
+inline constexpr auto Cajas = PorLinea<1, 5>([]<int C> {
+  int fila = 0;
+  return std::to_array<Control>({{tipo::Numerica<9>, ConNumero<"cnu" + Raices + "#", C>, ConNumero<Raices + "#", C>,
+                                  Izquierdas[C - 1], Top + Paso * fila++, Anchos[C - 1], Alto}...});
+});
+
+// The labels of the difference row of stem `Diferencia` at `top`.
+template <Patron Diferencia, int Top>
+inline constexpr auto Diferencias = PorLinea<1, 5>([]<int C> {
+  return std::to_array<Control>({{tipo::Etiqueta, ConNumero<"lbl" + Diferencia + "#", C>,
+                                  ConNumero<Diferencia + "#", C>, Izquierdas[C - 1], Top, Anchos[C - 1], 255}});
+});
+
+// The column headings, strings 277 to 281.
+inline constexpr auto Encabezados = PorLinea<1, 5>([]<int C> {
+  return std::to_array<Control>({{tipo::Etiqueta, ConNumero<"lblPro#", C>, "", Izquierdas[C - 1], TopEncabezados,
+                                  Anchos[C - 1], 195, 276 + C}});
+});
+
+// The bottom row: save, the tabs of the raw materials, the products in process
+// and the finished products, cancel.
+inline constexpr int TopBotones = 6585;
+inline constexpr Control Botones[] = {
+    {tipo::BotonAceptar, "picGuardar", "", 780, TopBotones, 1575, 285, 28},
+    {tipo::BotonDatos, "picPM", "", 2655, TopBotones, 1950, 285, 287},
+    {tipo::BotonDatos, "picPPE", "", 4650, TopBotones, 1950, 285, 294},
+    {tipo::BotonDatos, "picPE", "", 6645, TopBotones, 1950, 285, 295},
+    {tipo::BotonCancelar, "picCancelar", "", 8955, TopBotones, 1575, 285, 29},
+};
+// The raw materials are page 0, the products in process page 1, the finished products page 2.
+inline constexpr BotonPagina BotonesMaterias[] = {{"picPM", BotonPagina::EstaPagina}, {"picPPE", 1}, {"picPE", 2}};
+inline constexpr BotonPagina BotonesEnProceso[] = {{"picPM", 0}, {"picPPE", BotonPagina::EstaPagina}, {"picPE", 2}};
+inline constexpr BotonPagina BotonesElaborados[] = {{"picPM", 0}, {"picPPE", 1}, {"picPE", BotonPagina::EstaPagina}};
+
+}  // namespace pagina555
