@@ -90,6 +90,7 @@ void declaraciones(Long csde) {
       {"564", 2005, "1", "09", 5, 0, "ES00020AB001X"},   {"564", 2010, "1", "01", 5, 0, "ES00020AB001X"},
       {"553", 2008, "2", "03", 8, 0, "ES00020AC001M"},
       {"554", 2016, "2", "03", 9, 0, "ES00020AC001M"},   {"554", 2008, "2", "03", 9, 0, "ES00020AC001M"},
+      {"555", 2016, "2", "03", 10, 0, "ES00020AC001M"},  {"555", 2008, "2", "03", 10, 0, "ES00020AC001M"},
   };
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
@@ -160,6 +161,8 @@ class Capturas {
     for (const Ventana& v : ventanas) declaracion(mdi, v);
     declaracion554(mdi, 2016, "modelo554", "modelo554-alcohol");
     declaracion554(mdi, 2008, "modelo554_2008", nullptr);
+    declaracion555(mdi, 2016, "modelo555");
+    declaracion555(mdi, 2008, "modelo555_2008");
     declaracion581(mdi);
     declaracion582(mdi);
     declaracion553(mdi, 2008, "modelo553");
@@ -202,6 +205,50 @@ class Capturas {
       pulsar(ventana, u"picAdelante");
       columna(u"picMA_CLAVE1", "lsvMA_CLAVE", "cnuMA_EXINI1", u"picMA_CLAVE2", alcohol);
     }
+    pulsar(ventana, u"picGuardar");
+  }
+
+  // The return of model 555 of that fiscal year opened from the list: on
+  // each page the first code (and grade) on column 1 with an opening stock,
+  // saved as `prefijo` with "-materias", "-proceso" and "-elaborados" and the
+  // code list open on column 2 (the products in process before 2009: no list).
+  void declaracion555(MDIZuno& mdi, int ejercicio, const char* prefijo) {
+    const QSize tamano = mdi.size();
+    mdi.resize(tamano.width(), 820);
+    const auto restaurar = qScopeGuard([&] { mdi.resize(tamano); });
+    QWidget* ventana = abrirModelo("555", ejercicio, "frmZunoProduccion");
+    if (!ventana) return;
+    const auto teclear = [&](const char* nombre, const char* texto) {
+      if (auto* caja = ventana->findChild<QLineEdit*>(QLatin1String(nombre))) {
+        caja->setFocus();
+        QTest::keyClicks(caja, QLatin1String(texto));
+        QTest::keyClick(caja, Qt::Key_Tab);
+      }
+    };
+    const auto captura = [&](const char* pagina, const char16_t* lista) {
+      if (lista) pulsar(ventana, lista);
+      guardar(mdi, (QByteArray(prefijo) + pagina).constData());
+      if (lista) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    };
+    escogerPrimera(ventana, u"picPM_MATERIA1", "lsvPM_MATERIA");
+    teclear("cnuPM_EXINIV1", "1234,5");
+    teclear("cnuPM_EXINIL1", "200");
+    captura("-materias", u"picPM_MATERIA2");
+    pulsar(ventana, u"picPPE");
+    if (ejercicio >= 2009) {
+      escogerPrimera(ventana, u"picPPE_CLAVE1", "lsvPPE_CLAVE");
+      teclear("cnuPPE_EXINI1", "300");
+      captura("-proceso", u"picPPE_CLAVE2");
+    } else {
+      teclear("cnuPPE_EXINI", "300");
+      captura("-proceso", nullptr);
+    }
+    pulsar(ventana, u"picPE");
+    escogerPrimera(ventana, u"picPE_CLAVE1", "lsvPE_CLAVE");
+    escogerPrimera(ventana, u"picPE_GRADO1", "lsvPE_GRADO");
+    teclear("cnuPE_EXINI1", "500");
+    escogerPrimera(ventana, u"picPE_CLAVE2", "lsvPE_CLAVE");
+    captura("-elaborados", u"picPE_GRADO2");
     pulsar(ventana, u"picGuardar");
   }
 
