@@ -211,7 +211,8 @@ class Capturas {
   // The return of model 555 of that fiscal year opened from the list: on
   // each page the first code (and grade) on column 1 with an opening stock,
   // saved as `prefijo` with "-materias", "-proceso" and "-elaborados" and the
-  // code list open on column 2 (the products in process before 2009: no list).
+  // code list open on column 2 (the products in process before 2009: no
+  // list; the finished products: none, then "-grados" with the grade list).
   void declaracion555(MDIZuno& mdi, int ejercicio, const char* prefijo) {
     const QSize tamano = mdi.size();
     mdi.resize(tamano.width(), 820);
@@ -248,7 +249,8 @@ class Capturas {
     escogerPrimera(ventana, u"picPE_GRADO1", "lsvPE_GRADO");
     teclear("cnuPE_EXINI1", "500");
     escogerPrimera(ventana, u"picPE_CLAVE2", "lsvPE_CLAVE");
-    captura("-elaborados", u"picPE_GRADO2");
+    captura("-elaborados", nullptr);
+    captura("-grados", u"picPE_GRADO2");
     pulsar(ventana, u"picGuardar");
   }
 

@@ -10,10 +10,11 @@
 // pages (the one of the page shown disabled) and the cancel button.
 namespace pagina555 {
 
-inline constexpr int Izquierdas[] = {3390, 4845, 6270, 7695, 9120};
+// The row captions take the width their longest needs in both languages.
+inline constexpr int Izquierdas[] = {4290, 5745, 7170, 8595, 10020};
 inline constexpr int Anchos[] = {1470, 1440, 1440, 1440, 1440};
 inline constexpr int AnchoPagina = 11610, AltoPagina = 6930;
-inline constexpr int IzquierdaLetra = 60, AnchoLetra = 390, IzquierdaRotulo = 450, AnchoRotulo = 2910;
+inline constexpr int IzquierdaLetra = 60, AnchoLetra = 390, IzquierdaRotulo = 450, AnchoRotulo = 3780;
 inline constexpr int TopTitulo = 45, TopEncabezados = 285, TopClaves = 510;
 // The list button at the right end of its key box.
 inline constexpr int AnchoBoton = 225, AltoBoton = 195;
