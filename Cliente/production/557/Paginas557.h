@@ -20,7 +20,9 @@ struct Rejilla {
 inline constexpr int AnchoRotulo = 2250, AnchoLetra = 315, AltoEtiqueta = 255;
 // The list button at the right end of its key box.
 inline constexpr int AnchoBoton = 225, AltoBoton = 195;
-inline constexpr int AnchoPagina = 11610, AltoPagina = 6930;
+// Rows of boxes go AltoFila apart: a caption may take two lines.
+inline constexpr int AltoFila = 405;
+inline constexpr int AnchoPagina = 11610;
 
 // A row of amount boxes: the stem of its fields and the top of its boxes.
 struct Fila {

@@ -15,18 +15,22 @@ constexpr Rejilla rejilla{.izquierdas = {2610, 4065, 5490, 6915, 8340, 9765},
                           .izquierdaRotulo = 345,
                           .izquierdaLetra = 30};
 
-constexpr int TopDiferencia = 5910, TopRecepciones = 6195, TopBotones = 6570;
-constexpr Fila Exini{"MB_EXINI", 690}, Elab{"MB_ELAB", 1035}, Einter{"MB_EINTER", 1380}, Eresto{"MB_ERESTO", 1725},
-    Eimpor{"MB_EIMPOR", 2070}, Pbv{"MB_SCONIMPPBV", 2415}, Pba{"MB_SCONIMPPBA", 2760}, Cv{"MB_SCONIMPCV", 3090},
-    Ca{"MB_SCONIMPCA", 3435}, Sinter{"MB_SINTER", 3780}, Sresto{"MB_SRESTO", 4125}, Sexpor{"MB_SEXPOR", 4470},
-    Sexent{"MB_SEXENT", 4815}, Propio{"MB_PROPIO", 5160}, Exfin{"MB_EXFIN", 5505}, Recep{"MB_RECEP", TopRecepciones};
+// The top of amount row r (from 1) under the key row.
+constexpr int TopFila(int r) { return 690 + AltoFila * (r - 1); }
+constexpr int TopDiferencia = TopFila(16) + 45, TopRecepciones = TopFila(17), TopBotones = TopFila(18) + 180;
+constexpr int AltoPagina = TopBotones + 375;
+constexpr Fila Exini{"MB_EXINI", TopFila(1)}, Elab{"MB_ELAB", TopFila(2)}, Einter{"MB_EINTER", TopFila(3)},
+    Eresto{"MB_ERESTO", TopFila(4)}, Eimpor{"MB_EIMPOR", TopFila(5)}, Pbv{"MB_SCONIMPPBV", TopFila(6)},
+    Pba{"MB_SCONIMPPBA", TopFila(7)}, Cv{"MB_SCONIMPCV", TopFila(8)}, Ca{"MB_SCONIMPCA", TopFila(9)},
+    Sinter{"MB_SINTER", TopFila(10)}, Sresto{"MB_SRESTO", TopFila(11)}, Sexpor{"MB_SEXPOR", TopFila(12)},
+    Sexent{"MB_SEXENT", TopFila(13)}, Propio{"MB_PROPIO", TopFila(14)}, Exfin{"MB_EXFIN", TopFila(15)},
+    Recep{"MB_RECEP", TopRecepciones};
 
 // The page with the production row's caption of string `Elaborado`.
 template <int Elaborado>
 constexpr auto Diseno() {
   constexpr Control propios[] = {
-      {tipo::Forma, "Shape1", "", 0, 0, 11235, 6915},
-      {tipo::Forma, "Shape2", "", 0, TopDiferencia - 60, 11235, 360},
+      {tipo::Forma, "Shape1", "", 0, 0, 11235, TopRecepciones + 435},
       {tipo::Etiqueta, "lblPRODUCTOS", "", rejilla.izquierdas[0], 0, 8625, 165, 318},
       {tipo::Etiqueta, "lblCLAVE", "", rejilla.izquierdaRotulo, rejilla.topClaves + 45, AnchoRotulo, AltoEtiqueta,
        298},

@@ -15,12 +15,15 @@ constexpr Rejilla rejilla{.izquierdas = {2805, 4260, 5685, 7110, 8535, 9960},
                           .izquierdaRotulo = 540,
                           .izquierdaLetra = 195};
 
-constexpr int TopDiferencia = 3075, TopRecepciones = 3360, TopBotones = 6345;
-constexpr Fila Exini{"PM_EXINI", 870}, Einter{"PM_EINTER", 1230}, Eresto{"PM_ERESTO", 1590},
-    Eimpor{"PM_EIMPOR", 1950}, Empl{"PM_EMPL", 2310}, Exfin{"PM_EXFIN", 2670}, Recep{"PM_RECEP", TopRecepciones};
+// The top of amount row r (from 1) under the key row.
+constexpr int TopFila(int r) { return 870 + AltoFila * (r - 1); }
+constexpr int TopDiferencia = TopFila(7) + 45, TopRecepciones = TopFila(8), TopBotones = 6345;
+constexpr Fila Exini{"PM_EXINI", TopFila(1)}, Einter{"PM_EINTER", TopFila(2)}, Eresto{"PM_ERESTO", TopFila(3)},
+    Eimpor{"PM_EIMPOR", TopFila(4)}, Empl{"PM_EMPL", TopFila(5)}, Exfin{"PM_EXFIN", TopFila(6)},
+    Recep{"PM_RECEP", TopRecepciones};
 
 constexpr Control propios[] = {
-    {tipo::Forma, "Shape1", "", 195, 0, 11235, 3735},
+    {tipo::Forma, "Shape1", "", 195, 0, 11235, TopRecepciones + 435},
     {tipo::Etiqueta, "lblPRODUCTOS", "", 2775, 45, 8670, 195, 317},
     {tipo::Etiqueta, "lblCLAVE", "", rejilla.izquierdaRotulo, 570, AnchoRotulo, AltoEtiqueta, 298},
     Rotulo<rejilla>("lblEXINI", Exini.top, 245),
@@ -51,5 +54,5 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE", "lblEXINI", "l
 
 }  // namespace
 
-const DisenoPagina ctrZuno557_PM{"ctrZuno557_PM", diseno, AnchoPagina, AltoPagina, {}, mayusculas,
+const DisenoPagina ctrZuno557_PM{"ctrZuno557_PM", diseno, AnchoPagina, 6930, {}, mayusculas,
                                  BotonesMaterias, &Materias};
