@@ -90,8 +90,8 @@ constexpr auto Columna = Unir(
 
 template <bool D>
 constexpr auto Rotulos = DeLaEra<D>([]<std::size_t... I>(std::index_sequence<I...>) {
-  return std::to_array<Control>({{tipo::Etiqueta, Filas[I].rotulo, "", IzquierdaRotulo, TopDe<D>(Filas[I]) + 15,
-                                  AnchoRotulo, AltoCaja - 15, D ? Filas[I].cadena2009 : Filas[I].cadena}...});
+  return std::to_array<Control>({{tipo::Etiqueta, Filas[I].rotulo, "", IzquierdaRotulo, TopDe<D>(Filas[I]),
+                                  AnchoRotulo, AltoCaja, D ? Filas[I].cadena2009 : Filas[I].cadena}...});
 }(std::make_index_sequence<NumeroFilas>()));
 
 template <bool D>

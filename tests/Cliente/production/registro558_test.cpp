@@ -102,8 +102,16 @@ TEST_F(Registro558, TheBinderRecomputesEveryColumnsDifference) {
   AsignarCampoProd(12, QStringLiteral("PM_KILO1"), QStringLiteral("100"));
   EXPECT_EQ(get(r, "CE_DIFER3"), -7.0);
   EXPECT_EQ(get(r, "PM_KILO1"), 1.0);
-  EXPECT_TRUE(AsignarCampoProd(12, QStringLiteral("PM_MATERIA1"), QStringLiteral("5")).isEmpty());
-  EXPECT_TRUE(AsignarCampoProd(12, QStringLiteral("CE_GRADO1"), QStringLiteral("1")).isEmpty());
+  // The line codes, the flags and the differences are no tags.
+  for (const char* tag : {"PM_MATERIA1", "CE_GRADO1", "CE_DIFER3"})
+    EXPECT_TRUE(AsignarCampoProd(12, QLatin1String(tag), QStringLiteral("1")).isEmpty()) << tag;
+  EXPECT_EQ(get(r, "PM_MATERIA1"), 0.0);
+  EXPECT_FALSE(get(r, "CE_GRADO1").toBool());
+  EXPECT_EQ(get(r, "CE_DIFER3"), -7.0);
+  // An epigraph keeps its spelling and answers the one it replaces.
+  EXPECT_EQ(AsignarCampoProd(12, QStringLiteral("CE_EPIG1"), QStringLiteral("1a")), "");
+  EXPECT_EQ(AsignarCampoProd(12, QStringLiteral("CE_EPIG1"), QStringLiteral("1b")), "1a");
+  EXPECT_EQ(get(r, "CE_EPIG1"), "1b");
 }
 
 // A new return opens each column whose previous final stock was above 0

@@ -226,6 +226,26 @@ TEST_F(Ventana558, AnEpigraphAnotherColumnHoldsIsRefusedInBothLanguages) {
   }
 }
 
+TEST_F(Ventana558, WithoutEpigraphsInTheListThePageOpensWithAnEmptyList) {
+  bases.ejecutar(bases.lec, {"delete from T06_TIPOS3 where T06_MOD = '558'"});
+  const Long secdec = bases.cabecera("558", 2010, "2", "03");
+  bases.fila("T14_TIPOLOGIA12", secdec, {"CE_EPIG1='1a'", "CE_EXINI1=100", "CE_SCONIMPGP1=50", "CE_DIFER1=50"});
+  frmZunoProduccion* w = cerveza(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(QLatin1String(w->pagina()->diseno().nombre), QLatin1String("ctrZuno558_CE_New2009"));
+  EXPECT_FALSE(epigrafe(w, 2, "1a"));
+  EXPECT_EQ(static_cast<Selector*>(control(w, "lsvCE_EPIG"))->topLevelItemCount(), 0);
+  static_cast<Selector*>(control(w, "lsvCE_EPIG"))->cerrar();
+  // No list marks the column's epigraph: its degree-Plato exits go.
+  EXPECT_TRUE(abierta(w, "cnuCE_EXINI1"));
+  EXPECT_FALSE(abierta(w, "cnuCE_SCONIMPGP1"));
+  EXPECT_EQ(texto(w, "lblCE_DIFER1"), "1,00");
+  Respuestas respuestas({1});
+  boton(w, "picCancelar");
+  EXPECT_EQ(respuestas.textos.size(), 1);
+  EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+}
+
 TEST_F(Ventana558, ANewReturnOpensTheCarriedColumnsWithTheirEpigraphsMark) {
   const Long anterior = bases.cabecera("558", 2010, "2", "03");
   bases.fila("T14_TIPOLOGIA12", anterior,
