@@ -44,27 +44,32 @@ struct BotonPagina {
 // the one code picker: the key boxes "txt" + `clave` + column (1 to
 // `columnas`), their list buttons "pic" + `clave` + column, the pick list
 // "lsv" + `clave` and each column's first amount box "cnu" + `primera` +
-// column. A code picked or cleared is written back at once; the column
-// then opens, or closes losing its amounts. A page whose columns each take
-// a second code that goes with the first (a grade beside a product's code)
-// declares it as its `pareja`, picked from its own list: a pair another
-// column holds is refused, a code picked moves the focus to the second
-// code's button, and a column opens once both are set.
+// column. A code picked or cleared is written back at once and the record
+// derives its flags again (MarcaProduccion); the column then opens, or
+// closes losing its amounts. The boxes "cnu" + `marcada` + column (none
+// when nullptr) open only while the record's flag `marca` + column is True,
+// whatever the key holds; closed, they lose their amount.
+// A page whose columns each take a second code that goes with the first (a
+// grade beside a product's code) declares it as its `pareja`, picked from its
+// own list: a pair another column holds is refused, a code picked moves the
+// focus to the second code's button, and a column opens once both are set.
 struct CodigosPagina {
   const char* clave;
   const char* primera;
   int columnas;
   ListaCodigos lista;
+  const char* marcada = nullptr;
+  const char* marca = nullptr;
 };
 
 // A caption made of two strings joined by `separador`, both in capitals when
-// `mayusculas` (the first alone with `segundaComoEsta`).
+// `mayusculas`; with `soloPrimera` the second shows as stored.
 struct RotuloCompuesto {
   const char* etiqueta;
   int primera, segunda;
   const char* separador;
   bool mayusculas;
-  bool segundaComoEsta = false;
+  bool soloPrimera = false;
 };
 
 // A production page as its model declares it: its name (the name it is
@@ -129,6 +134,9 @@ class PaginaProduccion : public QWidget {
   void Entrar(cajanum::CajaNum* caja);
   void Salir(cajanum::CajaNum* caja);
   void Cambios();
+  void CodigoCambiado();
+  void Habilitar();
+  bool HabilitarMarcadas();
   void MostrarPagina(int pagina);
   void PaginaAnterior() { MostrarPagina(intPagina_ - 1); }
   void PaginaPosterior() { MostrarPagina(intPagina_ + 1); }

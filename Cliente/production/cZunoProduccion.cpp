@@ -7,6 +7,7 @@
 #include "declarants/cZunoDeclarante.h"
 #include "servicios/Conversiones.h"
 #include "servicios/Periodos.h"
+#include "shell/cZunoGeneral.h"
 #include "variant/VariantArray.h"
 
 using plataforma::VariantArray;
@@ -19,6 +20,28 @@ std::size_t indice(const com::Valores& valores, const QString& nombre) {
   const auto i = com::buscarNombre(valores.campos(), nombre);
   if (!i) throw plataforma::Error::runtime(plataforma::errores::MiembroNoAdmitido, nombre);
   return *i;
+}
+
+// A Null cell is an empty value of its field: 0, or a blank text.
+Variant SinNulo(const Variant& valor) { return valor.isNull() ? Variant() : valor; }
+
+// The slot of a field in the save buffer.
+int ranuraGuardar(const com::Valores& valores, const char* raiz, const char* posicion) {
+  return valores.campos()[indice(valores, campoEn(raiz, posicion))].guardar;
+}
+
+// The column of a code list's rows that holds the code.
+constexpr int ColumnaCodigoLista = 2;
+
+// Whether the list's last row of the code has "S" in `columna`.
+bool marcado(const Variant& lista, const QString& codigo, int columna) {
+  bool marca = false;
+  if (codigo.isEmpty() || !lista.isArray()) return marca;
+  const VariantArray& a = lista.array();
+  for (int fila = 1; fila <= a.ubound(2); ++fila)
+    if (a(ColumnaCodigoLista, fila).toString().trimmed().compare(codigo, Qt::CaseInsensitive) == 0)
+      marca = a(columna, fila).toString() == u"S";
+  return marca;
 }
 
 // A code is set when it is not 0, blank or the text its field holds for none.
@@ -73,8 +96,9 @@ void cZunoProduccion::CargarDeclaracion() {
     CargarExistenciasAnteriores(cargados);
   } else {
     const VariantArray& a = fila.array();
-    cargados.tomar(&com::Campo::cargar, [&](int ranura) { return NC(a(ranura)); });
+    cargados.tomar(&com::Campo::cargar, [&](int ranura) { return SinNulo(a(ranura)); });
   }
+  derivarMarcas(cargados);
   datos_ = std::move(cargados);
   cargada(!fila.isNull());
 }
@@ -93,11 +117,11 @@ void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
     if (b.segunda.inicial) existencias.push_back(b.segunda);
     const int paso = int(claves.size() + existencias.size());
     for (std::size_t n = 0; n < b.posiciones.size(); ++n) {
-      const auto elemento = [&](std::size_t k) { return NC(a(b.arrastre + int(n) * paso + int(k), 1)); };
+      const auto elemento = [&](std::size_t k) { return a(b.arrastre + int(n) * paso + int(k), 1); };
       std::vector<Variant> stocks;
       bool positiva = false;
       for (std::size_t k = 0; k < existencias.size(); ++k) {
-        stocks.push_back(Variant(elemento(claves.size() + k).toDouble()));
+        stocks.push_back(Variant(NC(elemento(claves.size() + k)).toDouble()));
         positiva = positiva || stocks.back().toDouble() > 0;
       }
       if (b.soloPositivas && !positiva) continue;
@@ -105,12 +129,11 @@ void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
       if (b.exigida) {
         const auto k = std::find_if(claves.begin(), claves.end(),
                                     [&](const char* c) { return std::string_view(c) == b.exigida; });
-        const std::size_t exigida = indice(valores, campoEn(b.exigida, posicion));
-        if (k == claves.end() || !conCodigo(valores.campos()[exigida], elemento(std::size_t(k - claves.begin()))))
-          continue;
+        const com::Campo& exigida = valores.campos()[indice(valores, campoEn(b.exigida, posicion))];
+        if (k == claves.end() || !conCodigo(exigida, SinNulo(elemento(std::size_t(k - claves.begin()))))) continue;
       }
       for (std::size_t k = 0; k < claves.size(); ++k)
-        valores.asignar(indice(valores, campoEn(claves[k], posicion)), elemento(k));
+        valores.asignar(indice(valores, campoEn(claves[k], posicion)), SinNulo(elemento(k)));
       for (std::size_t k = 0; k < existencias.size(); ++k) {
         valores.asignar(indice(valores, campoEn(existencias[k].inicial, posicion)), stocks[k]);
         valores.asignar(indice(valores, campoEn(existencias[k].diferencia, posicion)), stocks[k]);
@@ -149,10 +172,26 @@ void cZunoProduccion::GuardarDeclaracion() {
   exigirCarga();
   VariantArray buffer = datos_.arreglo(&com::Campo::guardar);
   buffer(0) = secdec_;
-  for (const BloqueProduccion& b : modelo_.bloques)
+  for (const BloqueProduccion& b : modelo_.bloques) {
     if (b.empaquetado) Empaquetar(b, buffer);
+    if (b.numerado)
+      for (const char* posicion : b.posiciones)
+        buffer(ranuraGuardar(datos_, b.codigo, posicion)) = Integer(QByteArray(posicion).toInt());
+  }
   fachada().llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
   guardada();
 }
 
 bool cZunoProduccion::ValidarDatos() { return !modelo_.validacion || modelo_.validacion(*this); }
+
+void cZunoProduccion::derivarMarcas(com::Valores& valores) const {
+  for (const MarcaProduccion& m : modelo_.marcas) {
+    QStringList tipos;
+    for (const char* t : m.tipos) tipos << QLatin1String(t);
+    const Variant lista = gGeneral().CargarListasProd(QLatin1String(m.modelo), tipos);
+    for (const char* posicion : m.posiciones) {
+      const QString codigo = valores.valor(indice(valores, campoEn(m.codigo, posicion))).toString().trimmed();
+      valores.asignar(indice(valores, campoEn(m.marca, posicion)), marcado(lista, codigo, m.columna));
+    }
+  }
+}

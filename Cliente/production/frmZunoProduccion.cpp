@@ -73,20 +73,11 @@ bool deColumna(const QWidget* w, int columna) {
          nombre.mid(6, 9) != u"SCONIMPGP";
 }
 
-// Enables or disables the amount boxes of a column: white and in the tab
-// order, or grey and out of it. Answers whether a box closed with an amount.
+// Enables or disables the amount boxes of a column. Answers whether a box closed with an amount.
 bool Hab_Deshab_CamposCNU_LBL(const QList<QWidget*>& controles, int columna, bool habilitar) {
   bool vaciada = false;
-  for (QWidget* w : controles) {
-    if (!deColumna(w, columna)) continue;
-    w->setEnabled(habilitar);
-    w->setFocusPolicy(habilitar ? Qt::StrongFocus : Qt::NoFocus);
-    rellenar(w, habilitar ? Blanco : Gris);
-    if (auto* caja = qobject_cast<QLineEdit*>(w); caja && !habilitar && !caja->text().isEmpty()) {
-      caja->clear();
-      vaciada = true;
-    }
-  }
+  for (QWidget* w : controles)
+    if (deColumna(w, columna)) vaciada = AbrirCaja(w, habilitar) || vaciada;
   return vaciada;
 }
 
@@ -102,17 +93,25 @@ QLineEdit* gradoDe(const QList<QWidget*>& controles, QChar columna) {
   return nullptr;
 }
 
-// A grade box and its list button take input, or not.
-void HabilitarGrado(QLineEdit* grado, bool habilitar) {
-  grado->setEnabled(habilitar);
-  rellenar(grado, habilitar ? Blanco : Gris);
-  if (QWidget* boton = grado->parentWidget()->findChild<QWidget*>(QStringLiteral("pic") + grado->objectName().mid(3))) {
-    boton->setEnabled(habilitar);
-    boton->setFocusPolicy(habilitar ? Qt::StrongFocus : Qt::NoFocus);
-  }
+// A grade box and its list button take input, or not; a grade box that
+// closes loses its grade. Answers whether it did.
+bool HabilitarGrado(QLineEdit* grado, bool habilitar) {
+  const QString boton = QStringLiteral("pic") + grado->objectName().mid(3);
+  if (QWidget* b = grado->parentWidget()->findChild<QWidget*>(boton)) AbrirCaja(b, habilitar);
+  return AbrirCaja(grado, habilitar);
 }
 
 }  // namespace
+
+bool AbrirCaja(QWidget* caja, bool abrir) {
+  caja->setEnabled(abrir);
+  caja->setFocusPolicy(abrir ? Qt::StrongFocus : Qt::NoFocus);
+  rellenar(caja, abrir ? Blanco : Gris);
+  auto* texto = qobject_cast<QLineEdit*>(caja);
+  if (abrir || !texto || texto->text().isEmpty()) return false;
+  texto->clear();
+  return true;
+}
 
 void RegistrarModeloProduccion(Long tipologia, cZunoProduccion& (*registro)(), std::span<const PaginaModelo> paginas) {
   modelos()[tipologia] = {registro, {paginas.begin(), paginas.end()}};
@@ -225,7 +224,7 @@ bool frmZunoProduccion::HabilitarCampos(const QList<QWidget*>& controles) {
     if (!clave || !nombre.startsWith(u"TXT") || esGrado(nombre) || !nombre.back().isDigit()) continue;
     bool abierta = !clave->text().trimmed().isEmpty();
     if (QLineEdit* grado = gradoDe(controles, nombre.back())) {
-      HabilitarGrado(grado, abierta);
+      vaciada = HabilitarGrado(grado, abierta) || vaciada;
       abierta = abierta && !grado->text().trimmed().isEmpty();
     }
     vaciada = Hab_Deshab_CamposCNU_LBL(controles, nombre.back().digitValue(), abierta) || vaciada;
