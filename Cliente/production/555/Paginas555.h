@@ -13,7 +13,7 @@ namespace pagina555 {
 // The row captions take the width their longest needs in both languages.
 inline constexpr int Izquierdas[] = {4290, 5745, 7170, 8595, 10020};
 inline constexpr int Anchos[] = {1470, 1440, 1440, 1440, 1440};
-inline constexpr int AnchoPagina = 11610, AltoPagina = 6930;
+inline constexpr int AnchoPagina = 11610, AltoPagina = 7110;
 inline constexpr int IzquierdaLetra = 60, AnchoLetra = 390, IzquierdaRotulo = 450, AnchoRotulo = 3780;
 inline constexpr int TopTitulo = 45, TopEncabezados = 285, TopClaves = 510;
 // The list button at the right end of its key box.
@@ -64,7 +64,7 @@ inline constexpr auto Encabezados = PorLinea<1, 5>([]<int C> {
 
 // The bottom row: save, the tabs of the raw materials, the products in process
 // and the finished products, cancel.
-inline constexpr int TopBotones = 6585;
+inline constexpr int TopBotones = 6765;
 inline constexpr Control Botones[] = {
     {tipo::BotonAceptar, "picGuardar", "", 780, TopBotones, 1575, 285, 28},
     {tipo::BotonDatos, "picPM", "", 2655, TopBotones, 1950, 285, 287},

@@ -7,16 +7,17 @@ namespace {
 using namespace pagina555;
 
 // The code row, the grade row, then thirteen rows from the opening to the
-// final stock, the difference and the receptions.
-constexpr int TopGrados = 870, TopPrimera = 1230, AltoFila = 355, AltoCaja = 360;
+// final stock, far enough apart for a caption on two lines, the difference
+// and the receptions.
+constexpr int TopGrados = 870, TopPrimera = 1230, AltoFila = 375, AltoCaja = 360;
 constexpr int TopFila(int r) { return TopPrimera + AltoFila * (r - 1); }
-constexpr int TopDiferencia = 5910, TopRecepciones = 6195;
+constexpr int TopDiferencia = 6120, TopRecepciones = 6405, AltoRecepciones = 345;
 
 template <int Elaborado>
 constexpr Control propios[] = {
     {tipo::Selector, "lsvPE_CLAVE", "", 0, 0, 0, 3855},
     {tipo::Selector, "lsvPE_GRADO", "", 0, 0, 0, 2580},
-    {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina, TopRecepciones + AltoCaja + 30},
+    {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina, TopRecepciones + AltoRecepciones},
     {tipo::Etiqueta, "lblPRODUCTOS", "", IzquierdaRotulo, TopTitulo, 8625, 195, 307},
     {tipo::Etiqueta, "lblCLAVE", "", IzquierdaRotulo, TopClaves + 60, AnchoRotulo, 255, 298},
     {tipo::Etiqueta, "lblGRADO", "", IzquierdaRotulo, TopGrados + 60, AnchoRotulo, 255, 292},
@@ -51,7 +52,7 @@ constexpr auto diseno = Unir(Encabezados, Claves<"PE_CLAVE", TopClaves>, Claves<
                                    "PE_EIMPOR", "PE_SCONIMPPB", "PE_SCONIMPC", "PE_SINTER", "PE_SRESTO", "PE_SEXPOR",
                                    "PE_SEXENT", "PE_PROPIO", "PE_EXFIN">,
                              Diferencias<"PE_DIFER", TopDiferencia>,
-                             Cajas<TopRecepciones, AltoFila, AltoCaja, "PE_RECEP">, propios<Elaborado>, Botones);
+                             Cajas<TopRecepciones, AltoFila, AltoRecepciones, "PE_RECEP">, propios<Elaborado>, Botones);
 
 constexpr const char* mayusculas[] = {
     "lblPRODUCTOS", "lblCLAVE",  "lblGRADO",  "lblEXINI",  "lblELAB",   "lblEINTER", "lblERESTO", "lblEIMPOR",

@@ -232,6 +232,14 @@ TEST_F(Ventana555, ACodeAndGradePairAnotherColumnHoldsIsRefusedInBothLanguages) 
     EXPECT_EQ(texto(w, "txtPE_GRADO2"), "B");
     EXPECT_TRUE(abierta(w, "cnuPE_EXINI2"));
     EXPECT_EQ(respuestas.textos.size(), 2);
+    // A code cleared closes its column, grade included.
+    control(w, "picPE_CLAVE2")->setFocus();
+    QTest::keyClick(control(w, "picPE_CLAVE2"), Qt::Key_Delete);
+    EXPECT_EQ(texto(w, "txtPE_GRADO2"), "");
+    EXPECT_FALSE(control(w, "picPE_GRADO2")->isEnabled());
+    EXPECT_FALSE(abierta(w, "cnuPE_EXINI2"));
+    EXPECT_EQ(Leer(g555(), "PE_CLAVE2").toLong(), 0);
+    EXPECT_EQ(Leer(g555(), "PE_GRADO2").toString().trimmed(), "");
     boton(w, "picCancelar");
   }
 }
