@@ -33,18 +33,6 @@ struct Ventana554 : VentanaProduccion {
   }
   ~Ventana554() override { contexto().BaseIdioma = 0; }
 
-  // Clicks a key box, then double-clicks row `fila` (from 0) of the list it opened.
-  static Selector* elegirFila(frmZunoProduccion* w, const QString& clave, int fila) {
-    pulsar(control(w, "txt" + clave));
-    auto* lista = static_cast<Selector*>(control(w, "lsv" + clave.chopped(1)));
-    EXPECT_TRUE(lista->isVisible());
-    if (fila < lista->topLevelItemCount()) {
-      const QPoint punto = lista->visualItemRect(lista->topLevelItem(fila)).center();
-      QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
-      QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
-    }
-    return lista;
-  }
   Variant guardado(Long secdec, const char* columna) const {
     return bases.valor(
         QStringLiteral("select T11_%1 from T11_TIPOLOGIA9 where T11_SECDEC = %2").arg(QLatin1String(columna)).arg(secdec));

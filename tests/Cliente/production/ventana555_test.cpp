@@ -34,18 +34,6 @@ struct Ventana555 : VentanaProduccion {
   }
   ~Ventana555() override { contexto().BaseIdioma = 0; }
 
-  // Clicks a key box, then double-clicks row `fila` (from 0) of the list it opened.
-  static Selector* elegirFila(frmZunoProduccion* w, const QString& clave, int fila) {
-    pulsar(control(w, "txt" + clave));
-    auto* lista = static_cast<Selector*>(control(w, "lsv" + clave.chopped(1)));
-    EXPECT_TRUE(lista->isVisible()) << clave.toStdString();
-    if (fila < lista->topLevelItemCount()) {
-      const QPoint punto = lista->visualItemRect(lista->topLevelItem(fila)).center();
-      QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
-      QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
-    }
-    return lista;
-  }
   static QString pagina(frmZunoProduccion* w) { return QLatin1String(w->pagina()->diseno().nombre); }
   Variant guardado(Long secdec, const char* columna) const {
     return bases.columna(Tabla, secdec, QLatin1String(columna));
