@@ -11,6 +11,7 @@
 #include "declarants/cZunoDeclarante.h"
 #include "printing/TrabajoImpresion.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
+#include "printing/produccion/ImprimirZunoProd.h"
 #include "selfassessment/562/cZuno562.h"
 #include "printing/Impresora.h"
 #include "servicios/Periodos.h"
@@ -294,4 +295,20 @@ void VerBilingue(const DocumentoGrabado& d, const char* euskera, const char* cas
       }
   ADD_FAILURE() << donde << " " << euskera << " / " << castellano << " centred in " << x << " + " << ancho << " at "
                 << y;
+}
+
+cZunoImprimir& BasesProduccion::opciones(bool desde2009) {
+  cZunoImprimir& o = BasesImpresion::opciones(clase, r);
+  o.Ejercicio = desde2009 ? 2010 : 2008;
+  return o;
+}
+
+const RutinaImpresion& BasesProduccion::rutina(bool desde2009) {
+  return *ImpresionRegistrada(desde2009 ? NombreImpresionProd2009 : NombreImpresionProd);
+}
+
+QList<DocumentoGrabado> BasesProduccion::imprimir(bool desde2009) {
+  Grabacion g;
+  EXPECT_TRUE(ImprimirDeclaracion(opciones(desde2009), rutina(desde2009), g));
+  return g.documentos();
 }

@@ -28,6 +28,19 @@ struct BasesImpresion : BasesAutoliquidacion {
   cZunoImprimir& opciones(const char* clase, com::Objeto& registro);
 };
 
+// A production return of the model's print key held by `r`, of the first
+// quarter of 2010 (from 2009) or of 2008.
+struct BasesProduccion : BasesImpresion {
+  explicit BasesProduccion(const char* clase) : clase(clase) {}
+  cZunoImprimir& opciones(bool desde2009);
+  // The era's production print routine.
+  static const RutinaImpresion& rutina(bool desde2009);
+  // The chosen copies as recorded.
+  QList<DocumentoGrabado> imprimir(bool desde2009);
+  const char* clase;
+  RegistroPrueba r;
+};
+
 // The first text stroke that reads `texto`; nullopt when none does.
 std::optional<Trazo> Buscar(const DocumentoGrabado& d, const QString& texto);
 // Every text stroke that reads `texto`.

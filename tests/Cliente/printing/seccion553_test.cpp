@@ -14,8 +14,8 @@ const char* const Filas[] = {"EXINI",  "ELAB",   "EINTER", "ERESTO", "EIMPOR", "
 // initial stock of 1.234.567,50 hl of still wine, 7,00 hl of sparkling wine
 // used in own operations and a difference of -12,50 hl of pure alcohol of
 // sparkling fermented beverages.
-struct Con553 : BasesImpresion {
-  Con553() {
+struct Con553 : BasesProduccion {
+  Con553() : BasesProduccion("cl553") {
     r.valores = {{"NESTAB", "E-12"}, {"DIRESTAB", "CL/ FABRICA 3 BILBO"}, {"CAE", "ES00048WB001Z"}};
     for (const char* fila : Filas)
       for (int k = 1; k <= 8; ++k) r.valores[QString::fromLatin1(fila) + QString::number(k)] = 0.0;
@@ -23,18 +23,6 @@ struct Con553 : BasesImpresion {
     r.valores["OPEPRO3"] = 7.0;
     r.valores["DIFER8"] = -12.5;
   }
-  cZunoImprimir& opciones(bool desde2009) {
-    cZunoImprimir& o = BasesImpresion::opciones("cl553", r);
-    o.Ejercicio = desde2009 ? 2010 : 2008;
-    return o;
-  }
-  QList<DocumentoGrabado> imprimir(bool desde2009) {
-    Grabacion g;
-    EXPECT_TRUE(ImprimirDeclaracion(opciones(desde2009),
-                                    *ImpresionRegistrada(desde2009 ? NombreImpresionProd2009 : NombreImpresionProd), g));
-    return g.documentos();
-  }
-  RegistroPrueba r;
 };
 
 // The section's top edge on the page.
@@ -171,7 +159,7 @@ TEST(Impresion553, EveryCellOfEachRowPrintsAtItsColumnAndRow) {
 TEST(Impresion553, AReturnPrintedToPdfCarriesTheSectionOnEachPage) {
   Con553 bases;
   ImpresionAPdf salida("553.pdf");
-  ASSERT_TRUE(ImprimirDeclaracion(bases.opciones(true), *ImpresionRegistrada(NombreImpresionProd2009)));
+  ASSERT_TRUE(ImprimirDeclaracion(bases.opciones(true), bases.rutina(true)));
   const QString texto = TextoPdf(salida.pdf);
   EXPECT_EQ(texto.count(QChar(u'\f')), 4);
   for (const char* t : {"1.234.567,50", "-12,50", "7,00", "ESPUMOSAS", "Recepciones"})

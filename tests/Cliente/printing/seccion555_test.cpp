@@ -22,8 +22,8 @@ QString materia(int k, int n) {
 QString elaborado(int k, int n) { return QStringLiteral("PE_%1%2").arg(QLatin1StringView(Elaborados[k - 1])).arg(n); }
 
 // A 555 return of the first quarter whose codes, keys and amounts are all zero or blank.
-struct Con555 : BasesImpresion {
-  Con555() {
+struct Con555 : BasesProduccion {
+  Con555() : BasesProduccion("cl555") {
     r.valores = {{"DIRESTAB", "CL/ FABRICA 3 BILBO"}, {"CAE", "ES00048WB001Z"}, {"PPE_CLAVE", ""}, {"PPE_CLAVE1", ""}};
     for (int n = 1; n <= 5; ++n) {
       r.valores[QStringLiteral("PM_MATERIA%1").arg(n)] = Integer{0};
@@ -64,18 +64,6 @@ struct Con555 : BasesImpresion {
     r.valores["PE_DIFER4"] = -3.0;
     r.valores["PE_RECEP5"] = 10000000.0;
   }
-  cZunoImprimir& opciones(bool desde2009) {
-    cZunoImprimir& o = BasesImpresion::opciones("cl555", r);
-    o.Ejercicio = desde2009 ? 2010 : 2008;
-    return o;
-  }
-  QList<DocumentoGrabado> imprimir(bool desde2009) {
-    Grabacion g;
-    EXPECT_TRUE(ImprimirDeclaracion(opciones(desde2009),
-                                    *ImpresionRegistrada(desde2009 ? NombreImpresionProd2009 : NombreImpresionProd), g));
-    return g.documentos();
-  }
-  RegistroPrueba r;
 };
 
 // The sections' top edges: raw materials, products in process, finished products.
@@ -370,7 +358,7 @@ TEST(Impresion555, EachEraPrintedToPdfCarriesItsSectionsWholeOnEachPage) {
     bases.conocida();
     ImpresionAPdf salida("555.pdf");
     ASSERT_TRUE(ImprimirDeclaracion(bases.opciones(desde2009),
-                                    *ImpresionRegistrada(desde2009 ? NombreImpresionProd2009 : NombreImpresionProd)));
+                                    bases.rutina(desde2009)));
     const QString texto = TextoPdf(salida.pdf);
     EXPECT_EQ(texto.count(QChar(u'\f')), 4);
     // Each text as often on each of the four pages.
