@@ -130,8 +130,9 @@ void PaginaProduccion::FormatearCajaNums() {
       caja->setAppearance(0);
       caja->setFontBold(true);
       caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      // Flat boxes side by side keep a line between them.
-      caja->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #A0A0A0; }"));
+      // Flat boxes side by side keep a line between them; a closed box is grey.
+      caja->setStyleSheet(
+          QStringLiteral("QLineEdit { border: 1px solid #A0A0A0; } QLineEdit:disabled { background: #E0E0E0; }"));
     } else if (auto* etiqueta = qobject_cast<QLabel*>(w); etiqueta && !tag(etiqueta).isEmpty()) {
       formatearEtiqueta(etiqueta);
     }
