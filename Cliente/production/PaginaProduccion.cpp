@@ -151,6 +151,12 @@ void PaginaProduccion::AnadirCaptions() {
     f_.control<QLabel>(QString::fromLatin1(r.etiqueta))
         ->setText(parte(r.primera) + QLatin1String(r.separador) + parte(r.segunda));
   }
+  for (const char* nombre : diseno_.menudas) {
+    QWidget* etiqueta = f_.control(QString::fromLatin1(nombre));
+    QFont letra = etiqueta->font();
+    letra.setPixelSize(letra.pixelSize() - 1);
+    etiqueta->setFont(letra);
+  }
   MostrarTitulos();
 }
 
