@@ -141,6 +141,10 @@ TEST_F(Ventana558, EpigraphsArePickedAndOnlyAMarkedOneOpensTheDegreePlatoExits) 
     teclear(w, "cnuCE_EXFIN1", "90");
     teclear(w, "cnuCE_RECEP1", "7");
     if (d.operaciones) teclear(w, "cnuCE_OPEPRO1", "5");
+    // The tab goes down the column, through the own operations when the page has them.
+    control(w, "cnuCE_SEXENT1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(w->window()->focusWidget(), control(w, d.operaciones ? "cnuCE_OPEPRO1" : "cnuCE_EXFIN1"));
     teclear(w, "cnuCE_SEXENT2", "1,5");
     EXPECT_EQ(texto(w, "lblCE_DIFER1"), d.diferencia);
     EXPECT_EQ(texto(w, "lblCE_DIFER2"), "-1,50");
