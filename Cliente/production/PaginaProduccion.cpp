@@ -147,9 +147,12 @@ void PaginaProduccion::AnadirCaptions() {
     etiqueta->setText(etiqueta->text().toUpper());
   }
   for (const RotuloCompuesto& r : diseno_.compuestos) {
-    const auto parte = [&](int id) { return r.mayusculas ? CadenaIdioma(id).toUpper() : CadenaIdioma(id); };
+    const auto parte = [](int id, bool mayusculas) {
+      return mayusculas ? CadenaIdioma(id).toUpper() : CadenaIdioma(id);
+    };
     f_.control<QLabel>(QString::fromLatin1(r.etiqueta))
-        ->setText(parte(r.primera) + QLatin1String(r.separador) + parte(r.segunda));
+        ->setText(parte(r.primera, r.mayusculas) + QLatin1String(r.separador) +
+                  parte(r.segunda, r.mayusculas && !r.soloPrimera));
   }
   for (const char* nombre : diseno_.menudas) {
     QWidget* etiqueta = f_.control(QString::fromLatin1(nombre));

@@ -58,12 +58,14 @@ struct CodigosPagina {
   const char* marca = nullptr;
 };
 
-// A caption made of two strings joined by `separador`, both in capitals when `mayusculas`.
+// A caption made of two strings joined by `separador`, both in capitals when
+// `mayusculas`; with `soloPrimera` the second shows as stored.
 struct RotuloCompuesto {
   const char* etiqueta;
   int primera, segunda;
   const char* separador;
   bool mayusculas;
+  bool soloPrimera = false;
 };
 
 // A production page as its model declares it: its name (the name it is
