@@ -274,6 +274,13 @@ void VentanaAutoliquidacion::PresentarDatos() {
   Presentado();
 }
 
+void VentanaAutoliquidacion::Form_Activate() {
+  if (!diseno_.presentarAlActivar) return;
+  const auto* tecleada = qobject_cast<const QLineEdit*>(focusWidget());
+  if (tecleada && tecleada->isModified()) return;
+  PresentarDatos();
+}
+
 bool VentanaAutoliquidacion::LineasAbiertas() const {
   const com::Valores& datos = registro_.datos();
   for (const char* campo : diseno_.condicionadas->campos)

@@ -16,13 +16,6 @@ namespace {
 
 constexpr int RolNoDisponible = RolClave + 1;
 
-// Typed characters the list may search by: those of the text fields' filter.
-bool teclaAceptable(const QKeyEvent* e) {
-  const QString texto = e->text();
-  if (texto.size() != 1 || !texto[0].isPrint()) return true;  // navigation and the like
-  return CaracterAceptable(static_cast<plataforma::Integer>(texto[0].unicode())) != 0;
-}
-
 }  // namespace
 
 Selector::Selector(QWidget* padre) : QTreeWidget(padre) {
@@ -36,6 +29,8 @@ Selector::Selector(QWidget* padre) : QTreeWidget(padre) {
   setAllColumnsShowFocus(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   header()->setSectionsMovable(false);
+  // Typed characters search the list as the text fields' filter lets them through.
+  FiltrarTeclas(this, Filtro::Aceptable);
   connect(this, &QTreeWidget::itemClicked, this, &Selector::seleccionarEntrada);
 }
 
@@ -189,7 +184,7 @@ void Selector::keyPressEvent(QKeyEvent* e) {
       elegir();
       return;
     default:
-      if (teclaAceptable(e)) QTreeWidget::keyPressEvent(e);
+      QTreeWidget::keyPressEvent(e);
   }
 }
 

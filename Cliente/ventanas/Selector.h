@@ -12,7 +12,8 @@
 // its window (a box, a line), over the other controls. Its rows carry a key
 // and one text per column; a row may be unavailable (greyed: picking it is
 // refused). Enter or a double click picks the selected row; Escape or the
-// loss of the focus to another control of the window closes it. The list
+// loss of the focus to another control of the window closes it; typed
+// characters search it as the text fields' filter lets them through. The list
 // keeps the name of what it was last opened for (`servido`) until it opens
 // again. Consecutive rows of one key are one entry spread over several rows:
 // a click on any of them selects them all, and any of them picks the key.
