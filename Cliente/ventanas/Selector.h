@@ -36,8 +36,8 @@ class Selector : public QTreeWidget {
   void vaciar();
   // Appends a row, available, with the texts of its first columns. Every
   // column seen but the last grows to hold its text, the list with it; a
-  // text longer than the last column wraps, and each text shows whole as the
-  // tooltip of its cell.
+  // text longer than the last column is broken at its blanks over lines of
+  // its row, and each text shows whole as the tooltip of its cell.
   void anadirFila(const QString& clave, const QStringList& celdas);
   // Greys a row (unavailable) or makes it available again; no row of that key: nothing.
   void marcarDisponible(const QString& clave, bool disponible);
@@ -77,7 +77,7 @@ class Selector : public QTreeWidget {
 
  private:
   QTreeWidgetItem* fila(const QString& clave) const;
-  void ajustarColumnas(const QTreeWidgetItem& elemento);
+  void ajustarColumnas(QTreeWidgetItem& elemento);
   // Selects the rows next to a clicked one that belong to its entry.
   void seleccionarEntrada(QTreeWidgetItem* pulsada);
   // Hides the list; its loss of the focus then signals nothing.
