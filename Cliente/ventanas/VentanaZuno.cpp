@@ -44,6 +44,11 @@ void VentanaZuno::Mostrar(int ancho, int alto) {
   PosicionaFormulario(this, 0, 0);
   raise();
   activateWindow();
+  if (marco)
+    connect(marco, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+      if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) && !descargando_)
+        manejar("Form_Activate", [this] { Form_Activate(); });
+    });
 }
 
 void VentanaZuno::Descargar() {

@@ -111,6 +111,9 @@ class VentanaZuno : public QWidget {
   void Cancelar();
   // The window's own work when it unloads, whichever way it goes.
   virtual void Form_Unload() {}
+  // The window's own work each time it becomes the active window of the main
+  // window's area again, after another one was.
+  virtual void Form_Activate() {}
 
   void closeEvent(QCloseEvent* e) override;
 
