@@ -58,7 +58,7 @@ const Selector::Columna columnasEpigrafes[] = {{{}, 500}, {471, 5000}};
 }  // namespace
 
 VentanaAutoliquidacion* VentanaAutoliquidacion::Abrir(const DisenoAutoliquidacion& diseno) {
-  for (QWidget* w : QApplication::allWidgets())
+  for (VentanaZuno* w : VentanaZuno::existentes())
     if (auto* v = qobject_cast<VentanaAutoliquidacion*>(w);
         v && v->isVisible() && v->objectName() == QLatin1String(diseno.nombre)) {
       v->raise();

@@ -12,6 +12,11 @@
 namespace {
 QMdiArea* areaVentanas = nullptr;
 int finPrograma = 0;
+
+std::vector<VentanaZuno*>& ventanas() {
+  static std::vector<VentanaZuno*> existentes;
+  return existentes;
+}
 }  // namespace
 
 FinPrograma::FinPrograma() { ++finPrograma; }
@@ -24,11 +29,15 @@ VentanaZuno::VentanaZuno(const QString& nombre, std::span<const Control> diseno,
     : f_(this, diseno), ubicacion_(ubicacion.isEmpty() ? nombre : ubicacion) {
   setObjectName(nombre);
   setAttribute(Qt::WA_DeleteOnClose);
+  ventanas().push_back(this);
 }
 
 VentanaZuno::~VentanaZuno() {
+  std::erase(ventanas(), this);
   for (QObject* control : findChildren<QObject*>()) control->disconnect(this);
 }
+
+const std::vector<VentanaZuno*>& VentanaZuno::existentes() { return ventanas(); }
 
 void VentanaZuno::Mostrar(int ancho, int alto) {
   if (areaVentanas && !parentWidget()) {
