@@ -77,7 +77,8 @@ struct RotuloCompuesto {
 // column paging, the controls whose captions show in capitals, the
 // buttons that show the model's other pages, the codes of its columns, the
 // captions composed of two strings and the labels in a smaller letter, so
-// that a caption of two lines fits the height of its row. The boxes carry the tags of
+// that a caption of two lines fits the height of its row, and a second code
+// list paired with the first one. The boxes carry the tags of
 // the record's fields; the buttons "picGuardar" and "picCancelar" save and
 // cancel the return through the host.
 struct DisenoPagina {
@@ -89,8 +90,8 @@ struct DisenoPagina {
   std::span<const BotonPagina> paginas = {};
   const CodigosPagina* codigos = nullptr;
   std::span<const RotuloCompuesto> compuestos = {};
-  const CodigosPagina* pareja = nullptr;
   std::span<const char* const> menudas = {};
+  const CodigosPagina* pareja = nullptr;
 };
 
 // The page every production page stands on, shown by the host inside its

@@ -71,6 +71,6 @@ constexpr int Elaborado = 246, Fabricado = 299;
 }  // namespace
 
 const DisenoPagina ctrZuno555_PE{"ctrZuno555_PE",  diseno<Elaborado>, AnchoPagina, AltoPagina, {}, mayusculas,
-                                 BotonesElaborados, &productos, {}, &grados};
+                                 BotonesElaborados, &productos, {}, {}, &grados};
 const DisenoPagina ctrZuno555_PE_New2009{"ctrZuno555_PE", diseno<Fabricado>, AnchoPagina, AltoPagina, {}, mayusculas,
-                                         BotonesElaborados, &productos, {}, &grados};
+                                         BotonesElaborados, &productos, {}, {}, &grados};
