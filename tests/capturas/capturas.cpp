@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "CatalogoModelos.h"
 #include "dao/Database.h"
 #include "declarants/Comandos.h"
 #include "declarants/frmZunoDeclarante.h"
@@ -409,7 +410,9 @@ class Capturas {
     });
     for (int i = 0; l && i < l->topLevelItemCount(); ++i) {
       QTreeWidgetItem* fila = l->topLevelItem(i);
-      if (fila->text(4) == u"553") continue;  // production returns print elsewhere
+      // Production returns print elsewhere.
+      const catalogo::Modelo* m = catalogo::Diseno(fila->text(4), fila->text(1).toLong());
+      if (m && m->familia == catalogo::Familia::Produccion) continue;
       const QString nombre = QStringLiteral("impreso-%1-%2-%3-%4.pdf").arg(i).arg(fila->text(4), fila->text(1), idioma_);
       const QString ruta = QDir(carpeta_).filePath(nombre);
       ImpresoraPrograma().setOutputFileName(ruta);
