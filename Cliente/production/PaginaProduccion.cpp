@@ -54,6 +54,10 @@ PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion
   AnadirCaptions();
   ConectarBotones();
   host_.HabilitarCampos(f_.controles());
+  if (HabilitarMarcadas()) {
+    ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
+    PresentarDatos();
+  }
 }
 
 PaginaProduccion::~PaginaProduccion() {
@@ -110,9 +114,9 @@ void PaginaProduccion::ConectarCodigos(const CodigosPagina& codigos) {
       new SelectorCodigos(f_.control<Selector>(QStringLiteral("lsv") + clave), codigos.lista, std::move(columnas));
   const QByteArray lista = "lsv" + clave.toLatin1();
   connect(selector, &SelectorCodigos::elegida, this,
-          [this, lista] { manejar((lista + "_Click").constData(), [&] { Cambios(); }); });
+          [this, lista] { manejar((lista + "_Click").constData(), [&] { CodigoCambiado(); }); });
   connect(selector, &SelectorCodigos::vaciada, this,
-          [this, lista] { manejar((lista + "_KeyDown").constData(), [&] { Cambios(); }); });
+          [this, lista] { manejar((lista + "_KeyDown").constData(), [&] { CodigoCambiado(); }); });
   selector->Rellenar();
 }
 
@@ -126,8 +130,9 @@ void PaginaProduccion::FormatearCajaNums() {
       caja->setAppearance(0);
       caja->setFontBold(true);
       caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      // Flat boxes side by side keep a line between them.
-      caja->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #A0A0A0; }"));
+      // Flat boxes side by side keep a line between them; a closed box is grey.
+      caja->setStyleSheet(
+          QStringLiteral("QLineEdit { border: 1px solid #A0A0A0; } QLineEdit:disabled { background: #E0E0E0; }"));
     } else if (auto* etiqueta = qobject_cast<QLabel*>(w); etiqueta && !tag(etiqueta).isEmpty()) {
       formatearEtiqueta(etiqueta);
     }
@@ -148,6 +153,12 @@ void PaginaProduccion::AnadirCaptions() {
     f_.control<QLabel>(QString::fromLatin1(r.etiqueta))
         ->setText(parte(r.primera, r.mayusculas) + QLatin1String(r.separador) +
                   parte(r.segunda, r.mayusculas && !r.soloPrimera));
+  }
+  for (const char* nombre : diseno_.menudas) {
+    QWidget* etiqueta = f_.control(QString::fromLatin1(nombre));
+    QFont letra = etiqueta->font();
+    letra.setPixelSize(letra.pixelSize() - 1);
+    etiqueta->setFont(letra);
   }
   MostrarTitulos();
 }
@@ -186,8 +197,34 @@ void PaginaProduccion::Salir(CajaNum* caja) {
   if (const auto i = com::buscarTag(datos.campos(), tag(caja))) caja->setText(datos.texto(*i));
 }
 
-// A column whose key was emptied loses its amounts, which are written back too.
 void PaginaProduccion::Cambios() {
   ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
-  if (host_.HabilitarCampos(f_.controles())) ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
+  Habilitar();
+}
+
+// The code is written back before the record derives its flags from it.
+void PaginaProduccion::CodigoCambiado() {
+  ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
+  registro_.DerivarMarcas();
+  Habilitar();
+}
+
+// A column whose key was emptied, or a box whose flag is off, loses its
+// amounts, which are written back too.
+void PaginaProduccion::Habilitar() {
+  const bool columnas = host_.HabilitarCampos(f_.controles());
+  const bool marcadas = HabilitarMarcadas();
+  if (columnas || marcadas) ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
+}
+
+bool PaginaProduccion::HabilitarMarcadas() {
+  const CodigosPagina* c = diseno_.codigos;
+  if (!c || !c->marcada) return false;
+  bool vaciada = false;
+  for (int n = 1; n <= c->columnas; ++n) {
+    const QString columna = QString::number(n);
+    const bool abierta = registro_.leerCampo(QLatin1String(c->marca) + columna).toBool();
+    vaciada = AbrirCaja(f_.control(QStringLiteral("cnu") + QLatin1String(c->marcada) + columna), abierta) || vaciada;
+  }
+  return vaciada;
 }

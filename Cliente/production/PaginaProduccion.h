@@ -44,13 +44,18 @@ struct BotonPagina {
 // the one code picker: the key boxes "txt" + `clave` + column (1 to
 // `columnas`), their list buttons "pic" + `clave` + column, the pick list
 // "lsv" + `clave` and each column's first amount box "cnu" + `primera` +
-// column. A code picked or cleared is written back at once; the column
-// then opens, or closes losing its amounts.
+// column. A code picked or cleared is written back at once and the record
+// derives its flags again (MarcaProduccion); the column then opens, or
+// closes losing its amounts. The boxes "cnu" + `marcada` + column (none
+// when nullptr) open only while the record's flag `marca` + column is True,
+// whatever the key holds; closed, they lose their amount.
 struct CodigosPagina {
   const char* clave;
   const char* primera;
   int columnas;
   ListaCodigos lista;
+  const char* marcada = nullptr;
+  const char* marca = nullptr;
 };
 
 // A caption made of two strings joined by `separador`, both in capitals when
@@ -66,8 +71,9 @@ struct RotuloCompuesto {
 // A production page as its model declares it: its name (the name it is
 // registered under, "ctrZuno553"), its controls, its size in twips, its
 // column paging, the controls whose captions show in capitals, the
-// buttons that show the model's other pages, the codes of its columns and
-// the captions composed of two strings. The boxes carry the tags of
+// buttons that show the model's other pages, the codes of its columns, the
+// captions composed of two strings and the labels in a smaller letter, so
+// that a caption of two lines fits the height of its row. The boxes carry the tags of
 // the record's fields; the buttons "picGuardar" and "picCancelar" save and
 // cancel the return through the host.
 struct DisenoPagina {
@@ -79,6 +85,7 @@ struct DisenoPagina {
   std::span<const BotonPagina> paginas = {};
   const CodigosPagina* codigos = nullptr;
   std::span<const RotuloCompuesto> compuestos = {};
+  std::span<const char* const> menudas = {};
 };
 
 // The page every production page stands on, shown by the host inside its
@@ -124,6 +131,9 @@ class PaginaProduccion : public QWidget {
   void Entrar(cajanum::CajaNum* caja);
   void Salir(cajanum::CajaNum* caja);
   void Cambios();
+  void CodigoCambiado();
+  void Habilitar();
+  bool HabilitarMarcadas();
   void MostrarPagina(int pagina);
   void PaginaAnterior() { MostrarPagina(intPagina_ - 1); }
   void PaginaPosterior() { MostrarPagina(intPagina_ + 1); }

@@ -92,6 +92,7 @@ void declaraciones(Long csde) {
       {"553", 2008, "2", "03", 8, 0, "ES00020AC001M"},
       {"554", 2016, "2", "03", 9, 0, "ES00020AC001M"},   {"554", 2008, "2", "03", 9, 0, "ES00020AC001M"},
       {"557", 2016, "2", "03", 11, 0, "ES00020AC001M"},  {"557", 2008, "2", "03", 11, 0, "ES00020AC001M"},
+      {"558", 2016, "2", "03", 12, 0, "ES00020AC001M"},  {"558", 2008, "2", "03", 12, 0, "ES00020AC001M"},
   };
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
@@ -168,6 +169,8 @@ class Capturas {
     declaracion582(mdi);
     declaracion553(mdi, 2008, "modelo553");
     declaracion553(mdi, 2016, "modelo553_2009");
+    declaracion558(mdi, 2016, "modelo558_2009");
+    declaracion558(mdi, 2008, "modelo558");
     declaracion564(mdi, 2005, "frmZuno564", "modelo564");
     declaracion564(mdi, 2010, "frmZuno564Nuevo", "modelo564_nuevo");
     dialogoImpresion("562");
@@ -315,13 +318,44 @@ class Capturas {
     pulsar(ventana, u"picGuardar");
   }
 
-  // Opens a pick list with its button and picks its first row with a double click.
-  void escogerPrimera(QWidget* ventana, QStringView boton, const char* lista) {
+  // The return of model 558 of that fiscal year opened from the list: a raw
+  // material typed, saved as `captura`; on the beer page the last epigraph
+  // (the degree-Plato one) on column 1 with amounts, the first on column 2,
+  // saved as `captura`_cerveza, and again with the list open on column 1.
+  void declaracion558(const MDIZuno& mdi, int ejercicio, const char* captura) {
+    QWidget* ventana = abrirModelo("558", ejercicio, "frmZunoProduccion");
+    if (!ventana) return;
+    const auto teclear = [&](const char* caja, const char* texto) {
+      if (auto* c = ventana->findChild<QLineEdit*>(QLatin1String(caja))) {
+        c->setFocus();
+        QTest::keyClicks(c, QLatin1String(texto));
+        QTest::keyClick(c, Qt::Key_Tab);
+      }
+    };
+    teclear("cnuPM_KILO1", "12345,5");
+    teclear("cnuPM_EXTR1", "75");
+    guardar(mdi, captura);
+    pulsar(ventana, u"picAdelante");
+    auto* lista = ventana->findChild<QTreeWidget*>(QStringLiteral("lsvCE_EPIG"));
+    escoger(ventana, u"picCE_EPIG1", "lsvCE_EPIG", lista ? lista->topLevelItemCount() - 1 : 0);
+    teclear("cnuCE_EXINI1", "1234,5");
+    teclear("cnuCE_SCONIMPGP1", "200");
+    escogerPrimera(ventana, u"picCE_EPIG2", "lsvCE_EPIG");
+    guardar(mdi, (QByteArray(captura) + "_cerveza").constData());
+    pulsar(ventana, u"picCE_EPIG1");
+    guardar(mdi, (QByteArray(captura) + "_cerveza-lista").constData());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    pulsar(ventana, u"picGuardar");
+  }
+
+  // Opens a pick list with its button and picks a row (the first) with a double click.
+  void escoger(QWidget* ventana, QStringView boton, const char* lista, int fila) {
     pulsar(ventana, boton);
     auto* l = ventana->findChild<QTreeWidget*>(QLatin1String(lista));
-    if (l && l->topLevelItemCount() > 0)
-      QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
+    if (l && fila >= 0 && fila < l->topLevelItemCount())
+      QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(fila)).center());
   }
+  void escogerPrimera(QWidget* ventana, QStringView boton, const char* lista) { escoger(ventana, boton, lista, 0); }
 
   // The window `nombre` of the model's return of that fiscal year opened from
   // the list; nullptr when it did not open.
