@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "CatalogoModelos.h"
 #include "dao/Database.h"
 #include "declarants/Comandos.h"
 #include "declarants/frmZunoDeclarante.h"
