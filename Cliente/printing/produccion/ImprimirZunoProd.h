@@ -62,6 +62,18 @@ void ImprimirCuadro(const HojaProduccion& h, const Seccion& seccion);
 // The sections of model 553 from 2009 and before.
 extern const Seccion Secciones553[1];
 extern const Seccion Secciones553Antes[1];
+// The sections of the portrait models from 2009 and before: the stock
+// account and, for 554, 557 and 558, the finished products.
+extern const Seccion Secciones554[2];
+extern const Seccion Secciones554Antes[2];
+extern const Seccion Secciones557[2];
+extern const Seccion Secciones557Antes[2];
+extern const Seccion Secciones558[2];
+extern const Seccion Secciones558Antes[2];
+extern const Seccion Secciones570[1];
+extern const Seccion Secciones570Antes[1];
+extern const Seccion Secciones580[1];
+extern const Seccion Secciones580Antes[1];
 
 // The header's titles: the tax, in two lines or in one bilingual line
 // (`enUnaLinea`), the declaration, and the model number.

@@ -312,10 +312,10 @@ TEST(ImpresionProduccion, AModelWhoseSectionsAreNotBuiltIsRefusedByNameAndNothin
     BasesImpresionProduccion bases;
     Informe informe;
     Grabacion g;
-    EXPECT_FALSE(ImprimirDeclaracion(bases.opciones("cl570", nombre == NombreImpresionProd2009), *ImpresionRegistrada(nombre), g));
+    EXPECT_FALSE(ImprimirDeclaracion(bases.opciones("cl555", nombre == NombreImpresionProd2009), *ImpresionRegistrada(nombre), g));
     EXPECT_TRUE(g.documentos().isEmpty());
     EXPECT_EQ(g.descartados(), 0);
-    EXPECT_TRUE(informe.texto.contains("El modelo 570 todavía no se puede imprimir")) << informe.texto.toStdString();
+    EXPECT_TRUE(informe.texto.contains("El modelo 555 todavía no se puede imprimir")) << informe.texto.toStdString();
   }
 }
 
