@@ -330,9 +330,9 @@ QList<Celda> celdas(const Forma& f) {
     for (int n = 1; n <= 10; ++n) {
       const bool izquierda = n <= 5;
       const double y = 101 + 5 * (izquierda ? n : n - 5) + 2;
-      c.append({QStringLiteral("PM_KILO%1").arg(n), n + 0.5, QStringLiteral("%1,50").arg(n), Como::Derecha,
+      c.append({QStringLiteral("PM_KILO%1").arg(n), n + 0.05, QStringLiteral("%1,05").arg(n), Como::Derecha,
                 izquierda ? 85.5 : 170.5, y});
-      c.append({QStringLiteral("PM_EXTR%1").arg(n), n + 0.25, QStringLiteral("%1,25").arg(n), Como::Derecha,
+      c.append({QStringLiteral("PM_EXTR%1").arg(n), n + 0.03, QStringLiteral("%1,03").arg(n), Como::Derecha,
                 izquierda ? 105.5 : 191.5, y});
     }
   return c;
@@ -497,6 +497,75 @@ TEST(ImpresionCuentas, EveryValuePrintsInItsCellAndNothingElseIsPrinted) {
       for (const Celda& c : esperadas)
         Ver(docs[k], c.texto, c.como, c.x, c.y, "MS Sans Serif", 7, true, donde + " " + c.propiedad.toStdString());
       EXPECT_EQ(valoresImpresos(docs[k], f), esperadas.size()) << donde;
+    }
+  }
+}
+
+TEST(ImpresionCuentas, EachFormPrintedToPdfReadsBackWithItsValuesInTheirColumns) {
+  for (const Forma& f : formas) {
+    ConForma bases(f);
+    ImpresionAPdf salida("cuentas.pdf");
+    cZunoImprimir& o = bases.opciones();
+    o.Interesado = o.Borrador = o.EntBank = false;
+    ASSERT_TRUE(ImprimirDeclaracion(o, bases.rutina())) << nombre(f);
+    std::string informe;
+    EXPECT_TRUE(ComprobarPdf(salida.pdf, informe)) << nombre(f) << informe;
+    EXPECT_EQ(TextoPdf(salida.pdf).count(QChar(u'\f')), 1) << nombre(f);
+    // The amounts of the first row end at the right line of their columns, 0.5 mm inside.
+    const QList<Celda> esperadas = celdas(f);
+    int vistas = 0;
+    for (const PalabraPdf& w : PalabrasPdf(salida.pdf))
+      for (const Celda& c : esperadas)
+        if (c.como == Como::Derecha && w.texto == c.texto) {
+          EXPECT_NEAR(w.xMax * 25.4 / 72, c.x, 0.6) << nombre(f) << " " << c.propiedad.toStdString();
+          ++vistas;
+        }
+    EXPECT_EQ(vistas, std::count_if(esperadas.begin(), esperadas.end(), [](const Celda& c) { return c.como == Como::Derecha; }))
+        << nombre(f);
+  }
+}
+
+TEST(ImpresionCuentas, EveryPrintedTextOfEachFormStandsInItsPlace) {
+  for (const Forma& f : formas) {
+    ConForma bases(f);
+    // Amounts of nine whole digits in every cell.
+    for (const Celda& c : celdas(f))
+      if (c.como == Como::Derecha) bases.r.valores[c.propiedad] = 123456789.12;
+    const QList<DocumentoGrabado> docs = bases.imprimir();
+    ASSERT_EQ(docs.size(), 4) << nombre(f);
+    // The sections' texts, from the stock account down.
+    for (qsizetype k = 0; k < docs.size(); ++k) {
+      DocumentoGrabado secciones = docs[k];
+      secciones.trazos.removeIf([](const Trazo& t) { return t.desde.y() < 100.5 && t.hasta.y() < 100.5; });
+      EXPECT_EQ(Encimas(secciones), QStringList()) << nombre(f) << " copy " << k;
+    }
+  }
+}
+
+TEST(ImpresionCuentas, ZeroAmountsAndCodesPrintBlankNegativesSignedAndABlankBeerEpigraphPrintsAsNothing) {
+  for (const Forma& f : formas) {
+    ConForma bases(f);
+    for (const Celda& c : celdas(f))
+      bases.r.valores[c.propiedad] = c.valor.tipo() == plataforma::TipoVariant::String    ? Variant(QString())
+                                     : c.valor.tipo() == plataforma::TipoVariant::Integer ? Variant(Integer(0))
+                                                                                         : Variant(0.0);
+    // A negative difference in the first column of the last section, and one code of a column kept.
+    const SeccionEsperada& ultima = *(f.secciones.end() - 1);
+    const QList<Celda> esperadas = celdas(f);
+    const auto diferencia = std::find_if(esperadas.begin(), esperadas.end(), [](const Celda& c) {
+      return c.propiedad.contains(QLatin1StringView("DIFER")) && c.propiedad.endsWith(u'1');
+    });
+    ASSERT_NE(diferencia, esperadas.end()) << nombre(f);
+    bases.r.valores[diferencia->propiedad] = -12.5;
+    const QString codigo = QString::fromLatin1(ultima.codigos) + u'3';
+    bases.r.valores[codigo] = ultima.codigosTexto ? Variant(QStringLiteral("1.1")) : Variant(Integer(7));
+    const QList<DocumentoGrabado> docs = bases.imprimir();
+    ASSERT_EQ(docs.size(), 4) << nombre(f);
+    for (const DocumentoGrabado& d : docs) {
+      Ver(d, "-12,50", Como::Derecha, diferencia->x, diferencia->y, "MS Sans Serif", 7, true, nombre(f));
+      Ver(d, ultima.codigosTexto ? "1.1" : "7", Como::Centrado, ultima.xCodigos + 52.5, ultima.arriba + 2,
+          "MS Sans Serif", 7, true, nombre(f));
+      EXPECT_EQ(valoresImpresos(d, f), 2) << nombre(f);
     }
   }
 }
