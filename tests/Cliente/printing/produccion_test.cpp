@@ -353,3 +353,57 @@ TEST(ImpresionProduccion, AProductionReturnPrintedToPdfReadsBackPageByPageInCopy
       }
   }
 }
+
+namespace {
+
+// The administration's copy of the return `secdec` printed from the list of returns into a PDF file.
+void imprimirDesdeLaLista(Long secdec) {
+  frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
+  ASSERT_TRUE(elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec)));
+  AlAbrirse<frmZunoImp>([](frmZunoImp* d) {
+    pulsar(d->formulario().control(u"chkadm"));
+    pulsar(d->formulario().control(u"picAceptar"));
+  });
+  pulsar(lista->formulario().control(u"picImprimir"));
+  QApplication::processEvents();
+  lista->Descargar();
+}
+
+}  // namespace
+
+TEST(ImpresionProduccion, A580WhoseCheckFailsShowsItsErrorsAndPrintsNothingAndOneThatPassesPrints) {
+  BasesImpresionProduccion bases;
+  bases.ejecutar(bases.lec, {"CREATE TABLE T06_TIPOS3 (T06_MOD TEXT(3), T06_TIPO TEXT(2), T06_CODI TEXT(6), "
+                             "T06_NOMC TEXT(255), T06_NOME TEXT(255), T06_GRADO TEXT(1))",
+                             "insert into T06_TIPOS3 values ('580', 'EP', '2', 'Cigarrillos', 'Zigarretak', 'N')"});
+  const Long rechazada = bases.cabecera("580", 2010, "1", "05", " ", "");
+  bases.ejecutar(
+      {QStringLiteral("insert into T16_TIPOLOGIA14 (T16_SECDEC, T16_EPIG1, T16_EPIG2, T16_EPIG3, T16_EPIG4, T16_EXINI1) "
+                      "values (%1, '9', ' ', ' ', ' ', 10000)").arg(rechazada)});
+  Informe informe;
+  {
+    ImpresionAPdf salida("580.pdf");
+    EXPECT_EQ(erroresMostrados([&] { imprimirDesdeLaLista(rechazada); }),
+              QStringList{"1- Alguno o algunos de los epígrafes no es/son correctos"});
+    EXPECT_FALSE(QFile::exists(salida.pdf));
+  }
+  EXPECT_FALSE(informe.respuesta.vista()) << informe.texto.toStdString();
+  const Long valida = bases.cabecera("580", 2010, "1", "06", " ", "");
+  bases.ejecutar({QStringLiteral("insert into T16_TIPOLOGIA14 (T16_SECDEC, T16_EPIG1, T16_EPIG2, T16_EPIG3, T16_EPIG4, T16_RECEP1) "
+                                 "values (%1, '2', ' ', ' ', ' ', 2550)")
+                      .arg(valida)});
+  ImpresionAPdf salida("580.pdf");
+  bool rechazo = false;
+  const SiSeAbre<frmZunoListaErrores> inesperada([&](frmZunoListaErrores* w) {
+    rechazo = true;
+    pulsar(w->formulario().control(u"picAceptar"));
+  });
+  imprimirDesdeLaLista(valida);
+  EXPECT_FALSE(rechazo);
+  ASSERT_TRUE(QFile::exists(salida.pdf));
+  const QString texto = TextoPdf(salida.pdf);
+  EXPECT_EQ(texto.count(QChar(u'\f')), 1);
+  EXPECT_TRUE(texto.contains(QStringLiteral("25,50")));
+  EXPECT_TRUE(texto.contains(QStringLiteral("Kantitatea")));
+  EXPECT_FALSE(informe.respuesta.vista()) << informe.texto.toStdString();
+}
