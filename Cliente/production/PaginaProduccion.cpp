@@ -54,6 +54,10 @@ PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion
   AnadirCaptions();
   ConectarBotones();
   host_.HabilitarCampos(f_.controles());
+  if (HabilitarMarcadas()) {
+    ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
+    PresentarDatos();
+  }
 }
 
 PaginaProduccion::~PaginaProduccion() {
@@ -110,9 +114,9 @@ void PaginaProduccion::ConectarCodigos(const CodigosPagina& codigos) {
       new SelectorCodigos(f_.control<Selector>(QStringLiteral("lsv") + clave), codigos.lista, std::move(columnas));
   const QByteArray lista = "lsv" + clave.toLatin1();
   connect(selector, &SelectorCodigos::elegida, this,
-          [this, lista] { manejar((lista + "_Click").constData(), [&] { Cambios(); }); });
+          [this, lista] { manejar((lista + "_Click").constData(), [&] { CodigoCambiado(); }); });
   connect(selector, &SelectorCodigos::vaciada, this,
-          [this, lista] { manejar((lista + "_KeyDown").constData(), [&] { Cambios(); }); });
+          [this, lista] { manejar((lista + "_KeyDown").constData(), [&] { CodigoCambiado(); }); });
   selector->Rellenar();
 }
 
@@ -142,9 +146,12 @@ void PaginaProduccion::AnadirCaptions() {
     etiqueta->setText(etiqueta->text().toUpper());
   }
   for (const RotuloCompuesto& r : diseno_.compuestos) {
-    const auto parte = [&](int id) { return r.mayusculas ? CadenaIdioma(id).toUpper() : CadenaIdioma(id); };
+    const auto parte = [](int id, bool mayusculas) {
+      return mayusculas ? CadenaIdioma(id).toUpper() : CadenaIdioma(id);
+    };
     f_.control<QLabel>(QString::fromLatin1(r.etiqueta))
-        ->setText(parte(r.primera) + QLatin1String(r.separador) + parte(r.segunda));
+        ->setText(parte(r.primera, r.mayusculas) + QLatin1String(r.separador) +
+                  parte(r.segunda, r.mayusculas && !r.soloPrimera));
   }
   MostrarTitulos();
 }
@@ -183,8 +190,34 @@ void PaginaProduccion::Salir(CajaNum* caja) {
   if (const auto i = com::buscarTag(datos.campos(), tag(caja))) caja->setText(datos.texto(*i));
 }
 
-// A column whose key was emptied loses its amounts, which are written back too.
 void PaginaProduccion::Cambios() {
   ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
-  if (host_.HabilitarCampos(f_.controles())) ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
+  Habilitar();
+}
+
+// The code is written back before the record derives its flags from it.
+void PaginaProduccion::CodigoCambiado() {
+  ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
+  registro_.DerivarMarcas();
+  Habilitar();
+}
+
+// A column whose key was emptied, or a box whose flag is off, loses its
+// amounts, which are written back too.
+void PaginaProduccion::Habilitar() {
+  const bool columnas = host_.HabilitarCampos(f_.controles());
+  const bool marcadas = HabilitarMarcadas();
+  if (columnas || marcadas) ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
+}
+
+bool PaginaProduccion::HabilitarMarcadas() {
+  const CodigosPagina* c = diseno_.codigos;
+  if (!c || !c->marcada) return false;
+  bool vaciada = false;
+  for (int n = 1; n <= c->columnas; ++n) {
+    const QString columna = QString::number(n);
+    const bool abierta = registro_.leerCampo(QLatin1String(c->marca) + columna).toBool();
+    vaciada = AbrirCaja(f_.control(QStringLiteral("cnu") + QLatin1String(c->marcada) + columna), abierta) || vaciada;
+  }
+  return vaciada;
 }

@@ -44,21 +44,28 @@ struct BotonPagina {
 // the one code picker: the key boxes "txt" + `clave` + column (1 to
 // `columnas`), their list buttons "pic" + `clave` + column, the pick list
 // "lsv" + `clave` and each column's first amount box "cnu" + `primera` +
-// column. A code picked or cleared is written back at once; the column
-// then opens, or closes losing its amounts.
+// column. A code picked or cleared is written back at once and the record
+// derives its flags again (MarcaProduccion); the column then opens, or
+// closes losing its amounts. The boxes "cnu" + `marcada` + column (none
+// when nullptr) open only while the record's flag `marca` + column is True,
+// whatever the key holds; closed, they lose their amount.
 struct CodigosPagina {
   const char* clave;
   const char* primera;
   int columnas;
   ListaCodigos lista;
+  const char* marcada = nullptr;
+  const char* marca = nullptr;
 };
 
-// A caption made of two strings joined by `separador`, both in capitals when `mayusculas`.
+// A caption made of two strings joined by `separador`, both in capitals when
+// `mayusculas`; with `soloPrimera` the second shows as stored.
 struct RotuloCompuesto {
   const char* etiqueta;
   int primera, segunda;
   const char* separador;
   bool mayusculas;
+  bool soloPrimera = false;
 };
 
 // A production page as its model declares it: its name (the name it is
@@ -122,6 +129,9 @@ class PaginaProduccion : public QWidget {
   void Entrar(cajanum::CajaNum* caja);
   void Salir(cajanum::CajaNum* caja);
   void Cambios();
+  void CodigoCambiado();
+  void Habilitar();
+  bool HabilitarMarcadas();
   void MostrarPagina(int pagina);
   void PaginaAnterior() { MostrarPagina(intPagina_ - 1); }
   void PaginaPosterior() { MostrarPagina(intPagina_ + 1); }
