@@ -6,6 +6,12 @@
 #include "LecturaPdf.h"
 #include "printing/TrabajoImpresion.h"
 #include "printing/produccion/ImprimirZunoProd.h"
+#include "production/554/cZuno554.h"
+#include "production/557/cZuno557.h"
+#include "production/558/cZuno558.h"
+#include "production/570/cZuno570.h"
+#include "production/580/cZuno580.h"
+#include "servicios/Periodos.h"
 
 using plataforma::Integer;
 using plataforma::Variant;
@@ -566,6 +572,56 @@ TEST(ImpresionCuentas, ZeroAmountsAndCodesPrintBlankNegativesSignedAndABlankBeer
       Ver(d, ultima.codigosTexto ? "1.1" : "7", Como::Centrado, ultima.xCodigos + 52.5, ultima.arriba + 2,
           "MS Sans Serif", 7, true, nombre(f));
       EXPECT_EQ(valoresImpresos(d, f), 2) << nombre(f);
+    }
+  }
+}
+
+TEST(ImpresionCuentas, TheProgramsRecordsOfEachModelPrintInBothErasAndABlankBeerEpigraphPrintsAsNothing) {
+  BasesImpresion bases;
+  bases.ejecutar(bases.lec, {"CREATE TABLE T06_TIPOS3 (T06_MOD TEXT(3), T06_TIPO TEXT(2), T06_CODI TEXT(6), "
+                             "T06_NOMC TEXT(255), T06_NOME TEXT(255), T06_GRADO TEXT(1))"});
+  const struct {
+    const char* modelo;
+    com::Objeto& registro;
+    const char* codigo;   // the code of the last section's second column
+    Variant valor;
+    const char* importe;  // and its first amount
+    double x, y;
+  } modelos[] = {{"554", g554(), "MA_CLAVE2", Integer(3), "MA_EXINI2", 107.5, 160},
+                 {"557", g557(), "MB_CLAVE2", Integer(3), "MB_EXINI2", 107.5, 155},
+                 {"558", g558(), "CE_EPIG2", QStringLiteral("3"), "CE_EXINI2", 107.5, 141},
+                 {"570", g570(), "EPIG2", QStringLiteral("3"), "EXINI2", 107.5, 108},
+                 {"580", g580(), "EPIG2", QStringLiteral("3"), "EXINI2", 149.5, 108}};
+  for (const auto& m : modelos) {
+    // Opened on a stored return as the list of returns opens it.
+    Asignar(m.registro, "SECDEC", bases.cabecera(m.modelo, 2010, "2", "03"));
+    Leer(m.registro, "InicializarDatos");
+    Asignar(m.registro, "Ejercicio", plataforma::Long{2010});
+    Asignar(m.registro, "Periodo", DameStringPeriodo(3, 2));
+    Asignar(m.registro, "CAE", QStringLiteral("ES00020AB001X"));
+    Leer(m.registro, "CargarDeclaracion");
+    Asignar(m.registro, m.codigo, m.valor);
+    Asignar(m.registro, m.importe, 123450.0);  // in hundredths
+    const std::string clase = std::string("cl") + m.modelo;
+    for (const bool desde2009 : {true, false}) {
+      cZunoImprimir& o = bases.opciones(clase.c_str(), m.registro);
+      o.Ejercicio = desde2009 ? 2010 : 2008;
+      Grabacion g;
+      ASSERT_TRUE(ImprimirDeclaracion(o, *ImpresionRegistrada(desde2009 ? NombreImpresionProd2009 : NombreImpresionProd), g))
+          << m.modelo;
+      ASSERT_EQ(g.documentos().size(), 4) << m.modelo;
+      const double x = std::string(m.modelo) == "580" ? 139 : 97.5, y = m.y - 5;
+      for (const DocumentoGrabado& d : g.documentos()) {
+        Ver(d, "1.234,50", Como::Derecha, m.x, m.y, "MS Sans Serif", 7, true, m.modelo);
+        Ver(d, "3", Como::Centrado, x, y, "MS Sans Serif", 7, true, m.modelo);
+        // The first column has no code: its heading cell prints no character.
+        for (const Trazo& t : d.trazos) {
+          if (t.tipo == Trazo::Texto && std::abs(t.desde.y() - y) < 0.01 && t.desde.x() > x - 31.6 &&
+              t.desde.x() < x - 20.99) {
+            EXPECT_EQ(t.texto.trimmed(), QString()) << m.modelo;
+          }
+        }
+      }
     }
   }
 }
