@@ -130,8 +130,9 @@ void PaginaProduccion::FormatearCajaNums() {
       caja->setAppearance(0);
       caja->setFontBold(true);
       caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      // Flat boxes side by side keep a line between them.
-      caja->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #A0A0A0; }"));
+      // Flat boxes side by side keep a line between them; a closed box is grey.
+      caja->setStyleSheet(
+          QStringLiteral("QLineEdit { border: 1px solid #A0A0A0; } QLineEdit:disabled { background: #E0E0E0; }"));
     } else if (auto* etiqueta = qobject_cast<QLabel*>(w); etiqueta && !tag(etiqueta).isEmpty()) {
       formatearEtiqueta(etiqueta);
     }
@@ -152,6 +153,12 @@ void PaginaProduccion::AnadirCaptions() {
     f_.control<QLabel>(QString::fromLatin1(r.etiqueta))
         ->setText(parte(r.primera, r.mayusculas) + QLatin1String(r.separador) +
                   parte(r.segunda, r.mayusculas && !r.soloPrimera));
+  }
+  for (const char* nombre : diseno_.menudas) {
+    QWidget* etiqueta = f_.control(QString::fromLatin1(nombre));
+    QFont letra = etiqueta->font();
+    letra.setPixelSize(letra.pixelSize() - 1);
+    etiqueta->setFont(letra);
   }
   MostrarTitulos();
 }

@@ -71,8 +71,9 @@ struct RotuloCompuesto {
 // A production page as its model declares it: its name (the name it is
 // registered under, "ctrZuno553"), its controls, its size in twips, its
 // column paging, the controls whose captions show in capitals, the
-// buttons that show the model's other pages, the codes of its columns and
-// the captions composed of two strings. The boxes carry the tags of
+// buttons that show the model's other pages, the codes of its columns, the
+// captions composed of two strings and the labels in a smaller letter, so
+// that a caption of two lines fits the height of its row. The boxes carry the tags of
 // the record's fields; the buttons "picGuardar" and "picCancelar" save and
 // cancel the return through the host.
 struct DisenoPagina {
@@ -84,6 +85,7 @@ struct DisenoPagina {
   std::span<const BotonPagina> paginas = {};
   const CodigosPagina* codigos = nullptr;
   std::span<const RotuloCompuesto> compuestos = {};
+  std::span<const char* const> menudas = {};
 };
 
 // The page every production page stands on, shown by the host inside its

@@ -142,14 +142,20 @@ constexpr auto Diseno =
     Unir(Propios<D>, Rotulos<D>, Letras<D>,
          PorLinea<1, 6>([]<int C> { return Columna<D, C>; }), Difer<D>, Botones);
 
-constexpr const char* mayusculas[] = {
-    "lblPRODUCTOS", "lblCLAVE",  "lblEXINI",  "lblFABR",   "lblEINTER", "lblERESTO", "lblEIMPOR",
-    "lblSCONIMPGP", "lblSCONIMPCNE", "lblSINTER", "lblSRESTO", "lblSEXPOR", "lblSEXENT", "lblOPEPRO",
-    "lblEXFIN",     "lblDIFER",  "lblRECEP"};
-constexpr const char* mayusculasAntes[] = {
-    "lblPRODUCTOS", "lblCLAVE",  "lblEXINI",  "lblFABR",   "lblEINTER", "lblERESTO", "lblEIMPOR",
-    "lblSCONIMPGP", "lblSCONIMPCNE", "lblSINTER", "lblSRESTO", "lblSEXPOR", "lblSEXENT",
-    "lblEXFIN",     "lblDIFER",  "lblRECEP"};
+// The row captions, of two lines in a smaller letter.
+template <bool D>
+constexpr auto Nombres = [] {
+  std::array<const char*, FilasDe<D>> r{};
+  std::size_t k = 0;
+  for (const Fila& f : Filas)
+    if (TopDe<D>(f) != Ninguna) r[k++] = f.rotulo;
+  return r;
+}();
+template <bool D>
+constexpr auto Menudas = Unir(Nombres<D>, std::to_array({"lblDIFER"}));
+// The title, the key row's caption and the row captions in capitals.
+template <bool D>
+constexpr auto Mayusculas = Unir(std::to_array({"lblPRODUCTOS", "lblCLAVE"}), Menudas<D>);
 
 // Page 0 is the raw materials.
 constexpr BotonPagina Botones558[] = {{"picAtras", 0}};
@@ -161,7 +167,7 @@ constexpr CodigosPagina Codigos{"CE_EPIG", "CE_EXINI", 6, {"558", Epigrafes, fal
 
 }  // namespace
 
-const DisenoPagina ctrZuno558_CE{"ctrZuno558_CE", Diseno<false>, AnchoPagina, AltoPagina, {}, mayusculasAntes,
-                                 Botones558, &Codigos};
+const DisenoPagina ctrZuno558_CE{"ctrZuno558_CE", Diseno<false>, AnchoPagina, AltoPagina, {}, Mayusculas<false>,
+                                 Botones558, &Codigos, {}, Menudas<false>};
 const DisenoPagina ctrZuno558_CE_New2009{"ctrZuno558_CE_New2009", Diseno<true>, AnchoPagina, AltoPagina, {},
-                                         mayusculas, Botones558, &Codigos};
+                                         Mayusculas<true>, Botones558, &Codigos, {}, Menudas<true>};

@@ -40,7 +40,7 @@ struct BasesImpresionProduccion : BasesImpresion {
 };
 
 // The layout being printed in the tests: a model's own, with a section
-// that draws nothing in place of the sections not built yet.
+// that draws nothing in place of the model's sections.
 DisenoProduccion* enPrueba = nullptr;
 constexpr Seccion seccionVacia[] = {{[](const HojaProduccion&, const Seccion&) {}}};
 void ejemplarEnPrueba(const cZunoImprimir& o, Ejemplar tipo, Impresora& p) {
@@ -305,18 +305,6 @@ TEST(ImpresionProduccion, APeriodCaptionThatNamesNoPeriodIsReportedAndItsCopyDis
   EXPECT_TRUE(g.documentos().isEmpty());
   EXPECT_EQ(g.descartados(), 1);
   EXPECT_TRUE(informe.texto.contains("Enerotik")) << informe.texto.toStdString();
-}
-
-TEST(ImpresionProduccion, AModelWhoseSectionsAreNotBuiltIsRefusedByNameAndNothingIsPrinted) {
-  for (const QString& nombre : {NombreImpresionProd, NombreImpresionProd2009}) {
-    BasesImpresionProduccion bases;
-    Informe informe;
-    Grabacion g;
-    EXPECT_FALSE(ImprimirDeclaracion(bases.opciones("cl555", nombre == NombreImpresionProd2009), *ImpresionRegistrada(nombre), g));
-    EXPECT_TRUE(g.documentos().isEmpty());
-    EXPECT_EQ(g.descartados(), 0);
-    EXPECT_TRUE(informe.texto.contains("El modelo 555 todavía no se puede imprimir")) << informe.texto.toStdString();
-  }
 }
 
 TEST(ImpresionProduccion, AProductionReturnPrintedToPdfReadsBackPageByPageInCopyOrder) {

@@ -29,10 +29,10 @@ struct Ventana558 : VentanaProduccion {
   static bool epigrafe(frmZunoProduccion* w, int columna, const QString& codigo) {
     return VentanaProduccion::codigo(w, QStringLiteral("picCE_EPIG%1").arg(columna), codigo, "lsvCE_EPIG");
   }
-  // Open: enabled and white; closed: disabled, grey and out of the tab order.
+  // Open: enabled and drawn white; closed: disabled, drawn grey and out of the tab order.
   static bool abierta(frmZunoProduccion* w, const QString& caja) {
     QWidget* c = control(w, caja);
-    const QColor fondo = c->palette().color(QPalette::Base);
+    const QColor fondo = c->grab().toImage().pixelColor(4, c->height() / 2);
     EXPECT_EQ(c->isEnabled(), c->focusPolicy() != Qt::NoFocus) << caja.toStdString();
     EXPECT_EQ(fondo, c->isEnabled() ? QColor(255, 255, 255) : QColor(224, 224, 224)) << caja.toStdString();
     return c->isEnabled();
@@ -141,6 +141,10 @@ TEST_F(Ventana558, EpigraphsArePickedAndOnlyAMarkedOneOpensTheDegreePlatoExits) 
     teclear(w, "cnuCE_EXFIN1", "90");
     teclear(w, "cnuCE_RECEP1", "7");
     if (d.operaciones) teclear(w, "cnuCE_OPEPRO1", "5");
+    // The tab goes down the column, through the own operations when the page has them.
+    control(w, "cnuCE_SEXENT1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(w->window()->focusWidget(), control(w, d.operaciones ? "cnuCE_OPEPRO1" : "cnuCE_EXFIN1"));
     teclear(w, "cnuCE_SEXENT2", "1,5");
     EXPECT_EQ(texto(w, "lblCE_DIFER1"), d.diferencia);
     EXPECT_EQ(texto(w, "lblCE_DIFER2"), "-1,50");
