@@ -60,16 +60,12 @@ constexpr Rotulo rotulosMaterias[] = {
 };
 #undef ENCABEZADOS
 // Class n's kilograms and dry extract in row n of the left half, or n - 5 of the right one.
-constexpr std::array<Celdas, 20> valoresMaterias = [] {
-  std::array<Celdas, 20> c{};
-  for (int n = 1; n <= 10; ++n) {
-    const bool izquierda = n <= 5;
-    const double y = 5.0 * (izquierda ? n : n - 5) + 2;
-    c[n - 1] = {"PM_KILO", n, 1, Importe, Alineacion::Derecha, izquierda ? 85.5 : 170.5, 0, y};
-    c[n + 9] = {"PM_EXTR", n, 1, Importe, Alineacion::Derecha, izquierda ? 105.5 : 191.5, 0, y};
-  }
-  return c;
-}();
+constexpr Celdas valoresMaterias[] = {
+    {"PM_KILO", 1, 5, Importe, Alineacion::Derecha, 85.5, 5, 7, Cero::EnBlanco, true},
+    {"PM_EXTR", 1, 5, Importe, Alineacion::Derecha, 105.5, 5, 7, Cero::EnBlanco, true},
+    {"PM_KILO", 6, 5, Importe, Alineacion::Derecha, 170.5, 5, 7, Cero::EnBlanco, true},
+    {"PM_EXTR", 6, 5, Importe, Alineacion::Derecha, 191.5, 5, 7, Cero::EnBlanco, true},
+};
 constexpr std::span<const Trazado> trazadosMaterias[] = {lineasMaterias};
 constexpr std::span<const Rotulo> etiquetasMaterias[] = {rotulosMaterias};
 constexpr std::span<const Celdas> celdasMaterias[] = {valoresMaterias};
