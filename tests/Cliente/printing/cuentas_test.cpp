@@ -59,21 +59,21 @@ constexpr QRgb Gris = 0xE0E0E0, Claro = 0xE8E8E8;
 
 // The labels of the finished-products sections and the hydrocarbons account
 // that every one of them has: the produced row and the entries.
-#define ENTRADAS                                                                                         \
-  {'P', 21, 45, 7, "(A) Hasierako izakina / (A) Existencia inicial"},                                    \
-      {'P', 21, 45, 12, "(B) Fabrikatua / (B) Fabricado"}, {'E', 27, 41, 16, "Barruko eragiketak"},      \
-      {'C', 27, 41, 18, "Operaciones interiores"}, {'E', 27, 41, 21, "EBren gainerakoak"},                 \
-      {'C', 27, 41, 23, "Resto U.E."}, {                                                                 \
-    'P', 27, 41, 27, "Inportazioa / Importación"                                                         \
+#define ENTRADAS                                                                                    \
+  {'P', 21, 45, 7, "(A) Hasierako izakina / (A) Existencia inicial"},                               \
+      {'P', 21, 45, 12, "(B) Fabrikatua / (B) Fabricado"}, {'E', 27, 41, 16, "Barruko eragiketak"}, \
+      {'C', 27, 41, 18, "Operaciones interiores"}, {'E', 27, 41, 21, "EBren gainerakoak"},          \
+      {'C', 27, 41, 23, "Resto U.E."}, {                                                            \
+    'P', 27, 41, 27, "Inportazioa / Importación"                                                   \
   }
-#define CUENTA_ALCOHOL                                                                                   \
+#define CUENTA_ALCOHOL                                                                                     \
   {'P', 21, 45, 2, "Gakoak / Claves"}, {'P', 21, 45, 7, "(A) Hasierako izakina / (A) Existencia inicial"}, \
-      {'E', 27, 39, 11, "Barruko eragiketak"}, {'C', 27, 39, 13, "Operaciones interiores"},               \
+      {'E', 27, 39, 11, "Barruko eragiketak"}, {'C', 27, 39, 13, "Operaciones interiores"},                \
       {'P', 27, 40, 17, "EBren gainerakoak / Resto U.E."}, {'P', 27, 40, 22, "Inportazioa / Importación"}, \
-      {'P', 21, 45, 27, "(C) Erabilia / (C) Empleado"},                                                   \
-      {'P', 21, 45, 32, "(D) Amaierako izakina / (D) Existencia final"},                                  \
+      {'P', 21, 45, 27, "(C) Erabilia / (C) Empleado"},                                                    \
+      {'P', 21, 45, 32, "(D) Amaierako izakina / (D) Existencia final"},                                   \
       {'P', 21, 45, 37, "(E) Diferentzia / (E) Diferencia"}, {                                             \
-    'P', 21, 45, 42, "Jasotako produktuak / Recepciones"                                                  \
+    'P', 21, 45, 42, "Jasotako produktuak / Recepciones"                                                   \
   }
 const char* const RejillaCuentaAlcohol =
     "H 21.1-66: 5, 10; P pic554PM (10.2, 2); P picEntradasPeque (22, 10.5); V 27: 10-25; H 27-66: 15, 20; "
@@ -101,191 +101,305 @@ const char* const Rejilla580 =
     "V 41: 40-75; V 51: 40-70; V 81: 30-70; H 81-108: 35; H 31-108: 40; H 81-108: 45; H 51-108: 50; "
     "H 81-108: 55; H 51-108: 60; H 81-108: 65; H 41-108: 70; H 21.1-108: 75, 80, 85, 90";
 
-#define ETIQUETAS_558                                                                                    \
-  {'P', 21, 15, 2, "Gakoak / Claves"}, {'P', 36, 30, 2, "Mota / Clase"}, {'E', 66, 20, 1, "Kilogramoak"},  \
-      {'C', 66, 20, 3, "Kilogramos"}, {'E', 86, 20, 1, "Est. Lehor.%"}, {'C', 86, 20, 3, "% Ext. Seco"},    \
-      {'P', 106, 15, 2, "Gakoak / Claves"}, {'P', 121, 30, 2, "Mota / Clase"},                            \
-      {'E', 151, 20, 1, "Kilogramoak"}, {'C', 151, 20, 3, "Kilogramos"}, {'E', 171, 20, 1, "Est. Lehor.%"}, \
-      {'C', 171, 20, 3, "% Ext. Seco"}, {'C', 21, 15, 7, "01"}, {'P', 36, 30, 7, "Malta / Malta"},         \
-      {'C', 21, 15, 12, "02"}, {'P', 36, 30, 12, "Garagarra / Cebada"}, {'C', 21, 15, 17, "03"},           \
-      {'E', 36, 30, 16, "Arroza eta semola"}, {'C', 36, 30, 18, "Arroz y sémola"}, {'C', 21, 15, 22, "04"}, \
-      {'E', 36, 30, 21, "Artoa eta gritza"}, {'C', 36, 30, 23, "Maiz y gritz"}, {'C', 21, 15, 27, "05"},    \
-      {'E', 36, 30, 26, "Fekula eta almidoia"}, {'C', 36, 30, 28, "Fécula y almidón"},                    \
-      {'C', 106, 15, 7, "06"}, {'E', 121, 30, 6, "Azukrea eta glukosa"}, {'C', 121, 30, 8, "Azúcar y glucosa"}, \
-      {'C', 106, 15, 12, "07"}, {'E', 121, 30, 11, "Beste gai estrakiboak"},                              \
-      {'C', 121, 30, 13, "Otras Materias extractivas"}, {'C', 106, 15, 17, "08"},                         \
-      {'E', 121, 30, 16, "Kolorezko malta"}, {'C', 121, 30, 18, "Malta color"}, {'C', 106, 15, 22, "09"},   \
-      {'P', 121, 30, 22, "Lupulua / Lúpulo"}, {'C', 106, 15, 27, "10"}, {'E', 121, 30, 26, "Lupula extraktua"}, \
-  {                                                                                                        \
-    'C', 121, 30, 28, "Extracto de lúpulo"                                                               \
+#define ETIQUETAS_558                                                                                               \
+  {'P', 21, 15, 2, "Gakoak / Claves"}, {'P', 36, 30, 2, "Mota / Clase"}, {'E', 66, 20, 1, "Kilogramoak"},           \
+      {'C', 66, 20, 3, "Kilogramos"}, {'E', 86, 20, 1, "Est. Lehor.%"}, {'C', 86, 20, 3, "% Ext. Seco"},            \
+      {'P', 106, 15, 2, "Gakoak / Claves"}, {'P', 121, 30, 2, "Mota / Clase"}, {'E', 151, 20, 1, "Kilogramoak"},    \
+      {'C', 151, 20, 3, "Kilogramos"}, {'E', 171, 20, 1, "Est. Lehor.%"}, {'C', 171, 20, 3, "% Ext. Seco"},         \
+      {'C', 21, 15, 7, "01"}, {'P', 36, 30, 7, "Malta / Malta"}, {'C', 21, 15, 12, "02"},                           \
+      {'P', 36, 30, 12, "Garagarra / Cebada"}, {'C', 21, 15, 17, "03"}, {'E', 36, 30, 16, "Arroza eta semola"},     \
+      {'C', 36, 30, 18, "Arroz y sémola"}, {'C', 21, 15, 22, "04"}, {'E', 36, 30, 21, "Artoa eta gritza"},          \
+      {'C', 36, 30, 23, "Maiz y gritz"}, {'C', 21, 15, 27, "05"}, {'E', 36, 30, 26, "Fekula eta almidoia"},         \
+      {'C', 36, 30, 28, "Fécula y almidón"}, {'C', 106, 15, 7, "06"}, {'E', 121, 30, 6, "Azukrea eta glukosa"},     \
+      {'C', 121, 30, 8, "Azúcar y glucosa"}, {'C', 106, 15, 12, "07"}, {'E', 121, 30, 11, "Beste gai estrakiboak"}, \
+      {'C', 121, 30, 13, "Otras Materias extractivas"}, {'C', 106, 15, 17, "08"},                                   \
+      {'E', 121, 30, 16, "Kolorezko malta"}, {'C', 121, 30, 18, "Malta color"}, {'C', 106, 15, 22, "09"},           \
+      {'P', 121, 30, 22, "Lupulua / Lúpulo"}, {'C', 106, 15, 27, "10"}, {'E', 121, 30, 26, "Lupula extraktua"}, {   \
+    'C', 121, 30, 28, "Extracto de lúpulo"                                                                         \
   }
-#define MATERIAS_558                                                                                     \
-  {101, 30, 8, {{10.1, 101.1, 24, 130.9, Gris}, {21.1, 101.1, 66, 130.9, Claro}, {106, 101.1, 151, 130.9, Claro}, \
-                {66, 101.1, 106, 106, Claro}, {151, 101.1, 192, 106, Claro}},                              \
-   {Rejilla558}, {ETIQUETAS_558}, nullptr, false, 0, {}, 0}
+#define MATERIAS_558                                            \
+  {                                                             \
+    101, 30, 8,                                                 \
+        {{10.1, 101.1, 24, 130.9, Gris},                        \
+         {21.1, 101.1, 66, 130.9, Claro},                       \
+         {106, 101.1, 151, 130.9, Claro},                       \
+         {66, 101.1, 106, 106, Claro},                          \
+         {151, 101.1, 192, 106, Claro}},                        \
+        {Rejilla558}, {ETIQUETAS_558}, nullptr, false, 0, {}, 0 \
+  }
 
-#define ETIQUETAS_570(...)                                                                        \
-  {'P', 21, 45, 2, "Epigrafeak / Epígrafes"}, ENTRADAS, {'E', 27, 41, 31, "(D) Zergapetuak"},             \
-      {'C', 27, 41, 33, "(D) Con impuesto"}, __VA_ARGS__, {'E', 45, 11, 41, "EBren gainerakoak"},           \
-      {'C', 45, 11, 43, "Resto U.E."}, {'E', 45, 11, 46, "Esportazioak"}, {'C', 45, 11, 48, "Exportaciones"}, \
-      {'P', 33, 33, 52, "Salbuespenak / Exenciones"}, {'E', 21, 20, 57, "(E) Autokontsumoa"},               \
+#define ETIQUETAS_570(...)                                                                                       \
+  {'P', 21, 45, 2, "Epigrafeak / Epígrafes"}, ENTRADAS, {'E', 27, 41, 31, "(D) Zergapetuak"},                    \
+      {'C', 27, 41, 33, "(D) Con impuesto"}, __VA_ARGS__, {'E', 45, 11, 41, "EBren gainerakoak"},                \
+      {'C', 45, 11, 43, "Resto U.E."}, {'E', 45, 11, 46, "Esportazioak"}, {'C', 45, 11, 48, "Exportaciones"},    \
+      {'P', 33, 33, 52, "Salbuespenak / Exenciones"}, {'E', 21, 20, 57, "(E) Autokontsumoa"},                    \
       {'C', 21, 20, 60, "(E) Autoconsumo"}, {'E', 45, 11, 56, "Zergapetuak"}, {'C', 45, 11, 58, "Con impuesto"}, \
-      {'E', 45, 11, 61, "Zergapetu gabea"}, {'C', 45, 11, 63, "Sin impuesto"},                            \
-      {'P', 21, 45, 67, "(F) Amaierako izakina / (F) Existencia final"},                                  \
-      {'P', 21, 45, 72, "(G) Diferentzia / (G) Diferencia"}, {                                             \
-    'P', 21, 45, 77, "Jasotako produktuak / Recepciones"                                                  \
+      {'E', 45, 11, 61, "Zergapetu gabea"}, {'C', 45, 11, 63, "Sin impuesto"},                                   \
+      {'P', 21, 45, 67, "(F) Amaierako izakina / (F) Existencia final"},                                         \
+      {'P', 21, 45, 72, "(G) Diferentzia / (G) Diferencia"}, {                                                   \
+    'P', 21, 45, 77, "Jasotako produktuak / Recepciones"                                                         \
   }
-#define CUENTA_570(...)                                                                           \
-  {101, 80, 6, {{10.1, 101.1, 66, 180.9, Gris}, {21.3, 101.3, 66, 180.9, Claro}}, {Rejilla570},            \
-   {ETIQUETAS_570(__VA_ARGS__)}, "EPIG", true, 66,                                                          \
-   {"EXINI", "ELAB", "EINTER", "ERESTO", "EIMPOR", "SCONIMP", "SINTER", "SRESTO", "SEXPOR", "SEXENT", "AUTCIMP", \
-    "AUTSIMP", "EXFIN", "DIFER", "RECEP"},                                                                 \
-   86.5}
+#define CUENTA_570(...)                                                                          \
+  {                                                                                              \
+    101, 80, 6, {{10.1, 101.1, 66, 180.9, Gris}, {21.3, 101.3, 66, 180.9, Claro}}, {Rejilla570}, \
+        {ETIQUETAS_570(__VA_ARGS__)}, "EPIG", true, 66,                                          \
+        {"EXINI",  "ELAB",   "EINTER",  "ERESTO",  "EIMPOR", "SCONIMP", "SINTER", "SRESTO",      \
+         "SEXPOR", "SEXENT", "AUTCIMP", "AUTSIMP", "EXFIN",  "DIFER",   "RECEP"},                \
+        86.5                                                                                     \
+  }
 
-#define ETIQUETAS_580                                                                                    \
+#define ETIQUETAS_580                                                                                             \
   {'P', 21, 87, 2, "Epigrafeak / Epígrafes"}, {'P', 21, 87, 7, "(A) Hasierako izakina / (A) Existencia inicial"}, \
-      {'P', 21, 87, 12, "(B) Fabrikatua / (B) Fabricado"},                                                \
-      {'P', 31, 77, 17, "Barruko eragiketak / Operaciones interiores"},                                   \
-      {'P', 31, 77, 22, "EBren gainerakoak / Resto U.E."}, {'P', 31, 77, 27, "Inportazioa / Importación"}, \
-      {'P', 31, 50, 33, "(D) Zergapetuak / (D) Con impuesto"}, {'P', 81, 27, 32, "Balioa / Valor"},        \
-      {'P', 81, 27, 37, "Kantitatea / Cantidad"}, {'P', 81, 27, 42, "Balioa / Valor"},                     \
-      {'P', 81, 27, 47, "Kantitatea / Cantidad"}, {'P', 51, 30, 53, "EBren gainerakoak / Resto U.E."},      \
-      {'P', 81, 27, 52, "Balioa / Valor"}, {'P', 81, 27, 57, "Kantitatea / Cantidad"},                     \
-      {'P', 51, 30, 63, "Esportazioak / Exportaciones"}, {'P', 81, 27, 62, "Balioa / Valor"},              \
-      {'P', 81, 27, 67, "Kantitatea / Cantidad"}, {                                                        \
-    'P', 41, 67, 72, "Salbuespenak / Exenciones"                                                          \
+      {'P', 21, 87, 12, "(B) Fabrikatua / (B) Fabricado"},                                                        \
+      {'P', 31, 77, 17, "Barruko eragiketak / Operaciones interiores"},                                           \
+      {'P', 31, 77, 22, "EBren gainerakoak / Resto U.E."}, {'P', 31, 77, 27, "Inportazioa / Importación"},        \
+      {'P', 31, 50, 33, "(D) Zergapetuak / (D) Con impuesto"}, {'P', 81, 27, 32, "Balioa / Valor"},               \
+      {'P', 81, 27, 37, "Kantitatea / Cantidad"}, {'P', 81, 27, 42, "Balioa / Valor"},                            \
+      {'P', 81, 27, 47, "Kantitatea / Cantidad"}, {'P', 51, 30, 53, "EBren gainerakoak / Resto U.E."},            \
+      {'P', 81, 27, 52, "Balioa / Valor"}, {'P', 81, 27, 57, "Kantitatea / Cantidad"},                            \
+      {'P', 51, 30, 63, "Esportazioak / Exportaciones"}, {'P', 81, 27, 62, "Balioa / Valor"},                     \
+      {'P', 81, 27, 67, "Kantitatea / Cantidad"}, {                                                               \
+    'P', 41, 67, 72, "Salbuespenak / Exenciones"                                                                  \
   }
 
 const Forma formas[] = {
     {"cl554",
      true,
-     {{101, 45, 6, {{10.1, 101.1, 66, 145.9, Gris}, {21.3, 101.3, 66, 145.9, Claro}}, {RejillaCuentaAlcohol},
-       {CUENTA_ALCOHOL}, "PM_MATERIA", false, 66,
-       {"PM_EXINI", "PM_EINTERPP", "PM_ERESTO", "PM_EIMPOR", "PM_EMPL", "PM_EXFIN", "PM_DIFER", "PM_RECEP"}, 86.5},
-      {153, 80, 6, {{10.1, 153.1, 21, 232.9, Gris}, {21.3, 153.3, 66, 232.9, Claro}},
+     {{101,
+       45,
+       6,
+       {{10.1, 101.1, 66, 145.9, Gris}, {21.3, 101.3, 66, 145.9, Claro}},
+       {RejillaCuentaAlcohol},
+       {CUENTA_ALCOHOL},
+       "PM_MATERIA",
+       false,
+       66,
+       {"PM_EXINI", "PM_EINTERPP", "PM_ERESTO", "PM_EIMPOR", "PM_EMPL", "PM_EXFIN", "PM_DIFER", "PM_RECEP"},
+       86.5},
+      {153,
+       80,
+       6,
+       {{10.1, 153.1, 21, 232.9, Gris}, {21.3, 153.3, 66, 232.9, Claro}},
        {"P pic554MA (12, 1); P picSinImpuestosPeq (27.4, 41)", RejillaElaborados},
-       {{'P', 21, 45, 2, "Gakoak / Claves"}, ENTRADAS, {'E', 27, 14, 33, "Zergapetuak"}, {'C', 27, 14, 37, "Con impuesto"},
-        {'E', 41, 25, 31, "Penintsula eta Balear Irlak"}, {'C', 41, 25, 33, "Peninsula e Illes Balears "},
-        {'P', 41, 25, 37, "Kanariak / Canarias"}, {'E', 41, 25, 41, "Estat. barruko eragiketak"},
-        {'C', 41, 25, 43, "Operaciones interiores"}, {'E', 41, 25, 46, "EBren gainerakoak"},
-        {'C', 41, 25, 48, "Resto U.E."}, {'E', 41, 25, 51, "Esportazioa"}, {'C', 41, 25, 53, "Exportación"},
-        {'P', 33, 33, 57, "Salbuetsiak / Exentas"}, {'E', 21, 45, 61, "(E) Eragiketa propioetan erabilia"},
+       {{'P', 21, 45, 2, "Gakoak / Claves"},
+        ENTRADAS,
+        {'E', 27, 14, 33, "Zergapetuak"},
+        {'C', 27, 14, 37, "Con impuesto"},
+        {'E', 41, 25, 31, "Penintsula eta Balear Irlak"},
+        {'C', 41, 25, 33, "Peninsula e Illes Balears "},
+        {'P', 41, 25, 37, "Kanariak / Canarias"},
+        {'E', 41, 25, 41, "Estat. barruko eragiketak"},
+        {'C', 41, 25, 43, "Operaciones interiores"},
+        {'E', 41, 25, 46, "EBren gainerakoak"},
+        {'C', 41, 25, 48, "Resto U.E."},
+        {'E', 41, 25, 51, "Esportazioa"},
+        {'C', 41, 25, 53, "Exportación"},
+        {'P', 33, 33, 57, "Salbuetsiak / Exentas"},
+        {'E', 21, 45, 61, "(E) Eragiketa propioetan erabilia"},
         {'C', 21, 45, 63, "(E) Empleado operac. propios"},
         {'P', 21, 45, 67, "(F) Amaierako izakina / (F) Existencia final"},
-        {'P', 21, 45, 72, "(G) Diferentzia / (G) Diferencia"}, {'P', 21, 45, 77, "Jasotako produktuak / Recepciones"}},
-       "MA_CLAVE", false, 66,
+        {'P', 21, 45, 72, "(G) Diferentzia / (G) Diferencia"},
+        {'P', 21, 45, 77, "Jasotako produktuak / Recepciones"}},
+       "MA_CLAVE",
+       false,
+       66,
        {"MA_EXINI", "MA_FABR", "MA_EINTER", "MA_ERESTO", "MA_EIMPOR", "MA_SCONIMPPB", "MA_SCONIMPC", "MA_SINTER",
         "MA_SRESTO", "MA_SEXPOR", "MA_SEXENT", "MA_PROPIO", "MA_EXFIN", "MA_DIFER", "MA_RECEP"},
        86.5}}},
     {"cl554",
      false,
-     {{101, 50, 6, {{10.1, 101.1, 66, 150.9, Gris}, {21.3, 101.3, 66, 150.9, Claro}},
+     {{101,
+       50,
+       6,
+       {{10.1, 101.1, 66, 150.9, Gris}, {21.3, 101.3, 66, 150.9, Claro}},
        {"H 21.1-66: 5, 10; P pic554PM (10.2, 4); P picEntradasPeque (22, 12); V 27: 10-30; V 47: 10-20; "
         "H 47-66: 15; H 27-66: 20, 25; H 21.1-66: 30, 35, 40, 45"},
-       {{'P', 21, 45, 2, "Gakoak / Claves"}, {'P', 21, 45, 7, "(A) Hasierako izakina / (A) Existencia inicial"},
-        {'E', 27, 20, 11, "Barruko"}, {'E', 27, 20, 13, "eragiketak"}, {'C', 27, 20, 16, "Operaciones"},
-        {'C', 27, 20, 18, "interiores"}, {'E', 45, 20, 11, "Prod. propioak"}, {'E', 45, 20, 16, "Besteen produkt."},
-        {'C', 45, 20, 13, "Prod. propios"}, {'C', 45, 20, 18, "Prod. Ajenos"},
-        {'P', 27, 40, 22, "EBren gainerakoak / Resto U.E."}, {'P', 27, 40, 27, "Inportazioa / Importación"},
+       {{'P', 21, 45, 2, "Gakoak / Claves"},
+        {'P', 21, 45, 7, "(A) Hasierako izakina / (A) Existencia inicial"},
+        {'E', 27, 20, 11, "Barruko"},
+        {'E', 27, 20, 13, "eragiketak"},
+        {'C', 27, 20, 16, "Operaciones"},
+        {'C', 27, 20, 18, "interiores"},
+        {'E', 45, 20, 11, "Prod. propioak"},
+        {'E', 45, 20, 16, "Besteen produkt."},
+        {'C', 45, 20, 13, "Prod. propios"},
+        {'C', 45, 20, 18, "Prod. Ajenos"},
+        {'P', 27, 40, 22, "EBren gainerakoak / Resto U.E."},
+        {'P', 27, 40, 27, "Inportazioa / Importación"},
         {'P', 21, 45, 32, "(C) Erabilia / (C) Empleado"},
         {'P', 21, 45, 37, "(D) Amaierako izakina / (D) Existencia final"},
         {'P', 21, 45, 42, "(E) Diferentzia / (E) Diferencia"},
         {'P', 21, 45, 47, "Jasotako produktuak / Recepciones"}},
-       "PM_MATERIA", false, 66,
+       "PM_MATERIA",
+       false,
+       66,
        {"PM_EXINI", "PM_EINTERPP", "PM_EINTERPA", "PM_ERESTO", "PM_EIMPOR", "PM_EMPL", "PM_EXFIN", "PM_DIFER",
         "PM_RECEP"},
        86.5},
-      {153, 80, 6, {{10.1, 153.1, 21, 232.9, Gris}, {21.3, 153.3, 66, 232.9, Claro}},
+      {153,
+       80,
+       6,
+       {{10.1, 153.1, 21, 232.9, Gris}, {21.3, 153.3, 66, 232.9, Claro}},
        {"P pic554MA (12, 1); P picSinImpuestosPeq (27.4, 41)", RejillaElaborados},
-       {{'P', 21, 45, 2, "Gakoak / Claves"}, ENTRADAS, {'E', 27, 14, 33, "Zergapetuak"}, {'C', 27, 14, 37, "Con impuesto"},
-        {'E', 41, 25, 31, "Penintsula e illes balears "}, {'C', 41, 25, 33, "Peninsula e illes balears"},
-        {'P', 41, 25, 37, "Kanariak / Canarias"}, {'E', 41, 25, 41, "Barruko eragiketak"},
-        {'C', 41, 25, 43, "Operaciones interiores"}, {'E', 41, 25, 46, "EBren gainerakoak"},
-        {'C', 41, 25, 48, "Resto U.E."}, {'E', 41, 25, 51, "Esportazioa"}, {'C', 41, 25, 53, "Exportación"},
-        {'P', 33, 33, 57, "Salbuetsiak / Exentas"}, {'E', 21, 45, 61, "(E) Erag. propioetan erabilia"},
+       {{'P', 21, 45, 2, "Gakoak / Claves"},
+        ENTRADAS,
+        {'E', 27, 14, 33, "Zergapetuak"},
+        {'C', 27, 14, 37, "Con impuesto"},
+        {'E', 41, 25, 31, "Penintsula e illes balears "},
+        {'C', 41, 25, 33, "Peninsula e illes balears"},
+        {'P', 41, 25, 37, "Kanariak / Canarias"},
+        {'E', 41, 25, 41, "Barruko eragiketak"},
+        {'C', 41, 25, 43, "Operaciones interiores"},
+        {'E', 41, 25, 46, "EBren gainerakoak"},
+        {'C', 41, 25, 48, "Resto U.E."},
+        {'E', 41, 25, 51, "Esportazioa"},
+        {'C', 41, 25, 53, "Exportación"},
+        {'P', 33, 33, 57, "Salbuetsiak / Exentas"},
+        {'E', 21, 45, 61, "(E) Erag. propioetan erabilia"},
         {'C', 21, 45, 63, "(E) Empleado operac. propios"},
         {'P', 21, 45, 67, "(F) Amaierako izakina / (F) Existencia final"},
-        {'P', 21, 45, 72, "(G) Diferentzia / (G) Diferencia"}, {'P', 21, 45, 77, "Jasotako produktuak / Recepciones"}},
-       "MA_CLAVE", false, 66,
+        {'P', 21, 45, 72, "(G) Diferentzia / (G) Diferencia"},
+        {'P', 21, 45, 77, "Jasotako produktuak / Recepciones"}},
+       "MA_CLAVE",
+       false,
+       66,
        {"MA_EXINI", "MA_FABR", "MA_EINTER", "MA_ERESTO", "MA_EIMPOR", "MA_SCONIMPPB", "MA_SCONIMPC", "MA_SINTER",
         "MA_SRESTO", "MA_SEXPOR", "MA_SEXENT", "MA_PROPIO", "MA_EXFIN", "MA_DIFER", "MA_RECEP"},
        86.5}}},
-#define CUENTA_557                                                                                       \
-  {101, 45, 6, {{10.1, 101.1, 66, 145.9, Gris}, {21.3, 101.3, 66, 145.9, Claro}}, {RejillaCuentaAlcohol},    \
-   {CUENTA_ALCOHOL}, "PM_MATERIA", false, 66,                                                              \
-   {"PM_EXINI", "PM_EINTER", "PM_ERESTO", "PM_EIMPOR", "PM_EMPL", "PM_EXFIN", "PM_DIFER", "PM_RECEP"}, 86.5}
-#define MOVIMIENTO_557(balear, balears, recepciones)                                                              \
-  {148, 90, 6, {{10.1, 148.1, 21, 237.9, Gris}, {21.3, 148.3, 66, 237.9, Claro}}, {Rejilla557},            \
-   {{'P', 21, 45, 2, "Gakoak / Claves"}, ENTRADAS, {'E', 33, 12, 31, "Penintsula"}, {'E', 33, 12, 33, balear}, \
-    {'C', 33, 12, 35, "Peninsula"}, {'C', 33, 12, 37, balears}, {'E', 45, 21, 31, "Bol.Erreal"},            \
-    {'C', 45, 21, 33, "Vol. Real"}, {'E', 45, 21, 35, "Alkohol purua"}, {'C', 45, 21, 37, "Alcohol puro"},  \
-    {'E', 33, 12, 42, "Kanariak"}, {'C', 33, 12, 45, "Canarias"}, {'E', 45, 21, 41, "Bol.Erreal"},          \
-    {'C', 45, 21, 43, "Vol. Real"}, {'E', 45, 21, 45, "Alkohol purua"}, {'C', 45, 21, 47, "Alcohol puro"},  \
-    {'E', 41, 25, 51, "Barruko eragiketak"}, {'C', 41, 25, 53, "Operaciones interiores"},                  \
-    {'E', 41, 25, 56, "EBren gainerakoak"}, {'C', 41, 25, 58, "Resto U.E."}, {'E', 41, 25, 61, "Esportazioa"}, \
-    {'C', 41, 25, 63, "Exportación"}, {'P', 33, 33, 67, "Salbuetsiak / Exentas"},                          \
-    {'E', 21, 45, 71, "(E) Erag. propioetan erabilia"}, {'C', 21, 45, 73, "(E) Empleado operac. propios"},  \
-    {'P', 21, 45, 77, "(F) Amaierako izakina / (F) Existencia final"},                                     \
-    {'P', 21, 45, 82, "(G) Diferentzia / (G) Diferencia"}, {'P', 21, 45, 87, recepciones}},                \
-   "MB_CLAVE", false, 66,                                                                                  \
-   {"MB_EXINI", "MB_ELAB", "MB_EINTER", "MB_ERESTO", "MB_EIMPOR", "MB_SCONIMPPBV", "MB_SCONIMPPBA",         \
-    "MB_SCONIMPCV", "MB_SCONIMPCA", "MB_SINTER", "MB_SRESTO", "MB_SEXPOR", "MB_SEXENT", "MB_PROPIO", "MB_EXFIN", \
-    "MB_DIFER", "MB_RECEP"},                                                                               \
-   86.5}
-    {"cl557", true, {CUENTA_557, MOVIMIENTO_557("Balear Irlak", "Illes Balears ", "Jasotako produktuak / Recepciones")}},
-    {"cl557", false, {CUENTA_557, MOVIMIENTO_557("illes balears ", "illes balears ", "Jasotako kantitateak / Recepciones")}},
+#define CUENTA_557                                                                                               \
+  {                                                                                                              \
+    101, 45, 6, {{10.1, 101.1, 66, 145.9, Gris}, {21.3, 101.3, 66, 145.9, Claro}}, {RejillaCuentaAlcohol},       \
+        {CUENTA_ALCOHOL}, "PM_MATERIA", false, 66,                                                               \
+        {"PM_EXINI", "PM_EINTER", "PM_ERESTO", "PM_EIMPOR", "PM_EMPL", "PM_EXFIN", "PM_DIFER", "PM_RECEP"}, 86.5 \
+  }
+#define MOVIMIENTO_557(balear, balears, recepciones)                                                 \
+  {                                                                                                  \
+    148, 90, 6, {{10.1, 148.1, 21, 237.9, Gris}, {21.3, 148.3, 66, 237.9, Claro}}, {Rejilla557},     \
+        {{'P', 21, 45, 2, "Gakoak / Claves"},                                                        \
+         ENTRADAS,                                                                                   \
+         {'E', 33, 12, 31, "Penintsula"},                                                            \
+         {'E', 33, 12, 33, balear},                                                                  \
+         {'C', 33, 12, 35, "Peninsula"},                                                             \
+         {'C', 33, 12, 37, balears},                                                                 \
+         {'E', 45, 21, 31, "Bol.Erreal"},                                                            \
+         {'C', 45, 21, 33, "Vol. Real"},                                                             \
+         {'E', 45, 21, 35, "Alkohol purua"},                                                         \
+         {'C', 45, 21, 37, "Alcohol puro"},                                                          \
+         {'E', 33, 12, 42, "Kanariak"},                                                              \
+         {'C', 33, 12, 45, "Canarias"},                                                              \
+         {'E', 45, 21, 41, "Bol.Erreal"},                                                            \
+         {'C', 45, 21, 43, "Vol. Real"},                                                             \
+         {'E', 45, 21, 45, "Alkohol purua"},                                                         \
+         {'C', 45, 21, 47, "Alcohol puro"},                                                          \
+         {'E', 41, 25, 51, "Barruko eragiketak"},                                                    \
+         {'C', 41, 25, 53, "Operaciones interiores"},                                                \
+         {'E', 41, 25, 56, "EBren gainerakoak"},                                                     \
+         {'C', 41, 25, 58, "Resto U.E."},                                                            \
+         {'E', 41, 25, 61, "Esportazioa"},                                                           \
+         {'C', 41, 25, 63, "Exportación"},                                                           \
+         {'P', 33, 33, 67, "Salbuetsiak / Exentas"},                                                 \
+         {'E', 21, 45, 71, "(E) Erag. propioetan erabilia"},                                         \
+         {'C', 21, 45, 73, "(E) Empleado operac. propios"},                                          \
+         {'P', 21, 45, 77, "(F) Amaierako izakina / (F) Existencia final"},                          \
+         {'P', 21, 45, 82, "(G) Diferentzia / (G) Diferencia"},                                      \
+         {'P', 21, 45, 87, recepciones}},                                                            \
+        "MB_CLAVE", false, 66,                                                                       \
+        {"MB_EXINI",      "MB_ELAB",      "MB_EINTER",    "MB_ERESTO", "MB_EIMPOR", "MB_SCONIMPPBV", \
+         "MB_SCONIMPPBA", "MB_SCONIMPCV", "MB_SCONIMPCA", "MB_SINTER", "MB_SRESTO", "MB_SEXPOR",     \
+         "MB_SEXENT",     "MB_PROPIO",    "MB_EXFIN",     "MB_DIFER",  "MB_RECEP"},                  \
+        86.5                                                                                         \
+  }
+    {"cl557",
+     true,
+     {CUENTA_557, MOVIMIENTO_557("Balear Irlak", "Illes Balears ", "Jasotako produktuak / Recepciones")}},
+    {"cl557",
+     false,
+     {CUENTA_557, MOVIMIENTO_557("illes balears ", "illes balears ", "Jasotako kantitateak / Recepciones")}},
     {"cl558",
      true,
      {MATERIAS_558,
-      {134, 80, 6, {{10.1, 134.1, 21, 213.9, Gris}, {21.3, 134.3, 66, 213.9, Claro}},
+      {134,
+       80,
+       6,
+       {{10.1, 134.1, 21, 213.9, Gris}, {21.3, 134.3, 66, 213.9, Claro}},
        {"P pic558CE (12, 7); P picSinImpuestosPeq (27.6, 41)", RejillaElaborados},
-       {{'P', 21, 45, 2, "Epigrafeak / Epígrafes"}, ENTRADAS, {'E', 27, 14, 33, "Zergapetuak"},
-        {'C', 27, 14, 37, "Con impuesto"}, {'E', 41, 25, 31, "Bzb.ko plato gradua"}, {'C', 41, 25, 33, "Gº Plato medio"},
-        {'E', 41, 25, 36, "Bolumena (hl)"}, {'C', 41, 25, 38, "Volumen HL."}, {'E', 41, 25, 41, "Barruko eragiketak"},
-        {'C', 41, 25, 43, "Operaciones interiores"}, {'E', 41, 25, 46, "EBren gainerakoak"},
-        {'C', 41, 25, 48, "Resto U.E."}, {'E', 41, 25, 51, "Esportazioak"}, {'C', 41, 25, 53, "Exportación"},
-        {'E', 33, 33, 56, "Eragiketa Salbuetsiak"}, {'C', 33, 33, 58, "Operaciones exentas"},
+       {{'P', 21, 45, 2, "Epigrafeak / Epígrafes"},
+        ENTRADAS,
+        {'E', 27, 14, 33, "Zergapetuak"},
+        {'C', 27, 14, 37, "Con impuesto"},
+        {'E', 41, 25, 31, "Bzb.ko plato gradua"},
+        {'C', 41, 25, 33, "Gº Plato medio"},
+        {'E', 41, 25, 36, "Bolumena (hl)"},
+        {'C', 41, 25, 38, "Volumen HL."},
+        {'E', 41, 25, 41, "Barruko eragiketak"},
+        {'C', 41, 25, 43, "Operaciones interiores"},
+        {'E', 41, 25, 46, "EBren gainerakoak"},
+        {'C', 41, 25, 48, "Resto U.E."},
+        {'E', 41, 25, 51, "Esportazioak"},
+        {'C', 41, 25, 53, "Exportación"},
+        {'E', 33, 33, 56, "Eragiketa Salbuetsiak"},
+        {'C', 33, 33, 58, "Operaciones exentas"},
         {'E', 21, 45, 60, "(E) Eragiketa propioetan erabilia"},
         {'C', 21, 45, 63, "(E) Empleado en operaciones propias"},
         {'P', 21, 45, 66, "(F) Amaierako izakina / (F) Existencia final"},
-        {'P', 21, 45, 71, "(G) Diferentzia / (G) Diferencia"}, {'P', 21, 45, 76, "Jasotako produktuak / Recepciones"}},
-       "CE_EPIG", true, 66,
+        {'P', 21, 45, 71, "(G) Diferentzia / (G) Diferencia"},
+        {'P', 21, 45, 76, "Jasotako produktuak / Recepciones"}},
+       "CE_EPIG",
+       true,
+       66,
        {"CE_EXINI", "CE_ELAB", "CE_EINTER", "CE_ERESTO", "CE_EIMPOR", "CE_SCONIMPGP", "CE_SCONIMPCNE", "CE_SINTER",
         "CE_SRESTO", "CE_SEXPOR", "CE_SEXENT", "CE_OPEPRO", "CE_EXFIN", "CE_DIFER", "CE_RECEP"},
        86.5}}},
     {"cl558",
      false,
      {MATERIAS_558,
-      {134, 75, 6, {{10.1, 134.1, 21, 208.9, Gris}, {21.3, 134.3, 66, 208.9, Claro}},
+      {134,
+       75,
+       6,
+       {{10.1, 134.1, 21, 208.9, Gris}, {21.3, 134.3, 66, 208.9, Claro}},
        {"P pic558CE (12, 7); P picSinImpuestosPeq (27.6, 41)", RejillaElaborados},
-       {{'P', 21, 45, 2, "Epigrafeak / Epígrafes"}, ENTRADAS, {'E', 27, 14, 33, "Zergapetuak"},
-        {'C', 27, 14, 37, "Con impuesto"}, {'E', 41, 25, 31, "plato gradua (b/b)"}, {'C', 41, 25, 33, "Gº Plato medio"},
-        {'E', 41, 25, 36, "Kontsumo ez salbuetsia"}, {'C', 41, 25, 38, "Consumo no exento"},
-        {'E', 41, 25, 41, "Barruko eragiketak"}, {'C', 41, 25, 43, "Operaciones interiores"},
-        {'E', 41, 25, 46, "EBren gainerakoak"}, {'C', 41, 25, 48, "Resto U.E."}, {'E', 41, 25, 51, "Esportazioa"},
-        {'C', 41, 25, 53, "Exportación"}, {'E', 33, 33, 56, "Eragiketa Salbuetsiak"},
-        {'C', 33, 33, 58, "Operaciones exentas"}, {'P', 21, 45, 62, "(E) Amaierako izakina / (E) Existencia final"},
+       {{'P', 21, 45, 2, "Epigrafeak / Epígrafes"},
+        ENTRADAS,
+        {'E', 27, 14, 33, "Zergapetuak"},
+        {'C', 27, 14, 37, "Con impuesto"},
+        {'E', 41, 25, 31, "plato gradua (b/b)"},
+        {'C', 41, 25, 33, "Gº Plato medio"},
+        {'E', 41, 25, 36, "Kontsumo ez salbuetsia"},
+        {'C', 41, 25, 38, "Consumo no exento"},
+        {'E', 41, 25, 41, "Barruko eragiketak"},
+        {'C', 41, 25, 43, "Operaciones interiores"},
+        {'E', 41, 25, 46, "EBren gainerakoak"},
+        {'C', 41, 25, 48, "Resto U.E."},
+        {'E', 41, 25, 51, "Esportazioa"},
+        {'C', 41, 25, 53, "Exportación"},
+        {'E', 33, 33, 56, "Eragiketa Salbuetsiak"},
+        {'C', 33, 33, 58, "Operaciones exentas"},
+        {'P', 21, 45, 62, "(E) Amaierako izakina / (E) Existencia final"},
         {'P', 21, 45, 67, "(F) Diferentzia / (F) Diferencia"},
         {'P', 21, 45, 72, "Jasotako kantitateak / Recepciones"}},
-       "CE_EPIG", true, 66,
+       "CE_EPIG",
+       true,
+       66,
        {"CE_EXINI", "CE_ELAB", "CE_EINTER", "CE_ERESTO", "CE_EIMPOR", "CE_SCONIMPGP", "CE_SCONIMPCNE", "CE_SINTER",
         "CE_SRESTO", "CE_SEXPOR", "CE_SEXENT", "CE_EXFIN", "CE_DIFER", "CE_RECEP"},
        86.5}}},
     {"cl570", true, {CUENTA_570({'E', 45, 11, 36, "Barruko eragiketak"}, {'C', 45, 11, 38, "Operaciones interiores"})}},
     {"cl570", false, {CUENTA_570({'E', 45, 11, 36, "Estatu barruan"}, {'C', 45, 11, 38, "Ambito interno"})}},
-#define FILAS_580_2009                                                                                  \
+#define FILAS_580_2009                                                                                               \
   "EXINI", "ELAB", "EINTER", "ERESTO", "EIMPOR", "SCONIMPV", "SCONIMPC", "SINTERV", "SINTERC", "SRESTOV", "SRESTOC", \
       "SEXPORV", "SEXPORC", "SEXENT", "OPEPRO", "EXFIN", "DIFER", "RECEP"
-#define FILAS_580_ANTES                                                                                 \
+#define FILAS_580_ANTES                                                                                              \
   "EXINI", "ELAB", "EINTER", "ERESTO", "EIMPOR", "SCONIMPV", "SCONIMPC", "SINTERV", "SINTERC", "SRESTOV", "SRESTOC", \
       "SEXPORV", "SEXPORC", "SEXENT", "EXFIN", "DIFER", "RECEP"
-#define CUENTA_580(alto, filas, ...)                                                                              \
-  {101, alto, 4, {{10.1, 101.1, 108, 100.9 + alto, Gris}, {21.3, 101.3, 108, 100.9 + alto, Claro}}, {Rejilla580}, \
-   {ETIQUETAS_580, __VA_ARGS__}, "EPIG", true, 107.5,                                                      \
-   {filas}, 128.5}
+#define CUENTA_580(alto, filas, ...)                                                                               \
+  {                                                                                                                \
+    101, alto, 4, {{10.1, 101.1, 108, 100.9 + alto, Gris}, {21.3, 101.3, 108, 100.9 + alto, Claro}}, {Rejilla580}, \
+        {ETIQUETAS_580, __VA_ARGS__}, "EPIG", true, 107.5, {filas}, 128.5                                          \
+  }
     {"cl580",
      true,
-     {CUENTA_580(95, FILAS_580_2009, {'E', 51, 30, 41, "Barruko eragiketak"}, {'C', 51, 30, 44, "Operaciones interiores"},
+     {CUENTA_580(95, FILAS_580_2009, {'E', 51, 30, 41, "Barruko eragiketak"},
+                 {'C', 51, 30, 44, "Operaciones interiores"},
                  {'P', 21, 87, 77, "(F) Eragiketa propioetan erabilia / (F) Empleado en operaciones propias"},
                  {'P', 21, 87, 82, "(G) Amaierako izakina / (G) Existencia final"},
                  {'P', 21, 87, 87, "(H) Diferentzia / (H) Diferencia"},
@@ -297,7 +411,6 @@ const Forma formas[] = {
                  {'P', 21, 87, 82, "(G) Diferentzia / (G) Diferencia"},
                  {'P', 21, 87, 87, "Jasotako produktuak / Recepciones"})}},
 };
-
 
 std::string nombre(const Forma& f) { return std::string(f.clase) + (f.desde2009 ? " from 2009" : " before 2009"); }
 
@@ -326,8 +439,8 @@ QList<Celda> celdas(const Forma& f) {
     for (const char* fila : s.filas) {
       ++g;
       for (int k = 1; k <= s.columnas; ++k)
-        c.append({QString::fromLatin1(fila) + QString::number(k), g + k / 10.0, QStringLiteral("%1,%2").arg(g).arg(k * 10),
-                  Como::Derecha, s.xImportes + 21 * (k - 1), y});
+        c.append({QString::fromLatin1(fila) + QString::number(k), g + k / 10.0,
+                  QStringLiteral("%1,%2").arg(g).arg(k * 10), Como::Derecha, s.xImportes + 21 * (k - 1), y});
       y += 5;
     }
   }
@@ -442,8 +555,8 @@ int valoresImpresos(const DocumentoGrabado& d, const Forma& f) {
   const SeccionEsperada& ultima = *(f.secciones.end() - 1);
   int n = 0;
   for (const Trazo& t : d.trazos)
-    if (t.tipo == Trazo::Texto && !t.texto.isEmpty() && t.desde.y() > 100 && t.desde.y() < ultima.arriba + ultima.alto &&
-        t.fuente == Fuente{"MS Sans Serif", 7, true, false})
+    if (t.tipo == Trazo::Texto && !t.texto.isEmpty() && t.desde.y() > 100 &&
+        t.desde.y() < ultima.arriba + ultima.alto && t.fuente == Fuente{"MS Sans Serif", 7, true, false})
       ++n;
   return n;
 }
@@ -526,7 +639,8 @@ TEST(ImpresionCuentas, EachFormPrintedToPdfReadsBackWithItsValuesInTheirColumns)
           EXPECT_NEAR(w.xMax * 25.4 / 72, c.x, 0.6) << nombre(f) << " " << c.propiedad.toStdString();
           ++vistas;
         }
-    EXPECT_EQ(vistas, std::count_if(esperadas.begin(), esperadas.end(), [](const Celda& c) { return c.como == Como::Derecha; }))
+    EXPECT_EQ(vistas,
+              std::count_if(esperadas.begin(), esperadas.end(), [](const Celda& c) { return c.como == Como::Derecha; }))
         << nombre(f);
   }
 }
@@ -554,7 +668,7 @@ TEST(ImpresionCuentas, ZeroAmountsAndCodesPrintBlankNegativesSignedAndABlankBeer
     for (const Celda& c : celdas(f))
       bases.r.valores[c.propiedad] = c.valor.tipo() == plataforma::TipoVariant::String    ? Variant(QString())
                                      : c.valor.tipo() == plataforma::TipoVariant::Integer ? Variant(Integer(0))
-                                                                                         : Variant(0.0);
+                                                                                          : Variant(0.0);
     // A negative difference in the first column of the last section, and one code of a column kept.
     const SeccionEsperada& ultima = *(f.secciones.end() - 1);
     const QList<Celda> esperadas = celdas(f);
@@ -583,7 +697,7 @@ TEST(ImpresionCuentas, TheProgramsRecordsOfEachModelPrintInBothErasAndABlankBeer
   const struct {
     const char* modelo;
     com::Objeto& registro;
-    const char* codigo;   // the code of the last section's second column
+    const char* codigo;  // the code of the last section's second column
     Variant valor;
     const char* importe;  // and its first amount
     double x, y;
@@ -607,7 +721,8 @@ TEST(ImpresionCuentas, TheProgramsRecordsOfEachModelPrintInBothErasAndABlankBeer
       cZunoImprimir& o = bases.opciones(clase.c_str(), m.registro);
       o.Ejercicio = desde2009 ? 2010 : 2008;
       Grabacion g;
-      ASSERT_TRUE(ImprimirDeclaracion(o, *ImpresionRegistrada(desde2009 ? NombreImpresionProd2009 : NombreImpresionProd), g))
+      ASSERT_TRUE(
+          ImprimirDeclaracion(o, *ImpresionRegistrada(desde2009 ? NombreImpresionProd2009 : NombreImpresionProd), g))
           << m.modelo;
       ASSERT_EQ(g.documentos().size(), 4) << m.modelo;
       const double x = std::string(m.modelo) == "580" ? 139 : 97.5, y = m.y - 5;

@@ -365,9 +365,17 @@ TEST(ImpresionProduccion, A580WhoseCheckFailsShowsItsErrorsAndPrintsNothingAndOn
                              "T06_NOMC TEXT(255), T06_NOME TEXT(255), T06_GRADO TEXT(1))",
                              "insert into T06_TIPOS3 values ('580', 'EP', '2', 'Cigarrillos', 'Zigarretak', 'N')"});
   const Long rechazada = bases.cabecera("580", 2010, "1", "05", " ", "");
-  bases.ejecutar(
-      {QStringLiteral("insert into T16_TIPOLOGIA14 (T16_SECDEC, T16_EPIG1, T16_EPIG2, T16_EPIG3, T16_EPIG4, T16_EXINI1) "
-                      "values (%1, '9', ' ', ' ', ' ', 10000)").arg(rechazada)});
+  // A stored return with the first column's epigraph and one amount, the other epigraphs blank.
+  const auto fila = [&](Long secdec, const char* epigrafe, const char* columna, int importe) {
+    bases.ejecutar({QStringLiteral("insert into T16_TIPOLOGIA14 (T16_SECDEC, T16_EPIG1, T16_EPIG2, T16_EPIG3, "
+                                   "T16_EPIG4, T16_%1) values (%2, '%3', ' ', ' ', ' ', %4)")
+                        .arg(QLatin1String(columna))
+                        .arg(secdec)
+                        .arg(QLatin1String(epigrafe))
+                        .arg(importe)});
+  };
+  // Epigraph 9 is not in the list.
+  fila(rechazada, "9", "EXINI1", 10000);
   Informe informe;
   {
     ImpresionAPdf salida("580.pdf");
@@ -377,9 +385,7 @@ TEST(ImpresionProduccion, A580WhoseCheckFailsShowsItsErrorsAndPrintsNothingAndOn
   }
   EXPECT_FALSE(informe.respuesta.vista()) << informe.texto.toStdString();
   const Long valida = bases.cabecera("580", 2010, "1", "06", " ", "");
-  bases.ejecutar({QStringLiteral("insert into T16_TIPOLOGIA14 (T16_SECDEC, T16_EPIG1, T16_EPIG2, T16_EPIG3, T16_EPIG4, T16_RECEP1) "
-                                 "values (%1, '2', ' ', ' ', ' ', 2550)")
-                      .arg(valida)});
+  fila(valida, "2", "RECEP1", 2550);
   ImpresionAPdf salida("580.pdf");
   bool rechazo = false;
   const SiSeAbre<frmZunoListaErrores> inesperada([&](frmZunoListaErrores* w) {
