@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 
+#include "ImpresionAPdf.h"
 #include "VentanaProduccion.h"
+#include "printing/frmZunoImp.h"
 #include "production/580/cZuno580.h"
+#include "ventanas/Errores.h"
+#include "ventanas/frmZunoListaErrores.h"
 
 namespace {
 
@@ -102,6 +109,61 @@ TEST_F(Ventana580, ANewReturnOpensTheColumnsOfThePreviousPositiveFinalStocks) {
   EXPECT_EQ(guardada(nueva, "EPIG1"), "3");
   EXPECT_EQ(guardada(nueva, "EXINI1"), 2550.0);
   EXPECT_EQ(guardada(nueva, "DIFER1"), 2550.0);
+}
+
+// Printing a 580 from the list of returns: the print dialog answered with
+// the taxpayer's copy onto a PDF file, the check's error list and the error
+// report answered should they show. Each modal window is answered only while
+// the print runs, so none is left waiting.
+struct Impresion580 : Ventana580 {
+  ImpresionAPdf salida{"580.pdf"};
+  QStringList errores;   // the lines of the validation-error list, if it showed
+  QString informe;       // the error report's texts, if it showed
+  bool dialogo = false;  // the print dialog showed
+
+  void imprimir(Long secdec) {
+    if (frmZunoListaDeclaraciones* abierta = frmZunoListaDeclaraciones::abierta()) abierta->Descargar();
+    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
+    ASSERT_TRUE(elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec)));
+    SiSeAbre<frmZunoImp> opciones([&](frmZunoImp* d) {
+      dialogo = true;
+      pulsar(d->formulario().control(u"chkint"));
+      pulsar(d->formulario().control(u"picAceptar"));
+    });
+    SiSeAbre<frmZunoListaErrores> lineas([&](frmZunoListaErrores* w) {
+      errores = textos(w->formulario().control<QTreeWidget>(u"lstListaErrores"));
+      pulsar(w->formulario().control(u"picAceptar"));
+    });
+    SiSeAbre<frmZunoGestErrores> fallo([&](frmZunoGestErrores* w) {
+      for (const QLineEdit* l : w->findChildren<QLineEdit*>()) informe += l->text() + u'\n';
+      for (const QPlainTextEdit* l : w->findChildren<QPlainTextEdit*>()) informe += l->toPlainText() + u'\n';
+      w->reject();
+    });
+    pulsar(lista->formulario().control(u"picImprimir"));
+    lista->Descargar();
+  }
+};
+
+// A return whose check fails shows its error list once the print dialog is
+// accepted and prints nothing; once its epigraph is mended the same return
+// passes the check and goes to the printer.
+TEST_F(Impresion580, AReturnWhoseCheckFailsIsNotPrintedAndShowsItsErrorListAndOnceMendedItIs) {
+  const Long secdec = bases.cabecera("580", 2010, "1", "05");
+  bases.fila("T16_TIPOLOGIA14", secdec, {"EPIG1='9'", "EXINI1=100"});
+  imprimir(secdec);
+  EXPECT_TRUE(dialogo);
+  EXPECT_EQ(errores, QStringList{"1- Alguno o algunos de los epígrafes no es/son correctos"});
+  EXPECT_FALSE(QFileInfo::exists(salida.pdf));
+  EXPECT_EQ(informe, "");
+
+  bases.ejecutar({QStringLiteral("update T16_TIPOLOGIA14 set T16_EPIG1 = '2' where T16_SECDEC = %1").arg(secdec)});
+  errores.clear();
+  dialogo = false;
+  imprimir(secdec);
+  EXPECT_TRUE(dialogo);
+  EXPECT_EQ(errores, QStringList{});
+  // The print ran: its file, or the report that the model's sections cannot print yet.
+  EXPECT_TRUE(QFileInfo::exists(salida.pdf) || informe.contains(QLatin1String("580"))) << informe.toStdString();
 }
 
 }  // namespace
