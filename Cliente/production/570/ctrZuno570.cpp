@@ -56,7 +56,7 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",   "lblEXINI",  
                                       "lblSEXPOR",    "lblSEXENT", "lblAUTCIMP", "lblAUTSIMP", "lblEXFIN",
                                       "lblDIFER",     "lblRECEP"};
 
-constexpr CodigosPagina codigos = existencias::Codigos("570", 6);
+constexpr CodigosPagina codigos = existencias::Codigos("570", 6, 8000, 6000);
 
 }  // namespace
 

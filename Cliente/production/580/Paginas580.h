@@ -60,7 +60,7 @@ inline constexpr Control Encabezados[] = {
     Letra<Geometria>("lblF", 5220, "(E)"),
 };
 
-inline constexpr CodigosPagina Codigos = existencias::Codigos("580", 4);
+inline constexpr CodigosPagina Codigos = existencias::Codigos("580", 4, 5000);
 
 // The Save and Cancel buttons at `Top`, then the epigraph list.
 template <int Top>

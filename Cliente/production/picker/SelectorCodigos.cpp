@@ -21,8 +21,7 @@ constexpr int LargoPrimeraParte = 50;
 constexpr int ColumnaCodigoTabla = 2, ColumnaCastellano = 3, ColumnaEuskera = 4;
 
 constexpr int Descripcion = 471;
-const Selector::Columna dosColumnas[] = {{{}, 500}, {Descripcion, 5000}};
-const Selector::Columna tresColumnas[] = {{{}, 0}, {{}, 500}, {Descripcion, 5000}};
+constexpr int AnchoCodigo = 500;
 
 bool mismoCodigo(const QString& a, const QString& b) {
   return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
@@ -59,10 +58,14 @@ SelectorCodigos::SelectorCodigos(Selector* lista, const ListaCodigos& ajustes, s
 }
 
 void SelectorCodigos::ponerColumnas() {
-  if (ajustes_.continuacion)
-    lista_->ponerColumnas(tresColumnas);
-  else
-    lista_->ponerColumnas(dosColumnas);
+  const Selector::Columna descripcion{Descripcion, ajustes_.descripcion};
+  if (ajustes_.continuacion) {
+    const Selector::Columna columnas[] = {{{}, 0}, {{}, AnchoCodigo}, descripcion};
+    lista_->ponerColumnas(columnas, ajustes_.anchoMaximo);
+  } else {
+    const Selector::Columna columnas[] = {{{}, AnchoCodigo}, descripcion};
+    lista_->ponerColumnas(columnas, ajustes_.anchoMaximo);
+  }
 }
 
 void SelectorCodigos::Rellenar() {

@@ -76,8 +76,10 @@ inline constexpr const char* Epigrafes[] = {"EP"};
 // list picked into its box "txtEPIG" + n from the list "lsvEPIG"; an
 // epigraph another column shows is refused with "Este epígrafe ya esta
 // siendo usado en la declaración" (208) titled "Epígrafe duplicado" (207).
-constexpr CodigosPagina Codigos(const char* modelo, int columnas) {
-  return {"EPIG", "EXINI", columnas, {modelo, Epigrafes, false, 208, 207}};
+// The list's description column is `descripcion` twips wide, the list at
+// most `anchoMaximo` (0: as wide as its columns).
+constexpr CodigosPagina Codigos(const char* modelo, int columnas, int descripcion, int anchoMaximo = 0) {
+  return {"EPIG", "EXINI", columnas, {modelo, Epigrafes, false, 208, 207, descripcion, anchoMaximo}};
 }
 
 }  // namespace existencias

@@ -120,6 +120,8 @@ TEST_F(Ventana570, InBasqueTheCaptionsAndTheListComeFromTheBasqueStrings) {
   auto* lista = control<QTreeWidget>(w, "lsvEPIG");
   ASSERT_TRUE(lista->isVisible());
   EXPECT_EQ(elemento(lista, "1.5")->text(1), "Fuelolioak");
+  // Its columns take more than the page gives the list: it keeps to its widest.
+  EXPECT_EQ(lista->width(), Pixeles(6000));
 }
 
 }  // namespace
