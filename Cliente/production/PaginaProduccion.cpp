@@ -51,6 +51,7 @@ PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion
   for (QWidget* w : f_.controles())
     if (auto* caja = qobject_cast<CajaNum*>(w)) Conectar(caja);
   FormatearCajaNums();
+  if (diseno.tipoRotulos) FormatearRotulos(*diseno.tipoRotulos);
   AnadirCaptions();
   ConectarBotones();
   host_.HabilitarCampos(f_.controles());
@@ -133,6 +134,22 @@ void PaginaProduccion::FormatearCajaNums() {
     }
   }
   MostrarPagina(1);
+}
+
+void PaginaProduccion::FormatearRotulos(const TipoRotulos& tipo) {
+  QFont fuente = FuenteVentanas();
+  fuente.setPixelSize(tipo.pixeles);
+  fuente.setBold(true);
+  for (QWidget* w : f_.controles()) {
+    auto* etiqueta = qobject_cast<QLabel*>(w);
+    if (!etiqueta || etiqueta->parentWidget() != this || !tag(etiqueta).isEmpty()) continue;
+    etiqueta->setFont(fuente);
+    etiqueta->setAlignment((etiqueta->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    QPalette p = etiqueta->palette();
+    const bool encabezado = etiqueta->objectName().startsWith(QLatin1String(tipo.encabezados));
+    p.setColor(QPalette::WindowText, encabezado ? QColor(0x00, 0x00, 0xC0) : QColor(0x80, 0x80, 0x80));
+    etiqueta->setPalette(p);
+  }
 }
 
 void PaginaProduccion::AnadirCaptions() {

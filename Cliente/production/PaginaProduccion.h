@@ -61,11 +61,20 @@ struct RotuloCompuesto {
   bool mayusculas;
 };
 
+// The type of a page's captions when it is not the window's: bold, `pixeles`
+// high, grey, centred on the label's height; the column headings (the labels
+// whose names begin with `encabezados`) dark blue. The labels that show
+// amounts keep the window's.
+struct TipoRotulos {
+  int pixeles;
+  const char* encabezados;
+};
+
 // A production page as its model declares it: its name (the name it is
 // registered under, "ctrZuno553"), its controls, its size in twips, its
 // column paging, the controls whose captions show in capitals, the
-// buttons that show the model's other pages, the codes of its columns and
-// the captions composed of two strings. The boxes carry the tags of
+// buttons that show the model's other pages, the codes of its columns, the
+// captions composed of two strings and the type of its captions. The boxes carry the tags of
 // the record's fields; the buttons "picGuardar" and "picCancelar" save and
 // cancel the return through the host.
 struct DisenoPagina {
@@ -77,6 +86,7 @@ struct DisenoPagina {
   std::span<const BotonPagina> paginas = {};
   const CodigosPagina* codigos = nullptr;
   std::span<const RotuloCompuesto> compuestos = {};
+  const TipoRotulos* tipoRotulos = nullptr;
 };
 
 // The page every production page stands on, shown by the host inside its
@@ -114,6 +124,7 @@ class PaginaProduccion : public QWidget {
   template <class F>
   void manejar(const char* procedimiento, F&& manejador);
   void FormatearCajaNums();
+  void FormatearRotulos(const TipoRotulos& tipo);
   void AnadirCaptions();
   void MostrarTitulos();
   void Conectar(cajanum::CajaNum* caja);

@@ -90,6 +90,8 @@ void declaraciones(Long csde) {
       {"564", 2005, "1", "09", 5, 0, "ES00020AB001X"},   {"564", 2010, "1", "01", 5, 0, "ES00020AB001X"},
       {"553", 2008, "2", "03", 8, 0, "ES00020AC001M"},
       {"554", 2016, "2", "03", 9, 0, "ES00020AC001M"},   {"554", 2008, "2", "03", 9, 0, "ES00020AC001M"},
+      {"570", 2016, "1", "01", 13, 0, "ES00020AH001X"},  {"580", 2008, "1", "01", 14, 0, "ES00020AT001Z"},
+      {"580", 2016, "1", "01", 14, 0, "ES00020AT001Z"},
   };
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
@@ -164,6 +166,9 @@ class Capturas {
     declaracion582(mdi);
     declaracion553(mdi, 2008, "modelo553");
     declaracion553(mdi, 2016, "modelo553_2009");
+    declaracionExistencias(mdi, "570", 2016, "cnuSCONIMP1", "modelo570");
+    declaracionExistencias(mdi, "580", 2008, "cnuSCONIMPC1", "modelo580");
+    declaracionExistencias(mdi, "580", 2016, "cnuOPEPRO1", "modelo580_2009");
     declaracion564(mdi, 2005, "frmZuno564", "modelo564");
     declaracion564(mdi, 2010, "frmZuno564Nuevo", "modelo564_nuevo");
     dialogoImpresion("562");
@@ -309,6 +314,31 @@ class Capturas {
     pulsar(ventana, u"picGuardar");
   }
 
+  // The stock account of that model and fiscal year opened from the list:
+  // the first epigraph on column 1 with an opening stock and an exit in the
+  // box `salida`, saved as its screenshot, and with "-lista" with the list
+  // open on column 2; then saved.
+  void declaracionExistencias(MDIZuno& mdi, const char* modelo, int ejercicio, const char* salida,
+                              const char* captura) {
+    const QSize tamano = mdi.size();
+    mdi.resize(tamano.width(), 800);
+    const auto restaurar = qScopeGuard([&] { mdi.resize(tamano); });
+    QWidget* ventana = abrirModelo(modelo, ejercicio, "frmZunoProduccion");
+    if (!ventana) return;
+    escogerPrimera(ventana, u"picEPIG1", "lsvEPIG");
+    for (const auto& [caja, texto] : {std::pair{"cnuEXINI1", "1234,5"}, std::pair{salida, "200"}})
+      if (auto* c = ventana->findChild<QLineEdit*>(QLatin1String(caja))) {
+        c->setFocus();
+        QTest::keyClicks(c, QLatin1String(texto));
+        QTest::keyClick(c, Qt::Key_Tab);
+      }
+    guardar(mdi, captura);
+    pulsar(ventana, u"picEPIG2");
+    guardar(mdi, (QByteArray(captura) + "-lista").constData());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    pulsar(ventana, u"picGuardar");
+  }
+
   // Opens a pick list with its button and picks its first row with a double click.
   void escogerPrimera(QWidget* ventana, const char16_t* boton, const char* lista) {
     pulsar(ventana, boton);
@@ -404,7 +434,8 @@ class Capturas {
     });
     for (int i = 0; l && i < l->topLevelItemCount(); ++i) {
       QTreeWidgetItem* fila = l->topLevelItem(i);
-      if (fila->text(4) == u"553") continue;  // production returns print elsewhere
+      // production returns print elsewhere
+      if (fila->text(4) == u"553" || fila->text(4) == u"570" || fila->text(4) == u"580") continue;
       const QString nombre = QStringLiteral("impreso-%1-%2-%3-%4.pdf").arg(i).arg(fila->text(4), fila->text(1), idioma_);
       const QString ruta = QDir(carpeta_).filePath(nombre);
       ImpresoraPrograma().setOutputFileName(ruta);

@@ -44,6 +44,8 @@ SelectorCodigos::SelectorCodigos(Selector* lista, const ListaCodigos& ajustes, s
     const ColumnaCodigo& c = columnas_[n - 1];
     c.clave->setReadOnly(true);
     c.clave->installEventFilter(this);
+    // The button stays over its key box, whichever comes first in the tab order.
+    c.boton->raise();
     c.boton->installEventFilter(this);
     if (auto* boton = qobject_cast<CajaImagen*>(c.boton))
       connect(boton, &CajaImagen::pulsado, this, [this, n] { Abrir(n); });

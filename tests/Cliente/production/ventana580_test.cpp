@@ -111,6 +111,66 @@ TEST_F(Ventana580, ANewReturnOpensTheColumnsOfThePreviousPositiveFinalStocks) {
   EXPECT_EQ(guardada(nueva, "DIFER1"), 2550.0);
 }
 
+// A return without epigraphs: every amount box is closed, and Tab goes from
+// each column's button to the next, then to Save and Cancel, and last to
+// the epigraph boxes from the last column back.
+TEST_F(Ventana580, WithoutEpigraphsTabGoesFromButtonToButtonAndTheEpigraphBoxesComeLast) {
+  for (const Diseno& d : disenos) {
+    SCOPED_TRACE(d.ejercicio);
+    frmZunoProduccion* w = abrir(bases.cabecera("580", d.ejercicio, "1", "05"));
+    ASSERT_TRUE(w);
+    for (QWidget* c : w->pagina()->findChildren<QLineEdit*>()) {
+      if (c->objectName().startsWith(u"cnu")) {
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+      }
+    }
+    for (int c = 1; c <= 4; ++c) {
+      // Each button shows over its epigraph box.
+      QWidget* b = control(w, QStringLiteral("picEPIG%1").arg(c));
+      QWidget* encima = w->pagina()->childAt(b->geometry().center());
+      EXPECT_TRUE(encima == b || b->isAncestorOf(encima)) << c;
+    }
+    control(w, "picEPIG1")->setFocus();
+    QStringList recorrido;
+    for (int i = 0; i < 9; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      recorrido << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(recorrido, (QStringList{"picEPIG2", "picEPIG3", "picEPIG4", "picGuardar", "picCancelar", "txtEPIG4",
+                                      "txtEPIG3", "txtEPIG2", "txtEPIG1"}));
+    boton(w, "picCancelar");
+  }
+}
+
+// On the three stock-account pages, in both languages, no caption, letter
+// or title runs into another, however long its text.
+TEST_F(Ventana580, NoCaptionOfTheStockAccountPagesRunsIntoAnotherInEitherLanguage) {
+  const std::pair<const char*, int> paginas[] = {{"570", 2010}, {"580", 2008}, {"580", 2010}};
+  const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
+  for (const int idioma : {0, 1000}) {
+    contexto().BaseIdioma = idioma;
+    for (const auto& [modelo, ejercicio] : paginas) {
+      SCOPED_TRACE(std::string(modelo) + " " + std::to_string(ejercicio) + " " + std::to_string(idioma));
+      frmZunoProduccion* w = abrir(bases.cabecera(modelo, ejercicio, "1", "05"));
+      ASSERT_TRUE(w);
+      // Where each label's text stands on the page, as it wraps and aligns in its label.
+      QList<std::pair<QString, QRect>> textos;
+      for (QLabel* l : w->pagina()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (l->text().isEmpty()) continue;
+        const int forma = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect zona = l->contentsRect();
+        EXPECT_TRUE(zona.contains(l->fontMetrics().boundingRect(zona, forma, l->text()))) << l->objectName().toStdString();
+        textos.append({l->objectName(), l->fontMetrics().boundingRect(zona, forma, l->text()).translated(l->pos())});
+      }
+      for (qsizetype i = 0; i < textos.size(); ++i)
+        for (qsizetype j = i + 1; j < textos.size(); ++j)
+          EXPECT_FALSE(textos[i].second.intersects(textos[j].second))
+              << textos[i].first.toStdString() << " " << textos[j].first.toStdString();
+      boton(w, "picCancelar");
+    }
+  }
+}
+
 // Printing a 580 from the list of returns: the print dialog answered with
 // the taxpayer's copy onto a PDF file, the check's error list and the error
 // report answered should they show. Each modal window is answered only while
