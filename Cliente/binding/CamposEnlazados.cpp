@@ -15,7 +15,8 @@ ClaseCampo claseDe(com::Tipo tipo) {
     case com::Tipo::Double: return ClaseCampo::Importe;
     case com::Tipo::Columna:
     case com::Tipo::Texto:
-    case com::Tipo::Codigo: break;
+    case com::Tipo::Codigo:
+    case com::Tipo::Boolean: break;
   }
   return ClaseCampo::Texto;
 }

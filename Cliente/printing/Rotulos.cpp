@@ -89,8 +89,10 @@ void ImprimirValores(Impresora& p, com::Objeto& registro, std::span<const Valor>
 void ImprimirCeldas(Impresora& p, com::Objeto& registro, std::span<const Celdas> celdas, double d) {
   for (const Celdas& c : celdas)
     for (int i = 0; i < c.columnas; ++i) {
-      const QString propiedad = QString::fromLatin1(c.raiz) + QString::number(c.primera + i);
-      const QString texto = FormatoImpreso(LeerPropiedad(registro, propiedad), c.formato, c.cero);
-      ImprimirAlineado(p, c.alineacion, c.x + c.paso * i, d + c.y, c.paso, texto);
+      const QString numero = QString::number(c.primera + i);
+      QString texto = FormatoImpreso(LeerPropiedad(registro, QString::fromLatin1(c.raiz) + numero), c.formato, c.cero);
+      if (c.detras) texto += LeerPropiedad(registro, QString::fromLatin1(c.detras) + numero).toString();
+      if (c.abajo) ImprimirAlineado(p, c.alineacion, c.x, d + c.y + c.paso * i, 0, texto);
+      else ImprimirAlineado(p, c.alineacion, c.x + c.paso * i, d + c.y, c.paso, texto);
     }
 }

@@ -65,6 +65,9 @@ struct Valor {
 // A row of value cells: the record's properties named by `raiz` and the
 // column numbers from `primera`, `columnas` of them, the first at x and each
 // next one `paso` further right; a centred cell is centred in its `paso`.
+// With `abajo` they make a column: each next one `paso` further down, a
+// centred one centred on x. With `detras`, the value of that stem and number
+// follows each cell's text as it is held (a grade after its code).
 struct Celdas {
   const char* raiz;
   int primera, columnas;
@@ -72,6 +75,8 @@ struct Celdas {
   Alineacion alineacion;
   double x, paso, y;
   Cero cero = Cero::EnBlanco;
+  bool abajo = false;
+  const char* detras = nullptr;
 };
 
 // Whether an item of these copies stands on the bank's copy (`banco`) or on another one.

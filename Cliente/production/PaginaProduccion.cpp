@@ -51,10 +51,14 @@ PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion
   for (QWidget* w : f_.controles())
     if (auto* caja = qobject_cast<CajaNum*>(w)) Conectar(caja);
   FormatearCajaNums();
-  if (diseno.tipoRotulos) FormatearRotulos(*diseno.tipoRotulos);
+  if (diseno.letra) FormatearRotulos(*diseno.letra);
   AnadirCaptions();
   ConectarBotones();
   host_.HabilitarCampos(f_.controles());
+  if (HabilitarMarcadas()) {
+    ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
+    PresentarDatos();
+  }
 }
 
 PaginaProduccion::~PaginaProduccion() {
@@ -111,9 +115,9 @@ void PaginaProduccion::ConectarCodigos(const CodigosPagina& codigos) {
       new SelectorCodigos(f_.control<Selector>(QStringLiteral("lsv") + clave), codigos.lista, std::move(columnas));
   const QByteArray lista = "lsv" + clave.toLatin1();
   connect(selector, &SelectorCodigos::elegida, this,
-          [this, lista] { manejar((lista + "_Click").constData(), [&] { Cambios(); }); });
+          [this, lista] { manejar((lista + "_Click").constData(), [&] { CodigoCambiado(); }); });
   connect(selector, &SelectorCodigos::vaciada, this,
-          [this, lista] { manejar((lista + "_KeyDown").constData(), [&] { Cambios(); }); });
+          [this, lista] { manejar((lista + "_KeyDown").constData(), [&] { CodigoCambiado(); }); });
   selector->Rellenar();
 }
 
@@ -127,8 +131,9 @@ void PaginaProduccion::FormatearCajaNums() {
       caja->setAppearance(0);
       caja->setFontBold(true);
       caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      // Flat boxes side by side keep a line between them.
-      caja->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #A0A0A0; }"));
+      // Flat boxes side by side keep a line between them; a closed box is grey.
+      caja->setStyleSheet(
+          QStringLiteral("QLineEdit { border: 1px solid #A0A0A0; } QLineEdit:disabled { background: #E0E0E0; }"));
     } else if (auto* etiqueta = qobject_cast<QLabel*>(w); etiqueta && !tag(etiqueta).isEmpty()) {
       formatearEtiqueta(etiqueta);
     }
@@ -136,17 +141,24 @@ void PaginaProduccion::FormatearCajaNums() {
   MostrarPagina(1);
 }
 
-void PaginaProduccion::FormatearRotulos(const TipoRotulos& tipo) {
-  QFont fuente = FuenteVentanas();
-  fuente.setPixelSize(tipo.pixeles);
-  fuente.setBold(true);
-  for (QWidget* w : f_.controles()) {
-    auto* etiqueta = qobject_cast<QLabel*>(w);
-    if (!etiqueta || etiqueta->parentWidget() != this || !tag(etiqueta).isEmpty()) continue;
+void PaginaProduccion::FormatearRotulos(const LetraRotulos& letra) {
+  QList<QLabel*> etiquetas;
+  for (const char* nombre : letra.etiquetas) etiquetas << f_.control<QLabel>(QString::fromLatin1(nombre));
+  if (letra.etiquetas.empty())
+    for (QWidget* w : f_.controles())
+      if (auto* l = qobject_cast<QLabel*>(w); l && l->parentWidget() == this && tag(l).isEmpty()) etiquetas << l;
+  for (QLabel* etiqueta : std::as_const(etiquetas)) {
+    QFont fuente = etiqueta->font();
+    fuente.setPixelSize(fuente.pixelSize() - letra.menos);
+    if (!letra.encabezados) {
+      etiqueta->setFont(fuente);
+      continue;
+    }
+    fuente.setBold(true);
     etiqueta->setFont(fuente);
     etiqueta->setAlignment((etiqueta->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
     QPalette p = etiqueta->palette();
-    const bool encabezado = etiqueta->objectName().startsWith(QLatin1String(tipo.encabezados));
+    const bool encabezado = etiqueta->objectName().startsWith(QLatin1String(letra.encabezados));
     p.setColor(QPalette::WindowText, encabezado ? QColor(0x00, 0x00, 0xC0) : QColor(0x80, 0x80, 0x80));
     etiqueta->setPalette(p);
   }
@@ -159,9 +171,12 @@ void PaginaProduccion::AnadirCaptions() {
     etiqueta->setText(etiqueta->text().toUpper());
   }
   for (const RotuloCompuesto& r : diseno_.compuestos) {
-    const auto parte = [&](int id) { return r.mayusculas ? CadenaIdioma(id).toUpper() : CadenaIdioma(id); };
+    const auto parte = [](int id, bool mayusculas) {
+      return mayusculas ? CadenaIdioma(id).toUpper() : CadenaIdioma(id);
+    };
     f_.control<QLabel>(QString::fromLatin1(r.etiqueta))
-        ->setText(parte(r.primera) + QLatin1String(r.separador) + parte(r.segunda));
+        ->setText(parte(r.primera, r.mayusculas) + QLatin1String(r.separador) +
+                  parte(r.segunda, r.mayusculas && !r.soloPrimera));
   }
   MostrarTitulos();
 }
@@ -200,8 +215,34 @@ void PaginaProduccion::Salir(CajaNum* caja) {
   if (const auto i = com::buscarTag(datos.campos(), tag(caja))) caja->setText(datos.texto(*i));
 }
 
-// A column whose key was emptied loses its amounts, which are written back too.
 void PaginaProduccion::Cambios() {
   ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
-  if (host_.HabilitarCampos(f_.controles())) ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
+  Habilitar();
+}
+
+// The code is written back before the record derives its flags from it.
+void PaginaProduccion::CodigoCambiado() {
+  ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
+  registro_.DerivarMarcas();
+  Habilitar();
+}
+
+// A column whose key was emptied, or a box whose flag is off, loses its
+// amounts, which are written back too.
+void PaginaProduccion::Habilitar() {
+  const bool columnas = host_.HabilitarCampos(f_.controles());
+  const bool marcadas = HabilitarMarcadas();
+  if (columnas || marcadas) ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
+}
+
+bool PaginaProduccion::HabilitarMarcadas() {
+  const CodigosPagina* c = diseno_.codigos;
+  if (!c || !c->marcada) return false;
+  bool vaciada = false;
+  for (int n = 1; n <= c->columnas; ++n) {
+    const QString columna = QString::number(n);
+    const bool abierta = registro_.leerCampo(QLatin1String(c->marca) + columna).toBool();
+    vaciada = AbrirCaja(f_.control(QStringLiteral("cnu") + QLatin1String(c->marcada) + columna), abierta) || vaciada;
+  }
+  return vaciada;
 }

@@ -44,37 +44,47 @@ struct BotonPagina {
 // the one code picker: the key boxes "txt" + `clave` + column (1 to
 // `columnas`), their list buttons "pic" + `clave` + column, the pick list
 // "lsv" + `clave` and each column's first amount box "cnu" + `primera` +
-// column. A code picked or cleared is written back at once; the column
-// then opens, or closes losing its amounts.
+// column. A code picked or cleared is written back at once and the record
+// derives its flags again (MarcaProduccion); the column then opens, or
+// closes losing its amounts. The boxes "cnu" + `marcada` + column (none
+// when nullptr) open only while the record's flag `marca` + column is True,
+// whatever the key holds; closed, they lose their amount.
 struct CodigosPagina {
   const char* clave;
   const char* primera;
   int columnas;
   ListaCodigos lista;
+  const char* marcada = nullptr;
+  const char* marca = nullptr;
 };
 
-// A caption made of two strings joined by `separador`, both in capitals when `mayusculas`.
+// A caption made of two strings joined by `separador`, both in capitals when
+// `mayusculas`; with `soloPrimera` the second shows as stored.
 struct RotuloCompuesto {
   const char* etiqueta;
   int primera, segunda;
   const char* separador;
   bool mayusculas;
+  bool soloPrimera = false;
 };
 
-// The type of a page's captions when it is not the window's: bold, `pixeles`
-// high, grey, centred on the label's height; the column headings (the labels
-// whose names begin with `encabezados`) dark blue. The labels that show
-// amounts keep the window's.
-struct TipoRotulos {
-  int pixeles;
-  const char* encabezados;
+// The letter of a page's captions when it is not the window's: `menos`
+// pixels smaller, for the labels named in `etiquetas` or, with none named,
+// for every label of the page that shows no amount; so that a caption of two
+// lines fits the height of its row. With `encabezados`, bold and grey,
+// centred on the label's height, and the column headings (the labels whose
+// names begin with it) dark blue.
+struct LetraRotulos {
+  std::span<const char* const> etiquetas = {};
+  int menos = 1;
+  const char* encabezados = nullptr;
 };
 
 // A production page as its model declares it: its name (the name it is
 // registered under, "ctrZuno553"), its controls, its size in twips, its
 // column paging, the controls whose captions show in capitals, the
 // buttons that show the model's other pages, the codes of its columns, the
-// captions composed of two strings and the type of its captions. The boxes carry the tags of
+// captions composed of two strings and the letter of its captions. The boxes carry the tags of
 // the record's fields; the buttons "picGuardar" and "picCancelar" save and
 // cancel the return through the host.
 struct DisenoPagina {
@@ -86,7 +96,7 @@ struct DisenoPagina {
   std::span<const BotonPagina> paginas = {};
   const CodigosPagina* codigos = nullptr;
   std::span<const RotuloCompuesto> compuestos = {};
-  const TipoRotulos* tipoRotulos = nullptr;
+  const LetraRotulos* letra = nullptr;
 };
 
 // The page every production page stands on, shown by the host inside its
@@ -124,7 +134,7 @@ class PaginaProduccion : public QWidget {
   template <class F>
   void manejar(const char* procedimiento, F&& manejador);
   void FormatearCajaNums();
-  void FormatearRotulos(const TipoRotulos& tipo);
+  void FormatearRotulos(const LetraRotulos& letra);
   void AnadirCaptions();
   void MostrarTitulos();
   void Conectar(cajanum::CajaNum* caja);
@@ -133,6 +143,9 @@ class PaginaProduccion : public QWidget {
   void Entrar(cajanum::CajaNum* caja);
   void Salir(cajanum::CajaNum* caja);
   void Cambios();
+  void CodigoCambiado();
+  void Habilitar();
+  bool HabilitarMarcadas();
   void MostrarPagina(int pagina);
   void PaginaAnterior() { MostrarPagina(intPagina_ - 1); }
   void PaginaPosterior() { MostrarPagina(intPagina_ + 1); }

@@ -11,6 +11,12 @@
 #include "production/554/ctrZuno554_MA.h"
 #include "production/554/ctrZuno554_PM.h"
 #include "production/554/ctrZuno554_PM_New2009.h"
+#include "production/557/cZuno557.h"
+#include "production/557/ctrZuno557_MB.h"
+#include "production/557/ctrZuno557_PM.h"
+#include "production/558/cZuno558.h"
+#include "production/558/ctrZuno558_CE.h"
+#include "production/558/ctrZuno558_PM.h"
 #include "production/570/cZuno570.h"
 #include "production/570/ctrZuno570.h"
 #include "production/580/cZuno580.h"
@@ -47,6 +53,12 @@ const PaginaModelo paginas553[] = {{8, PaginaModelo::TodasLasPaginas, 0, &ctrZun
 const PaginaModelo paginas554[] = {{9, 0, 0, &ctrZuno554_PM},
                                    {9, 0, Desde2009, &ctrZuno554_PM_New2009},
                                    {9, 1, 0, &ctrZuno554_MA}};
+const PaginaModelo paginas557[] = {{11, 0, 0, &ctrZuno557_PM},
+                                   {11, 1, 0, &ctrZuno557_MB},
+                                   {11, 1, Desde2009, &ctrZuno557_MB_New2009}};
+const PaginaModelo paginas558[] = {{12, 0, 0, &ctrZuno558_PM},
+                                   {12, 1, 0, &ctrZuno558_CE},
+                                   {12, 1, Desde2009, &ctrZuno558_CE_New2009}};
 const PaginaModelo paginas570[] = {{13, PaginaModelo::TodasLasPaginas, 0, &ctrZuno570}};
 const PaginaModelo paginas580[] = {{14, PaginaModelo::TodasLasPaginas, 0, &ctrZuno580},
                                    {14, PaginaModelo::TodasLasPaginas, Desde2009, &ctrZuno580_New2009}};
@@ -57,6 +69,8 @@ void RegistrarProducciones() {
   RegistrarImpresionProduccion();
   registrar<cZuno553, &g553>(paginas553);
   registrar<cZuno554, &g554>(paginas554);
+  registrar<cZuno557, &g557>(paginas557);
+  registrar<cZuno558, &g558>(paginas558);
   registrar<cZuno570, &g570>(paginas570);
   registrar<cZuno580, &g580>(paginas580);
 }

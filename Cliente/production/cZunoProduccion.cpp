@@ -4,6 +4,7 @@
 #include "declarants/cZunoDeclarante.h"
 #include "servicios/Conversiones.h"
 #include "servicios/Periodos.h"
+#include "shell/cZunoGeneral.h"
 #include "variant/VariantArray.h"
 
 using plataforma::VariantArray;
@@ -16,6 +17,28 @@ std::size_t indice(const com::Valores& valores, const QString& nombre) {
   const auto i = com::buscarNombre(valores.campos(), nombre);
   if (!i) throw plataforma::Error::runtime(plataforma::errores::MiembroNoAdmitido, nombre);
   return *i;
+}
+
+// A Null cell is an empty value of its field: 0, or a blank text.
+Variant SinNulo(const Variant& valor) { return valor.isNull() ? Variant() : valor; }
+
+// The slot of a field in the save buffer.
+int ranuraGuardar(const com::Valores& valores, const char* raiz, const char* posicion) {
+  return valores.campos()[indice(valores, campoEn(raiz, posicion))].guardar;
+}
+
+// The column of a code list's rows that holds the code.
+constexpr int ColumnaCodigoLista = 2;
+
+// Whether the list's last row of the code has "S" in `columna`.
+bool marcado(const Variant& lista, const QString& codigo, int columna) {
+  bool marca = false;
+  if (codigo.isEmpty() || !lista.isArray()) return marca;
+  const VariantArray& a = lista.array();
+  for (int fila = 1; fila <= a.ubound(2); ++fila)
+    if (a(ColumnaCodigoLista, fila).toString().trimmed().compare(codigo, Qt::CaseInsensitive) == 0)
+      marca = a(columna, fila).toString() == u"S";
+  return marca;
 }
 
 // A code is set when it is not 0 nor blank.
@@ -60,8 +83,9 @@ void cZunoProduccion::CargarDeclaracion() {
     CargarExistenciasAnteriores(cargados);
   } else {
     const VariantArray& a = fila.array();
-    cargados.tomar(&com::Campo::cargar, [&](int ranura) { return NC(a(ranura)); });
+    cargados.tomar(&com::Campo::cargar, [&](int ranura) { return SinNulo(a(ranura)); });
   }
+  derivarMarcas(cargados);
   datos_ = std::move(cargados);
   cargada(!fila.isNull());
 }
@@ -80,7 +104,7 @@ void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
       const Variant existencia = Variant(NC(a(elemento + paso - 1, 1)).toDouble());
       if (b.soloPositivas && existencia.toDouble() <= 0) continue;
       const char* posicion = b.posiciones[n];
-      if (b.arrastraCodigo) valores.asignar(indice(valores, campoEn(b.codigo, posicion)), NC(a(elemento, 1)));
+      if (b.arrastraCodigo) valores.asignar(indice(valores, campoEn(b.codigo, posicion)), SinNulo(a(elemento, 1)));
       valores.asignar(indice(valores, campoEn(b.inicial, posicion)), existencia);
       valores.asignar(indice(valores, campoEn(b.diferencia, posicion)), existencia);
     }
@@ -92,9 +116,7 @@ void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
 void cZunoProduccion::Empaquetar(const BloqueProduccion& b, VariantArray& buffer) const {
   std::vector<const char*> raices(b.importes.begin(), b.importes.end());
   if (b.codigo) raices.insert(raices.begin(), b.codigo);
-  const auto ranura = [&](const char* raiz, const char* posicion) {
-    return datos_.campos()[indice(datos_, campoEn(raiz, posicion))].guardar;
-  };
+  const auto ranura = [&](const char* raiz, const char* posicion) { return ranuraGuardar(datos_, raiz, posicion); };
   std::size_t destino = 0;
   for (const char* origen : b.posiciones) {
     bool escrita = b.codigo && conCodigo(datos_.valor(indice(datos_, campoEn(b.codigo, origen))));
@@ -113,10 +135,26 @@ void cZunoProduccion::GuardarDeclaracion() {
   exigirCarga();
   VariantArray buffer = datos_.arreglo(&com::Campo::guardar);
   buffer(0) = secdec_;
-  for (const BloqueProduccion& b : modelo_.bloques)
+  for (const BloqueProduccion& b : modelo_.bloques) {
     if (b.empaquetado) Empaquetar(b, buffer);
+    if (b.numerado)
+      for (const char* posicion : b.posiciones)
+        buffer(ranuraGuardar(datos_, b.codigo, posicion)) = Integer(QByteArray(posicion).toInt());
+  }
   fachada().llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
   guardada();
 }
 
 bool cZunoProduccion::ValidarDatos() { return !modelo_.validacion || modelo_.validacion(*this); }
+
+void cZunoProduccion::derivarMarcas(com::Valores& valores) const {
+  for (const MarcaProduccion& m : modelo_.marcas) {
+    QStringList tipos;
+    for (const char* t : m.tipos) tipos << QLatin1String(t);
+    const Variant lista = gGeneral().CargarListasProd(QLatin1String(m.modelo), tipos);
+    for (const char* posicion : m.posiciones) {
+      const QString codigo = valores.valor(indice(valores, campoEn(m.codigo, posicion))).toString().trimmed();
+      valores.asignar(indice(valores, campoEn(m.marca, posicion)), marcado(lista, codigo, m.columna));
+    }
+  }
+}

@@ -21,7 +21,8 @@
 // only a column whose stock is above 0 is carried, code included. A
 // `empaquetado` block is saved with its written columns moved to its first
 // positions, in order: a column is written when its code is set or any of
-// its amounts is not 0.
+// its amounts is not 0. A `numerado` block's columns are lines whose code
+// is saved as the line's number, whatever the record holds.
 struct BloqueProduccion {
   const char* codigo = nullptr;
   std::span<const char* const> importes;
@@ -32,6 +33,22 @@ struct BloqueProduccion {
   bool arrastraCodigo = false;
   bool soloPositivas = false;
   bool empaquetado = false;
+  bool numerado = false;
+};
+
+// A flag of each column that the read database's code list gives for the
+// column's code: the field `marca` + position holds True when the list's row
+// of the code in `codigo` + position (compared trimmed and without regard to
+// case) has "S" in its column `columna`, False otherwise (no code, or one the
+// list does not hold). It is never stored: it is derived at every load and
+// whenever a page picks or clears a code.
+struct MarcaProduccion {
+  const char* codigo;
+  const char* marca;
+  std::span<const char* const> posiciones;
+  const char* modelo;
+  std::span<const char* const> tipos;
+  int columna;
 };
 
 // A difference row, for each position: the stem of the difference and the
@@ -46,13 +63,15 @@ struct DiferenciaProduccion {
 class cZunoProduccion;
 
 // What a production model declares beyond its fields: its typology, its
-// blocks, its difference rows and its validation (nullptr: none; else it
-// answers whether the return may be saved, having shown its errors).
+// blocks, its difference rows, its validation (nullptr: none; else it
+// answers whether the return may be saved, having shown its errors) and
+// the flags its codes give.
 struct ModeloProduccion {
   Long tipologia;
   std::span<const BloqueProduccion> bloques;
   std::span<const DiferenciaProduccion> diferencias;
   bool (*validacion)(cZunoProduccion& registro) = nullptr;
+  std::span<const MarcaProduccion> marcas = {};
 };
 
 // The frame every production and stock-account record shares: the header
@@ -80,6 +99,8 @@ class cZunoProduccion : public EstadoDeclaracion {
   void GuardarDeclaracion();
   // True when the return may be saved: a model without validation checks nothing.
   bool ValidarDatos();
+  // Each column's flag from its code, as the model's code list marks it.
+  void DerivarMarcas() { derivarMarcas(datos_); }
 
   Long tipologia() const { return modelo_.tipologia; }
   const com::Valores& datos() const { return datos_; }
@@ -94,6 +115,7 @@ class cZunoProduccion : public EstadoDeclaracion {
   com::Referencia fachada() const;
   void CargarExistenciasAnteriores(com::Valores& valores) const;
   void Empaquetar(const BloqueProduccion& bloque, plataforma::VariantArray& buffer) const;
+  void derivarMarcas(com::Valores& valores) const;
 
   const ModeloProduccion& modelo_;
   com::Valores& datos_;
@@ -103,7 +125,8 @@ class cZunoProduccion : public EstadoDeclaracion {
 // Whether every stem of the blocks and difference rows is declared at each
 // of their positions (checked when the program is compiled).
 consteval bool DeclaradosProduccion(std::span<const com::Campo> campos, std::span<const BloqueProduccion> bloques,
-                                    std::span<const DiferenciaProduccion> diferencias) {
+                                    std::span<const DiferenciaProduccion> diferencias,
+                                    std::span<const MarcaProduccion> marcas = {}) {
   const auto hay = [&](std::string_view raiz, std::string_view posicion) {
     for (const com::Campo& c : campos) {
       const std::string_view n(c.nombre);
@@ -121,12 +144,15 @@ consteval bool DeclaradosProduccion(std::span<const com::Campo> campos, std::spa
       if (!enTodas(r, b.posiciones)) return false;
     for (const char* r : {b.codigo, b.inicial, b.diferencia})
       if (!Ausente(r) && !enTodas(r, b.posiciones)) return false;
+    if (b.numerado && Ausente(b.codigo)) return false;
   }
   for (const DiferenciaProduccion& d : diferencias) {
     bool todos = enTodas(d.diferencia, d.posiciones);
     sumandos(d.formula, [&](std::string_view r, double) { todos = todos && enTodas(r, d.posiciones); });
     if (!todos) return false;
   }
+  for (const MarcaProduccion& m : marcas)
+    if (!enTodas(m.codigo, m.posiciones) || !enTodas(m.marca, m.posiciones)) return false;
   return true;
 }
 
@@ -135,19 +161,20 @@ std::vector<TotalEnlazado> TotalesDeDiferencias(std::span<const DiferenciaProduc
 
 // The record class of one production model T, reached by name: T declares
 // `Clase` (its class name), `Tipologia`, its fields `campos`, its `bloques`
-// and its `diferencias`; and, when it has one, its `Validacion`.
+// and its `diferencias`; and, when it has them, its `Validacion` and its `marcas`.
 template <class T>
 class RegistroProduccion : public com::RegistroDeclarado<T>, public cZunoProduccion {
  public:
   RegistroProduccion() : cZunoProduccion(modelo(), this->valores_) {
-    static_assert(DeclaradosProduccion(T::campos, T::bloques, T::diferencias),
-                  "a block or a difference row names a field not declared");
+    static_assert(DeclaradosProduccion(T::campos, T::bloques, T::diferencias, marcasDe()),
+                  "a block, a difference row or a flag names a field not declared");
   }
 
   static const ModeloProduccion& modelo() {
     static const ModeloProduccion m = [] {
       ModeloProduccion d{T::Tipologia, T::bloques, T::diferencias};
       if constexpr (requires { &T::Validacion; }) d.validacion = &T::Validacion;
+      d.marcas = marcasDe();
       return d;
     }();
     return m;
@@ -163,6 +190,11 @@ class RegistroProduccion : public com::RegistroDeclarado<T>, public cZunoProducc
     TipologiaEnlazada t = TipologiaDeCampos(registro, T::campos);
     t.totales = TotalesDeDiferencias(T::diferencias);
     RegistrarTipologia(T::Tipologia, t);
+  }
+
+  static constexpr std::span<const MarcaProduccion> marcasDe() {
+    if constexpr (requires { T::marcas; }) return T::marcas;
+    return {};
   }
 
  private:
@@ -212,6 +244,8 @@ constexpr com::Campo Codigo(const char* nombre, int ranura) {
 constexpr com::Campo Texto(const char* nombre, int ranura) {
   return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Texto, .tag = nombre};
 }
+// A column's flag (MarcaProduccion): no box, never stored, False when cleared.
+constexpr com::Campo Marca(const char* nombre) { return {.nombre = nombre, .tipo = com::Tipo::Boolean}; }
 
 // A block whose columns are each headed by a code: a new return opens each
 // column whose previous final stock is above 0 with that stock and its code

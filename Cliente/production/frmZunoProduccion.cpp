@@ -73,24 +73,25 @@ bool deColumna(const QWidget* w, int columna) {
          nombre.mid(6, 9) != u"SCONIMPGP";
 }
 
-// Enables or disables the amount boxes of a column: white and in the tab
-// order, or grey and out of it. Answers whether a box closed with an amount.
+// Enables or disables the amount boxes of a column. Answers whether a box closed with an amount.
 bool Hab_Deshab_CamposCNU_LBL(const QList<QWidget*>& controles, int columna, bool habilitar) {
   bool vaciada = false;
-  for (QWidget* w : controles) {
-    if (!deColumna(w, columna)) continue;
-    w->setEnabled(habilitar);
-    w->setFocusPolicy(habilitar ? Qt::StrongFocus : Qt::NoFocus);
-    rellenar(w, habilitar ? Blanco : Gris);
-    if (auto* caja = qobject_cast<QLineEdit*>(w); caja && !habilitar && !caja->text().isEmpty()) {
-      caja->clear();
-      vaciada = true;
-    }
-  }
+  for (QWidget* w : controles)
+    if (deColumna(w, columna)) vaciada = AbrirCaja(w, habilitar) || vaciada;
   return vaciada;
 }
 
 }  // namespace
+
+bool AbrirCaja(QWidget* caja, bool abrir) {
+  caja->setEnabled(abrir);
+  caja->setFocusPolicy(abrir ? Qt::StrongFocus : Qt::NoFocus);
+  rellenar(caja, abrir ? Blanco : Gris);
+  auto* texto = qobject_cast<QLineEdit*>(caja);
+  if (abrir || !texto || texto->text().isEmpty()) return false;
+  texto->clear();
+  return true;
+}
 
 void RegistrarModeloProduccion(Long tipologia, cZunoProduccion& (*registro)(), std::span<const PaginaModelo> paginas) {
   modelos()[tipologia] = {registro, {paginas.begin(), paginas.end()}};

@@ -27,6 +27,10 @@ cZunoProduccion* RegistroProduccionDe(Long tipologia);
 // The page that shows page `pagina` of the typology in that fiscal year, or nullptr when none does.
 const DisenoPagina* PaginaDe(Long tipologia, int pagina, Long ejercicio);
 
+// Opens or closes an amount box: white and in the tab order, or grey and out
+// of it, losing its text. Answers whether it closed with one.
+bool AbrirCaja(QWidget* caja, bool abrir);
+
 // The one window in which every production and stock-account return is
 // entered, opened by the list of returns on the model's record, loaded: a
 // header (the declarant, the establishment, the fiscal year, the period and

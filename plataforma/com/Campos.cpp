@@ -37,6 +37,7 @@ Variant convertir(Tipo tipo, const Variant& valor) {
     case Tipo::Integer: return valor.toInteger();
     case Tipo::Long: return valor.toLong();
     case Tipo::Double: return valor.toDouble();
+    case Tipo::Boolean: return valor.toBool();
   }
   return valor;
 }

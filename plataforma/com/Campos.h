@@ -25,6 +25,7 @@ enum class Tipo {
   Integer,
   Long,
   Double,
+  Boolean,
 };
 
 // A scaled field: its Get answers the held value divided by `divisor`, its Let

@@ -90,6 +90,8 @@ void declaraciones(Long csde) {
       {"564", 2005, "1", "09", 5, 0, "ES00020AB001X"},   {"564", 2010, "1", "01", 5, 0, "ES00020AB001X"},
       {"553", 2008, "2", "03", 8, 0, "ES00020AC001M"},
       {"554", 2016, "2", "03", 9, 0, "ES00020AC001M"},   {"554", 2008, "2", "03", 9, 0, "ES00020AC001M"},
+      {"557", 2016, "2", "03", 11, 0, "ES00020AC001M"},  {"557", 2008, "2", "03", 11, 0, "ES00020AC001M"},
+      {"558", 2016, "2", "03", 12, 0, "ES00020AC001M"},  {"558", 2008, "2", "03", 12, 0, "ES00020AC001M"},
       {"570", 2016, "1", "01", 13, 0, "ES00020AH001X"},  {"580", 2008, "1", "01", 14, 0, "ES00020AT001Z"},
       {"580", 2016, "1", "01", 14, 0, "ES00020AT001Z"},
   };
@@ -160,12 +162,16 @@ class Capturas {
         {"566", 2016, "frmZuno566", "cnuBL566_1", "modelo566"},
     };
     for (const Ventana& v : ventanas) declaracion(mdi, v);
-    declaracion554(mdi, 2016, "modelo554", "modelo554-alcohol");
-    declaracion554(mdi, 2008, "modelo554_2008", nullptr);
+    declaracionCodigos(mdi, "554", 2016, "modelo554", QStringLiteral("MA_CLAVE"), "modelo554-alcohol");
+    declaracionCodigos(mdi, "554", 2008, "modelo554_2008", {}, nullptr);
+    declaracionCodigos(mdi, "557", 2016, "modelo557", QStringLiteral("MB_CLAVE"), "modelo557-bebidas");
+    declaracionCodigos(mdi, "557", 2008, "modelo557_2008", QStringLiteral("MB_CLAVE"), "modelo557_2008-bebidas");
     declaracion581(mdi);
     declaracion582(mdi);
     declaracion553(mdi, 2008, "modelo553");
     declaracion553(mdi, 2016, "modelo553_2009");
+    declaracion558(mdi, 2016, "modelo558_2009");
+    declaracion558(mdi, 2008, "modelo558");
     declaracionExistencias(mdi, "570", 2016, "cnuSCONIMP1", "modelo570");
     declaracionExistencias(mdi, "580", 2008, "cnuSCONIMPC1", "modelo580");
     declaracionExistencias(mdi, "580", 2016, "cnuOPEPRO1", "modelo580_2009");
@@ -183,29 +189,31 @@ class Capturas {
   bool fallos() const { return fallos_; }
 
  private:
-  // The return of model 554 of that fiscal year opened from the list: the
-  // first raw material on column 1 with an opening stock, saved as
-  // `materias` with the list open on column 2; with `alcohol`, the alcohol
-  // movement's first product on column 1, saved with the list open on column 2.
-  void declaracion554(const MDIZuno& mdi, int ejercicio, const char* materias, const char* alcohol) {
-    QWidget* ventana = abrirModelo("554", ejercicio, "frmZunoProduccion");
+  // The return of model 554 or 557 of that fiscal year opened from the list:
+  // the first raw material on column 1 with an opening stock, saved as
+  // `materias` with the list open on column 2; with `movimiento`, the
+  // movement page's first product (key stem `clave`) on column 1, saved with
+  // the list open on column 2.
+  void declaracionCodigos(const MDIZuno& mdi, const char* modelo, int ejercicio, const char* materias,
+                          const QString& clave, const char* movimiento) {
+    QWidget* ventana = abrirModelo(modelo, ejercicio, "frmZunoProduccion");
     if (!ventana) return;
-    const auto columna = [&](const char16_t* primero, const char* lista, const char* inicial, const char16_t* segundo,
-                             const char* captura) {
-      escogerPrimera(ventana, primero, lista);
-      if (auto* caja = ventana->findChild<QLineEdit*>(QLatin1String(inicial))) {
+    const auto columna = [&](const QString& raiz, const QString& inicial, const char* captura) {
+      const QString boton = QStringLiteral("pic") + raiz;
+      escogerPrimera(ventana, QString(boton + u'1'), ("lsv" + raiz.toLatin1()).constData());
+      if (auto* caja = ventana->findChild<QLineEdit*>(QStringLiteral("cnu") + inicial + u'1')) {
         caja->setFocus();
         QTest::keyClicks(caja, QStringLiteral("1234,5"));
         QTest::keyClick(caja, Qt::Key_Tab);
       }
-      pulsar(ventana, segundo);
+      pulsar(ventana, QString(boton + u'2'));
       guardar(mdi, captura);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     };
-    columna(u"picPM_MATERIA1", "lsvPM_MATERIA", "cnuPM_EXINI1", u"picPM_MATERIA2", materias);
-    if (alcohol) {
+    columna(QStringLiteral("PM_MATERIA"), QStringLiteral("PM_EXINI"), materias);
+    if (movimiento) {
       pulsar(ventana, u"picAdelante");
-      columna(u"picMA_CLAVE1", "lsvMA_CLAVE", "cnuMA_EXINI1", u"picMA_CLAVE2", alcohol);
+      columna(clave, clave.section(u'_', 0, 0) + QStringLiteral("_EXINI"), movimiento);
     }
     pulsar(ventana, u"picGuardar");
   }
@@ -314,6 +322,36 @@ class Capturas {
     pulsar(ventana, u"picGuardar");
   }
 
+  // The return of model 558 of that fiscal year opened from the list: a raw
+  // material typed, saved as `captura`; on the beer page the last epigraph
+  // (the degree-Plato one) on column 1 with amounts, the first on column 2,
+  // saved as `captura`_cerveza, and again with the list open on column 1.
+  void declaracion558(const MDIZuno& mdi, int ejercicio, const char* captura) {
+    QWidget* ventana = abrirModelo("558", ejercicio, "frmZunoProduccion");
+    if (!ventana) return;
+    const auto teclear = [&](const char* caja, const char* texto) {
+      if (auto* c = ventana->findChild<QLineEdit*>(QLatin1String(caja))) {
+        c->setFocus();
+        QTest::keyClicks(c, QLatin1String(texto));
+        QTest::keyClick(c, Qt::Key_Tab);
+      }
+    };
+    teclear("cnuPM_KILO1", "12345,5");
+    teclear("cnuPM_EXTR1", "75");
+    guardar(mdi, captura);
+    pulsar(ventana, u"picAdelante");
+    auto* lista = ventana->findChild<QTreeWidget*>(QStringLiteral("lsvCE_EPIG"));
+    escoger(ventana, u"picCE_EPIG1", "lsvCE_EPIG", lista ? lista->topLevelItemCount() - 1 : 0);
+    teclear("cnuCE_EXINI1", "1234,5");
+    teclear("cnuCE_SCONIMPGP1", "200");
+    escogerPrimera(ventana, u"picCE_EPIG2", "lsvCE_EPIG");
+    guardar(mdi, (QByteArray(captura) + "_cerveza").constData());
+    pulsar(ventana, u"picCE_EPIG1");
+    guardar(mdi, (QByteArray(captura) + "_cerveza-lista").constData());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    pulsar(ventana, u"picGuardar");
+  }
+
   // The stock account of that model and fiscal year opened from the list:
   // the first epigraph on column 1 with an opening stock and an exit in the
   // box `salida`, saved as its screenshot, and with "-lista" with the list
@@ -339,13 +377,14 @@ class Capturas {
     pulsar(ventana, u"picGuardar");
   }
 
-  // Opens a pick list with its button and picks its first row with a double click.
-  void escogerPrimera(QWidget* ventana, const char16_t* boton, const char* lista) {
+  // Opens a pick list with its button and picks a row (the first) with a double click.
+  void escoger(QWidget* ventana, QStringView boton, const char* lista, int fila) {
     pulsar(ventana, boton);
     auto* l = ventana->findChild<QTreeWidget*>(QLatin1String(lista));
-    if (l && l->topLevelItemCount() > 0)
-      QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
+    if (l && fila >= 0 && fila < l->topLevelItemCount())
+      QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(fila)).center());
   }
+  void escogerPrimera(QWidget* ventana, QStringView boton, const char* lista) { escoger(ventana, boton, lista, 0); }
 
   // The window `nombre` of the model's return of that fiscal year opened from
   // the list; nullptr when it did not open.

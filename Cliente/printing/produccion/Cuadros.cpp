@@ -8,6 +8,7 @@ void ImprimirCuadro(const HojaProduccion& h, const Seccion& seccion) {
   const bool banco = h.ejemplar == Ejemplar::Banco;
   for (const Relleno& r : c.rellenos) p.DibujarRecuadroRelleno(r.x1, d + r.y1, r.x2, d + r.y2, r.color);
   p.FontBold(true);
+  Rotular(p, c.titulo, d, banco);
   p.DibujarRecuadro(c.x1, d + c.y1, c.x2, d + c.y2);
   p.FontName(QStringLiteral("MS Sans Serif"));
   for (const ImagenSeccion& i : c.imagenes) p.PintarImagen(ImagenImpreso(i.nombre), i.x, d + i.y);
@@ -18,4 +19,5 @@ void ImprimirCuadro(const HojaProduccion& h, const Seccion& seccion) {
   p.FontBold(true);
   p.FontItalic(false);
   for (std::span<const Celdas> celdas : c.celdas) ImprimirCeldas(p, h.registro(), celdas, d);
+  for (std::span<const Valor> valores : c.valores) ImprimirValores(p, h.registro(), valores, d, banco);
 }

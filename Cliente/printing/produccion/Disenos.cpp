@@ -148,7 +148,8 @@ constexpr DisenoProduccion vertical(const char* clase, bool desde2009, Desplazam
 const DisenoProduccion disenos[] = {
     apaisada("cl553", true, {34, 59, 0, 0, 172}, titulos553, lineas553, establecimiento553, datos553, 199, fecha553,
              Secciones553),
-    apaisada("cl555", true, {34, 59, 101, 123, 169}, titulos555, {}, establecimiento, datos555, 192, fecha555),
+    apaisada("cl555", true, {34, 59, 101, 123, 169}, titulos555, {}, establecimiento, datos555, 192, fecha555,
+             Secciones555),
     vertical("cl554", true, {0, 0, 101, 153, 235}, titulos554, false),
     vertical("cl557", true, {0, 0, 101, 148, 240}, titulos557, false),
     vertical("cl558", true, {0, 0, 101, 134, 240}, titulos558, false),
@@ -157,7 +158,7 @@ const DisenoProduccion disenos[] = {
     apaisada("cl553", false, {34, 59, 101, 0, 166}, titulos553Antes, {}, establecimiento, datos553Antes, 192,
              fechaApaisadaAntes, Secciones553Antes),
     apaisada("cl555", false, {34, 59, 101, 119, 165}, titulos555, {}, establecimiento, datos555, 192,
-             fechaApaisadaAntes),
+             fechaApaisadaAntes, Secciones555Antes),
     vertical("cl554", false, {0, 0, 101, 153, 235}, titulos554, false),
     vertical("cl557", false, {0, 0, 101, 148, 240}, titulos557Antes, false),
     vertical("cl558", false, {0, 0, 101, 134, 240}, titulos558, false),

@@ -29,9 +29,9 @@ struct Desplazamientos {
 };
 
 // A section drawn from data at the layout's offset `desplazamiento`: its
-// grey fills, its frame, its caption pictures, its lines, its labels and its
-// rows of value cells; lines, labels and cells come in lists, those every era
-// shares and the era's own.
+// grey fills, its title, its frame, its caption pictures, its lines, its
+// labels, its rows of value cells and its single values; lines, labels and
+// values come in lists, those every era shares and the era's own.
 struct Relleno {
   double x1, y1, x2, y2;
   quint32 color;
@@ -48,6 +48,9 @@ struct Cuadro {
   std::span<const std::span<const Trazado>> lineas;
   std::span<const std::span<const Rotulo>> rotulos;
   std::span<const std::span<const Celdas>> celdas;
+  // Printed over the fills in the face the block before left.
+  std::span<const Rotulo> titulo = {};
+  std::span<const std::span<const Valor>> valores = {};
 };
 
 // A model's section: the routine that draws it and, for a grid, its data.
@@ -55,13 +58,17 @@ struct Seccion {
   void (*imprimir)(const HojaProduccion& h, const Seccion& seccion);
   const Cuadro* cuadro = nullptr;
 };
-// Draws the grid of `seccion.cuadro`: fills, frame, pictures and lines, the
-// labels in 5 points and the values in bold 7-point "MS Sans Serif".
+// Draws the grid of `seccion.cuadro`: fills, title, frame, pictures and
+// lines, the labels in 5 points and the values in bold 7-point "MS Sans Serif".
 void ImprimirCuadro(const HojaProduccion& h, const Seccion& seccion);
 
 // The sections of model 553 from 2009 and before.
 extern const Seccion Secciones553[1];
 extern const Seccion Secciones553Antes[1];
+// The sections of model 555 from 2009 and before: raw materials, products in
+// process and finished products.
+extern const Seccion Secciones555[3];
+extern const Seccion Secciones555Antes[3];
 
 // The header's titles: the tax, in two lines or in one bilingual line
 // (`enUnaLinea`), the declaration, and the model number.

@@ -27,4 +27,4 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",   "lblEXINI",  
 }  // namespace
 
 const DisenoPagina ctrZuno580_New2009{"ctrZuno580_New2009", diseno, 11610, 7395, {}, mayusculas, {}, &Codigos, Compuestos,
-                                        &existencias::Tipo};
+                                        &existencias::LetraPagina};

@@ -83,7 +83,7 @@ constexpr Control Letra(const char* nombre, int top, const char* letra, int alto
 
 // The captions in small bold type, grey, each centred on the height of its
 // row; the column headings dark blue.
-inline constexpr TipoRotulos Tipo{9, "lblPro"};
+inline constexpr LetraRotulos LetraPagina{{}, 2, "lblPro"};
 
 // The epigraphs of the read database's list of a model.
 inline constexpr const char* TiposEpigrafe[] = {"EP"};

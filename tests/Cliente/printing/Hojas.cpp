@@ -5,11 +5,13 @@
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include "binding/AsignarCampo.h"
 #include "declarants/cZunoDeclarante.h"
 #include "printing/TrabajoImpresion.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
+#include "printing/produccion/ImprimirZunoProd.h"
 #include "selfassessment/562/cZuno562.h"
 #include "printing/Impresora.h"
 #include "servicios/Periodos.h"
@@ -243,5 +245,63 @@ void linea(RegistroPrueba& r, int k, const QString& epigrafe, double base, doubl
 QList<DocumentoGrabado> imprimir(BasesImpresion& bases, const char* clase, com::Objeto& r) {
   Grabacion g;
   EXPECT_TRUE(ImprimirDeclaracion(bases.opciones(clase, r), RutinaAutoLiq(), g));
+  return g.documentos();
+}
+
+QStringList Importes(const DocumentoGrabado& d) {
+  static const QRegularExpression numero(QStringLiteral("^-?[0-9.]+,[0-9]{2}$"));
+  QStringList t;
+  for (const Trazo& s : d.trazos)
+    if (s.tipo == Trazo::Texto && numero.match(s.texto).hasMatch()) t.append(s.texto);
+  return t;
+}
+
+bool Rellenado(const DocumentoGrabado& d, double x1, double y1, double x2, double y2, QRgb color) {
+  for (const Trazo& s : d.trazos)
+    if (s.tipo == Trazo::Relleno && std::abs(s.desde.x() - x1) < 0.05 && std::abs(s.desde.y() - y1) < 0.05 &&
+        std::abs(s.hasta.x() - x2) < 0.05 && std::abs(s.hasta.y() - y2) < 0.05 && s.color.rgb() == (color | 0xFF000000))
+      return true;
+  return false;
+}
+
+void VerEncabezado(const DocumentoGrabado& d, const char* texto, double centro, double y, bool cursiva,
+                   const std::string& donde) {
+  const auto t = En(d, QString::fromUtf8(texto), Como::Centrado, centro, y);
+  ASSERT_TRUE(t) << donde << " " << texto << " at " << centro << ", " << y;
+  Fuente f = FuenteRotulo;
+  f.cursiva = cursiva;
+  EXPECT_EQ(t->fuente, f) << donde << " " << texto;
+}
+
+void VerBilingue(const DocumentoGrabado& d, const char* euskera, const char* castellano, double x, double ancho,
+                 double y, const std::string& donde, const Fuente& fuente) {
+  const QString segunda = QStringLiteral(" / ") + QString::fromUtf8(castellano);
+  for (const Trazo& e : Textos(d, QString::fromUtf8(euskera)))
+    for (const Trazo& c : Textos(d, segunda))
+      if (std::abs(e.desde.y() - y) < 0.01 && std::abs(c.desde.y() - y) < 0.01 &&
+          std::abs((e.desde.x() + XDe(c, Como::Derecha)) / 2 - (x + ancho / 2)) < 0.1) {
+        Fuente cursiva = fuente;
+        cursiva.cursiva = true;
+        EXPECT_EQ(e.fuente, cursiva) << donde << " " << euskera;
+        EXPECT_EQ(c.fuente, fuente) << donde << " " << castellano;
+        return;
+      }
+  ADD_FAILURE() << donde << " " << euskera << " / " << castellano << " centred in " << x << " + " << ancho << " at "
+                << y;
+}
+
+cZunoImprimir& BasesProduccion::opciones(bool desde2009) {
+  cZunoImprimir& o = BasesImpresion::opciones(clase, r);
+  o.Ejercicio = desde2009 ? 2010 : 2008;
+  return o;
+}
+
+const RutinaImpresion& BasesProduccion::rutina(bool desde2009) {
+  return *ImpresionRegistrada(desde2009 ? NombreImpresionProd2009 : NombreImpresionProd);
+}
+
+QList<DocumentoGrabado> BasesProduccion::imprimir(bool desde2009) {
+  Grabacion g;
+  EXPECT_TRUE(ImprimirDeclaracion(opciones(desde2009), rutina(desde2009), g));
   return g.documentos();
 }

@@ -29,6 +29,19 @@ struct BasesImpresion : BasesAutoliquidacion {
   cZunoImprimir& opciones(const char* clase, com::Objeto& registro);
 };
 
+// A production return of the model's print key held by `r`, of the first
+// quarter of 2010 (from 2009) or of 2008.
+struct BasesProduccion : BasesImpresion {
+  explicit BasesProduccion(const char* clase) : clase(clase) {}
+  cZunoImprimir& opciones(bool desde2009);
+  // The era's production print routine.
+  static const RutinaImpresion& rutina(bool desde2009);
+  // The chosen copies as recorded.
+  QList<DocumentoGrabado> imprimir(bool desde2009);
+  const char* clase;
+  RegistroPrueba r;
+};
+
 // The first text stroke that reads `texto`; nullopt when none does.
 std::optional<Trazo> Buscar(const DocumentoGrabado& d, const QString& texto);
 // Every text stroke that reads `texto`.
@@ -79,6 +92,21 @@ struct Idioma {
 // A stroke of that text at that place in that face, size and weight.
 void Ver(const DocumentoGrabado& d, const QString& texto, Como como, double x, double y, const char* cara,
          double tamano, bool negrita, const std::string& donde = {});
+
+// The texts that read as amounts, in the order drawn.
+QStringList Importes(const DocumentoGrabado& d);
+// Whether a fill with those corners (within 0.05 mm) and colour was drawn.
+bool Rellenado(const DocumentoGrabado& d, double x1, double y1, double x2, double y2, QRgb color);
+
+// The labels of the grid sections: 5-point bold "MS Sans Serif" unless told.
+inline const Fuente FuenteRotulo = {QStringLiteral("MS Sans Serif"), 5, true, false};
+// A heading line centred on x `centro` with its top at y, italic for the Basque.
+void VerEncabezado(const DocumentoGrabado& d, const char* texto, double centro, double y, bool cursiva,
+                   const std::string& donde);
+// A bilingual label: its Basque half italic, its Spanish half upright after
+// " / ", both with their top at y, the pair centred in the band from x.
+void VerBilingue(const DocumentoGrabado& d, const char* euskera, const char* castellano, double x, double ancho,
+                 double y, const std::string& donde, const Fuente& fuente = FuenteRotulo);
 
 // A text expected at a place in a face, size and weight; VerTodos checks each with Ver.
 struct Esperado {

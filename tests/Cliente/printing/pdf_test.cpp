@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <cstdio>
 #include <random>
 
 #include "Hojas.h"
@@ -148,6 +149,17 @@ void imprimirVersion(const QString& destino, int n) {
 }
 
 constexpr const char* VariableDestino = "ZUNO_PDF_HASTA_MORIR";
+constexpr const char* VersionHecha = "version printed: ";
+
+// Waits until the child says it has printed a whole version.
+bool esperarVersion(QProcess& hijo) {
+  QByteArray salida;
+  while (!salida.contains(VersionHecha)) {
+    if (!hijo.waitForReadyRead(120000)) return false;
+    salida += hijo.readAllStandardOutput();
+  }
+  return true;
+}
 
 bool pdfEntero(const QString& ruta) {
   QProcess info;
@@ -162,7 +174,11 @@ bool pdfEntero(const QString& ruta) {
 TEST(ImpresionPdf, DISABLED_PrintsOneVersionAfterAnotherUntilKilled) {
   const QString destino = qEnvironmentVariable(VariableDestino);
   ASSERT_FALSE(destino.isEmpty());
-  for (int n = 1;; ++n) imprimirVersion(destino, n);
+  for (int n = 1;; ++n) {
+    imprimirVersion(destino, n);
+    std::printf("%s%d\n", VersionHecha, n);
+    std::fflush(stdout);
+  }
 }
 
 // Prints killed at random moments: the chosen name always holds a whole PDF,
@@ -176,7 +192,7 @@ TEST(ImpresionPdf, APrintKilledAtAnyMomentLeavesTheEarlierFileOrTheNewOneAndTheN
   const QByteArray primera = inicial.readAll();
   inicial.close();
   std::mt19937 azar(30);
-  std::uniform_int_distribution<int> espera(100, 1500);
+  std::uniform_int_distribution<int> espera(0, 400);
   bool cambiado = false;
   for (int k = 0; k < 24; ++k) {
     QProcess hijo;
@@ -187,6 +203,8 @@ TEST(ImpresionPdf, APrintKilledAtAnyMomentLeavesTheEarlierFileOrTheNewOneAndTheN
                {QStringLiteral("--gtest_also_run_disabled_tests"),
                 QStringLiteral("--gtest_filter=ImpresionPdf.DISABLED_PrintsOneVersionAfterAnotherUntilKilled")});
     ASSERT_TRUE(hijo.waitForStarted());
+    // The kill falls at a random moment after a first whole version, however slow the machine.
+    ASSERT_TRUE(esperarVersion(hijo)) << "kill " << k;
     QTest::qWait(espera(azar));
     hijo.kill();
     ASSERT_TRUE(hijo.waitForFinished());
@@ -195,7 +213,7 @@ TEST(ImpresionPdf, APrintKilledAtAnyMomentLeavesTheEarlierFileOrTheNewOneAndTheN
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "kill " << k;
     cambiado = cambiado || f.readAll() != primera;
   }
-  EXPECT_TRUE(cambiado);  // some prints ended before their kill
+  EXPECT_TRUE(cambiado);
   const QStringList antes = QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden);
   EXPECT_GT(antes.size(), 1) << "no kill fell inside a print";
   imprimirVersion(destino, 0);

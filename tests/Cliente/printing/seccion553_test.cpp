@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 #include "Hojas.h"
 #include "LecturaPdf.h"
 #include "printing/TrabajoImpresion.h"
@@ -16,8 +14,8 @@ const char* const Filas[] = {"EXINI",  "ELAB",   "EINTER", "ERESTO", "EIMPOR", "
 // initial stock of 1.234.567,50 hl of still wine, 7,00 hl of sparkling wine
 // used in own operations and a difference of -12,50 hl of pure alcohol of
 // sparkling fermented beverages.
-struct Con553 : BasesImpresion {
-  Con553() {
+struct Con553 : BasesProduccion {
+  Con553() : BasesProduccion("cl553") {
     r.valores = {{"NESTAB", "E-12"}, {"DIRESTAB", "CL/ FABRICA 3 BILBO"}, {"CAE", "ES00048WB001Z"}};
     for (const char* fila : Filas)
       for (int k = 1; k <= 8; ++k) r.valores[QString::fromLatin1(fila) + QString::number(k)] = 0.0;
@@ -25,62 +23,10 @@ struct Con553 : BasesImpresion {
     r.valores["OPEPRO3"] = 7.0;
     r.valores["DIFER8"] = -12.5;
   }
-  cZunoImprimir& opciones(bool desde2009) {
-    cZunoImprimir& o = BasesImpresion::opciones("cl553", r);
-    o.Ejercicio = desde2009 ? 2010 : 2008;
-    return o;
-  }
-  QList<DocumentoGrabado> imprimir(bool desde2009) {
-    Grabacion g;
-    EXPECT_TRUE(ImprimirDeclaracion(opciones(desde2009),
-                                    *ImpresionRegistrada(desde2009 ? NombreImpresionProd2009 : NombreImpresionProd), g));
-    return g.documentos();
-  }
-  RegistroPrueba r;
 };
 
 // The section's top edge on the page.
 constexpr double D = 59;
-
-// The texts that read as amounts.
-QStringList importes(const DocumentoGrabado& d) {
-  static const QRegularExpression numero(QStringLiteral("^-?[0-9.]+,[0-9]{2}$"));
-  QStringList t;
-  for (const Trazo& s : d.trazos)
-    if (s.tipo == Trazo::Texto && numero.match(s.texto).hasMatch()) t.append(s.texto);
-  return t;
-}
-
-bool relleno(const DocumentoGrabado& d, double x1, double y1, double x2, double y2, QRgb color) {
-  for (const Trazo& s : d.trazos)
-    if (s.tipo == Trazo::Relleno && std::abs(s.desde.x() - x1) < 0.05 && std::abs(s.desde.y() - y1) < 0.05 &&
-        std::abs(s.hasta.x() - x2) < 0.05 && std::abs(s.hasta.y() - y2) < 0.05 && s.color.rgb() == (color | 0xFF000000))
-      return true;
-  return false;
-}
-
-// A heading line centred in its band with its top at y, italic for the Basque.
-void verCentrado(const DocumentoGrabado& d, const char* texto, double centro, double y, bool cursiva,
-                 const std::string& donde) {
-  const auto t = En(d, QString::fromUtf8(texto), Como::Centrado, centro, y);
-  ASSERT_TRUE(t) << donde << " " << texto;
-  EXPECT_EQ(t->fuente, (Fuente{"MS Sans Serif", 5, true, cursiva})) << donde << " " << texto;
-}
-
-// A bilingual row label: its Basque half italic, its Spanish half upright
-// after it, both with their top at y, the pair centred in the band.
-void verBilingue(const DocumentoGrabado& d, const char* euskera, const char* castellano, double x, double ancho,
-                 double y, const std::string& donde) {
-  const auto e = Buscar(d, QString::fromUtf8(euskera));
-  const auto c = Buscar(d, QStringLiteral(" / ") + QString::fromUtf8(castellano));
-  ASSERT_TRUE(e && c) << donde << " " << euskera;
-  EXPECT_NEAR(e->desde.y(), y, 0.01) << donde << " " << euskera;
-  EXPECT_NEAR(c->desde.y(), y, 0.01) << donde << " " << castellano;
-  EXPECT_EQ(e->fuente, (Fuente{"MS Sans Serif", 5, true, true})) << donde << " " << euskera;
-  EXPECT_EQ(c->fuente, (Fuente{"MS Sans Serif", 5, true, false})) << donde << " " << castellano;
-  const double izquierda = e->desde.x(), derecha = XDe(*c, Como::Derecha);
-  EXPECT_NEAR((izquierda + derecha) / 2, x + ancho / 2, 0.1) << donde << " " << euskera;
-}
 
 }  // namespace
 
@@ -94,9 +40,9 @@ TEST(Impresion553, EachEraDrawsItsGridFillsPicturesAndHeadingsOnEveryCopy) {
       const DocumentoGrabado& d = docs[k];
       const std::string donde = std::string(desde2009 ? "from 2009" : "before 2009") + " copy " + std::to_string(k);
       EXPECT_TRUE(Recuadro(d, 10, D, 276, D + pie)) << donde;
-      EXPECT_TRUE(relleno(d, 10.1, D + 0.1, 22.9, D + pie - 0.1, 0xE0E0E0)) << donde;
-      EXPECT_TRUE(relleno(d, 23.1, D + 0.1, 275.9, D + 21.9, 0xE8E8E8)) << donde;
-      EXPECT_TRUE(relleno(d, 23.1, D + 22.1, 92, D + pie - 0.1, 0xE8E8E8)) << donde;
+      EXPECT_TRUE(Rellenado(d, 10.1, D + 0.1, 22.9, D + pie - 0.1, 0xE0E0E0)) << donde;
+      EXPECT_TRUE(Rellenado(d, 23.1, D + 0.1, 275.9, D + 21.9, 0xE8E8E8)) << donde;
+      EXPECT_TRUE(Rellenado(d, 23.1, D + 22.1, 92, D + pie - 0.1, 0xE8E8E8)) << donde;
       for (double x : {92.0, 138.0, 184.0, 230.0}) {
         EXPECT_TRUE(Linea(d, x, D, x, D + pie)) << donde << " " << x;
         EXPECT_TRUE(Linea(d, x + 23, D + 11, x + 23, D + pie)) << donde << " " << x;
@@ -123,12 +69,12 @@ TEST(Impresion553, EachEraDrawsItsGridFillsPicturesAndHeadingsOnEveryCopy) {
                        {184, "62 HARTZITUTAKO EDARI BAREAK", "62 BEBIDAS FERMENTADAS TRANQUILAS"},
                        {230, "63 HARTZITUTAKO EDARI APARDUNAK", "63 BEBIDAS FERMENTADAS ESPUMOSAS"}};
       for (const auto& p : productos) {
-        verCentrado(d, p.euskera, p.x + 23, D + 4, true, donde);
-        verCentrado(d, p.castellano, p.x + 23, D + 7, false, donde);
-        verCentrado(d, "Bolumen erreala", p.x + 11.5, D + 13, true, donde);
-        verCentrado(d, "Volumen real", p.x + 11.5, D + 16, false, donde);
-        verCentrado(d, "Bolumen alkohol puru", p.x + 34.5, D + 13, true, donde);
-        verCentrado(d, "Volumen alcohol puro", p.x + 34.5, D + 16, false, donde);
+        VerEncabezado(d, p.euskera, p.x + 23, D + 4, true, donde);
+        VerEncabezado(d, p.castellano, p.x + 23, D + 7, false, donde);
+        VerEncabezado(d, "Bolumen erreala", p.x + 11.5, D + 13, true, donde);
+        VerEncabezado(d, "Volumen real", p.x + 11.5, D + 16, false, donde);
+        VerEncabezado(d, "Bolumen alkohol puru", p.x + 34.5, D + 13, true, donde);
+        VerEncabezado(d, "Volumen alcohol puro", p.x + 34.5, D + 16, false, donde);
       }
       EXPECT_EQ(Textos(d, "62 BEBIDAS FERMENTADAS TRANQUILAS").size(), 1) << donde;
     }
@@ -140,10 +86,10 @@ TEST(Impresion553, EachEraLabelsItsRowsAndFromTwoThousandNineAddsOwnOperations) 
     Con553 bases;
     const DocumentoGrabado d = bases.imprimir(desde2009).first();
     const std::string donde = desde2009 ? "from 2009" : "before 2009";
-    verBilingue(d, "(A) Hasierako izakina", "(A) Existencia inicial", 23, 69, D + 24, donde);
-    verBilingue(d, "(B) Fabrikatua", "(B) Fabricado", 23, 69, D + 30, donde);
-    verBilingue(d, "Inportazioa", "Importación", 33, 59, D + 48, donde);
-    verBilingue(d, "Zergapetuak", "Con impuesto", 33, 59, D + 54, donde);
+    VerBilingue(d, "(A) Hasierako izakina", "(A) Existencia inicial", 23, 69, D + 24, donde);
+    VerBilingue(d, "(B) Fabrikatua", "(B) Fabricado", 23, 69, D + 30, donde);
+    VerBilingue(d, "Inportazioa", "Importación", 33, 59, D + 48, donde);
+    VerBilingue(d, "Zergapetuak", "Con impuesto", 33, 59, D + 54, donde);
     const auto interiores = Textos(d, " / Operaciones interiores");
     ASSERT_EQ(interiores.size(), 1) << donde;
     EXPECT_NEAR(interiores[0].desde.y(), D + 36, 0.01) << donde;
@@ -151,18 +97,18 @@ TEST(Impresion553, EachEraLabelsItsRowsAndFromTwoThousandNineAddsOwnOperations) 
              {"Barruko eragiketak", 77.5, 58}, {"Operaciones interiores", 77.5, 60}, {"EBren gainerakoak", 77.5, 64},
              {"Resto U.E.", 77.5, 66}, {"Esportazioa", 77.5, 70}, {"exportación", 77.5, 72},
              {"Salbuetsiak", 70, 76}, {"Exentas", 70, 78}})
-      verCentrado(d, texto, centro, D + y, false, donde);
+      VerEncabezado(d, texto, centro, D + y, false, donde);
     if (desde2009) {
-      verBilingue(d, "(E) Eragiketa propioetan erabilia", "(E) Empleado en operaciones propias", 23, 69, D + 83,
+      VerBilingue(d, "(E) Eragiketa propioetan erabilia", "(E) Empleado en operaciones propias", 23, 69, D + 83,
                   donde);
-      verBilingue(d, "(F) Amaierako izakina", "(F) Existencia Final", 23, 69, D + 89, donde);
-      verBilingue(d, "(G) Diferentzia", "(G) Diferencia", 23, 69, D + 95, donde);
-      verBilingue(d, "Jasotako produktuak", "Recepciones", 23, 69, D + 101, donde);
+      VerBilingue(d, "(F) Amaierako izakina", "(F) Existencia Final", 23, 69, D + 89, donde);
+      VerBilingue(d, "(G) Diferentzia", "(G) Diferencia", 23, 69, D + 95, donde);
+      VerBilingue(d, "Jasotako produktuak", "Recepciones", 23, 69, D + 101, donde);
     } else {
       EXPECT_FALSE(Buscar(d, "(E) Eragiketa propioetan erabilia")) << donde;
-      verBilingue(d, "(E) Amaierako izakina", "(E) Existencia Final", 23, 69, D + 83, donde);
-      verBilingue(d, "(F) Diferentzia", "(F) Diferencia", 23, 69, D + 89, donde);
-      verBilingue(d, "Jasotako produktuak", "Recepciones", 23, 69, D + 95, donde);
+      VerBilingue(d, "(E) Amaierako izakina", "(E) Existencia Final", 23, 69, D + 83, donde);
+      VerBilingue(d, "(F) Diferentzia", "(F) Diferencia", 23, 69, D + 89, donde);
+      VerBilingue(d, "Jasotako produktuak", "Recepciones", 23, 69, D + 95, donde);
     }
   }
 }
@@ -180,7 +126,7 @@ TEST(Impresion553, EachAmountEndsAtItsColumnOnItsRowZerosBlankAndNegativesSigned
       // Zero amounts print nothing, and before 2009 the own operations are not printed.
       QStringList esperados = {"1.234.567,50", "-12,50"};
       if (desde2009) esperados.insert(1, "7,00");
-      EXPECT_EQ(importes(d), esperados) << donde;
+      EXPECT_EQ(Importes(d), esperados) << donde;
     }
   }
 }
@@ -206,14 +152,14 @@ TEST(Impresion553, EveryCellOfEachRowPrintsAtItsColumnAndRow) {
             true, donde + " " + fila);
       y += 6;
     }
-    EXPECT_EQ(importes(d).size(), desde2009 ? 112 : 104) << donde;
+    EXPECT_EQ(Importes(d).size(), desde2009 ? 112 : 104) << donde;
   }
 }
 
 TEST(Impresion553, AReturnPrintedToPdfCarriesTheSectionOnEachPage) {
   Con553 bases;
   ImpresionAPdf salida("553.pdf");
-  ASSERT_TRUE(ImprimirDeclaracion(bases.opciones(true), *ImpresionRegistrada(NombreImpresionProd2009)));
+  ASSERT_TRUE(ImprimirDeclaracion(bases.opciones(true), bases.rutina(true)));
   const QString texto = TextoPdf(salida.pdf);
   EXPECT_EQ(texto.count(QChar(u'\f')), 4);
   for (const char* t : {"1.234.567,50", "-12,50", "7,00", "ESPUMOSAS", "Recepciones"})

@@ -58,6 +58,19 @@ void BasesProduccion::epigrafes() const {
   });
 }
 
+void BasesProduccion::epigrafesCerveza() const {
+  ejecutar(lec, {
+      "CREATE TABLE T06_TIPOS3 (T06_MOD TEXT(3), T06_TIPO TEXT(2), T06_CODI TEXT(6), T06_NOMC TEXT(255), "
+      "T06_NOME TEXT(255), T06_GRADO TEXT(1))",
+      "insert into T06_TIPOS3 values ('558', 'EP', '1a', 'Cerveza por grado Plato medio', "
+      "'Garagardoa batez besteko plato graduaren arabera', 'S')",
+      "insert into T06_TIPOS3 values ('558', 'EP', '1b', 'Cerveza sin alcohol', 'Alkoholik gabeko garagardoa', 'N')",
+      "insert into T06_TIPOS3 values ('558', 'EP', '2', 'Cerveza por volumen', 'Garagardoa bolumenaren arabera', 's')",
+      "insert into T06_TIPOS3 values ('558', 'EP', '3', 'Otras cervezas', 'Beste garagardoak', '')",
+      "insert into T06_TIPOS3 values ('580', 'EP', '1a', 'De otro modelo', 'Beste eredu batena', 'S')",
+  });
+}
+
 void BasesProduccion::fila553(Long secdec, const QStringList& columnas) const {
   fila(QStringLiteral("T10_TIPOLOGIA8"), secdec, columnas);
 }

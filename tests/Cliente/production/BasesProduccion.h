@@ -22,6 +22,9 @@ struct BasesProduccion : BasesDeclarantes {
   plataforma::Variant columna(const QString& tabla, Long secdec, const QString& columna) const;
   // The read database's code lists of the stock accounts: a few epigraphs of 570 and 580.
   void epigrafes() const;
+  // The read database's beer epigraphs of model 558 with their degree-Plato
+  // marks: "1a" S, "1b" N, "2" s, "3" blank.
+  void epigrafesCerveza() const;
   // A row of model 553 stored outside the program: the columns named in
   // `columnas` ("EXFIN1=123456") and every other amount 0.
   void fila553(Long secdec, const QStringList& columnas) const;

@@ -1,0 +1,90 @@
+#include "production/557/ctrZuno557_MB.h"
+
+#include "production/557/Paginas557.h"
+
+namespace {
+
+using namespace pagina557;
+
+constexpr Rejilla rejilla{.izquierdas = {2610, 4065, 5490, 6915, 8340, 9765},
+                          .anchos = {1470, 1440, 1440, 1440, 1440, 1470},
+                          .topEncabezados = 165,
+                          .topClaves = 345,
+                          .altoClave = 360,
+                          .altoCaja = 360,
+                          .izquierdaRotulo = 345,
+                          .izquierdaLetra = 30};
+
+// The top of amount row r (from 1) under the key row.
+constexpr int TopFila(int r) { return 690 + AltoFila * (r - 1); }
+constexpr int TopDiferencia = TopFila(16) + 45, TopRecepciones = TopFila(17), TopBotones = TopFila(18) + 180;
+constexpr int AltoPagina = TopBotones + 375;
+constexpr Fila Exini{"MB_EXINI", TopFila(1)}, Elab{"MB_ELAB", TopFila(2)}, Einter{"MB_EINTER", TopFila(3)},
+    Eresto{"MB_ERESTO", TopFila(4)}, Eimpor{"MB_EIMPOR", TopFila(5)}, Pbv{"MB_SCONIMPPBV", TopFila(6)},
+    Pba{"MB_SCONIMPPBA", TopFila(7)}, Cv{"MB_SCONIMPCV", TopFila(8)}, Ca{"MB_SCONIMPCA", TopFila(9)},
+    Sinter{"MB_SINTER", TopFila(10)}, Sresto{"MB_SRESTO", TopFila(11)}, Sexpor{"MB_SEXPOR", TopFila(12)},
+    Sexent{"MB_SEXENT", TopFila(13)}, Propio{"MB_PROPIO", TopFila(14)}, Exfin{"MB_EXFIN", TopFila(15)},
+    Recep{"MB_RECEP", TopRecepciones};
+
+// The page with the production row's caption of string `Elaborado`.
+template <int Elaborado>
+constexpr auto Diseno() {
+  constexpr Control propios[] = {
+      {tipo::Forma, "Shape1", "", 0, 0, 11235, TopRecepciones + 435},
+      {tipo::Etiqueta, "lblPRODUCTOS", "", rejilla.izquierdas[0], 0, 8625, 165, 318},
+      {tipo::Etiqueta, "lblCLAVE", "", rejilla.izquierdaRotulo, rejilla.topClaves + 45, AnchoRotulo, AltoEtiqueta,
+       298},
+      Rotulo<rejilla>("lblEXINI", Exini.top, 245),
+      Rotulo<rejilla>("lblELAB", Elab.top, Elaborado),
+      Rotulo<rejilla>("lblEINTER", Einter.top, 248),
+      Rotulo<rejilla>("lblERESTO", Eresto.top, 249),
+      Rotulo<rejilla>("lblEIMPOR", Eimpor.top, 300),
+      Rotulo<rejilla>("lblSCONIMPPBV", Pbv.top, 283),
+      Rotulo<rejilla>("lblSCONIMPPBA", Pba.top, 283),
+      Rotulo<rejilla>("lblSCONIMPCV", Cv.top, 284),
+      Rotulo<rejilla>("lblSCONIMPCA", Ca.top, 284),
+      Rotulo<rejilla>("lblSINTER", Sinter.top, 252),
+      Rotulo<rejilla>("lblSRESTO", Sresto.top, 253),
+      Rotulo<rejilla>("lblSEXPOR", Sexpor.top, 254),
+      Rotulo<rejilla>("lblSEXENT", Sexent.top, 255),
+      Rotulo<rejilla>("lblPROPIO", Propio.top, 285),
+      Rotulo<rejilla>("lblEXFIN", Exfin.top, 256),
+      {tipo::Etiqueta, "lblDIFER", "", rejilla.izquierdaRotulo, TopDiferencia - 45, AnchoRotulo, 165, 257},
+      {tipo::Etiqueta, "Label18", "", rejilla.izquierdaRotulo, TopDiferencia + 105, AnchoRotulo, 165,
+       "A + B + C - D - E - F"},
+      Rotulo<rejilla>("lblRECEP", TopRecepciones, 258),
+      Letra<rejilla>("lblB", Exini.top, "(A)"),
+      Letra<rejilla>("lblC", Elab.top, "(B)"),
+      Letra<rejilla>("lblD", Eresto.top, "(C)"),
+      Letra<rejilla>("lblE", (Pbv.top + Sexent.top) / 2, "(D)"),
+      Letra<rejilla>("lblF", Propio.top, "(E)"),
+      Letra<rejilla>("Label13", Exfin.top, "(F)"),
+      Letra<rejilla>("Label15", TopDiferencia - 60, "(G)"),
+  };
+  return Unir(std::to_array<Control>({{tipo::Selector, "lsvMB_CLAVE", "", 0, 0, 0, 3855}}),
+              Encabezados<rejilla, 277>,
+              Columnas<rejilla, "MB_CLAVE", Exini, Elab, Einter, Eresto, Eimpor, Pbv, Pba, Cv, Ca, Sinter, Sresto,
+                       Sexpor, Sexent, Propio, Exfin, Recep>,
+              Diferencias<rejilla, "MB_DIFER", TopDiferencia>, propios,
+              std::to_array({Atras<TopBotones>, Cancelar<TopBotones>, Guardar<TopBotones>, Adelante<TopBotones>}));
+}
+constexpr auto antes2009 = Diseno<246>();
+constexpr auto desde2009 = Diseno<299>();
+
+// The title, the key row's caption and the row captions but the composed ones.
+constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE",  "lblEXINI",  "lblELAB",   "lblEINTER",
+                                      "lblERESTO",    "lblEIMPOR", "lblSINTER", "lblSRESTO", "lblSEXPOR",
+                                      "lblSEXENT",    "lblPROPIO", "lblEXFIN",  "lblDIFER",  "lblRECEP"};
+// The exits with duty: the destination in capitals, then the real volume
+// ("Volumen real", 309) or the pure alcohol ("Alcohol puro", 316) as stored.
+constexpr RotuloCompuesto compuestos[] = {{"lblSCONIMPPBV", 283, 309, " ", true, true},
+                                          {"lblSCONIMPPBA", 283, 316, " ", true, true},
+                                          {"lblSCONIMPCV", 284, 309, " ", true, true},
+                                          {"lblSCONIMPCA", 284, 316, " ", true, true}};
+
+}  // namespace
+
+const DisenoPagina ctrZuno557_MB{"ctrZuno557_MB", antes2009, AnchoPagina, AltoPagina, {}, mayusculas,
+                                 BotonesBebidas, &Bebidas, compuestos};
+const DisenoPagina ctrZuno557_MB_New2009{"ctrZuno557_MB_New2009", desde2009, AnchoPagina, AltoPagina, {},
+                                         mayusculas, BotonesBebidas, &Bebidas, compuestos};

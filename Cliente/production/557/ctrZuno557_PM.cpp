@@ -1,0 +1,58 @@
+#include "production/557/ctrZuno557_PM.h"
+
+#include "production/557/Paginas557.h"
+
+namespace {
+
+using namespace pagina557;
+
+constexpr Rejilla rejilla{.izquierdas = {2805, 4260, 5685, 7110, 8535, 9960},
+                          .anchos = {1470, 1440, 1440, 1440, 1440, 1470},
+                          .topEncabezados = 285,
+                          .topClaves = 510,
+                          .altoClave = 375,
+                          .altoCaja = 375,
+                          .izquierdaRotulo = 540,
+                          .izquierdaLetra = 195};
+
+// The top of amount row r (from 1) under the key row.
+constexpr int TopFila(int r) { return 870 + AltoFila * (r - 1); }
+constexpr int TopDiferencia = TopFila(7) + 45, TopRecepciones = TopFila(8), TopBotones = 6345;
+constexpr Fila Exini{"PM_EXINI", TopFila(1)}, Einter{"PM_EINTER", TopFila(2)}, Eresto{"PM_ERESTO", TopFila(3)},
+    Eimpor{"PM_EIMPOR", TopFila(4)}, Empl{"PM_EMPL", TopFila(5)}, Exfin{"PM_EXFIN", TopFila(6)},
+    Recep{"PM_RECEP", TopRecepciones};
+
+constexpr Control propios[] = {
+    {tipo::Forma, "Shape1", "", 195, 0, 11235, TopRecepciones + 435},
+    {tipo::Etiqueta, "lblPRODUCTOS", "", 2775, 45, 8670, 195, 317},
+    {tipo::Etiqueta, "lblCLAVE", "", rejilla.izquierdaRotulo, 570, AnchoRotulo, AltoEtiqueta, 298},
+    Rotulo<rejilla>("lblEXINI", Exini.top, 245),
+    Rotulo<rejilla>("lblEINTER", Einter.top, 248),
+    Rotulo<rejilla>("lblERESTO", Eresto.top, 249),
+    Rotulo<rejilla>("lblEIMPOR", Eimpor.top, 300),
+    Rotulo<rejilla>("lblEMPL", Empl.top, 311),
+    Rotulo<rejilla>("lblEXFIN", Exfin.top, 256),
+    {tipo::Etiqueta, "lblDIFER", "", rejilla.izquierdaRotulo, TopDiferencia - 45, AnchoRotulo, 180, 257},
+    {tipo::Etiqueta, "lblFormula", "", rejilla.izquierdaRotulo, TopDiferencia + 120, AnchoRotulo, 180, "A + B - C"},
+    Rotulo<rejilla>("lblRECEP", TopRecepciones, 258),
+    Letra<rejilla>("lblB", Exini.top, "(A)"),
+    Letra<rejilla>("lblC", (Einter.top + Empl.top) / 2, "(B)"),
+    Letra<rejilla>("lblD", Exfin.top, "(C)"),
+    Letra<rejilla>("lblE", TopDiferencia - 60, "(D)"),
+};
+
+constexpr auto diseno = Unir(std::to_array<Control>({{tipo::Selector, "lsvPM_MATERIA", "", 0, 0, 0, 3855}}),
+                             Encabezados<rejilla, 301>,
+                             Columnas<rejilla, "PM_MATERIA", Exini, Einter, Eresto, Eimpor, Empl, Exfin, Recep>,
+                             Diferencias<rejilla, "PM_DIFER", TopDiferencia>, propios,
+                             std::to_array({Adelante<TopBotones>, Cancelar<TopBotones>, Guardar<TopBotones>,
+                                            Atras<TopBotones>}));
+
+// The title, the key row's caption and the row captions.
+constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE", "lblEXINI", "lblEINTER", "lblERESTO",
+                                      "lblEIMPOR",    "lblEMPL",  "lblEXFIN", "lblDIFER",  "lblRECEP"};
+
+}  // namespace
+
+const DisenoPagina ctrZuno557_PM{"ctrZuno557_PM", diseno, AnchoPagina, 6930, {}, mayusculas,
+                                 BotonesMaterias, &Materias};

@@ -1,0 +1,175 @@
+#include "production/558/ctrZuno558_CE.h"
+
+#include <algorithm>
+
+#include "servicios/TablasConstantes.h"
+#include "ventanas/Selector.h"
+
+namespace {
+
+constexpr int Izquierdas[] = {2610, 4065, 5490, 6915, 8340, 9765};
+constexpr int Anchos[] = {1470, 1440, 1440, 1440, 1440, 1470};
+constexpr int TopClaves = 510, AltoCaja = 375, AnchoBoton = 225, AltoBoton = 195;
+constexpr int IzquierdaRotulo = 345, AnchoRotulo = 2250, AnchoGrid = 11235;
+constexpr int AnchoPagina = 11610, AltoPagina = 6930, TopBotones = 6345;
+constexpr int Ninguna = -1;
+
+// A row of the beer account in each layout: the stem of its fields, its
+// caption label and string, the top of its boxes and its group letter
+// (Ninguna: the layout has no such row or letter).
+struct Fila {
+  Patron raiz;
+  const char* rotulo;
+  int cadena, cadena2009;
+  int top, top2009;
+  const char* letra = nullptr;
+  const char* nombreLetra = nullptr;
+  int topLetra = Ninguna, topLetra2009 = Ninguna;
+};
+
+constexpr Fila Filas[] = {
+    {"CE_EXINI", "lblEXINI", 245, 245, 870, 870, "(A)", "lblB", 960, 960},
+    {"CE_ELAB", "lblFABR", 299, 299, 1215, 1215, "(B)", "lblC", 1305, 1305},
+    {"CE_EINTER", "lblEINTER", 248, 248, 1575, 1575},
+    {"CE_ERESTO", "lblERESTO", 249, 249, 1935, 1935, "(C)", "lblD", 2040, 2040},
+    {"CE_EIMPOR", "lblEIMPOR", 300, 300, 2295, 2295},
+    {"CE_SCONIMPGP", "lblSCONIMPGP", 340, 340, 2640, 2640},
+    {"CE_SCONIMPCNE", "lblSCONIMPCNE", 341, 363, 3000, 3000},
+    {"CE_SINTER", "lblSINTER", 252, 252, 3360, 3360},
+    {"CE_SRESTO", "lblSRESTO", 253, 253, 3720, 3720, "(D)", "lblE", 3480, 3480},
+    {"CE_SEXPOR", "lblSEXPOR", 254, 254, 4065, 4065},
+    {"CE_SEXENT", "lblSEXENT", 255, 255, 4425, 4425},
+    {"CE_OPEPRO", "lblOPEPRO", 285, 285, Ninguna, 4785, "(E)", "Label1", Ninguna, 4875},
+    {"CE_EXFIN", "lblEXFIN", 256, 256, 4785, 5145, "(F)", "Label13", 4875, 5250},
+    {"CE_RECEP", "lblRECEP", 258, 258, 5490, 5865},
+};
+constexpr std::size_t NumeroFilas = std::size(Filas);
+
+// The difference row: its labels' top, the band behind it, the letter beside
+// it and the formula under its caption.
+struct Diferencia {
+  int top, topBanda, topLetra, topFormula, altoGrid;
+  const char* formula;
+};
+constexpr Diferencia Diferencias[] = {{5235, 5145, 5625, 5295, 5865, "A + B + C - D - F"},
+                                      {5610, 5520, 5595, 5670, 6240, "A + B + C - D - E - F"}};
+
+template <bool D>
+constexpr int TopDe(const Fila& f) {
+  return D ? f.top2009 : f.top;
+}
+
+template <bool D>
+constexpr std::size_t FilasDe = std::ranges::count_if(Filas, [](const Fila& f) { return TopDe<D>(f) != Ninguna; });
+
+// The rows of a layout only.
+template <bool D, std::size_t N>
+constexpr auto DeLaEra(const std::array<Control, N>& todas) {
+  std::array<Control, FilasDe<D>> r{};
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < N; ++i)
+    if (TopDe<D>(Filas[i]) != Ninguna) r[k++] = todas[i];
+  return r;
+}
+
+// Column C: its heading, its key box and list button, then its boxes row by row.
+template <bool D, int C>
+constexpr auto Columna = Unir(
+    std::to_array<Control>({
+        {tipo::Etiqueta, ConNumero<"lblPro#", C>, "", Izquierdas[C - 1] + 105, 285, 1320, 165, 276 + C},
+        {tipo::CajaTexto, ConNumero<"txtCE_EPIG#", C>, ConNumero<"CE_EPIG#", C>, Izquierdas[C - 1], TopClaves,
+         Anchos[C - 1] - AnchoBoton, AltoCaja},
+        {tipo::BotonLista, ConNumero<"picCE_EPIG#", C>, "", Izquierdas[C - 1] + Anchos[C - 1] - AnchoBoton, 585,
+         AnchoBoton, AltoBoton},
+    }),
+    DeLaEra<D>([]<std::size_t... I>(std::index_sequence<I...>) {
+      return std::to_array<Control>({{tipo::Numerica<9>, ConNumero<"cnu" + Filas[I].raiz + "#", C>,
+                                      ConNumero<Filas[I].raiz + "#", C>, Izquierdas[C - 1],
+                                      std::max(TopDe<D>(Filas[I]), 0), Anchos[C - 1], AltoCaja}...});
+    }(std::make_index_sequence<NumeroFilas>())));
+
+template <bool D>
+constexpr auto Rotulos = DeLaEra<D>([]<std::size_t... I>(std::index_sequence<I...>) {
+  return std::to_array<Control>({{tipo::Etiqueta, Filas[I].rotulo, "", IzquierdaRotulo, TopDe<D>(Filas[I]),
+                                  AnchoRotulo, AltoCaja, D ? Filas[I].cadena2009 : Filas[I].cadena}...});
+}(std::make_index_sequence<NumeroFilas>()));
+
+template <bool D>
+constexpr std::size_t LetrasDe =
+    std::ranges::count_if(Filas, [](const Fila& f) { return (D ? f.topLetra2009 : f.topLetra) != Ninguna; });
+
+template <bool D>
+constexpr auto Letras = [] {
+  std::array<Control, LetrasDe<D>> r{};
+  std::size_t k = 0;
+  for (const Fila& f : Filas)
+    if (const int top = D ? f.topLetra2009 : f.topLetra; top != Ninguna)
+      r[k++] = {tipo::Etiqueta, f.nombreLetra, "", 15, top, 315, 195, f.letra};
+  return r;
+}();
+
+template <bool D>
+constexpr auto Difer = PorLinea<1, 6>([]<int C> {
+  return std::to_array<Control>({{tipo::Etiqueta, ConNumero<"lblCE_DIFER#", C>, ConNumero<"CE_DIFER#", C>,
+                                  Izquierdas[C - 1], Diferencias[D].top, Anchos[C - 1], 240}});
+});
+
+inline constexpr Partes PartesAtras{"imgAtras", "lblAtras", "shpBoton1"};
+
+template <bool D>
+constexpr auto Propios = [] {
+  constexpr Diferencia d = Diferencias[D];
+  return std::to_array<Control>({
+      {tipo::Forma, "Shape1", "", 0, 0, AnchoGrid, d.altoGrid},
+      {tipo::Forma, "Shape2", "", 0, d.topBanda, AnchoGrid, 360},
+      {tipo::Etiqueta, "lblPRODUCTOS", "", 2580, 0, 8670, 195, 319},
+      {tipo::Etiqueta, "lblCLAVE", "", 75, 615, 2505, 195, 19},
+      {tipo::Etiqueta, "lblDIFER", "", IzquierdaRotulo, d.topBanda + 15, AnchoRotulo, 195, 257},
+      {tipo::Etiqueta, "Label18", "", 330, d.topFormula + 15, AnchoRotulo, 195, d.formula},
+      {tipo::Etiqueta, "Label15", "", 15, d.topLetra, 315, 195, "(G)"},
+      {tipo::Selector, "lsvCE_EPIG", "", 0, 0, 0, 3855},
+  });
+}();
+
+constexpr auto Botones = std::to_array<Control>({
+    {tipo::BotonAnteriores, "picAtras", "", 2815, TopBotones, 2565, 285, 287, nullptr, &PartesAtras},
+    {tipo::BotonAceptar, "picGuardar", "", 600, TopBotones, 1575, 285, 28},
+    {tipo::BotonCancelar, "picCancelar", "", 8880, TopBotones, 1575, 285, 29},
+});
+
+template <bool D>
+constexpr auto Diseno =
+    Unir(Propios<D>, Rotulos<D>, Letras<D>,
+         PorLinea<1, 6>([]<int C> { return Columna<D, C>; }), Difer<D>, Botones);
+
+// The row captions, of two lines in a smaller letter.
+template <bool D>
+constexpr auto Nombres = [] {
+  std::array<const char*, FilasDe<D>> r{};
+  std::size_t k = 0;
+  for (const Fila& f : Filas)
+    if (TopDe<D>(f) != Ninguna) r[k++] = f.rotulo;
+  return r;
+}();
+template <bool D>
+constexpr auto Menudas = Unir(Nombres<D>, std::to_array({"lblDIFER"}));
+template <bool D>
+constexpr LetraRotulos LetraMenuda{Menudas<D>};
+// The title, the key row's caption and the row captions in capitals.
+template <bool D>
+constexpr auto Mayusculas = Unir(std::to_array({"lblPRODUCTOS", "lblCLAVE"}), Menudas<D>);
+
+// Page 0 is the raw materials.
+constexpr BotonPagina Botones558[] = {{"picAtras", 0}};
+
+// The beer epigraphs; the exits at the mean degree Plato open by the epigraph's flag.
+constexpr const char* Epigrafes[] = {"EP"};
+constexpr CodigosPagina Codigos{"CE_EPIG", "CE_EXINI", 6, {"558", Epigrafes, false, 343, 344}, "CE_SCONIMPGP",
+                                "CE_GRADO"};
+
+}  // namespace
+
+const DisenoPagina ctrZuno558_CE{"ctrZuno558_CE", Diseno<false>, AnchoPagina, AltoPagina, {}, Mayusculas<false>,
+                                 Botones558, &Codigos, {}, &LetraMenuda<false>};
+const DisenoPagina ctrZuno558_CE_New2009{"ctrZuno558_CE_New2009", Diseno<true>, AnchoPagina, AltoPagina, {},
+                                         Mayusculas<true>, Botones558, &Codigos, {}, &LetraMenuda<true>};

@@ -1,0 +1,62 @@
+#include "production/558/ctrZuno558_PM.h"
+
+#include "servicios/TablasConstantes.h"
+
+namespace {
+
+constexpr int TopPrimera = 600, AltoLinea = 420, AltoCaja = 375;
+constexpr int IzquierdaNumero = 240, IzquierdaMaterial = 840, AnchoMaterial = 4200;
+constexpr int IzquierdaKilos = 5280, IzquierdaExtracto = 7920, AnchoCaja = 2400;
+constexpr int AnchoPagina = 11610, AltoPagina = 6930, TopBotones = 6345;
+
+constexpr int TopLinea(int n) { return TopPrimera + AltoLinea * (n - 1); }
+
+// Line N: its number's label and text, its material's caption (string
+// 320 + N) and its two boxes.
+struct Linea {
+  const char* etiqueta;
+  const char* numero;
+  const char* material;
+};
+constexpr Linea Lineas[] = {
+    {"lblA", "01", "lblMALTA"},    {"lblB", "02", "lblCEBADA"},      {"lblC", "03", "lblARROZ"},
+    {"lblD", "04", "lblMAIZ"},     {"Label4", "05", "lblFECULA"},    {"Label3", "06", "lblAZUCAR"},
+    {"Label2", "07", "lblOTRAS"},  {"Label1", "08", "lblMALTACOLOR"}, {"Label6", "09", "lblLUPULO"},
+    {"Label5", "10", "lblEXTRLUPULO"}};
+
+constexpr auto lineas = PorLinea<1, 10>([]<int N> {
+  constexpr int top = TopLinea(N);
+  return std::to_array<Control>({
+      {tipo::Etiqueta, Lineas[N - 1].etiqueta, "", IzquierdaNumero, top + 60, 400, 255, Lineas[N - 1].numero},
+      {tipo::Etiqueta, Lineas[N - 1].material, "", IzquierdaMaterial, top + 60, AnchoMaterial, 255, 320 + N},
+      {tipo::Numerica<9>, ConNumero<"cnuPM_KILO#", N>, ConNumero<"PM_KILO#", N>, IzquierdaKilos, top, AnchoCaja,
+       AltoCaja},
+      {tipo::Numerica<9>, ConNumero<"cnuPM_EXTR#", N>, ConNumero<"PM_EXTR#", N>, IzquierdaExtracto, top, AnchoCaja,
+       AltoCaja},
+  });
+});
+
+inline constexpr Partes PartesAdelante{"imgAdelante", "lblAdelante", "shpBoton2"};
+
+// The forward button shows the beer movement under the beer page's title.
+constexpr Control propios[] = {
+    {tipo::Forma, "Shape1", "", 0, 0, 11235, TopLinea(11) + 120},
+    {tipo::Etiqueta, "lblPRODUCTOS", "", IzquierdaMaterial, 90, 9480, 195, 320},
+    {tipo::Etiqueta, "lblPro1", "", IzquierdaKilos, 330, AnchoCaja, 195, 331},
+    {tipo::Etiqueta, "lblPro2", "", IzquierdaExtracto, 330, AnchoCaja, 195, 332},
+    {tipo::BotonPosteriores, "picAdelante", "", 2815, TopBotones, 3600, 285, 319, nullptr, &PartesAdelante},
+    {tipo::BotonAceptar, "picGuardar", "", 600, TopBotones, 1575, 285, 28},
+    {tipo::BotonCancelar, "picCancelar", "", 8880, TopBotones, 1575, 285, 29},
+};
+
+constexpr auto diseno = Unir(lineas, propios);
+
+constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblMALTA",  "lblCEBADA",     "lblARROZ",  "lblMAIZ",
+                                      "lblFECULA",    "lblAZUCAR", "lblOTRAS",      "lblMALTACOLOR", "lblLUPULO",
+                                      "lblEXTRLUPULO"};
+
+constexpr BotonPagina Botones[] = {{"picAdelante", 1}};
+
+}  // namespace
+
+const DisenoPagina ctrZuno558_PM{"ctrZuno558_PM", diseno, AnchoPagina, AltoPagina, {}, mayusculas, Botones};

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include "Modal.h"
+#include "VentanaProduccion.h"
+#include "production/558/cZuno558.h"
+#include "servicios/Cadenas.h"
+#include "ventanas/Selector.h"
+
+namespace {
+
+using plataforma::Variant;
+
+// A model-558 return opened from the list of returns as a user opens it, with
+// the beer epigraphs of 558 in the read database ("1a" marked for the degree
+// Plato; "1b", "2" and "3" not).
+struct Ventana558 : VentanaProduccion {
+  Ventana558() { bases.epigrafesCerveza(); }
+  ~Ventana558() override { contexto().BaseIdioma = 0; }
+
+  Variant guardada(Long secdec, const char* columna) const {
+    return bases.columna(QStringLiteral("T14_TIPOLOGIA12"), secdec, QLatin1String(columna));
+  }
+  // The beer page of the return.
+  frmZunoProduccion* cerveza(Long secdec) {
+    frmZunoProduccion* w = abrir(secdec);
+    if (w) boton(w, "picAdelante");
+    return w;
+  }
+  static bool epigrafe(frmZunoProduccion* w, int columna, const QString& codigo) {
+    return VentanaProduccion::codigo(w, QStringLiteral("picCE_EPIG%1").arg(columna), codigo, "lsvCE_EPIG");
+  }
+  // Open: enabled and drawn white; closed: disabled, drawn grey and out of the tab order.
+  static bool abierta(frmZunoProduccion* w, const QString& caja) {
+    QWidget* c = control(w, caja);
+    const QColor fondo = c->grab().toImage().pixelColor(4, c->height() / 2);
+    EXPECT_EQ(c->isEnabled(), c->focusPolicy() != Qt::NoFocus) << caja.toStdString();
+    EXPECT_EQ(fondo, c->isEnabled() ? QColor(255, 255, 255) : QColor(224, 224, 224)) << caja.toStdString();
+    return c->isEnabled();
+  }
+};
+
+// The later year first: its return carries nothing into the earlier one.
+struct Era {
+  int ejercicio;
+  const char* pagina;
+};
+const Era eras[] = {{2010, "ctrZuno558_CE_New2009"}, {2008, "ctrZuno558_CE"}};
+
+TEST_F(Ventana558, TheRawMaterialsAreTypedShownAgainAndSavedLineByLine) {
+  for (const Era& e : eras) {
+    SCOPED_TRACE(e.ejercicio);
+    const Long secdec = bases.cabecera("558", e.ejercicio, "2", "03");
+    frmZunoProduccion* w = abrir(secdec);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(QLatin1String(w->pagina()->diseno().nombre), QLatin1String("ctrZuno558_PM"));
+    EXPECT_EQ(texto(w, "lblPRODUCTOS"), "PRIMERAS MATERIAS EMPLEADAS");
+    EXPECT_EQ(texto(w, "lblA"), "01");
+    EXPECT_EQ(texto(w, "Label5"), "10");
+    EXPECT_EQ(texto(w, "lblFECULA"), "FÉCULA Y ALMIDÓN");
+    EXPECT_EQ(texto(w, "lblEXTRLUPULO"), "EXTRACTO DE LÚPULO");
+    EXPECT_EQ(texto(w, "lblPro1"), "Kilogramos");
+    EXPECT_EQ(texto(w, "lblPro2"), "% Ext. Seco.");
+    EXPECT_EQ(texto(w, "lblAdelante"), "Cerveza elaborada en hectolitros");
+    EXPECT_FALSE(w->findChild<QWidget*>("picAtras"));
+
+    teclear(w, "cnuPM_KILO1", "123456789,5");
+    teclear(w, "cnuPM_EXTR1", "-2,25");
+    teclear(w, "cnuPM_KILO10", "40");
+    teclear(w, "cnuPM_KILO10", "0");
+    teclear(w, "cnuPM_EXTR10", "7");
+    EXPECT_EQ(texto(w, "cnuPM_KILO1"), "123.456.789,50");
+    EXPECT_EQ(texto(w, "cnuPM_EXTR1"), "-2,25");
+    EXPECT_EQ(texto(w, "cnuPM_KILO10"), "");
+    EXPECT_TRUE(g558().Modificado());
+
+    boton(w, "picAdelante");
+    EXPECT_EQ(QLatin1String(w->pagina()->diseno().nombre), QLatin1String(e.pagina));
+    boton(w, "picAtras");
+    EXPECT_EQ(texto(w, "cnuPM_KILO1"), "123.456.789,50");
+    boton(w, "picGuardar");
+    EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+    const std::pair<const char*, Variant> guardados[] = {
+        {"PM_MATERIA1", 1.0},   {"PM_KILO1", 12345678950.0}, {"PM_EXTR1", -225.0},  {"PM_MATERIA5", 5.0},
+        {"PM_MATERIA10", 10.0}, {"PM_KILO10", 0.0},          {"PM_EXTR10", 700.0}};
+    for (const auto& [columna, valor] : guardados) EXPECT_EQ(guardada(secdec, columna), valor) << columna;
+    w = abrir(secdec);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(texto(w, "cnuPM_EXTR10"), "7,00");
+    boton(w, "picCancelar");
+  }
+}
+
+// What each layout of the beer page shows and computes.
+struct Diseno {
+  Era era;
+  const char* salidas;      // the second row of exits with duty
+  const char* formula;
+  bool operaciones;         // the row of own operations
+  const char* diferencia;   // column 1's difference with the degree-Plato exits
+  const char* sinGrado;     // and once they are gone
+};
+const Diseno disenos[] = {
+    {eras[0], "SALIDAS CON IMP. VOLUMEN HL. ", "A + B + C - D - E - F", true, "15,00", "45,00"},
+    {eras[1], "SALIDAS CON IMPUESTOS CONSUMO NO EXENTO", "A + B + C - D - F", false, "20,00", "50,00"},
+};
+
+TEST_F(Ventana558, EpigraphsArePickedAndOnlyAMarkedOneOpensTheDegreePlatoExits) {
+  for (const Diseno& d : disenos) {
+    SCOPED_TRACE(d.era.ejercicio);
+    const Long secdec = bases.cabecera("558", d.era.ejercicio, "2", "06");
+    frmZunoProduccion* w = cerveza(secdec);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(QLatin1String(w->pagina()->diseno().nombre), QLatin1String(d.era.pagina));
+    EXPECT_EQ(texto(w, "lblPRODUCTOS"), "CERVEZA ELABORADA EN HECTOLITROS");
+    EXPECT_EQ(texto(w, "lblSCONIMPGP"), "SALIDAS CON IMP. Gº PLATO MEDIO");
+    EXPECT_EQ(texto(w, "lblSCONIMPCNE"), d.salidas);
+    EXPECT_EQ(texto(w, "Label18"), d.formula);
+    EXPECT_EQ(texto(w, "lblPro6"), "6º Producto");
+    EXPECT_EQ(w->findChild<QWidget*>("cnuCE_OPEPRO1") != nullptr, d.operaciones);
+    if (d.operaciones) {
+      EXPECT_EQ(texto(w, "lblOPEPRO"), "EMPLEADO EN OPERACIONES PROPIAS");
+      EXPECT_EQ(texto(w, "Label1"), "(E)");
+    }
+    EXPECT_FALSE(abierta(w, "cnuCE_EXINI1"));
+    EXPECT_FALSE(abierta(w, "cnuCE_SCONIMPGP1"));
+
+    ASSERT_TRUE(epigrafe(w, 1, "1a"));
+    EXPECT_EQ(texto(w, "txtCE_EPIG1"), "1a");
+    EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuCE_EXINI1"));
+    EXPECT_TRUE(abierta(w, "cnuCE_EXINI1"));
+    EXPECT_TRUE(abierta(w, "cnuCE_SCONIMPGP1"));
+    ASSERT_TRUE(epigrafe(w, 2, "2"));  // marked "s": not the degree Plato
+    EXPECT_TRUE(abierta(w, "cnuCE_EXINI2"));
+    EXPECT_FALSE(abierta(w, "cnuCE_SCONIMPGP2"));
+    EXPECT_FALSE(abierta(w, "cnuCE_SCONIMPGP3"));
+
+    teclear(w, "cnuCE_EXINI1", "100");
+    teclear(w, "cnuCE_ELAB1", "50");
+    teclear(w, "cnuCE_SCONIMPGP1", "30");
+    teclear(w, "cnuCE_SCONIMPCNE1", "10");
+    teclear(w, "cnuCE_EXFIN1", "90");
+    teclear(w, "cnuCE_RECEP1", "7");
+    if (d.operaciones) teclear(w, "cnuCE_OPEPRO1", "5");
+    // The tab goes down the column, through the own operations when the page has them.
+    control(w, "cnuCE_SEXENT1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(w->window()->focusWidget(), control(w, d.operaciones ? "cnuCE_OPEPRO1" : "cnuCE_EXFIN1"));
+    teclear(w, "cnuCE_SEXENT2", "1,5");
+    EXPECT_EQ(texto(w, "lblCE_DIFER1"), d.diferencia);
+    EXPECT_EQ(texto(w, "lblCE_DIFER2"), "-1,50");
+    EXPECT_EQ(texto(w, "cnuCE_SCONIMPGP1"), "30,00");
+
+    // An epigraph without the mark closes the row and takes its amount out of the difference.
+    ASSERT_TRUE(epigrafe(w, 1, "1b"));
+    EXPECT_FALSE(abierta(w, "cnuCE_SCONIMPGP1"));
+    EXPECT_EQ(texto(w, "cnuCE_SCONIMPGP1"), "");
+    EXPECT_EQ(texto(w, "lblCE_DIFER1"), d.sinGrado);
+    EXPECT_EQ(Leer(g558(), "CE_SCONIMPGP1").toDouble(), 0);
+
+    boton(w, "picGuardar");
+    EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+    const std::pair<const char*, Variant> guardados[] = {
+        {"CE_EPIG1", "1b"},       {"CE_EXINI1", 10000.0}, {"CE_ELAB1", 5000.0},  {"CE_SCONIMPGP1", 0.0},
+        {"CE_SCONIMPCNE1", 1000.0}, {"CE_EXFIN1", 9000.0}, {"CE_RECEP1", 700.0},
+        {"CE_OPEPRO1", d.operaciones ? 500.0 : 0.0},       {"CE_DIFER1", d.operaciones ? 4500.0 : 5000.0},
+        {"CE_EPIG2", "2"},        {"CE_SEXENT2", 150.0},  {"CE_DIFER2", -150.0}};
+    for (const auto& [columna, valor] : guardados) EXPECT_EQ(guardada(secdec, columna), valor) << columna;
+
+    w = cerveza(secdec);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(texto(w, "txtCE_EPIG1"), "1b");
+    EXPECT_EQ(texto(w, "cnuCE_SCONIMPCNE1"), "10,00");
+    EXPECT_EQ(texto(w, "lblCE_DIFER1"), d.sinGrado);
+    EXPECT_FALSE(abierta(w, "cnuCE_SCONIMPGP1"));
+    EXPECT_FALSE(g558().Modificado());
+    boton(w, "picCancelar");
+  }
+}
+
+// A stored degree-Plato amount under an epigraph without the mark goes when
+// the page shows it: the difference follows and the return is marked changed.
+TEST_F(Ventana558, ADegreePlatoAmountTheEpigraphDoesNotAllowIsClearedAndCounted) {
+  const Long secdec = bases.cabecera("558", 2010, "2", "03");
+  bases.fila("T14_TIPOLOGIA12", secdec, {"CE_EPIG1='2'", "CE_EXINI1=1000", "CE_SCONIMPGP1=300", "CE_DIFER1=700"});
+  frmZunoProduccion* w = cerveza(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(abierta(w, "cnuCE_SCONIMPGP1"));
+  EXPECT_EQ(texto(w, "cnuCE_SCONIMPGP1"), "");
+  EXPECT_EQ(texto(w, "lblCE_DIFER1"), "10,00");
+  EXPECT_TRUE(g558().Modificado());
+  boton(w, "picGuardar");
+  EXPECT_EQ(guardada(secdec, "CE_SCONIMPGP1"), 0.0);
+  EXPECT_EQ(guardada(secdec, "CE_DIFER1"), 1000.0);
+}
+
+TEST_F(Ventana558, AnEpigraphAnotherColumnHoldsIsRefusedInBothLanguages) {
+  struct Caso {
+    int idioma;
+    const char* mensaje;
+    const char* titulo;      // the raw-materials page's
+    const char* descripcion;  // of "1b" in the list
+  };
+  const Caso casos[] = {
+      {0, "Esta clave ya está siendo usada en la declaración", "PRIMERAS MATERIAS EMPLEADAS", "Cerveza sin alcohol"},
+      {1000, "Dagoeneko gako hau aitorpenean erabiltzen ari da", "ERABILITAKO LEHENGAIAK ",
+       "Alkoholik gabeko garagardoa"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    contexto().BaseIdioma = c.idioma;
+    const Long secdec = bases.cabecera("558", 2010, "2", "03");
+    bases.fila("T14_TIPOLOGIA12", secdec, {"CE_EPIG1='1a'", "CE_EXINI1=100", "CE_DIFER1=100"});
+    frmZunoProduccion* w = abrir(secdec);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(texto(w, "lblPRODUCTOS"), c.titulo);
+    boton(w, "picAdelante");
+    EXPECT_EQ(texto(w, "lblEXINI"), CadenaIdioma(245).toUpper());
+    auto* lista = static_cast<Selector*>(control(w, "lsvCE_EPIG"));
+    {
+      Respuestas respuestas({1});
+      EXPECT_TRUE(epigrafe(w, 2, "1a"));
+      EXPECT_EQ(respuestas.textos, QStringList({c.mensaje}));
+    }
+    EXPECT_TRUE(lista->isVisible());  // open again for another choice
+    EXPECT_EQ(elemento(lista, "1b")->text(1), c.descripcion);
+    EXPECT_EQ(texto(w, "txtCE_EPIG2"), "");
+    EXPECT_FALSE(g558().Modificado());
+    QTest::keyClick(lista, Qt::Key_Escape);
+    EXPECT_EQ(w->window()->focusWidget(), control(w, "picCE_EPIG2"));
+    boton(w, "picCancelar");
+  }
+}
+
+TEST_F(Ventana558, WithoutEpigraphsInTheListThePageOpensWithAnEmptyList) {
+  bases.ejecutar(bases.lec, {"delete from T06_TIPOS3 where T06_MOD = '558'"});
+  const Long secdec = bases.cabecera("558", 2010, "2", "03");
+  bases.fila("T14_TIPOLOGIA12", secdec, {"CE_EPIG1='1a'", "CE_EXINI1=100", "CE_SCONIMPGP1=50", "CE_DIFER1=50"});
+  frmZunoProduccion* w = cerveza(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(QLatin1String(w->pagina()->diseno().nombre), QLatin1String("ctrZuno558_CE_New2009"));
+  EXPECT_FALSE(epigrafe(w, 2, "1a"));
+  EXPECT_EQ(static_cast<Selector*>(control(w, "lsvCE_EPIG"))->topLevelItemCount(), 0);
+  static_cast<Selector*>(control(w, "lsvCE_EPIG"))->cerrar();
+  // No list marks the column's epigraph: its degree-Plato exits go.
+  EXPECT_TRUE(abierta(w, "cnuCE_EXINI1"));
+  EXPECT_FALSE(abierta(w, "cnuCE_SCONIMPGP1"));
+  EXPECT_EQ(texto(w, "lblCE_DIFER1"), "1,00");
+  Respuestas respuestas({1});
+  boton(w, "picCancelar");
+  EXPECT_EQ(respuestas.textos.size(), 1);
+  EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+}
+
+TEST_F(Ventana558, ANewReturnOpensTheCarriedColumnsWithTheirEpigraphsMark) {
+  const Long anterior = bases.cabecera("558", 2010, "2", "03");
+  bases.fila("T14_TIPOLOGIA12", anterior,
+             {"CE_EPIG1='1b'", "CE_EXFIN1=-100", "CE_EPIG2='1a'", "CE_EXFIN2=12345", "CE_SCONIMPGP2=500"});
+  const Long nueva = bases.cabecera("558", 2010, "2", "06");
+  frmZunoProduccion* w = cerveza(nueva);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "txtCE_EPIG1"), "");
+  EXPECT_FALSE(abierta(w, "cnuCE_EXINI1"));
+  EXPECT_EQ(texto(w, "txtCE_EPIG2"), "1a");
+  EXPECT_EQ(texto(w, "cnuCE_EXINI2"), "123,45");
+  EXPECT_EQ(texto(w, "lblCE_DIFER2"), "123,45");
+  EXPECT_EQ(texto(w, "cnuCE_SCONIMPGP2"), "");
+  EXPECT_TRUE(abierta(w, "cnuCE_SCONIMPGP2"));
+  boton(w, "picGuardar");
+  EXPECT_EQ(guardada(nueva, "CE_EPIG1"), "1a");
+  EXPECT_EQ(guardada(nueva, "CE_EXINI1"), 12345.0);
+  EXPECT_EQ(guardada(nueva, "CE_DIFER1"), 12345.0);
+}
+
+}  // namespace
