@@ -310,12 +310,8 @@ class Capturas {
     const auto restaurar = qScopeGuard([&] { mdi.resize(tamano); });
     QWidget* ventana = abrirModelo("553", ejercicio, "frmZunoProduccion");
     if (!ventana) return;
-    for (const auto& [caja, texto] : {std::pair{"cnuEXINI1", "1234,5"}, std::pair{"cnuSCONSUM1", "200"}})
-      if (auto* c = ventana->findChild<QLineEdit*>(QLatin1String(caja))) {
-        c->setFocus();
-        QTest::keyClicks(c, QLatin1String(texto));
-        QTest::keyClick(c, Qt::Key_Tab);
-      }
+    teclear(ventana, "cnuEXINI1", "1234,5");
+    teclear(ventana, "cnuSCONSUM1", "200");
     guardar(mdi, captura);
     pulsar(ventana, u"picAdelante");
     guardar(mdi, (QByteArray(captura) + "_2").constData());
@@ -329,21 +325,14 @@ class Capturas {
   void declaracion558(const MDIZuno& mdi, int ejercicio, const char* captura) {
     QWidget* ventana = abrirModelo("558", ejercicio, "frmZunoProduccion");
     if (!ventana) return;
-    const auto teclear = [&](const char* caja, const char* texto) {
-      if (auto* c = ventana->findChild<QLineEdit*>(QLatin1String(caja))) {
-        c->setFocus();
-        QTest::keyClicks(c, QLatin1String(texto));
-        QTest::keyClick(c, Qt::Key_Tab);
-      }
-    };
-    teclear("cnuPM_KILO1", "12345,5");
-    teclear("cnuPM_EXTR1", "75");
+    teclear(ventana, "cnuPM_KILO1", "12345,5");
+    teclear(ventana, "cnuPM_EXTR1", "75");
     guardar(mdi, captura);
     pulsar(ventana, u"picAdelante");
     auto* lista = ventana->findChild<QTreeWidget*>(QStringLiteral("lsvCE_EPIG"));
     escoger(ventana, u"picCE_EPIG1", "lsvCE_EPIG", lista ? lista->topLevelItemCount() - 1 : 0);
-    teclear("cnuCE_EXINI1", "1234,5");
-    teclear("cnuCE_SCONIMPGP1", "200");
+    teclear(ventana, "cnuCE_EXINI1", "1234,5");
+    teclear(ventana, "cnuCE_SCONIMPGP1", "200");
     escogerPrimera(ventana, u"picCE_EPIG2", "lsvCE_EPIG");
     guardar(mdi, (QByteArray(captura) + "_cerveza").constData());
     pulsar(ventana, u"picCE_EPIG1");
@@ -364,17 +353,22 @@ class Capturas {
     QWidget* ventana = abrirModelo(modelo, ejercicio, "frmZunoProduccion");
     if (!ventana) return;
     escogerPrimera(ventana, u"picEPIG1", "lsvEPIG");
-    for (const auto& [caja, texto] : {std::pair{"cnuEXINI1", "1234,5"}, std::pair{salida, "200"}})
-      if (auto* c = ventana->findChild<QLineEdit*>(QLatin1String(caja))) {
-        c->setFocus();
-        QTest::keyClicks(c, QLatin1String(texto));
-        QTest::keyClick(c, Qt::Key_Tab);
-      }
+    teclear(ventana, "cnuEXINI1", "1234,5");
+    teclear(ventana, salida, "200");
     guardar(mdi, captura);
     pulsar(ventana, u"picEPIG2");
     guardar(mdi, (QByteArray(captura) + "-lista").constData());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     pulsar(ventana, u"picGuardar");
+  }
+
+  // Types the text into a box of the window and leaves it with Tab; no such box: nothing.
+  static void teclear(QWidget* ventana, const char* caja, const char* texto) {
+    if (auto* c = ventana->findChild<QLineEdit*>(QLatin1String(caja))) {
+      c->setFocus();
+      QTest::keyClicks(c, QLatin1String(texto));
+      QTest::keyClick(c, Qt::Key_Tab);
+    }
   }
 
   // Opens a pick list with its button and picks a row (the first) with a double click.
