@@ -142,6 +142,18 @@ TEST_F(Ventana580, WithoutEpigraphsTabGoesFromButtonToButtonAndTheEpigraphBoxesC
   }
 }
 
+// With no epigraph of model 580 in the read database the page still opens,
+// its list empty: no column can be opened.
+TEST_F(Ventana580, WithoutTheEpigraphListThePageOpensWithAnEmptyList) {
+  bases.ejecutar(bases.lec, {"delete from T06_TIPOS3 where T06_MOD = '580'"});
+  frmZunoProduccion* w = abrir(bases.cabecera("580", 2010, "1", "05"));
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(codigo(w, "picEPIG1", "2"));
+  EXPECT_EQ(control<QTreeWidget>(w, "lsvEPIG")->topLevelItemCount(), 0);
+  EXPECT_FALSE(control(w, "cnuEXINI1")->isEnabled());
+  boton(w, "picCancelar");
+}
+
 // On the three stock-account pages, in both languages, no caption, letter
 // or title runs into another, however long its text.
 TEST_F(Ventana580, NoCaptionOfTheStockAccountPagesRunsIntoAnotherInEitherLanguage) {
