@@ -276,11 +276,7 @@ class Capturas {
   // window with deduction lines, the first epigraph and concept on deduction
   // 1 with an amount; saved as its screenshot with the epigraph list open on
   // line 2, which then closes, and saved again.
-  void declaracion564(MDIZuno& mdi, int ejercicio, const char* nombre, const char* captura) {
-    // These windows are taller than the others: the main window grows to show them whole.
-    const QSize tamano = mdi.size();
-    mdi.resize(tamano.width(), 1000);
-    const auto restaurar = qScopeGuard([&] { mdi.resize(tamano); });
+  void declaracion564(const MDIZuno& mdi, int ejercicio, const char* nombre, const char* captura) {
     QWidget* ventana = abrirModelo("564", ejercicio, nombre);
     auto* base = ventana ? ventana->findChild<QLineEdit*>(QStringLiteral("cnuBL564_1")) : nullptr;
     if (!base) return;
@@ -453,7 +449,7 @@ class Capturas {
     }
   }
 
-  // Every return of the list printed, the administration's copy, each to a PDF
+  // Every self-assessment return of the list printed, the administration's copy, each to a PDF
   // file "impreso-<row>-<model>-<year>-<language>.pdf" (the filled forms of
   // model 560 from 2015 go beside them); the desktop is asked to show none.
   void impresos() {
@@ -467,8 +463,8 @@ class Capturas {
     });
     for (int i = 0; l && i < l->topLevelItemCount(); ++i) {
       QTreeWidgetItem* fila = l->topLevelItem(i);
-      // production returns print elsewhere
-      if (fila->text(4) == u"553" || fila->text(4) == u"570" || fila->text(4) == u"580") continue;
+      // The self-assessment returns; the production returns print elsewhere.
+      if (!QStringList{"560", "561", "562", "563", "564", "566", "581", "582"}.contains(fila->text(4))) continue;
       const QString nombre = QStringLiteral("impreso-%1-%2-%3-%4.pdf").arg(i).arg(fila->text(4), fila->text(1), idioma_);
       const QString ruta = QDir(carpeta_).filePath(nombre);
       ImpresoraPrograma().setOutputFileName(ruta);
