@@ -234,8 +234,8 @@ TEST_F(Impresion580, AReturnWhoseCheckFailsIsNotPrintedAndShowsItsErrorListAndOn
   imprimir(secdec);
   EXPECT_TRUE(dialogo);
   EXPECT_EQ(errores, QStringList{});
-  // The print ran: its file, or the report that the model's sections cannot print yet.
-  EXPECT_TRUE(QFileInfo::exists(salida.pdf) || informe.contains(QLatin1String("580"))) << informe.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(salida.pdf));
+  EXPECT_EQ(informe, "");
 }
 
 }  // namespace
