@@ -66,7 +66,7 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE", "lblEXINI", "l
 
 // The two keys the page offers, each for one product at most.
 constexpr CodigoFijo claves[] = {{"OC", 361}, {"CV", 362}};
-constexpr CodigosPagina enProceso{"PPE_CLAVE", "PPE_EXINI", 2, {"555", {}, true, 343, 344, claves}};
+constexpr CodigosPagina enProceso{"PPE_CLAVE", "PPE_EXINI", 2, {"555", {}, true, 343, 344, 5000, 0, claves}};
 
 }  // namespace
 
