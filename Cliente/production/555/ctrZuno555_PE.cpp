@@ -68,9 +68,14 @@ constexpr CodigosPagina grados{"PE_GRADO", "PE_EXINI", 5, {"555", tiposGrados, t
 
 constexpr int Elaborado = 246, Fabricado = 299;
 
+// The exits whose captions take two lines in Basque, in a smaller letter so
+// that both lines fit their row.
+constexpr const char* menudas[] = {"lblSCONIMPPB", "lblSRESTO", "lblSEXPOR"};
+constexpr LetraRotulos letra{menudas};
+
 }  // namespace
 
 const DisenoPagina ctrZuno555_PE{"ctrZuno555_PE",  diseno<Elaborado>, AnchoPagina, AltoPagina, {}, mayusculas,
-                                 BotonesElaborados, &productos, {}, {}, &grados};
+                                 BotonesElaborados, &productos, {}, &letra, &grados};
 const DisenoPagina ctrZuno555_PE_New2009{"ctrZuno555_PE", diseno<Fabricado>, AnchoPagina, AltoPagina, {}, mayusculas,
-                                         BotonesElaborados, &productos, {}, {}, &grados};
+                                         BotonesElaborados, &productos, {}, &letra, &grados};

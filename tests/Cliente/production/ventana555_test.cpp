@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QLabel>
+
 #include "Modal.h"
 #include "VentanaProduccion.h"
 #include "production/555/cZuno555.h"
@@ -322,6 +325,12 @@ TEST_F(Ventana555, InBasqueEveryPageShowsTheBasqueCaptionsAndDescriptions) {
   EXPECT_EQ(texto(w, "lblGRADO"), CadenaIdioma(292).toUpper());
   EXPECT_EQ(texto(w, "lblELAB"), CadenaIdioma(299).toUpper());
   EXPECT_EQ(texto(w, "lblFormula"), "A + B + C - D - E - F");
+  // The long exit captions in a smaller letter, so that two lines fit their row.
+  const QFont fila = static_cast<QLabel*>(control(w, "lblSINTER"))->font();
+  for (const char* menuda : {"lblSCONIMPPB", "lblSRESTO", "lblSEXPOR"}) {
+    const QFont letra = static_cast<QLabel*>(control(w, menuda))->font();
+    EXPECT_LT(QFontInfo(letra).pixelSize(), QFontInfo(fila).pixelSize()) << menuda;
+  }
   boton(w, "picCancelar");
 }
 
