@@ -18,11 +18,10 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
-#include <functional>
 
+#include "Modales.h"
 #include "dao/Database.h"
 #include "declarants/Comandos.h"
 #include "declarants/frmZunoDeclarante.h"
@@ -38,7 +37,6 @@
 #include "shell/cZunoGeneral.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Formulario.h"
-#include "ventanas/frmZunoMsgBox.h"
 
 namespace {
 
@@ -114,7 +112,7 @@ class SinVisor : public QObject {
 
 class Capturas {
  public:
-  explicit Capturas(QString carpeta) : carpeta_(std::move(carpeta)) {}
+  Capturas(QString carpeta, Modales& modales) : carpeta_(std::move(carpeta)), modales_(modales) {}
 
   // What the main window shows now, painted and saved as `nombre`-<language>.png.
   void guardar(const MDIZuno& mdi, const char* nombre) {
@@ -406,13 +404,7 @@ class Capturas {
     for (int i = 0; l && i < l->topLevelItemCount(); ++i)
       if (l->topLevelItem(i)->text(4) == QLatin1String(modelo)) l->setCurrentItem(l->topLevelItem(i));
     bool visto = false;
-    auto* reloj = new QTimer;
-    reloj->setInterval(50);
-    QObject::connect(reloj, &QTimer::timeout, [this, reloj, &visto] {
-      auto* d = qobject_cast<frmZunoImp*>(QApplication::activeModalWidget());
-      if (!d || !d->isVisible()) return;
-      reloj->stop();
-      reloj->deleteLater();
+    const auto accion = modales_.alDialogo([this, &visto](frmZunoImp* d) {
       visto = true;
       QTest::mouseClick(d->formulario().control(u"chkadm"), Qt::LeftButton);
       QTest::qWait(300);
@@ -421,7 +413,6 @@ class Capturas {
       else std::printf("%s\n", qPrintable(QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath())));
       QTest::mouseClick(d->formulario().control(u"picCancelar"), Qt::LeftButton);
     });
-    reloj->start();
     pulsar(lista, u"picImprimir");
     if (!visto) {
       std::fprintf(stderr, "the print dialog of model %s did not open\n", modelo);
@@ -432,6 +423,7 @@ class Capturas {
   // Every return of the list printed, the administration's copy, each to a PDF
   // file "impreso-<row>-<model>-<year>-<language>.pdf" (the filled forms of
   // model 560 from 2015 go beside them); the desktop is asked to show none.
+  // A print that is refused says so through the windows it shows.
   void impresos() {
     frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
     auto* l = lista ? lista->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones")) : nullptr;
@@ -443,50 +435,19 @@ class Capturas {
     });
     for (int i = 0; l && i < l->topLevelItemCount(); ++i) {
       QTreeWidgetItem* fila = l->topLevelItem(i);
-      if (fila->text(4) == u"553") continue;  // production returns print elsewhere
       const QString nombre = QStringLiteral("impreso-%1-%2-%3-%4.pdf").arg(i).arg(fila->text(4), fila->text(1), idioma_);
       const QString ruta = QDir(carpeta_).filePath(nombre);
       ImpresoraPrograma().setOutputFileName(ruta);
       l->setCurrentItem(fila);
-      AlDialogo([](frmZunoImp* d) {
+      std::fprintf(stderr, "printing %s\n", qPrintable(nombre));
+      const auto accion = modales_.alDialogo([](frmZunoImp* d) {
         QTest::mouseClick(d->formulario().control(u"chkadm"), Qt::LeftButton);
-        AlMensaje();
         QTest::mouseClick(d->formulario().control(u"picAceptar"), Qt::LeftButton);
       });
       pulsar(lista, u"picImprimir");
       QTest::qWait(200);
       if (QFileInfo::exists(ruta)) std::printf("%s\n", qPrintable(QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath())));
     }
-  }
-
-  // A message the print shows is said and answered.
-  static void AlMensaje() {
-    auto* reloj = new QTimer;
-    reloj->setInterval(50);
-    QObject::connect(reloj, &QTimer::timeout, [reloj] {
-      auto* m = qobject_cast<frmZunoMsgBox*>(QApplication::activeModalWidget());
-      if (!m || !m->isVisible()) return;
-      reloj->stop();
-      reloj->deleteLater();
-      std::fprintf(stderr, "%s\n", qPrintable(m->formulario().control(u"txtMensaje")->property("plainText").toString()));
-      m->Aceptar();
-    });
-    reloj->start();
-    QTimer::singleShot(5000, reloj, [reloj] { reloj->deleteLater(); });
-  }
-
-  // Acts on the print dialog once it shows.
-  static void AlDialogo(const std::function<void(frmZunoImp*)>& accion) {
-    auto* reloj = new QTimer;
-    reloj->setInterval(50);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, accion] {
-      auto* d = qobject_cast<frmZunoImp*>(QApplication::activeModalWidget());
-      if (!d || !d->isVisible()) return;
-      reloj->stop();
-      reloj->deleteLater();
-      accion(d);
-    });
-    reloj->start();
   }
 
   // A click on a control of a window; a window that is not there is a failure.
@@ -507,6 +468,7 @@ class Capturas {
   }
 
   QString carpeta_;
+  Modales& modales_;
   QString idioma_;
   bool fallos_ = false;
 };
@@ -514,6 +476,7 @@ class Capturas {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   QApplication aplicacion(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <folder of the screenshots>\n", argv[0]);
@@ -522,6 +485,8 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(TituloAplicacion);
   QCoreApplication::setApplicationVersion(QStringLiteral(ZUNO_VERSION_FICHERO));
   QTemporaryDir programa;
+  // A hang ends the program with a failure line; its copy of the program folder goes.
+  Modales modales(std::chrono::seconds(60), [ruta = programa.path()] { QDir(ruta).removeRecursively(); });
   if (!QDir().mkpath(QString::fromLocal8Bit(argv[1])) || !copiarPrograma(programa.path())) return 1;
   RegistrarDeclarantes();
   RegistrarAutoliquidaciones();
@@ -534,7 +499,7 @@ int main(int argc, char** argv) {
              QStringLiteral("DE LOS FUEROS"), 3, 2, QStringLiteral("Lorbiola"));
   declaraciones(declarante(QStringLiteral("12345678Z"), QStringLiteral("PEÑA NÚÑEZ, S.L."), QStringLiteral("CL"),
                            QStringLiteral("MAYOR"), 7, 3, QStringLiteral("Lorbondo")));
-  Capturas capturas(QString::fromLocal8Bit(argv[1]));
+  Capturas capturas(QString::fromLocal8Bit(argv[1]), modales);
   capturas.enIdioma(QStringLiteral("C"), QStringLiteral("es"));
   capturas.enIdioma(QStringLiteral("E"), QStringLiteral("eu"));
   contexto().liberar();
