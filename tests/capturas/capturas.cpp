@@ -5,7 +5,8 @@
 // four of model 560 (before 2009, 2009 to 2013, 2014, from 2015) and those
 // of models 561 and 566 with an amount typed, that of model 581 with a tax line and a deduction picked,
 // that of model 582 with a line picked and its administration list open,
-// the two of model 564 with their epigraph list open, and the export window,
+// the two of model 564 with their epigraph list open, every page of models 570
+// and 580, and the export window,
 // in Spanish and in Basque.
 #include <QApplication>
 #include <QDesktopServices>
@@ -20,6 +21,8 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdio>
+#include <tuple>
+#include <vector>
 
 #include "Modales.h"
 #include "dao/Database.h"
@@ -29,6 +32,7 @@
 #include "printing/TrabajoImpresion.h"
 #include "printing/frmZunoImp.h"
 #include "production/Producciones.h"
+#include "production/frmZunoProduccion.h"
 #include "selfassessment/Autoliquidaciones.h"
 #include "servicios/Contexto.h"
 #include "shell/ActOnline.h"
@@ -40,17 +44,26 @@
 
 namespace {
 
-// The program folder "Cliente" beside its "Tablas", copied from the build's.
+// The files of a folder and of its subfolders copied into `destino`.
+bool copiarCarpeta(const QDir& origen, const QString& destino) {
+  bool bien = QDir().mkpath(destino);
+  for (const QString& fichero : origen.entryList(QDir::Files))
+    bien = bien && QFile::copy(origen.filePath(fichero), destino + u'/' + fichero);
+  for (const QString& carpeta : origen.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    bien = bien && copiarCarpeta(QDir(origen.filePath(carpeta)), destino + u'/' + carpeta);
+  return bien;
+}
+
+// The program folder "Cliente" beside its "Tablas" and its PDF forms, copied from the build's.
 bool copiarPrograma(const QString& base) {
   const QDir origen(QStringLiteral(CARPETA_ZUNO));
   const QString cliente = base + QStringLiteral("/Cliente");
-  bool bien = QDir().mkpath(cliente + QStringLiteral("/Ayuda")) && QDir().mkpath(base + QStringLiteral("/Tablas"));
+  bool bien = QDir().mkpath(cliente) && QDir().mkpath(base + QStringLiteral("/Tablas"));
   for (const QString& so : origen.entryList({QStringLiteral("*.so")}, QDir::Files))
     bien = bien && QFile::copy(origen.filePath(so), cliente + u'/' + so);
-  const QDir ayuda(origen.filePath(QStringLiteral("Ayuda")));
-  for (const QString& pagina : ayuda.entryList(QDir::Files))
-    bien = bien && QFile::copy(ayuda.filePath(pagina), cliente + QStringLiteral("/Ayuda/") + pagina);
-  return bien && QFile::copy(origen.filePath(QStringLiteral("Tablas/ZunoLEC.mdb")), base + QStringLiteral("/Tablas/ZunoLEC.mdb"));
+  return bien && copiarCarpeta(QDir(origen.filePath(QStringLiteral("Ayuda"))), cliente + QStringLiteral("/Ayuda")) &&
+         copiarCarpeta(QDir(origen.filePath(QStringLiteral("pdfs"))), base + QStringLiteral("/pdfs")) &&
+         QFile::copy(origen.filePath(QStringLiteral("Tablas/ZunoLEC.mdb")), base + QStringLiteral("/Tablas/ZunoLEC.mdb"));
 }
 
 // A declarant stored through the library: NIF, name, street type, street,
@@ -90,6 +103,9 @@ void declaraciones(Long csde) {
       {"554", 2016, "2", "03", 9, 0, "ES00020AC001M"},   {"554", 2008, "2", "03", 9, 0, "ES00020AC001M"},
       {"557", 2016, "2", "03", 11, 0, "ES00020AC001M"},  {"557", 2008, "2", "03", 11, 0, "ES00020AC001M"},
       {"558", 2016, "2", "03", 12, 0, "ES00020AC001M"},  {"558", 2008, "2", "03", 12, 0, "ES00020AC001M"},
+      {"555", 2016, "2", "03", 10, 0, "ES00020AC001M"},  {"555", 2008, "2", "03", 10, 0, "ES00020AC001M"},
+      {"570", 2016, "1", "01", 13, 0, "ES00020AC001M"},  {"570", 2008, "1", "01", 13, 0, "ES00020AC001M"},
+      {"580", 2016, "1", "01", 14, 0, "ES00020AC001M"},  {"580", 2008, "1", "01", 14, 0, "ES00020AC001M"},
   };
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
@@ -168,6 +184,9 @@ class Capturas {
     declaracion553(mdi, 2016, "modelo553_2009");
     declaracion558(mdi, 2016, "modelo558_2009");
     declaracion558(mdi, 2008, "modelo558");
+    for (const auto& [modelo, ejercicio, captura] : {std::tuple{"570", 2016, "modelo570_2009"}, {"570", 2008, "modelo570"},
+                                                     {"580", 2016, "modelo580_2009"}, {"580", 2008, "modelo580"}})
+      paginasProduccion(mdi, modelo, ejercicio, captura);
     declaracion564(mdi, 2005, "frmZuno564", "modelo564");
     declaracion564(mdi, 2010, "frmZuno564Nuevo", "modelo564_nuevo");
     dialogoImpresion("562");
@@ -343,6 +362,38 @@ class Capturas {
     guardar(mdi, (QByteArray(captura) + "_cerveza-lista").constData());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     pulsar(ventana, u"picGuardar");
+  }
+
+  // A production return of that model and fiscal year opened from the list:
+  // its first page, then each page that the first page's buttons show, each
+  // with all its column pages, saved as `captura`, `captura`_2 and on; then saved.
+  void paginasProduccion(MDIZuno& mdi, const char* modelo, int ejercicio, const char* captura) {
+    const QSize tamano = mdi.size();
+    mdi.resize(tamano.width(), 1000);
+    const auto restaurar = qScopeGuard([&] { mdi.resize(tamano); });
+    auto* ventana = qobject_cast<frmZunoProduccion*>(abrirModelo(modelo, ejercicio, "frmZunoProduccion"));
+    if (!ventana || !ventana->pagina()) return;
+    int n = 0;
+    const auto columnas = [&] {
+      for (;;) {
+        guardar(mdi, (++n == 1 ? QByteArray(captura) : captura + QByteArray("_") + QByteArray::number(n)).constData());
+        PaginaProduccion* p = ventana->pagina();
+        auto* adelante = p ? p->findChild<QWidget*>(QStringLiteral("picAdelante"), Qt::FindDirectChildrenOnly) : nullptr;
+        if (!adelante || !adelante->isVisible() || !adelante->isEnabled()) return;
+        pulsar(p, u"picAdelante");
+      }
+    };
+    columnas();
+    std::vector<const char*> botones;
+    for (const BotonPagina& b : ventana->pagina()->diseno().paginas)
+      if (b.pagina != BotonPagina::EstaPagina) botones.push_back(b.boton);
+    for (const char* boton : botones) {
+      auto* b = ventana->pagina()->findChild<QWidget*>(QLatin1String(boton), Qt::FindDirectChildrenOnly);
+      if (!b || !b->isEnabled()) continue;
+      pulsar(ventana->pagina(), QString::fromLatin1(boton));
+      columnas();
+    }
+    pulsar(ventana->pagina(), u"picGuardar");
   }
 
   // Opens a pick list with its button and picks a row (the first) with a double click.
