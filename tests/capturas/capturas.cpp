@@ -213,11 +213,7 @@ class Capturas {
     const auto columna = [&](const QString& raiz, const QString& inicial, const char* captura) {
       const QString boton = QStringLiteral("pic") + raiz;
       escogerPrimera(ventana, QString(boton + u'1'), ("lsv" + raiz.toLatin1()).constData());
-      if (auto* caja = ventana->findChild<QLineEdit*>(QStringLiteral("cnu") + inicial + u'1')) {
-        caja->setFocus();
-        QTest::keyClicks(caja, QStringLiteral("1234,5"));
-        QTest::keyClick(caja, Qt::Key_Tab);
-      }
+      teclear(ventana, QStringLiteral("cnu") + inicial + u'1', QStringLiteral("1234,5"));
       pulsar(ventana, QString(boton + u'2'));
       guardar(mdi, captura);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -239,15 +235,10 @@ class Capturas {
     if (!base) return;
     const auto escoger = [&](const char16_t* boton, const char* lista) { escogerPrimera(ventana, boton, lista); };
     escoger(u"picEpi1", "lsvEpigrafes");
-    base->setFocus();
-    QTest::keyClicks(base, QStringLiteral("1234,5"));
-    QTest::keyClick(base, Qt::Key_Tab);
+    escribir(base, QStringLiteral("1234,5"));
     escoger(u"picDedEpi1", "lsvDedEpi");
     escoger(u"picDedCon1", "lsvConcepto");
-    if (auto* deduccion = ventana->findChild<QLineEdit*>(QStringLiteral("cnuDC581_1"))) {
-      QTest::keyClicks(deduccion, QStringLiteral("10"));
-      QTest::keyClick(deduccion, Qt::Key_Tab);
-    }
+    teclear(ventana, QStringLiteral("cnuDC581_1"), QStringLiteral("10"));
     pulsar(ventana, u"picDedEpi2");
     guardar(mdi, "modelo581");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -276,9 +267,7 @@ class Capturas {
     escoger(u"picAdmCom582_1", "lsvAdmCom", 7, "modelo582-lista");
     auto* base = ventana->findChild<QLineEdit*>(QStringLiteral("cnuBL582_1"));
     if (!base) return;
-    base->setFocus();
-    QTest::keyClicks(base, QStringLiteral("1234,5"));
-    QTest::keyClick(base, Qt::Key_Tab);
+    escribir(base, QStringLiteral("1234,5"));
     guardar(mdi, "modelo582");
     pulsar(ventana, u"picGuardar");
   }
@@ -297,15 +286,11 @@ class Capturas {
     auto* base = ventana ? ventana->findChild<QLineEdit*>(QStringLiteral("cnuBL564_1")) : nullptr;
     if (!base) return;
     escogerPrimera(ventana, u"picEpi1", "lsvEpigrafes");
-    base->setFocus();
-    QTest::keyClicks(base, QStringLiteral("1234,5"));
-    QTest::keyClick(base, Qt::Key_Tab);
+    escribir(base, QStringLiteral("1234,5"));
     if (auto* deduccion = ventana->findChild<QLineEdit*>(QStringLiteral("cnuDC564_1"))) {
       escogerPrimera(ventana, u"picDedEpi1", "lsvEpigrafes");
       escogerPrimera(ventana, u"picDedCon1", "lsvConcepto");
-      deduccion->setFocus();
-      QTest::keyClicks(deduccion, QStringLiteral("10"));
-      QTest::keyClick(deduccion, Qt::Key_Tab);
+      escribir(deduccion, QStringLiteral("10"));
     }
     pulsar(ventana, u"picEpi2");
     guardar(mdi, captura);
@@ -323,11 +308,7 @@ class Capturas {
     QWidget* ventana = abrirModelo("553", ejercicio, "frmZunoProduccion");
     if (!ventana) return;
     for (const auto& [caja, texto] : {std::pair{"cnuEXINI1", "1234,5"}, std::pair{"cnuSCONSUM1", "200"}})
-      if (auto* c = ventana->findChild<QLineEdit*>(QLatin1String(caja))) {
-        c->setFocus();
-        QTest::keyClicks(c, QLatin1String(texto));
-        QTest::keyClick(c, Qt::Key_Tab);
-      }
+      teclear(ventana, QLatin1String(caja), QLatin1String(texto));
     guardar(mdi, captura);
     pulsar(ventana, u"picAdelante");
     guardar(mdi, (QByteArray(captura) + "_2").constData());
@@ -341,21 +322,17 @@ class Capturas {
   void declaracion558(const MDIZuno& mdi, int ejercicio, const char* captura) {
     QWidget* ventana = abrirModelo("558", ejercicio, "frmZunoProduccion");
     if (!ventana) return;
-    const auto teclear = [&](const char* caja, const char* texto) {
-      if (auto* c = ventana->findChild<QLineEdit*>(QLatin1String(caja))) {
-        c->setFocus();
-        QTest::keyClicks(c, QLatin1String(texto));
-        QTest::keyClick(c, Qt::Key_Tab);
-      }
+    const auto escribirEn = [&](const char* caja, const char* texto) {
+      teclear(ventana, QLatin1String(caja), QLatin1String(texto));
     };
-    teclear("cnuPM_KILO1", "12345,5");
-    teclear("cnuPM_EXTR1", "75");
+    escribirEn("cnuPM_KILO1", "12345,5");
+    escribirEn("cnuPM_EXTR1", "75");
     guardar(mdi, captura);
     pulsar(ventana, u"picAdelante");
     auto* lista = ventana->findChild<QTreeWidget*>(QStringLiteral("lsvCE_EPIG"));
     escoger(ventana, u"picCE_EPIG1", "lsvCE_EPIG", lista ? lista->topLevelItemCount() - 1 : 0);
-    teclear("cnuCE_EXINI1", "1234,5");
-    teclear("cnuCE_SCONIMPGP1", "200");
+    escribirEn("cnuCE_EXINI1", "1234,5");
+    escribirEn("cnuCE_SCONIMPGP1", "200");
     escogerPrimera(ventana, u"picCE_EPIG2", "lsvCE_EPIG");
     guardar(mdi, (QByteArray(captura) + "_cerveza").constData());
     pulsar(ventana, u"picCE_EPIG1");
@@ -366,6 +343,7 @@ class Capturas {
 
   // A production return of that model and fiscal year opened from the list:
   // its first page, then each page that the first page's buttons show, each
+  // with the first code picked on column 1 and an amount typed under it, and
   // with all its column pages, saved as `captura`, `captura`_2 and on; then saved.
   void paginasProduccion(MDIZuno& mdi, const char* modelo, int ejercicio, const char* captura) {
     const QSize tamano = mdi.size();
@@ -375,6 +353,11 @@ class Capturas {
     if (!ventana || !ventana->pagina()) return;
     int n = 0;
     const auto columnas = [&] {
+      if (const CodigosPagina* c = ventana->pagina()->diseno().codigos) {
+        const QString clave = QString::fromLatin1(c->clave);
+        escogerPrimera(ventana, QString(QStringLiteral("pic") + clave + u'1'), ("lsv" + clave.toLatin1()).constData());
+        teclear(ventana, QStringLiteral("cnu") + QLatin1String(c->primera) + u'1', QStringLiteral("1234,5"));
+      }
       for (;;) {
         guardar(mdi, (++n == 1 ? QByteArray(captura) : captura + QByteArray("_") + QByteArray::number(n)).constData());
         PaginaProduccion* p = ventana->pagina();
@@ -394,6 +377,17 @@ class Capturas {
       columnas();
     }
     pulsar(ventana->pagina(), u"picGuardar");
+  }
+
+  // Text typed into a box, which is then left with Tab.
+  static void escribir(QLineEdit* caja, const QString& texto) {
+    caja->setFocus();
+    QTest::keyClicks(caja, texto);
+    QTest::keyClick(caja, Qt::Key_Tab);
+  }
+  // The same into the window's box `nombre`, when it has one.
+  static void teclear(const QWidget* ventana, const QString& nombre, const QString& texto) {
+    if (auto* caja = ventana->findChild<QLineEdit*>(nombre)) escribir(caja, texto);
   }
 
   // Opens a pick list with its button and picks a row (the first) with a double click.
@@ -440,9 +434,7 @@ class Capturas {
     auto* base = ventana ? ventana->findChild<QLineEdit*>(QLatin1String(v.base)) : nullptr;
     if (!base) return;
     if (v.antes) guardar(mdi, v.antes);
-    base->setFocus();
-    QTest::keyClicks(base, QStringLiteral("1234,5"));
-    QTest::keyClick(base, Qt::Key_Tab);
+    escribir(base, QStringLiteral("1234,5"));
     guardar(mdi, v.captura);
     pulsar(ventana, u"picGuardar");
   }
