@@ -98,25 +98,29 @@ catalogo::Enlace enlaceDe(Long tipologia) {
 }
 
 // Stores the value in the field of the tag on the typology's record, when
-// the binder serves the typology, and recomputes the typology's totals;
-// answers the field's old value, or `sinTag` when no tag matches.
-Variant enlazar(catalogo::Enlace enlace, Long tipologia, const QString& campo, const QString& valor, bool recalcular,
-                const Variant& sinTag = {}) {
+// the binder serves the typology, and recomputes the typology's totals.
+Variant enlazar(catalogo::Enlace enlace, Long tipologia, const QString& campo, const QString& valor, bool recalcular) {
   if (enlaceDe(tipologia) != enlace) return {};
-  const TipologiaEnlazada* t = TipologiaRegistrada(tipologia);
-  if (!t) return {};
-  com::Objeto& registro = t->registro();
-  Variant resultado = sinTag;
-  for (const Enlace& e : t->enlaces)
-    if (campo == e.tag) {
-      resultado = asignar(registro, *t, e, valor, recalcular);
-      break;
-    }
-  recalcularTotales(registro, t->totales);
+  Variant resultado = EnlazarCampo(tipologia, campo, valor, recalcular);
+  RecalcularTotales(tipologia);
   return resultado;
 }
 
 }  // namespace
+
+Variant EnlazarCampo(Long tipologia, const QString& campo, const QString& valor, bool recalcular) {
+  const TipologiaEnlazada* t = TipologiaRegistrada(tipologia);
+  if (!t) return {};
+  const bool autoliquidacion = enlaceDe(tipologia) == catalogo::Enlace::Autoliquidacion;
+  for (const Enlace& e : t->enlaces)
+    if (campo == e.tag) return asignar(t->registro(), *t, e, valor, recalcular && autoliquidacion);
+  // The declarant answers the value of a tag it does not hold.
+  return tipologia == 0 ? Variant(valor) : Variant();
+}
+
+void RecalcularTotales(Long tipologia) {
+  if (const TipologiaEnlazada* t = TipologiaRegistrada(tipologia)) recalcularTotales(t->registro(), t->totales);
+}
 
 void RegistrarTipologia(Long numero, const TipologiaEnlazada& tipologia) { tipologias()[numero] = tipologia; }
 
@@ -126,9 +130,7 @@ const TipologiaEnlazada* TipologiaRegistrada(Long numero) {
 }
 
 Variant AsignarCampoAutoliq(Long Tipologia, const QString& Campo, const QString& Valor, bool recalcular) {
-  // The declarant answers the value of a tag it does not hold.
-  return enlazar(catalogo::Enlace::Autoliquidacion, Tipologia, Campo, Valor, recalcular,
-                 Tipologia == 0 ? Variant(Valor) : Variant());
+  return enlazar(catalogo::Enlace::Autoliquidacion, Tipologia, Campo, Valor, recalcular);
 }
 
 Variant AsignarCampoProd(Long Tipologia, const QString& Campo, const QString& Valor) {

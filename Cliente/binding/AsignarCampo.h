@@ -117,6 +117,14 @@ plataforma::Variant AsignarCampoAutoliq(plataforma::Long Tipologia, const QStrin
 plataforma::Variant AsignarCampoProd(plataforma::Long Tipologia, const QString& Campo, const QString& Valor);
 plataforma::Variant AsignarCampo570580(plataforma::Long Tipologia, const QString& Campo, const QString& Valor);
 
+// One box bound by the binder the catalogue names for the typology (the
+// declarant's and numbers of no model: the self-assessment one), as that
+// binder binds it but without recomputing the totals: a walk over a window's
+// boxes binds each of them, then recomputes the totals once.
+plataforma::Variant EnlazarCampo(plataforma::Long tipologia, const QString& campo, const QString& valor, bool recalcular);
+// The totals (the difference rows of the production binders) of a registered typology, in order.
+void RecalcularTotales(plataforma::Long tipologia);
+
 // The quota rule: the product x (hundredths) of the exact decimal values
 // as the whole number of hundredths stored as a line's quota, rounded once,
 // half away from zero (1858.5 gives 1859, 12.4951 gives 12).

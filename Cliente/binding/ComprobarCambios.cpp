@@ -1,12 +1,13 @@
 #include "binding/ComprobarCambios.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <algorithm>
 
 #include "CatalogoModelos.h"
 #include "binding/AsignarCampo.h"
 #include "servicios/Conversiones.h"
+#include "ventanas/VentanaZuno.h"
 
 using plataforma::Long;
 using plataforma::Variant;
@@ -31,18 +32,6 @@ bool deProduccion(Long tipologia) {
   return m && m->enlace != catalogo::Enlace::Autoliquidacion;
 }
 
-// The binder the catalogue names for the typology's windows; the declarant
-// and numbers of no model go to the self-assessment binder.
-Variant enlazar(Long tipologia, const QString& campo, const QString& valor, bool recalcular) {
-  const catalogo::Modelo* m = catalogo::DeTipologia(tipologia);
-  switch (m ? m->enlace : catalogo::Enlace::Autoliquidacion) {
-    case catalogo::Enlace::Produccion: return AsignarCampoProd(tipologia, campo, valor);
-    case catalogo::Enlace::Existencias: return AsignarCampo570580(tipologia, campo, valor);
-    case catalogo::Enlace::Autoliquidacion: break;
-  }
-  return AsignarCampoAutoliq(tipologia, campo, valor, recalcular);
-}
-
 // A text box differs from its old value: both trimmed and in capitals, a zero
 // old value counting as the empty text.
 bool textoCambiado(const QString& texto, QString anterior) {
@@ -52,7 +41,7 @@ bool textoCambiado(const QString& texto, QString anterior) {
 
 // A numeric box differs from its old value as amounts; quota boxes never count.
 bool importeCambiado(const QString& texto, const QString& anterior, const QString& tag) {
-  if (tag != u"CUOTADED" && tag.left(5).toUpper() == u"CUOTA") return false;
+  if (tag != u"CUOTADED" && tag.startsWith(u"CUOTA", Qt::CaseInsensitive)) return false;
   return BC(texto).toDouble() != BC(anterior).toDouble();
 }
 
@@ -76,7 +65,7 @@ void marcarModificado(Long tipologia, QWidget* frm) {
 // The windows of that name that are open.
 QList<QWidget*> ventanasAbiertas(const QString& nombre) {
   QList<QWidget*> abiertas;
-  for (QWidget* w : QApplication::allWidgets())
+  for (QWidget* w : VentanaZuno::existentes())
     if (w->objectName() == nombre) abiertas << w;
   return abiertas;
 }
@@ -84,12 +73,14 @@ QList<QWidget*> ventanasAbiertas(const QString& nombre) {
 }  // namespace
 
 void ComprobarCambios(Long Tipologia, QWidget* frm, const QList<QWidget*>& controles, const QStringList& recalcular) {
+  bool enlazada = false;
   for (QWidget* control : controles) {
     auto* caja = qobject_cast<QLineEdit*>(control);
+    if (!caja) continue;
     const QString nombre = control->objectName();
     const bool texto = nombre.startsWith(QLatin1String("txt"));
-    const bool numerica = !texto && nombre.left(3).toUpper() == u"CNU";
-    if (!caja || (!texto && !numerica) || (numerica && caja->isReadOnly())) continue;
+    const bool numerica = !texto && nombre.startsWith(QLatin1String("cnu"), Qt::CaseInsensitive);
+    if ((!texto && !numerica) || (numerica && caja->isReadOnly())) continue;
     const QString tag = control->property("Tag").toString();
     const QString campo = tag.toUpper();
     QString valor = caja->text();
@@ -97,15 +88,23 @@ void ComprobarCambios(Long Tipologia, QWidget* frm, const QList<QWidget*>& contr
     const bool forzada = numerica && recalcular.contains(campo);
     // The production pages' codes keep the list's spelling; the other binders take capitals.
     if (!deProduccion(Tipologia)) valor = valor.toUpper();
-    const QString anterior = enlazar(Tipologia, campo, valor, forzada).toString();
+    const QString anterior = EnlazarCampo(Tipologia, campo, valor, forzada).toString();
+    enlazada = true;
     const bool cambiado =
         forzada || (texto ? textoCambiado(caja->text(), anterior) : importeCambiado(caja->text(), anterior, tag));
     if (cambiado && (Tipologia == 0 || esDeModelo(Tipologia))) marcarModificado(Tipologia, frm);
   }
-  // The catalogue's order is the order in which the modified records are shown again.
+  // The totals once, from every box bound.
+  if (enlazada) RecalcularTotales(Tipologia);
+  // The catalogue's order is the order in which the modified records are shown again, each
+  // window once: the rows of a model's layouts may name the same window.
+  std::vector<std::pair<Long, QString>> mostradas;
   for (const catalogo::Modelo& m : catalogo::Modelos()) {
     const TipologiaEnlazada* t = TipologiaRegistrada(m.tipologia);
-    if (!t || m.ventana.isEmpty() || !modificado(t->registro()).toBool()) continue;
-    for (QWidget* ventana : ventanasAbiertas(m.ventana)) llamarPorNombre(ventana, "PresentarDatos");
+    if (!t || m.ventana.isEmpty() || std::ranges::count(mostradas, std::pair(m.tipologia, m.ventana))) continue;
+    const QList<QWidget*> abiertas = ventanasAbiertas(m.ventana);
+    if (abiertas.isEmpty() || !modificado(t->registro()).toBool()) continue;
+    mostradas.emplace_back(m.tipologia, m.ventana);
+    for (QWidget* ventana : abiertas) llamarPorNombre(ventana, "PresentarDatos");
   }
 }

@@ -57,6 +57,7 @@ QString mensajeLog(int codigo) {
 // The fields of a line at their places, as read: nothing trimmed.
 QStringList LeerRegistro(const QString& linea) {
   QStringList campos;
+  campos.reserve(static_cast<qsizetype>(CamposFichero.size()));
   for (const CampoFichero& c : CamposFichero) campos << linea.mid(c.inicio - 1, c.ancho);
   return campos;
 }
@@ -220,7 +221,7 @@ class Importacion {
       record(static_cast<int>(k) + 1, 1) = Etiquetas()[static_cast<std::size_t>(k)];
     }
     gImportaciones().vBufferImportados = record;
-    gImportaciones().ImportarDeclarante(codigo);
+    gImportaciones().ImportarDeclarante(codigo, declarantes_);
     ++(codigo == 0 ? contadores.importados : contadores.sustituidos);
   }
 
@@ -247,12 +248,11 @@ class Importacion {
 
 }  // namespace
 
-void cZunoImportaciones::ImportarDeclarante(Long codigo) {
+void cZunoImportaciones::ImportarDeclarante(Long codigo, com::Referencia& declarantes) {
   plataforma::conUbicacion(QStringLiteral("cDeclarante.ImportarDeclarante\r\n"), [&] {
     if (codigo != 0) vBufferImportados.array()(0, 0) = codigo;
     std::vector<Variant> argumentos{vBufferImportados};
-    ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"), BaseDatos::Modificacion)
-        .llamarRef(QStringLiteral("ImportarDte"), argumentos);
+    declarantes.llamarRef(QStringLiteral("ImportarDte"), argumentos);
   });
 }
 

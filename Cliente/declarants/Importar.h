@@ -16,8 +16,9 @@ class cZunoImportaciones {
   // 1 incorrect, 2 replaced, 3 ignored, 4 their sum, 5 to 8 zero.
   Variant vBufferImportados;
 
-  // Stores the record: a new declarant for code 0, else over the declarant of that code.
-  void ImportarDeclarante(Long codigo);
+  // Stores the record through the library's declarant object `declarantes`:
+  // a new declarant for code 0, else over the declarant of that code.
+  void ImportarDeclarante(Long codigo, com::Referencia& declarantes);
 };
 inline cZunoImportaciones& gImportaciones() { return contexto().global<cZunoImportaciones>(); }
 

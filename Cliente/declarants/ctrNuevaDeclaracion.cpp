@@ -132,6 +132,7 @@ ctrNuevaDeclaracion::ctrNuevaDeclaracion(QWidget* padre) : QWidget(padre), f_(th
     QTreeWidget* l = lista(s);
     l->setFocusPolicy(Qt::ClickFocus);
     l->header()->hide();
+    FiltrarTeclas(l, Filtro::Aceptable);
     l->installEventFilter(this);
     connect(static_cast<CajaImagen*>(boton(s)), &CajaImagen::pulsado, this,
             [this, s] { manejar("AbrirSelector", [this, s] { AbrirSelector(s); }); });
@@ -471,8 +472,6 @@ bool ctrNuevaDeclaracion::eventFilter(QObject* objeto, QEvent* e) {
         boton(s)->setFocus();
         return true;
       }
-      const QString t = tecla->text();
-      if (!t.isEmpty() && CaracterAceptable(static_cast<Integer>(t.at(0).unicode())) == 0) return true;
     }
   }
   return false;

@@ -19,7 +19,7 @@ void Grabacion::relleno(const QRectF& r, QColor color) {
 void Grabacion::imagen(QPointF esquina, const QImage& imagen) {
   anadir({.tipo = Trazo::Imagen,
           .desde = esquina,
-          .hasta = esquina + QPointF(imagen.width(), imagen.height()) * MilimetrosPorPixel,
+          .hasta = QRectF(esquina, MilimetrosImagen(imagen)).bottomRight(),
           .pixeles = imagen.size()});
 }
 

@@ -153,6 +153,10 @@ void Impresora::DibujarLineasHorizontales(double x1, double n, double paso, doub
   }
 }
 
+QSizeF MilimetrosImagen(const QImage& imagen) {
+  return {imagen.width() * 1000.0 / imagen.dotsPerMeterX(), imagen.height() * 1000.0 / imagen.dotsPerMeterY()};
+}
+
 void Impresora::PintarImagen(const QImage& imagen, double x, double y) {
   if (imagen.isNull()) throw plataforma::Error(481, QStringLiteral("Impresora"), QStringLiteral("La imagen no se puede leer / Irudia ezin da irakurri"));
   empezado().imagen({x, y}, imagen);

@@ -48,8 +48,8 @@ class Lienzo {
   virtual void descartarDocumento() = 0;
 };
 
-// The size of a picture of that many pixels on the printed page.
-constexpr double MilimetrosPorPixel = 25.4 / 96;
+// The size of a picture on the printed page, from the resolution it carries.
+QSizeF MilimetrosImagen(const QImage& imagen);
 
 // The printer: its font state and current position, and the drawing
 // primitives of the printed forms. A document starts with its first drawing,

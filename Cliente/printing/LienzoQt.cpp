@@ -94,8 +94,7 @@ void LienzoQt::relleno(const QRectF& r, QColor color) {
 }
 
 void LienzoQt::imagen(QPointF esquina, const QImage& imagen) {
-  const QSizeF mm = QSizeF(imagen.size()) * MilimetrosPorPixel;
-  pintor_.drawImage(rectangulo(QRectF(esquina, mm)), imagen);
+  pintor_.drawImage(rectangulo(QRectF(esquina, MilimetrosImagen(imagen))), imagen);
 }
 
 void LienzoQt::terminarDocumento() {

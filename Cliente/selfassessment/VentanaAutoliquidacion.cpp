@@ -58,7 +58,7 @@ const Selector::Columna columnasEpigrafes[] = {{{}, 500}, {471, 5000}};
 }  // namespace
 
 VentanaAutoliquidacion* VentanaAutoliquidacion::Abrir(const DisenoAutoliquidacion& diseno) {
-  for (QWidget* w : QApplication::allWidgets())
+  for (VentanaZuno* w : VentanaZuno::existentes())
     if (auto* v = qobject_cast<VentanaAutoliquidacion*>(w);
         v && v->isVisible() && v->objectName() == QLatin1String(diseno.nombre)) {
       v->raise();
@@ -103,6 +103,14 @@ void VentanaAutoliquidacion::ConectarCelda(const CeldaCodigo& celda) {
   auto* caja = f_.control<QLineEdit>(QString::fromLatin1(celda.caja));
   caja->setReadOnly(true);
   if (celda.suprimir) caja->installEventFilter(this);
+  // A cell narrower than its text shows it whole as its tooltip; a line's
+  // epigraph shows the line's description there instead.
+  if (!lineaDeCaja(caja->objectName()))
+    connect(caja, &QLineEdit::textChanged, caja, [caja](const QString& texto) {
+      const QMargins margen = caja->textMargins() + caja->contentsMargins();
+      const bool cabe = caja->fontMetrics().horizontalAdvance(texto) + 6 <= caja->width() - margen.left() - margen.right();
+      caja->setToolTip(cabe ? QString() : texto);
+    });
   const QByteArray boton = QByteArray(celda.boton) + "_Click";
   connect(f_.control<CajaImagen>(QString::fromLatin1(celda.boton)), &CajaImagen::pulsado, this,
           [this, &celda, boton] { manejar(boton.constData(), [&] { AbrirCelda(celda); }); });
@@ -272,6 +280,13 @@ void VentanaAutoliquidacion::PresentarDatos() {
   HabilitarLineas();
   if (lista_) HabilitarEpigrafes();
   Presentado();
+}
+
+void VentanaAutoliquidacion::Form_Activate() {
+  if (!diseno_.presentarAlActivar) return;
+  const auto* tecleada = qobject_cast<const QLineEdit*>(focusWidget());
+  if (tecleada && tecleada->isModified()) return;
+  PresentarDatos();
 }
 
 bool VentanaAutoliquidacion::LineasAbiertas() const {

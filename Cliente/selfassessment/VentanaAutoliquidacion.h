@@ -66,6 +66,8 @@ struct DisenoAutoliquidacion {
   const LineasCondicionadas* condicionadas = nullptr;
   bool cie = false;
   CuotaTecleada cuota = CuotaTecleada::Calculada;
+  // The window shows the record again each time it is activated.
+  bool presentarAlActivar = false;
 };
 
 // The head of every return window, in twips: the declarant, the return's
@@ -135,6 +137,9 @@ class VentanaAutoliquidacion : public VentanaZuno {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   bool Modificado() const override { return registro_.Modificado(); }
   void Form_Unload() override;
+  // With the design's `presentarAlActivar`, the record shows again; a box
+  // being typed in keeps what was typed (it shows the record when left).
+  void Form_Activate() override;
   // The model's own work after the record is shown (the enabling of its boxes).
   virtual void Presentado() {}
   // The model's own work once its window has loaded.

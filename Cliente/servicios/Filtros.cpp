@@ -1,5 +1,6 @@
 #include "servicios/Filtros.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -18,7 +19,7 @@ const QString& aceptados() {
 // Passes each typed character through the filter; a changed code is typed instead.
 class FiltroTeclas : public QObject {
  public:
-  FiltroTeclas(QLineEdit* caja, Filtro filtro) : QObject(caja), filtro_(filtro) {}
+  FiltroTeclas(QWidget* control, Filtro filtro) : QObject(control), filtro_(filtro) {}
 
   bool eventFilter(QObject* objeto, QEvent* evento) override {
     if (evento->type() != QEvent::KeyPress) return false;
@@ -29,7 +30,10 @@ class FiltroTeclas : public QObject {
     if (filtro_ == Filtro::Aceptable) codigo = CaracterAceptable(codigo);
     else Keypress_Naturales(codigo);
     if (codigo == original) return false;
-    if (codigo != 0) static_cast<QLineEdit*>(objeto)->insert(QString(QChar(codigo)));
+    if (codigo == 0) return true;
+    const QString tecla(QChar(static_cast<char16_t>(codigo)));
+    if (auto* caja = qobject_cast<QLineEdit*>(objeto)) caja->insert(tecla);
+    else if (auto* lista = qobject_cast<QAbstractItemView*>(objeto)) lista->keyboardSearch(tecla);
     return true;
   }
 
@@ -51,7 +55,7 @@ void Keypress_Naturales(Integer& codigo) {
   if ((codigo < '0' || codigo > '9') && codigo != 8) codigo = 0;
 }
 
-void FiltrarTeclas(QLineEdit* caja, Filtro filtro) { caja->installEventFilter(new FiltroTeclas(caja, filtro)); }
+void FiltrarTeclas(QWidget* control, Filtro filtro) { control->installEventFilter(new FiltroTeclas(control, filtro)); }
 
 void SeleccionarTexto(QWidget* control) {
   auto* caja = qobject_cast<QLineEdit*>(control);

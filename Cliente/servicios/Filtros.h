@@ -2,7 +2,6 @@
 
 #include "variant/Variant.h"
 
-class QLineEdit;
 class QWidget;
 
 // Key filter of the text fields: the key code (ANSI) of the upper-cased
@@ -14,9 +13,10 @@ plataforma::Integer CaracterAceptable(plataforma::Integer codigo);
 // Key filter of the digit fields: the code becomes 0 unless it is a digit or Backspace.
 void Keypress_Naturales(plataforma::Integer& codigo);
 
-// A text box's typed characters pass through one of the two filters above.
+// A text box's typed characters pass through one of the two filters above;
+// those typed in a list pass through it to the list's search.
 enum class Filtro { Aceptable, Naturales };
-void FiltrarTeclas(QLineEdit* caja, Filtro filtro);
+void FiltrarTeclas(QWidget* control, Filtro filtro);
 
 // The amount a quota box showed when it gained the focus; the model windows
 // compare it with the box's amount when it loses the focus.

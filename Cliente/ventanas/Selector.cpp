@@ -15,12 +15,24 @@
 namespace {
 
 constexpr int RolNoDisponible = RolClave + 1;
+constexpr int RolTextoEntero = RolClave + 2;  // the text of a cell shown over several lines
 
-// Typed characters the list may search by: those of the text fields' filter.
-bool teclaAceptable(const QKeyEvent* e) {
-  const QString texto = e->text();
-  if (texto.size() != 1 || !texto[0].isPrint()) return true;  // navigation and the like
-  return CaracterAceptable(static_cast<plataforma::Integer>(texto[0].unicode())) != 0;
+// The text broken at its blanks into lines no wider than `ancho`; a word
+// wider than that stands on a line of its own.
+QString enLineas(const QFontMetrics& medida, const QString& texto, int ancho) {
+  QStringList lineas;
+  QString linea;
+  for (const QString& palabra : texto.split(u' ')) {
+    const QString mas = linea.isEmpty() ? palabra : linea + u' ' + palabra;
+    if (!linea.isEmpty() && medida.horizontalAdvance(mas) > ancho) {
+      lineas << linea;
+      linea = palabra;
+    } else {
+      linea = mas;
+    }
+  }
+  lineas << linea;
+  return lineas.join(u'\n');
 }
 
 }  // namespace
@@ -28,14 +40,15 @@ bool teclaAceptable(const QKeyEvent* e) {
 Selector::Selector(QWidget* padre) : QTreeWidget(padre) {
   setRootIsDecorated(false);
   setProperty(PropiedadSuperpuesto, true);
-  // A text longer than the last column wraps in its row.
-  setWordWrap(true);
+  // A row whose last text is broken over several lines is as tall as they are.
   setUniformRowHeights(false);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setAllColumnsShowFocus(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   header()->setSectionsMovable(false);
+  // Typed characters search the list as the text fields' filter lets them through.
+  FiltrarTeclas(this, Filtro::Aceptable);
   connect(this, &QTreeWidget::itemClicked, this, &Selector::seleccionarEntrada);
 }
 
@@ -70,10 +83,15 @@ void Selector::anadirFila(const QString& clave, const QStringList& celdas) {
   ajustarColumnas(*elemento);
 }
 
-void Selector::ajustarColumnas(const QTreeWidgetItem& elemento) {
+void Selector::ajustarColumnas(QTreeWidgetItem& elemento) {
   int ultima = columnCount() - 1;
   while (ultima > 0 && isColumnHidden(ultima)) --ultima;
   const int margen = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+  const QString texto = elemento.text(ultima);
+  if (fontMetrics().horizontalAdvance(texto) + margen > columnWidth(ultima)) {
+    elemento.setData(ultima, RolTextoEntero, texto);
+    elemento.setText(ultima, enLineas(fontMetrics(), texto, columnWidth(ultima) - margen));
+  }
   int crecido = 0;
   for (int c = 0; c < ultima; ++c) {
     if (isColumnHidden(c)) continue;
@@ -117,7 +135,9 @@ bool Selector::contiene(const QString& clave) const { return fila(clave) != null
 
 QString Selector::celda(const QString& clave, int columna) const {
   const QTreeWidgetItem* elemento = fila(clave);
-  return elemento ? elemento->text(columna) : QString();
+  if (!elemento) return {};
+  const QVariant entero = elemento->data(columna, RolTextoEntero);
+  return entero.isValid() ? entero.toString() : elemento->text(columna);
 }
 
 QString Selector::seleccionada() const {
@@ -189,7 +209,7 @@ void Selector::keyPressEvent(QKeyEvent* e) {
       elegir();
       return;
     default:
-      if (teclaAceptable(e)) QTreeWidget::keyPressEvent(e);
+      QTreeWidget::keyPressEvent(e);
   }
 }
 

@@ -12,7 +12,8 @@
 // its window (a box, a line), over the other controls. Its rows carry a key
 // and one text per column; a row may be unavailable (greyed: picking it is
 // refused). Enter or a double click picks the selected row; Escape or the
-// loss of the focus to another control of the window closes it. The list
+// loss of the focus to another control of the window closes it; typed
+// characters search it as the text fields' filter lets them through. The list
 // keeps the name of what it was last opened for (`servido`) until it opens
 // again. Consecutive rows of one key are one entry spread over several rows:
 // a click on any of them selects them all, and any of them picks the key.
@@ -35,8 +36,8 @@ class Selector : public QTreeWidget {
   void vaciar();
   // Appends a row, available, with the texts of its first columns. Every
   // column seen but the last grows to hold its text, the list with it; a
-  // text longer than the last column wraps, and each text shows whole as the
-  // tooltip of its cell.
+  // text longer than the last column is broken at its blanks over lines of
+  // its row, and each text shows whole as the tooltip of its cell.
   void anadirFila(const QString& clave, const QStringList& celdas);
   // Greys a row (unavailable) or makes it available again; no row of that key: nothing.
   void marcarDisponible(const QString& clave, bool disponible);
@@ -76,7 +77,7 @@ class Selector : public QTreeWidget {
 
  private:
   QTreeWidgetItem* fila(const QString& clave) const;
-  void ajustarColumnas(const QTreeWidgetItem& elemento);
+  void ajustarColumnas(QTreeWidgetItem& elemento);
   // Selects the rows next to a clicked one that belong to its entry.
   void seleccionarEntrada(QTreeWidgetItem* pulsada);
   // Hides the list; its loss of the focus then signals nothing.

@@ -12,6 +12,11 @@
 namespace {
 QMdiArea* areaVentanas = nullptr;
 int finPrograma = 0;
+
+std::vector<VentanaZuno*>& ventanas() {
+  static std::vector<VentanaZuno*> existentes;
+  return existentes;
+}
 }  // namespace
 
 FinPrograma::FinPrograma() { ++finPrograma; }
@@ -24,11 +29,15 @@ VentanaZuno::VentanaZuno(const QString& nombre, std::span<const Control> diseno,
     : f_(this, diseno), ubicacion_(ubicacion.isEmpty() ? nombre : ubicacion) {
   setObjectName(nombre);
   setAttribute(Qt::WA_DeleteOnClose);
+  ventanas().push_back(this);
 }
 
 VentanaZuno::~VentanaZuno() {
+  std::erase(ventanas(), this);
   for (QObject* control : findChildren<QObject*>()) control->disconnect(this);
 }
+
+const std::vector<VentanaZuno*>& VentanaZuno::existentes() { return ventanas(); }
 
 void VentanaZuno::Mostrar(int ancho, int alto) {
   if (areaVentanas && !parentWidget()) {
@@ -44,6 +53,11 @@ void VentanaZuno::Mostrar(int ancho, int alto) {
   PosicionaFormulario(this, 0, 0);
   raise();
   activateWindow();
+  if (marco)
+    connect(marco, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+      if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) && !descargando_)
+        manejar("Form_Activate", [this] { Form_Activate(); });
+    });
 }
 
 void VentanaZuno::Descargar() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "variant/Error.h"
 #include "ventanas/Errores.h"
@@ -53,10 +54,12 @@ class VentanaZuno : public QWidget {
   // Unloads the window, without asking.
   void Descargar();
 
+  // The windows that exist, in the order they were made (one being unloaded until it goes).
+  static const std::vector<VentanaZuno*>& existentes();
   // The open window of class T (one being unloaded does not count), or nullptr.
   template <class T>
   static T* abierta() {
-    for (QWidget* w : QApplication::allWidgets())
+    for (VentanaZuno* w : existentes())
       if (auto* v = qobject_cast<T*>(w); v && !v->descargando_) return v;
     return nullptr;
   }
@@ -111,6 +114,9 @@ class VentanaZuno : public QWidget {
   void Cancelar();
   // The window's own work when it unloads, whichever way it goes.
   virtual void Form_Unload() {}
+  // The window's own work each time it becomes the active window of the main
+  // window's area again, after another one was.
+  virtual void Form_Activate() {}
 
   void closeEvent(QCloseEvent* e) override;
 

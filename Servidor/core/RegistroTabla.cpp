@@ -90,6 +90,7 @@ Variant RegistroTabla::guardado(std::size_t i) const {
 
 dao::Parametros RegistroTabla::guardados() const {
   dao::Parametros valores;
+  valores.reserve(tabla_.campos().size());
   for (std::size_t i = 0; i < tabla_.campos().size(); ++i)
     if (i != tabla_.clave()) valores.push_back(guardado(i));
   return valores;

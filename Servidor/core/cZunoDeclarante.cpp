@@ -63,10 +63,8 @@ void cZunoDeclarante::EliminarDeclarante(Long SecDte) {
 }
 
 Long cZunoDeclarante::NifRepetido(const QString& strNif) {
-  cZunoT01 registro;
-  registro.asignar("T01_NIF", strNif);
   if (strNif.isEmpty()) return 0;
-  return EnBase(gMdbMod, [&] { return registro.ExisteNif(); });
+  return EnBase(gMdbMod, [&] { return cZunoT01::ExisteNif(strNif); });
 }
 
 Variant cZunoDeclarante::ObtenerDeclarantes() {

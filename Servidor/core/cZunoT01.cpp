@@ -30,8 +30,7 @@ Variant cZunoT01::ObtenerDeclarantes() {
   });
 }
 
-Long cZunoT01::ExisteNif() {
-  const QString nif = valor("T01_NIF").toString();
+Long cZunoT01::ExisteNif(const QString& nif) {
   if (nif.isEmpty()) return 0;
   auto rs = gConexion().consultarPreparada(QStringLiteral("Select T01_CSDE from T01_DECLARANTES where T01_NIF = ?"), {nif});
   const Long codigo = rs->eof() ? 0 : rs->field(0).toLong();

@@ -11,5 +11,6 @@ class cZunoT01 : public RegistroTabla {
   // Writes every column of the row.
   void Modificar() { Actualizar(); }
   Variant ObtenerDeclarantes();
-  Long ExisteNif();
+  // The code of the declarant holding that NIF; 0 when none does.
+  static Long ExisteNif(const QString& nif);
 };

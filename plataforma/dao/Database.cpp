@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <QFileInfo>
+#include <QStringEncoder>
 
 #include "dao/ErrorDao.h"
 #include "dao/Funciones.h"
@@ -18,9 +19,13 @@ namespace {
 // Two copies of the program may share a file: a writer waits for the other.
 constexpr int EsperaPorBloqueoMs = 5000;
 
-// Binds a text kept in `texto` until the statement has run.
-void enlazarTexto(SQLite::Statement& sentencia, int marca, std::string& texto, const QString& valor) {
-  texto = valor.toStdString();
+// Binds a text encoded into `texto`, the mark's buffer kept from its last
+// use, which holds it until the statement has run.
+void enlazarTexto(SQLite::Statement& sentencia, int marca, std::string& texto, QStringView valor) {
+  texto.resize(static_cast<std::size_t>(valor.size()) * 3);  // the most UTF-8 that UTF-16 units take
+  QStringEncoder utf8(QStringEncoder::Utf8);
+  const char* fin = utf8.appendToBuffer(texto.data(), valor);
+  texto.resize(static_cast<std::size_t>(fin - texto.data()));
   sentencia.bindNoCopy(marca, texto);
 }
 

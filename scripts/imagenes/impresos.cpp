@@ -1,9 +1,11 @@
 // Draws the pictures of the printed forms into recursos/imagenes/impresos:
-// the treasury's logo (68 by 68 pixels) and the payment letter's caption
-// (44 by 80, the Basque and Spanish names read upwards), both in the
-// 16 colours of the forms' pictures; and the captions of the production
-// forms, black on the grey of their bands, reading upwards, the Basque lines
-// in italics above the Spanish ones.
+// the treasury's logo (68 by 68 screen pixels) and the payment letter's
+// caption (44 by 80, the Basque and Spanish names read upwards), both in the
+// 16 colours of the forms' pictures; and the captions of the identification
+// blocks and the production forms, black on the grey of their bands, reading
+// upwards, the Basque lines in italics above the Spanish ones. Sizes are given
+// in screen pixels (96 per inch); each picture is drawn at 600 dots per inch
+// and carries that resolution, so it prints at its size and sharp.
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -14,6 +16,24 @@
 #include <cstdio>
 
 namespace {
+
+constexpr double PuntosPorPulgada = 600;
+constexpr double Escala = PuntosPorPulgada / 96;
+
+// A white picture of that size in screen pixels, at the print resolution, with
+// a painter that draws in screen pixels.
+QImage lienzo(int ancho, int alto, QColor fondo) {
+  QImage i(qRound(ancho * Escala), qRound(alto * Escala), QImage::Format_RGB32);
+  const int puntosPorMetro = qRound(PuntosPorPulgada / 0.0254);
+  i.setDotsPerMeterX(puntosPorMetro);
+  i.setDotsPerMeterY(puntosPorMetro);
+  i.fill(fondo);
+  return i;
+}
+
+void escalar(QPainter& p, const QImage& i, int ancho, int alto) {
+  p.scale(double(i.width()) / ancho, double(i.height()) / alto);
+}
 
 // The 16-colour palette the pictures are kept in.
 QImage dieciseis(const QImage& rgb) {
@@ -28,9 +48,9 @@ QImage dieciseis(const QImage& rgb) {
 // The emblem fills the upper part of the picture: the letterhead prints the
 // department's name under it.
 QImage logo() {
-  QImage i(68, 68, QImage::Format_RGB32);
-  i.fill(Qt::white);
+  QImage i = lienzo(68, 68, Qt::white);
   QPainter p(&i);
+  escalar(p, i, 68, 68);
   p.setRenderHint(QPainter::Antialiasing, false);
   QPainterPath escudo;
   escudo.moveTo(14, 2);
@@ -55,11 +75,12 @@ QImage logo() {
 }
 
 QImage justificante() {
-  QImage i(44, 80, QImage::Format_RGB32);
-  i.fill(Qt::white);
+  QImage i = lienzo(44, 80, Qt::white);
   QPainter p(&i);
+  escalar(p, i, 44, 80);
   p.setPen(Qt::black);
   QFont f(QStringLiteral("Liberation Sans"));
+  f.setHintingPreference(QFont::PreferNoHinting);
   f.setPixelSize(11);
   f.setBold(true);
   p.setFont(f);
@@ -107,9 +128,9 @@ const Leyenda leyendas[] = {
 // Each line in a band of its own across the picture's width, the text as
 // large as the band and the picture's height let it be.
 QImage leyenda(const Leyenda& l) {
-  QImage i(l.ancho, l.alto, QImage::Format_RGB32);
-  i.fill(QColor(0xE0, 0xE0, 0xE0));
+  QImage i = lienzo(l.ancho, l.alto, QColor(0xE0, 0xE0, 0xE0));
   QPainter p(&i);
+  escalar(p, i, l.ancho, l.alto);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   p.setPen(Qt::black);
   p.translate(0, l.alto);
@@ -119,6 +140,7 @@ QImage leyenda(const Leyenda& l) {
   for (const char* t : l.castellano) lineas.append({QString::fromUtf8(t), false});
   const double banda = double(l.ancho) / lineas.size();
   QFont f(QStringLiteral("Liberation Sans"));
+  f.setHintingPreference(QFont::PreferNoHinting);
   f.setBold(true);
   double pixeles = banda * 0.95;
   for (const auto& [texto, cursiva] : lineas) {

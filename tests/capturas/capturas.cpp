@@ -277,11 +277,7 @@ class Capturas {
   // window with deduction lines, the first epigraph and concept on deduction
   // 1 with an amount; saved as its screenshot with the epigraph list open on
   // line 2, which then closes, and saved again.
-  void declaracion564(MDIZuno& mdi, int ejercicio, const char* nombre, const char* captura) {
-    // These windows are taller than the others: the main window grows to show them whole.
-    const QSize tamano = mdi.size();
-    mdi.resize(tamano.width(), 1000);
-    const auto restaurar = qScopeGuard([&] { mdi.resize(tamano); });
+  void declaracion564(const MDIZuno& mdi, int ejercicio, const char* nombre, const char* captura) {
     QWidget* ventana = abrirModelo("564", ejercicio, nombre);
     auto* base = ventana ? ventana->findChild<QLineEdit*>(QStringLiteral("cnuBL564_1")) : nullptr;
     if (!base) return;

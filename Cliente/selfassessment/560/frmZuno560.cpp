@@ -16,4 +16,5 @@ const DisenoAutoliquidacion frmZuno560{
     .alto = liquidacion560::Alto,
     .titulo = 89,
     .registro = []() -> cZunoAutoliquidacion& { return g560(); },
-    .condicionadas = &liquidacion560::ConCuotaA};
+    .condicionadas = &liquidacion560::ConCuotaA,
+    .presentarAlActivar = true};

@@ -63,4 +63,5 @@ const DisenoAutoliquidacion frmZuno560_2015{
     .titulo = 89,
     .registro = []() -> cZunoAutoliquidacion& { return g560_2015(); },
     .crear = [](const DisenoAutoliquidacion& d) -> VentanaAutoliquidacion* { return new Ventana560_2015(d); },
-    .cie = true};
+    .cie = true,
+    .presentarAlActivar = true};

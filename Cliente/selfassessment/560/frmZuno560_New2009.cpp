@@ -17,4 +17,5 @@ const DisenoAutoliquidacion frmZuno560_New2009{
     .alto = liquidacion560::Alto,
     .titulo = 89,
     .registro = []() -> cZunoAutoliquidacion& { return g560(); },
-    .condicionadas = &liquidacion560::ConCuotaA};
+    .condicionadas = &liquidacion560::ConCuotaA,
+    .presentarAlActivar = true};

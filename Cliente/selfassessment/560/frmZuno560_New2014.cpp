@@ -88,4 +88,5 @@ const DisenoAutoliquidacion frmZuno560_New2014{
     .titulo = 89,
     .registro = []() -> cZunoAutoliquidacion& { return g560(); },
     .crear = [](const DisenoAutoliquidacion& d) -> VentanaAutoliquidacion* { return new Ventana560_2014(d); },
-    .condicionadas = &conBaseA};
+    .condicionadas = &conBaseA,
+    .presentarAlActivar = true};

@@ -352,3 +352,25 @@ TEST_F(ListaDePrueba, ADeclarantNamedWithMarkupShowsThoseCharacters) {
     }
   }
 }
+
+// A key typed in an open list of the new-return panel goes through the text
+// fields' filter to the list's search: a lower-case letter finds its capital,
+// a character the filter drops moves nothing.
+TEST_F(ListaDePrueba, KeysTypedInTheNewReturnPanelsListsSearchThemThroughTheFieldsFilter) {
+  Limites() = {2003, 2018, 12};
+  frmZunoListaDeclaraciones* w = abrir();
+  const auto panel = [&w](const char* nombre) { return w->findChild<QWidget*>(QString::fromLatin1(nombre)); };
+  pulsar(control(w, u"picNueva"));
+  QTest::keyClicks(panel("txtEjercicio"), "2010");
+  pulsar(panel("picCAE"));
+  auto* cae = static_cast<QTreeWidget*>(panel("lsvCAE"));
+  ASSERT_TRUE(cae->isVisible());
+  const QTreeWidgetItem* antes = cae->currentItem();
+  QTest::keyClick(cae, '#');
+  EXPECT_EQ(cae->currentItem(), antes);
+  QTest::keyClick(cae, 'c');
+  ASSERT_TRUE(cae->currentItem());
+  EXPECT_EQ(cae->currentItem()->text(0), "CENTRALIZADA");
+  QTest::keyClick(cae, Qt::Key_Escape);
+  EXPECT_FALSE(cae->isVisible());
+}

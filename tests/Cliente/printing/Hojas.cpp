@@ -164,6 +164,22 @@ QStringList Encimas(const DocumentoGrabado& d) {
   return encimas;
 }
 
+QSizeF Milimetros(const Trazo& imagen) {
+  return {imagen.hasta.x() - imagen.desde.x(), imagen.hasta.y() - imagen.desde.y()};
+}
+
+QStringList Borrosas(const DocumentoGrabado& d) {
+  QStringList borrosas;
+  for (const Trazo& t : d.trazos) {
+    if (t.tipo != Trazo::Imagen) continue;
+    const QSizeF mm = Milimetros(t);
+    const double ppp = std::min(t.pixeles.width() / mm.width(), t.pixeles.height() / mm.height()) * 25.4;
+    if (ppp < 300)
+      borrosas << QStringLiteral("the picture at (%1, %2) prints at %3 dpi").arg(t.desde.x()).arg(t.desde.y()).arg(ppp, 0, 'f', 0);
+  }
+  return borrosas;
+}
+
 Variant RegistroLleno::invocar(const QString& miembro, com::Invocacion como, std::span<Variant> argumentos) {
   if (valores.contains(miembro)) return RegistroPrueba::invocar(miembro, como, argumentos);
   if (miembro.startsWith(u"Epigrafe") || miembro.startsWith(u"DedEpi")) return QStringLiteral("1.10.1");

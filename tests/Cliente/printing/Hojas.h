@@ -64,6 +64,12 @@ std::optional<Trazo> En(const DocumentoGrabado& d, const QString& texto, Como co
 // crosses; one description each.
 QStringList Encimas(const DocumentoGrabado& d);
 
+// The pictures printed at fewer than 300 dots per inch; one description each.
+QStringList Borrosas(const DocumentoGrabado& d);
+
+// A picture's printed size in millimetres.
+QSizeF Milimetros(const Trazo& imagen);
+
 // A record by name that answers every value it is not given as a full return
 // would: epigraph codes "1.10.1", the first deduction concept, rates of three
 // whole digits and six decimals, degrees of 99,99, amounts of nine whole digits.

@@ -79,6 +79,21 @@ bool ComprobarPdf(const QString& fichero, std::string& informe) {
   return fuentes.exitStatus() == QProcess::NormalExit && fuentes.exitCode() == 0 && quejas.isEmpty();
 }
 
+std::vector<int> ResolucionesImagenesPdf(const QString& fichero) {
+  QProcess lista;
+  lista.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), fichero});
+  lista.waitForFinished(30000);
+  // Two heading lines, then one line per picture with x-ppi and y-ppi as
+  // the 13th and 14th columns.
+  const QStringList lineas = QString::fromUtf8(lista.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  std::vector<int> resoluciones;
+  for (qsizetype i = 2; i < lineas.size(); ++i) {
+    const QStringList c = lineas[i].simplified().split(u' ');
+    if (c.size() > 13) resoluciones.push_back(std::min(c[12].toInt(), c[13].toInt()));
+  }
+  return resoluciones;
+}
+
 std::vector<std::string> CadenasContenido(const QString& fichero) {
   std::vector<std::string> cadenas;
   QPDF pdf;

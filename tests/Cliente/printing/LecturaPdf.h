@@ -16,5 +16,8 @@ std::vector<PalabraPdf> PalabrasPdf(const QString& fichero);
 QString TextoPdf(const QString& fichero);
 // What qpdf --check and poppler's pdffonts say of the file, and whether both found it sound.
 bool ComprobarPdf(const QString& fichero, std::string& informe);
+// The resolution each picture of the file prints at (pdfimages -list), the
+// lower of its two, in dots per inch.
+std::vector<int> ResolucionesImagenesPdf(const QString& fichero);
 // The string operands of every page's content, decoded.
 std::vector<std::string> CadenasContenido(const QString& fichero);

@@ -80,7 +80,8 @@ TEST(ImpresionAutoliquidacion, TheHeaderCarriesLogoLetterheadTitleAndModelNumber
     EXPECT_TRUE(Linea(d, 170, 14, 170, 42));
     const auto logo = std::find_if(d.trazos.begin(), d.trazos.end(), [](const Trazo& t) { return t.tipo == Trazo::Imagen; });
     ASSERT_NE(logo, d.trazos.end());
-    EXPECT_EQ(logo->pixeles, QSize(68, 68));
+    EXPECT_NEAR(Milimetros(*logo).width(), 68 * 25.4 / 96, 0.02);
+    EXPECT_NEAR(Milimetros(*logo).height(), 68 * 25.4 / 96, 0.02);
     EXPECT_NEAR(logo->desde.x(), 10.5, 1e-6);
     EXPECT_NEAR(logo->desde.y(), 14.5, 1e-6);
     Ver(d, "Lorvenako Foru Aldundia", Como::Texto, 32, 16, "MS Sans Serif", 7, false);
@@ -189,7 +190,8 @@ TEST(ImpresionAutoliquidacion, The562PageClosesWithTheNoPaymentBoxTheDateAndTheP
     EXPECT_TRUE(Recuadro(d, 10, 207, 192, 241));
     EXPECT_TRUE(Linea(d, 28, 207, 28, 241));
     const auto imagen = std::find_if(d.trazos.rbegin(), d.trazos.rend(), [](const Trazo& t) { return t.tipo == Trazo::Imagen; });
-    EXPECT_EQ(imagen->pixeles, QSize(44, 80));
+    EXPECT_NEAR(Milimetros(*imagen).width(), 44 * 25.4 / 96, 0.02);
+    EXPECT_NEAR(Milimetros(*imagen).height(), 80 * 25.4 / 96, 0.02);
     EXPECT_NEAR(imagen->desde.y(), 213, 1e-6);
     Ver(d, "Ordainketa-gutuna / Carta de pago", Como::Centrado, 110, 210, "MS Sans Serif", 8, false);
     Ver(d, "Zigilua eta sinadura / Sello y Firma", Como::Izquierda, 30, 238, "MS Sans Serif", 8, false);
@@ -496,7 +498,7 @@ TEST(ImpresionAutoliquidacion, A560ReturnBefore2009PrintsFromItsRecordAndMarksTh
 }
 
 // Every line and value of the return filled to the widest: on every copy no
-// text prints over another or across a line.
+// text prints over another or across a line, and every picture prints sharp.
 TEST(ImpresionAutoliquidacion, AReturnFilledToTheWidestPrintsNothingOverAnotherOnEveryCopy) {
   BasesImpresion bases;
   struct Caso {
@@ -510,7 +512,10 @@ TEST(ImpresionAutoliquidacion, AReturnFilledToTheWidestPrintsNothingOverAnotherO
     const QList<DocumentoGrabado> copias = imprimir(bases, c.clase, r);
     ASSERT_EQ(copias.size(), 4) << c.clase;
     for (qsizetype k = 0; k < copias.size(); ++k)
+    {
       EXPECT_EQ(Encimas(copias[k]), QStringList()) << c.clase << " " << c.ejercicio << " copy " << k;
+      EXPECT_EQ(Borrosas(copias[k]), QStringList()) << c.clase << " " << c.ejercicio << " copy " << k;
+    }
   }
 }
 

@@ -132,7 +132,9 @@ TEST(Impresora, BoxesFillsAndPicturesAreKeptWithTheirCorners) {
   p.DibujarRecuadroRelleno(10.1, 35.1, 50, 50.9, 0xE0E0E0);
   p.DibujarRecuadro(192, 42, 10, 14);
   p.DibujarRecuadro(10, 20, 100, 20);
-  QImage imagen(68, 68, QImage::Format_RGB32);
+  QImage imagen(425, 425, QImage::Format_RGB32);
+  imagen.setDotsPerMeterX(23622);
+  imagen.setDotsPerMeterY(23622);
   imagen.fill(Qt::white);
   p.PintarImagen(imagen, 10.5, 14.5);
   p.FinDocumento();
@@ -143,7 +145,8 @@ TEST(Impresora, BoxesFillsAndPicturesAreKeptWithTheirCorners) {
   EXPECT_TRUE(Recuadro(d, 10, 14, 192, 42));
   EXPECT_TRUE(Linea(d, 10, 20, 100, 20));
   EXPECT_EQ(d.trazos[3].tipo, Trazo::Imagen);
-  EXPECT_NEAR(d.trazos[3].hasta.x() - d.trazos[3].desde.x(), 68 * 25.4 / 96, 1e-6);
+  // The picture prints at the size its resolution gives: 425 dots at 600 per inch.
+  EXPECT_NEAR(d.trazos[3].hasta.x() - d.trazos[3].desde.x(), 425 * 25.4 / 600, 1e-3);
 }
 
 TEST(Impresora, EveryDocumentHasItsOwnOrientationAndOneNotEndedIsDiscarded) {

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "Hojas.h"
+#include "LecturaPdf.h"
 #include "binding/AsignarCampo.h"
 #include "printing/TrabajoImpresion.h"
 #include "selfassessment/581/cZuno581.h"
@@ -139,7 +140,9 @@ TEST(Liquidacion581, AKnownReturnPrintsItsTextsAtTheirPlacesOnEveryCopy) {
   EXPECT_NEAR(imagenes[0].desde.y(), 52.5, 0.01);
   EXPECT_NEAR(imagenes[1].desde.x(), 155.3, 0.01);
   EXPECT_NEAR(imagenes[1].desde.y(), 52.2, 0.01);
-  EXPECT_NEAR(imagenes[1].pixeles.height() * MilimetrosPorPixel, 19.5, 0.1) << "the accrual's caption stretched";
+  EXPECT_NEAR(Milimetros(imagenes[0]).height(), 110 * 25.4 / 96, 0.05);
+  EXPECT_NEAR(Milimetros(imagenes[1]).width(), 30 * 25.4 / 96, 0.05);
+  EXPECT_NEAR(Milimetros(imagenes[1]).height(), 19.5, 0.1) << "the accrual's caption stretched";
   Ver(d, "IZF / NIF", Como::Izquierda, 21, 53, "MS Sans Serif", 7, false);
   Ver(d, QString::fromUtf8("Zergal. / Período"), Como::Izquierda, 164, 66, "MS Sans Serif", 7, false);
   Ver(d, "11111111H", Como::Izquierda, 23, 57, "MS Sans Serif", 7, true);
@@ -285,7 +288,8 @@ TEST(Liquidacion581, WithoutAStoredRowNoDeductionPrintsAndTheTotalsDo) {
 }
 
 // The page printed to a PDF file and read back: one portrait A4 page with the
-// deduction beside its line.
+// deduction beside its line, its logo, captions and letter's picture at the
+// printer's resolution.
 TEST(Liquidacion581, APdfOfTheReturnIsOnePortraitPageWithItsDeduction) {
   Con581 r;
   r.linea(1, "1.1", 431920000, "100000");
@@ -309,6 +313,9 @@ TEST(Liquidacion581, APdfOfTheReturnIsOnePortraitPageWithItsDeduction) {
   const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
   EXPECT_TRUE(leido.contains(QRegularExpression(QStringLiteral("1\\.1\\s+1\\.000,00\\s+431,920000\\s+431\\.920,00\\s+3\\s+50,00"))))
       << leido.toStdString();
+  const std::vector<int> resoluciones = ResolucionesImagenesPdf(salida.pdf);
+  EXPECT_EQ(resoluciones.size(), 4u);
+  for (const int ppp : resoluciones) EXPECT_GE(ppp, 300);
 }
 
 // Every tax line and every deduction filled, three deductions under each
@@ -321,5 +328,8 @@ TEST(Liquidacion581, AFullReturnPrintsNothingOverAnotherOnEveryCopy) {
   r.guardar();
   const QList<DocumentoGrabado> copias = r.imprimir();
   ASSERT_EQ(copias.size(), 4);
-  for (qsizetype k = 0; k < copias.size(); ++k) EXPECT_EQ(Encimas(copias[k]), QStringList()) << "copy " << k;
+  for (qsizetype k = 0; k < copias.size(); ++k) {
+    EXPECT_EQ(Encimas(copias[k]), QStringList()) << "copy " << k;
+    EXPECT_EQ(Borrosas(copias[k]), QStringList()) << "copy " << k;
+  }
 }

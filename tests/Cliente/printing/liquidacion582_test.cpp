@@ -423,6 +423,9 @@ TEST(ImpresionLiquidacion582, AFullReturnPrintsNothingOverAnotherOnEveryCopy) {
     Leer(r, "GuardarDeclaracion");
     const QList<DocumentoGrabado> copias = bases.imprimir();
     ASSERT_EQ(copias.size(), 4);
-    for (qsizetype k = 0; k < copias.size(); ++k) EXPECT_EQ(Encimas(copias[k]), QStringList()) << cuoInt << " copy " << k;
+    for (qsizetype k = 0; k < copias.size(); ++k) {
+      EXPECT_EQ(Encimas(copias[k]), QStringList()) << cuoInt << " copy " << k;
+      EXPECT_EQ(Borrosas(copias[k]), QStringList()) << cuoInt << " copy " << k;
+    }
   }
 }

@@ -194,6 +194,7 @@ TEST(ImpresionPdf, APrintKilledAtAnyMomentLeavesTheEarlierFileOrTheNewOneAndTheN
   std::mt19937 azar(30);
   std::uniform_int_distribution<int> espera(0, 400);
   bool cambiado = false;
+  bool dentro = false;
   for (int k = 0; k < 24; ++k) {
     QProcess hijo;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
@@ -212,10 +213,13 @@ TEST(ImpresionPdf, APrintKilledAtAnyMomentLeavesTheEarlierFileOrTheNewOneAndTheN
     QFile f(destino);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "kill " << k;
     cambiado = cambiado || f.readAll() != primera;
+    // At most the passing file of this child's print: each print clears what the earlier kills left.
+    const qsizetype ficheros = QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden).size();
+    EXPECT_LE(ficheros, 2) << "kill " << k;
+    dentro = dentro || ficheros == 2;
   }
   EXPECT_TRUE(cambiado);
-  const QStringList antes = QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden);
-  EXPECT_GT(antes.size(), 1) << "no kill fell inside a print";
+  EXPECT_TRUE(dentro) << "no kill fell inside a print";
   imprimirVersion(destino, 0);
   EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"562 primer trimestre.pdf"});
 }

@@ -207,8 +207,9 @@ TEST(ImpresionProduccion, ThePortraitIdentificationShowsTheDeclarantAndTheAccrua
     EXPECT_TRUE(Linea(d, 140, 76, 140, 99)) << donde;
     QList<QSize> imagenes;
     for (const Trazo& t : d.trazos)
-      if (t.tipo == Trazo::Imagen) imagenes.append(t.pixeles);
+      if (t.tipo == Trazo::Imagen) imagenes.append((Milimetros(t) * 96 / 25.4).toSize());
     EXPECT_EQ(imagenes, (QList<QSize>{{68, 68}, {34, 110}, {30, 90}, {18, 84}})) << donde;
+    EXPECT_EQ(Borrosas(d), QStringList()) << donde;
   }
 }
 

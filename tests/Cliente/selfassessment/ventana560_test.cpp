@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTest>
 
@@ -363,3 +365,33 @@ TEST_F(Ventana560, From2015AnElectricityEstablishmentCodeIsCaptionedCIE) {
 }
 
 }  // namespace
+
+// Every 560 window shows its record afresh each time it is activated again:
+// what changed the record while another window was active shows.
+TEST_F(Ventana560, EachLayoutShowsItsRecordAgainWhenActivatedAgain) {
+  struct Caso {
+    int ejercicio;
+    const char* base;
+    const char* campo;
+  };
+  QMdiArea* area = principal.findChild<QMdiArea*>();
+  ASSERT_TRUE(area);
+  for (const Caso c : {Caso{2008, "cnuBL560_1", "BasImp"},
+                       {2010, "cnuBL560_1", "BasImp"},
+                       {2014, "cnuBL560_1", "BasImp"},
+                       {2015, "cnuBasImp", "BaseImp"}}) {
+    VentanaAutoliquidacion* w = abrir(bases.cabecera("560", c.ejercicio, "2", "03"));
+    ASSERT_TRUE(w) << c.ejercicio;
+    QMdiSubWindow* otra = area->addSubWindow(new QWidget);
+    otra->show();
+    area->setActiveSubWindow(otra);
+    w->registro().asignarCampo(c.campo, 123400);
+    EXPECT_EQ(texto(w, c.base), "") << c.ejercicio;
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    EXPECT_EQ(texto(w, c.base), "1.234,00") << c.ejercicio;
+    delete otra;
+    w->registro().setModificado(false);
+    boton(w, u"picCancelar");
+    EXPECT_TRUE(frmZunoListaDeclaraciones::abierta()) << c.ejercicio;
+  }
+}

@@ -416,3 +416,27 @@ TEST_F(Ventana581, HeadingsStoredAsAOrBShowTheirCaptions) {
   EXPECT_EQ(texto(w, "txtDedCon581_1"), CadenaIdioma(216));
   EXPECT_EQ(texto(w, "txtDedCon581_2"), CadenaIdioma(217));
 }
+
+// A heading wider than its box shows whole as the box's tooltip, picked or
+// shown again on reopening; an epigraph box keeps no such tooltip.
+TEST_F(Ventana581, AHeadingWiderThanItsBoxShowsWholeAsItsTooltip) {
+  const Long secdec = nueva("01");
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(escoger(w, "picEpi1", "lsvEpigrafes", "1.1"));
+  teclear(w, "cnuBL581_1", "1000");
+  ASSERT_TRUE(escoger(w, "picDedEpi1", "lsvDedEpi", "1.1 - Epígrafe 1.1"));
+  ASSERT_TRUE(escoger(w, "picDedCon1", "lsvConcepto", "1 - proyectos pilotos (biocarburantes)"));
+  auto* caja = control<QLineEdit>(w, "txtDedCon581_1");
+  const QString entero = "1 - PROYECTOS PILOTOS (BIOCARBURANTES)";
+  ASSERT_EQ(caja->text(), entero);
+  ASSERT_GT(caja->fontMetrics().horizontalAdvance(entero), caja->width());
+  EXPECT_EQ(caja->toolTip(), entero);
+  EXPECT_EQ(control(w, "txtDedEpi581_1")->toolTip(), "");
+  teclear(w, "cnuDC581_1", "10");
+  boton(w, u"picGuardar");
+  w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(control(w, "txtDedCon581_1")->toolTip(), entero);
+  boton(w, u"picCancelar");
+}

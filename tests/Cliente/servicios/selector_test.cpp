@@ -168,6 +168,28 @@ TEST_F(SelectorAbierto, TypedCharactersSearchThroughTheTextFilter) {
   EXPECT_TRUE(selector->isVisible());
 }
 
+// A description longer than the last column is shown whole over lines of
+// its row, each within the column; the row picks and reads as one text.
+TEST_F(SelectorAbierto, ALongLastTextIsShownWholeOverLinesOfItsRow) {
+  const QString larga = QStringLiteral("Gases licuados del petróleo para vehículos de servicio público "
+                                       "de transporte de viajeros y para usos distintos de carburante");
+  selector->anadirFila("_D4", {"D4", larga, "0.78"});
+  abrir();
+  QTreeWidgetItem* fila = selector->topLevelItem(3);
+  const QStringList lineas = fila->text(1).split(u'\n');
+  EXPECT_GE(lineas.size(), 2);
+  EXPECT_EQ(lineas.join(u' '), larga);
+  for (const QString& l : lineas) EXPECT_LT(selector->fontMetrics().horizontalAdvance(l), selector->columnWidth(1)) << l.toStdString();
+  EXPECT_GE(selector->visualItemRect(fila).height(), lineas.size() * selector->fontMetrics().height());
+  EXPECT_EQ(selector->visualItemRect(selector->topLevelItem(0)).height() < selector->visualItemRect(fila).height(), true);
+  EXPECT_EQ(selector->celda("_D4", 1), larga);
+  EXPECT_EQ(fila->toolTip(1), larga);
+  QSignalSpy elegida(selector, &Selector::elegida);
+  dobleClic(3);
+  ASSERT_EQ(elegida.size(), 1);
+  EXPECT_EQ(elegida[0][0].toString(), "_D4");
+}
+
 TEST_F(SelectorAbierto, AnEmptyListOpensWithoutFocusAndPicksNothing) {
   QSignalSpy elegidas(selector, &Selector::elegida);
   selector->vaciar();
