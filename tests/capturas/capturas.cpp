@@ -341,10 +341,7 @@ class Capturas {
   // its first page, then each page that the first page's buttons show, each
   // with the first code picked on column 1 and an amount typed under it, and
   // with all its column pages, saved as `captura`, `captura`_2 and on; then saved.
-  void paginasProduccion(MDIZuno& mdi, const char* modelo, int ejercicio, const char* captura) {
-    const QSize tamano = mdi.size();
-    mdi.resize(tamano.width(), 1000);
-    const auto restaurar = qScopeGuard([&] { mdi.resize(tamano); });
+  void paginasProduccion(const MDIZuno& mdi, const char* modelo, int ejercicio, const char* captura) {
     auto* ventana = qobject_cast<frmZunoProduccion*>(abrirModelo(modelo, ejercicio, "frmZunoProduccion"));
     if (!ventana || !ventana->pagina()) return;
     int n = 0;
