@@ -5,8 +5,8 @@
 // four of model 560 (before 2009, 2009 to 2013, 2014, from 2015) and those
 // of models 561 and 566 with an amount typed, that of model 581 with a tax line and a deduction picked,
 // that of model 582 with a line picked and its administration list open,
-// the two of model 564 with their epigraph list open, every page of models 570
-// and 580, and the export window,
+// the two of model 564 with their epigraph list open, those of models 570
+// and 580 with an epigraph picked, and the export window,
 // in Spanish and in Basque.
 #include <QApplication>
 #include <QDesktopServices>
@@ -21,10 +21,9 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdio>
-#include <tuple>
-#include <vector>
 
 #include "Modales.h"
+#include "CatalogoModelos.h"
 #include "dao/Database.h"
 #include "declarants/Comandos.h"
 #include "declarants/frmZunoDeclarante.h"
@@ -32,7 +31,6 @@
 #include "printing/TrabajoImpresion.h"
 #include "printing/frmZunoImp.h"
 #include "production/Producciones.h"
-#include "production/frmZunoProduccion.h"
 #include "selfassessment/Autoliquidaciones.h"
 #include "servicios/Contexto.h"
 #include "shell/ActOnline.h"
@@ -103,9 +101,9 @@ void declaraciones(Long csde) {
       {"554", 2016, "2", "03", 9, 0, "ES00020AC001M"},   {"554", 2008, "2", "03", 9, 0, "ES00020AC001M"},
       {"557", 2016, "2", "03", 11, 0, "ES00020AC001M"},  {"557", 2008, "2", "03", 11, 0, "ES00020AC001M"},
       {"558", 2016, "2", "03", 12, 0, "ES00020AC001M"},  {"558", 2008, "2", "03", 12, 0, "ES00020AC001M"},
+      {"570", 2016, "1", "01", 13, 0, "ES00020AH001X"},  {"580", 2008, "1", "01", 14, 0, "ES00020AT001Z"},
+      {"580", 2016, "1", "01", 14, 0, "ES00020AT001Z"},
       {"555", 2016, "2", "03", 10, 0, "ES00020AC001M"},  {"555", 2008, "2", "03", 10, 0, "ES00020AC001M"},
-      {"570", 2016, "1", "01", 13, 0, "ES00020AC001M"},  {"570", 2008, "1", "01", 13, 0, "ES00020AC001M"},
-      {"580", 2016, "1", "01", 14, 0, "ES00020AC001M"},  {"580", 2008, "1", "01", 14, 0, "ES00020AC001M"},
   };
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
@@ -184,9 +182,9 @@ class Capturas {
     declaracion553(mdi, 2016, "modelo553_2009");
     declaracion558(mdi, 2016, "modelo558_2009");
     declaracion558(mdi, 2008, "modelo558");
-    for (const auto& [modelo, ejercicio, captura] : {std::tuple{"570", 2016, "modelo570_2009"}, {"570", 2008, "modelo570"},
-                                                     {"580", 2016, "modelo580_2009"}, {"580", 2008, "modelo580"}})
-      paginasProduccion(mdi, modelo, ejercicio, captura);
+    declaracionExistencias(mdi, "570", 2016, "cnuSCONIMP1", "modelo570");
+    declaracionExistencias(mdi, "580", 2008, "cnuSCONIMPC1", "modelo580");
+    declaracionExistencias(mdi, "580", 2016, "cnuOPEPRO1", "modelo580_2009");
     declaracion564(mdi, 2005, "frmZuno564", "modelo564");
     declaracion564(mdi, 2010, "frmZuno564Nuevo", "modelo564_nuevo");
     dialogoImpresion("562");
@@ -303,8 +301,8 @@ class Capturas {
     const auto restaurar = qScopeGuard([&] { mdi.resize(tamano); });
     QWidget* ventana = abrirModelo("553", ejercicio, "frmZunoProduccion");
     if (!ventana) return;
-    for (const auto& [caja, texto] : {std::pair{"cnuEXINI1", "1234,5"}, std::pair{"cnuSCONSUM1", "200"}})
-      teclear(ventana, QLatin1String(caja), QLatin1String(texto));
+    teclear(ventana, "cnuEXINI1", "1234,5");
+    teclear(ventana, "cnuSCONSUM1", "200");
     guardar(mdi, captura);
     pulsar(ventana, u"picAdelante");
     guardar(mdi, (QByteArray(captura) + "_2").constData());
@@ -318,17 +316,14 @@ class Capturas {
   void declaracion558(const MDIZuno& mdi, int ejercicio, const char* captura) {
     QWidget* ventana = abrirModelo("558", ejercicio, "frmZunoProduccion");
     if (!ventana) return;
-    const auto escribirEn = [&](const char* caja, const char* texto) {
-      teclear(ventana, QLatin1String(caja), QLatin1String(texto));
-    };
-    escribirEn("cnuPM_KILO1", "12345,5");
-    escribirEn("cnuPM_EXTR1", "75");
+    teclear(ventana, "cnuPM_KILO1", "12345,5");
+    teclear(ventana, "cnuPM_EXTR1", "75");
     guardar(mdi, captura);
     pulsar(ventana, u"picAdelante");
     auto* lista = ventana->findChild<QTreeWidget*>(QStringLiteral("lsvCE_EPIG"));
     escoger(ventana, u"picCE_EPIG1", "lsvCE_EPIG", lista ? lista->topLevelItemCount() - 1 : 0);
-    escribirEn("cnuCE_EXINI1", "1234,5");
-    escribirEn("cnuCE_SCONIMPGP1", "200");
+    teclear(ventana, "cnuCE_EXINI1", "1234,5");
+    teclear(ventana, "cnuCE_SCONIMPGP1", "200");
     escogerPrimera(ventana, u"picCE_EPIG2", "lsvCE_EPIG");
     guardar(mdi, (QByteArray(captura) + "_cerveza").constData());
     pulsar(ventana, u"picCE_EPIG1");
@@ -337,39 +332,25 @@ class Capturas {
     pulsar(ventana, u"picGuardar");
   }
 
-  // A production return of that model and fiscal year opened from the list:
-  // its first page, then each page that the first page's buttons show, each
-  // with the first code picked on column 1 and an amount typed under it, and
-  // with all its column pages, saved as `captura`, `captura`_2 and on; then saved.
-  void paginasProduccion(const MDIZuno& mdi, const char* modelo, int ejercicio, const char* captura) {
-    auto* ventana = qobject_cast<frmZunoProduccion*>(abrirModelo(modelo, ejercicio, "frmZunoProduccion"));
-    if (!ventana || !ventana->pagina()) return;
-    int n = 0;
-    const auto columnas = [&] {
-      if (const CodigosPagina* c = ventana->pagina()->diseno().codigos) {
-        const QString clave = QString::fromLatin1(c->clave);
-        escogerPrimera(ventana, QString(QStringLiteral("pic") + clave + u'1'), ("lsv" + clave.toLatin1()).constData());
-        teclear(ventana, QStringLiteral("cnu") + QLatin1String(c->primera) + u'1', QStringLiteral("1234,5"));
-      }
-      for (;;) {
-        guardar(mdi, (++n == 1 ? QByteArray(captura) : captura + QByteArray("_") + QByteArray::number(n)).constData());
-        PaginaProduccion* p = ventana->pagina();
-        auto* adelante = p ? p->findChild<QWidget*>(QStringLiteral("picAdelante"), Qt::FindDirectChildrenOnly) : nullptr;
-        if (!adelante || !adelante->isVisible() || !adelante->isEnabled()) return;
-        pulsar(p, u"picAdelante");
-      }
-    };
-    columnas();
-    std::vector<const char*> botones;
-    for (const BotonPagina& b : ventana->pagina()->diseno().paginas)
-      if (b.pagina != BotonPagina::EstaPagina) botones.push_back(b.boton);
-    for (const char* boton : botones) {
-      auto* b = ventana->pagina()->findChild<QWidget*>(QLatin1String(boton), Qt::FindDirectChildrenOnly);
-      if (!b || !b->isEnabled()) continue;
-      pulsar(ventana->pagina(), QString::fromLatin1(boton));
-      columnas();
-    }
-    pulsar(ventana->pagina(), u"picGuardar");
+  // The stock account of that model and fiscal year opened from the list:
+  // the first epigraph on column 1 with an opening stock and an exit in the
+  // box `salida`, saved as its screenshot, and with "-lista" with the list
+  // open on column 2; then saved.
+  void declaracionExistencias(MDIZuno& mdi, const char* modelo, int ejercicio, const char* salida,
+                              const char* captura) {
+    const QSize tamano = mdi.size();
+    mdi.resize(tamano.width(), 800);
+    const auto restaurar = qScopeGuard([&] { mdi.resize(tamano); });
+    QWidget* ventana = abrirModelo(modelo, ejercicio, "frmZunoProduccion");
+    if (!ventana) return;
+    escogerPrimera(ventana, u"picEPIG1", "lsvEPIG");
+    teclear(ventana, "cnuEXINI1", "1234,5");
+    teclear(ventana, salida, "200");
+    guardar(mdi, captura);
+    pulsar(ventana, u"picEPIG2");
+    guardar(mdi, (QByteArray(captura) + "-lista").constData());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    pulsar(ventana, u"picGuardar");
   }
 
   // Text typed into a box, which is then left with Tab.

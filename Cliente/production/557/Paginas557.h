@@ -15,14 +15,13 @@ struct Rejilla {
   int izquierdas[6];
   int anchos[6];
   int topEncabezados, topClaves, altoClave, altoCaja;
-  int izquierdaRotulo, izquierdaLetra;
+  int izquierdaRotulo, anchoRotulo, izquierdaLetra;
 };
-inline constexpr int AnchoRotulo = 2250, AnchoLetra = 315, AltoEtiqueta = 255;
+inline constexpr int AnchoLetra = 315, AltoEtiqueta = 255;
 // The list button at the right end of its key box.
 inline constexpr int AnchoBoton = 225, AltoBoton = 195;
 // Rows of boxes go AltoFila apart: a caption may take two lines.
 inline constexpr int AltoFila = 405;
-inline constexpr int AnchoPagina = 11610;
 
 // A row of amount boxes: the stem of its fields and the top of its boxes.
 struct Fila {
@@ -63,7 +62,7 @@ inline constexpr auto Encabezados = PorLinea<1, 6>([]<int C> {
 // The caption of the row whose boxes stand at `top`: a long one takes two lines.
 template <const Rejilla& R>
 constexpr Control Rotulo(const char* nombre, int top, int cadena) {
-  return {tipo::Etiqueta, nombre, "", R.izquierdaRotulo, top, AnchoRotulo, R.altoCaja, cadena};
+  return {tipo::Etiqueta, nombre, "", R.izquierdaRotulo, top, R.anchoRotulo, R.altoCaja, cadena};
 }
 // The letter of a group of rows, beside the row at `top`; the same in both languages.
 template <const Rejilla& R>

@@ -6,19 +6,21 @@ namespace {
 
 using namespace pagina557;
 
-constexpr Rejilla rejilla{.izquierdas = {2610, 4065, 5490, 6915, 8340, 9765},
+// The captions of the exits take two lines in either language.
+constexpr Rejilla rejilla{.izquierdas = {3360, 4815, 6240, 7665, 9090, 10515},
                           .anchos = {1470, 1440, 1440, 1440, 1440, 1470},
                           .topEncabezados = 165,
                           .topClaves = 345,
                           .altoClave = 360,
                           .altoCaja = 360,
                           .izquierdaRotulo = 345,
+                          .anchoRotulo = 3000,
                           .izquierdaLetra = 30};
 
 // The top of amount row r (from 1) under the key row.
 constexpr int TopFila(int r) { return 690 + AltoFila * (r - 1); }
 constexpr int TopDiferencia = TopFila(16) + 45, TopRecepciones = TopFila(17), TopBotones = TopFila(18) + 180;
-constexpr int AltoPagina = TopBotones + 375;
+constexpr int AnchoPagina = 12360, AltoPagina = TopBotones + 375;
 constexpr Fila Exini{"MB_EXINI", TopFila(1)}, Elab{"MB_ELAB", TopFila(2)}, Einter{"MB_EINTER", TopFila(3)},
     Eresto{"MB_ERESTO", TopFila(4)}, Eimpor{"MB_EIMPOR", TopFila(5)}, Pbv{"MB_SCONIMPPBV", TopFila(6)},
     Pba{"MB_SCONIMPPBA", TopFila(7)}, Cv{"MB_SCONIMPCV", TopFila(8)}, Ca{"MB_SCONIMPCA", TopFila(9)},
@@ -30,10 +32,10 @@ constexpr Fila Exini{"MB_EXINI", TopFila(1)}, Elab{"MB_ELAB", TopFila(2)}, Einte
 template <int Elaborado>
 constexpr auto Diseno() {
   constexpr Control propios[] = {
-      {tipo::Forma, "Shape1", "", 0, 0, 11235, TopRecepciones + 435},
+      {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina - 375, TopRecepciones + 435},
       {tipo::Etiqueta, "lblPRODUCTOS", "", rejilla.izquierdas[0], 0, 8625, 165, 318},
-      {tipo::Etiqueta, "lblCLAVE", "", rejilla.izquierdaRotulo, rejilla.topClaves + 45, AnchoRotulo, AltoEtiqueta,
-       298},
+      {tipo::Etiqueta, "lblCLAVE", "", rejilla.izquierdaRotulo, rejilla.topClaves + 45, rejilla.anchoRotulo,
+       AltoEtiqueta, 298},
       Rotulo<rejilla>("lblEXINI", Exini.top, 245),
       Rotulo<rejilla>("lblELAB", Elab.top, Elaborado),
       Rotulo<rejilla>("lblEINTER", Einter.top, 248),
@@ -49,8 +51,8 @@ constexpr auto Diseno() {
       Rotulo<rejilla>("lblSEXENT", Sexent.top, 255),
       Rotulo<rejilla>("lblPROPIO", Propio.top, 285),
       Rotulo<rejilla>("lblEXFIN", Exfin.top, 256),
-      {tipo::Etiqueta, "lblDIFER", "", rejilla.izquierdaRotulo, TopDiferencia - 45, AnchoRotulo, 165, 257},
-      {tipo::Etiqueta, "Label18", "", rejilla.izquierdaRotulo, TopDiferencia + 105, AnchoRotulo, 165,
+      {tipo::Etiqueta, "lblDIFER", "", rejilla.izquierdaRotulo, TopDiferencia - 45, rejilla.anchoRotulo, 165, 257},
+      {tipo::Etiqueta, "Label18", "", rejilla.izquierdaRotulo, TopDiferencia + 105, rejilla.anchoRotulo, 165,
        "A + B + C - D - E - F"},
       Rotulo<rejilla>("lblRECEP", TopRecepciones, 258),
       Letra<rejilla>("lblB", Exini.top, "(A)"),

@@ -13,6 +13,7 @@ constexpr Rejilla rejilla{.izquierdas = {2805, 4260, 5685, 7110, 8535, 9960},
                           .altoClave = 375,
                           .altoCaja = 375,
                           .izquierdaRotulo = 540,
+                          .anchoRotulo = 2250,
                           .izquierdaLetra = 195};
 
 // The top of amount row r (from 1) under the key row.
@@ -25,15 +26,16 @@ constexpr Fila Exini{"PM_EXINI", TopFila(1)}, Einter{"PM_EINTER", TopFila(2)}, E
 constexpr Control propios[] = {
     {tipo::Forma, "Shape1", "", 195, 0, 11235, TopRecepciones + 435},
     {tipo::Etiqueta, "lblPRODUCTOS", "", 2775, 45, 8670, 195, 317},
-    {tipo::Etiqueta, "lblCLAVE", "", rejilla.izquierdaRotulo, 570, AnchoRotulo, AltoEtiqueta, 298},
+    {tipo::Etiqueta, "lblCLAVE", "", rejilla.izquierdaRotulo, 570, rejilla.anchoRotulo, AltoEtiqueta, 298},
     Rotulo<rejilla>("lblEXINI", Exini.top, 245),
     Rotulo<rejilla>("lblEINTER", Einter.top, 248),
     Rotulo<rejilla>("lblERESTO", Eresto.top, 249),
     Rotulo<rejilla>("lblEIMPOR", Eimpor.top, 300),
     Rotulo<rejilla>("lblEMPL", Empl.top, 311),
     Rotulo<rejilla>("lblEXFIN", Exfin.top, 256),
-    {tipo::Etiqueta, "lblDIFER", "", rejilla.izquierdaRotulo, TopDiferencia - 45, AnchoRotulo, 180, 257},
-    {tipo::Etiqueta, "lblFormula", "", rejilla.izquierdaRotulo, TopDiferencia + 120, AnchoRotulo, 180, "A + B - C"},
+    {tipo::Etiqueta, "lblDIFER", "", rejilla.izquierdaRotulo, TopDiferencia - 45, rejilla.anchoRotulo, 180, 257},
+    {tipo::Etiqueta, "lblFormula", "", rejilla.izquierdaRotulo, TopDiferencia + 120, rejilla.anchoRotulo, 180,
+     "A + B - C"},
     Rotulo<rejilla>("lblRECEP", TopRecepciones, 258),
     Letra<rejilla>("lblB", Exini.top, "(A)"),
     Letra<rejilla>("lblC", (Einter.top + Empl.top) / 2, "(B)"),
@@ -54,5 +56,5 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE", "lblEXINI", "l
 
 }  // namespace
 
-const DisenoPagina ctrZuno557_PM{"ctrZuno557_PM", diseno, AnchoPagina, 6930, {}, mayusculas,
+const DisenoPagina ctrZuno557_PM{"ctrZuno557_PM", diseno, 11610, 6930, {}, mayusculas,
                                  BotonesMaterias, &Materias};
