@@ -6,8 +6,9 @@
 // of models 561 and 566 with an amount typed, that of model 581 with a tax line and a deduction picked,
 // that of model 582 with a line picked and its administration list open,
 // the two of model 564 with their epigraph list open, those of models 570
-// and 580 with an epigraph picked, and the export window,
-// in Spanish and in Basque.
+// and 580 with an epigraph picked, and the export window, and every return
+// printed, in Spanish and in Basque. Each modal window met on the way is said
+// on stderr and answered; a hang ends the run with a failure line.
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
