@@ -31,8 +31,9 @@ namespace {
 QString textoRotulo(const Rotulo& r) {
   const QString texto = QString::fromUtf8(r.texto);
   if (!r.cadena) return texto;
-  const QString cadena = r.mayusculas ? Cadena(r.cadena).toUpper() : Cadena(r.cadena);
-  return r.delante ? texto + cadena : cadena + texto;
+  const auto entrada = [&](int n) { return r.mayusculas ? Cadena(n).toUpper() : Cadena(n); };
+  if (r.ambas) return texto + entrada(r.cadena + 1000) + QStringLiteral(" / ") + texto + entrada(r.cadena);
+  return r.delante ? texto + entrada(r.cadena) : entrada(r.cadena) + texto;
 }
 
 }  // namespace

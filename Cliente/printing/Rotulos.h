@@ -23,7 +23,9 @@ enum class Alineacion { Texto, Centrado, Izquierda, Derecha, Bilingue, BilingueC
 // A text printed in size `tamano`, bold or not, italic or not, in the face in
 // force; with `cadena` the text is that entry of the string table (by its
 // number, whatever the language) followed by `texto`, or after it with
-// `delante` ("(B) " and the entry), in capitals with `mayusculas`.
+// `delante` ("(B) " and the entry), in capitals with `mayusculas`; with
+// `ambas`, a bilingual text is `texto` and entry n + 1000, " / ", then
+// `texto` and entry n ("(B) Fabrikatua / (B) Fabricado").
 struct Rotulo {
   Alineacion alineacion;
   double x, y, ancho;
@@ -35,6 +37,7 @@ struct Rotulo {
   int cadena = 0;
   bool delante = false;
   bool mayusculas = false;
+  bool ambas = false;
 };
 
 // A line from (x1, y1) to (x2, y2), a box with those corners, a run of n

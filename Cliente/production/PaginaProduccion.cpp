@@ -51,6 +51,7 @@ PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion
   for (QWidget* w : f_.controles())
     if (auto* caja = qobject_cast<CajaNum*>(w)) Conectar(caja);
   FormatearCajaNums();
+  if (diseno.letra) FormatearRotulos(*diseno.letra);
   AnadirCaptions();
   ConectarBotones();
   host_.HabilitarCampos(f_.controles());
@@ -140,6 +141,29 @@ void PaginaProduccion::FormatearCajaNums() {
   MostrarPagina(1);
 }
 
+void PaginaProduccion::FormatearRotulos(const LetraRotulos& letra) {
+  QList<QLabel*> etiquetas;
+  for (const char* nombre : letra.etiquetas) etiquetas << f_.control<QLabel>(QString::fromLatin1(nombre));
+  if (letra.etiquetas.empty())
+    for (QWidget* w : f_.controles())
+      if (auto* l = qobject_cast<QLabel*>(w); l && l->parentWidget() == this && tag(l).isEmpty()) etiquetas << l;
+  for (QLabel* etiqueta : std::as_const(etiquetas)) {
+    QFont fuente = etiqueta->font();
+    fuente.setPixelSize(fuente.pixelSize() - letra.menos);
+    if (!letra.encabezados) {
+      etiqueta->setFont(fuente);
+      continue;
+    }
+    fuente.setBold(true);
+    etiqueta->setFont(fuente);
+    etiqueta->setAlignment((etiqueta->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    QPalette p = etiqueta->palette();
+    const bool encabezado = etiqueta->objectName().startsWith(QLatin1String(letra.encabezados));
+    p.setColor(QPalette::WindowText, encabezado ? QColor(0x00, 0x00, 0xC0) : QColor(0x80, 0x80, 0x80));
+    etiqueta->setPalette(p);
+  }
+}
+
 void PaginaProduccion::AnadirCaptions() {
   f_.ponerTextos();
   for (const char* nombre : diseno_.mayusculas) {
@@ -153,12 +177,6 @@ void PaginaProduccion::AnadirCaptions() {
     f_.control<QLabel>(QString::fromLatin1(r.etiqueta))
         ->setText(parte(r.primera, r.mayusculas) + QLatin1String(r.separador) +
                   parte(r.segunda, r.mayusculas && !r.soloPrimera));
-  }
-  for (const char* nombre : diseno_.menudas) {
-    QWidget* etiqueta = f_.control(QString::fromLatin1(nombre));
-    QFont letra = etiqueta->font();
-    letra.setPixelSize(letra.pixelSize() - 1);
-    etiqueta->setFont(letra);
   }
   MostrarTitulos();
 }

@@ -68,12 +68,23 @@ struct RotuloCompuesto {
   bool soloPrimera = false;
 };
 
+// The letter of a page's captions when it is not the window's: `menos`
+// pixels smaller, for the labels named in `etiquetas` or, with none named,
+// for every label of the page that shows no amount; so that a caption of two
+// lines fits the height of its row. With `encabezados`, bold and grey,
+// centred on the label's height, and the column headings (the labels whose
+// names begin with it) dark blue.
+struct LetraRotulos {
+  std::span<const char* const> etiquetas = {};
+  int menos = 1;
+  const char* encabezados = nullptr;
+};
+
 // A production page as its model declares it: its name (the name it is
 // registered under, "ctrZuno553"), its controls, its size in twips, its
 // column paging, the controls whose captions show in capitals, the
 // buttons that show the model's other pages, the codes of its columns, the
-// captions composed of two strings and the labels in a smaller letter, so
-// that a caption of two lines fits the height of its row. The boxes carry the tags of
+// captions composed of two strings and the letter of its captions. The boxes carry the tags of
 // the record's fields; the buttons "picGuardar" and "picCancelar" save and
 // cancel the return through the host.
 struct DisenoPagina {
@@ -85,7 +96,7 @@ struct DisenoPagina {
   std::span<const BotonPagina> paginas = {};
   const CodigosPagina* codigos = nullptr;
   std::span<const RotuloCompuesto> compuestos = {};
-  std::span<const char* const> menudas = {};
+  const LetraRotulos* letra = nullptr;
 };
 
 // The page every production page stands on, shown by the host inside its
@@ -123,6 +134,7 @@ class PaginaProduccion : public QWidget {
   template <class F>
   void manejar(const char* procedimiento, F&& manejador);
   void FormatearCajaNums();
+  void FormatearRotulos(const LetraRotulos& letra);
   void AnadirCaptions();
   void MostrarTitulos();
   void Conectar(cajanum::CajaNum* caja);

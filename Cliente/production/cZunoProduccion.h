@@ -247,6 +247,24 @@ constexpr com::Campo Texto(const char* nombre, int ranura) {
 // A column's flag (MarcaProduccion): no box, never stored, False when cleared.
 constexpr com::Campo Marca(const char* nombre) { return {.nombre = nombre, .tipo = com::Tipo::Boolean}; }
 
+// A block whose columns are each headed by a code: a new return opens each
+// column whose previous final stock is above 0 with that stock and its code
+// (column n's at element `arrastre` + 2(n - 1) of the library's final
+// stocks), and a save packs the written columns to the left.
+constexpr BloqueProduccion BloqueArrastrado(const char* codigo, std::span<const char* const> importes,
+                                            std::span<const char* const> posiciones, const char* inicial,
+                                            const char* diferencia, int arrastre) {
+  return {.codigo = codigo,
+          .importes = importes,
+          .posiciones = posiciones,
+          .inicial = inicial,
+          .diferencia = diferencia,
+          .arrastre = arrastre,
+          .arrastraCodigo = true,
+          .soloPositivas = true,
+          .empaquetado = true};
+}
+
 // The positions "1" to "N".
 template <int N>
 inline constexpr auto Posiciones = PorLinea<1, N>([]<int K> { return std::to_array({ConNumero<"#", K>}); });

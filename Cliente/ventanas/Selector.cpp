@@ -52,7 +52,7 @@ Selector::Selector(QWidget* padre) : QTreeWidget(padre) {
   connect(this, &QTreeWidget::itemClicked, this, &Selector::seleccionarEntrada);
 }
 
-void Selector::ponerColumnas(std::span<const Columna> columnas) {
+void Selector::ponerColumnas(std::span<const Columna> columnas, int anchoMaximo) {
   clear();
   setColumnCount(static_cast<int>(columnas.size()));
   QStringList titulos;
@@ -71,7 +71,22 @@ void Selector::ponerColumnas(std::span<const Columna> columnas) {
     ancho += pixeles;
   }
   header()->setStretchLastSection(false);
-  resize(ancho + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(), height());
+  anchoMaximo_ = Pixeles(anchoMaximo);
+  resize(alMaximo(ancho + 2 * frameWidth() + verticalScrollBar()->sizeHint().width()), height());
+}
+
+int Selector::ultimaVisible() const {
+  int ultima = columnCount() - 1;
+  while (ultima > 0 && isColumnHidden(ultima)) --ultima;
+  return ultima;
+}
+
+int Selector::alMaximo(int ancho) {
+  const int sobra = ancho - anchoMaximo_;
+  if (anchoMaximo_ == 0 || sobra <= 0) return ancho;
+  const int ultima = ultimaVisible();
+  setColumnWidth(ultima, std::max(0, columnWidth(ultima) - sobra));
+  return anchoMaximo_;
 }
 
 void Selector::vaciar() { clear(); }
@@ -84,8 +99,7 @@ void Selector::anadirFila(const QString& clave, const QStringList& celdas) {
 }
 
 void Selector::ajustarColumnas(QTreeWidgetItem& elemento) {
-  int ultima = columnCount() - 1;
-  while (ultima > 0 && isColumnHidden(ultima)) --ultima;
+  const int ultima = ultimaVisible();
   const int margen = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
   const QString texto = elemento.text(ultima);
   if (fontMetrics().horizontalAdvance(texto) + margen > columnWidth(ultima)) {
@@ -100,7 +114,7 @@ void Selector::ajustarColumnas(QTreeWidgetItem& elemento) {
     crecido += necesario - columnWidth(c);
     setColumnWidth(c, necesario);
   }
-  if (crecido > 0) resize(width() + crecido, height());
+  if (crecido > 0) resize(alMaximo(width() + crecido), height());
 }
 
 QTreeWidgetItem* Selector::fila(const QString& clave) const {

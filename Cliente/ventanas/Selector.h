@@ -30,8 +30,9 @@ class Selector : public QTreeWidget {
   explicit Selector(QWidget* padre = nullptr);
 
   // Sets the columns, removing every row; the list becomes as wide as its
-  // columns together.
-  void ponerColumnas(std::span<const Columna> columnas);
+  // columns together, or `anchoMaximo` twips when they take more: its last
+  // column then narrows to fit, now and as the other columns grow.
+  void ponerColumnas(std::span<const Columna> columnas, int anchoMaximo = 0);
   // Removes every row.
   void vaciar();
   // Appends a row, available, with the texts of its first columns. Every
@@ -77,7 +78,10 @@ class Selector : public QTreeWidget {
 
  private:
   QTreeWidgetItem* fila(const QString& clave) const;
+  int ultimaVisible() const;
   void ajustarColumnas(QTreeWidgetItem& elemento);
+  // The list's width for `ancho` pixels wanted: no more than its widest, the rest taken from its last column.
+  int alMaximo(int ancho);
   // Selects the rows next to a clicked one that belong to its entry.
   void seleccionarEntrada(QTreeWidgetItem* pulsada);
   // Hides the list; its loss of the focus then signals nothing.
@@ -86,6 +90,7 @@ class Selector : public QTreeWidget {
 
   QString servido_;
   bool ocultando_ = false;
+  int anchoMaximo_ = 0;  // pixels; 0: none
 };
 
 namespace tipo {

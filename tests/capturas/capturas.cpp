@@ -93,6 +93,8 @@ void declaraciones(Long csde) {
       {"554", 2016, "2", "03", 9, 0, "ES00020AC001M"},   {"554", 2008, "2", "03", 9, 0, "ES00020AC001M"},
       {"557", 2016, "2", "03", 11, 0, "ES00020AC001M"},  {"557", 2008, "2", "03", 11, 0, "ES00020AC001M"},
       {"558", 2016, "2", "03", 12, 0, "ES00020AC001M"},  {"558", 2008, "2", "03", 12, 0, "ES00020AC001M"},
+      {"570", 2016, "1", "01", 13, 0, "ES00020AH001X"},  {"580", 2008, "1", "01", 14, 0, "ES00020AT001Z"},
+      {"580", 2016, "1", "01", 14, 0, "ES00020AT001Z"},
   };
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
@@ -171,6 +173,9 @@ class Capturas {
     declaracion553(mdi, 2016, "modelo553_2009");
     declaracion558(mdi, 2016, "modelo558_2009");
     declaracion558(mdi, 2008, "modelo558");
+    declaracionExistencias(mdi, "570", 2016, "cnuSCONIMP1", "modelo570");
+    declaracionExistencias(mdi, "580", 2008, "cnuSCONIMPC1", "modelo580");
+    declaracionExistencias(mdi, "580", 2016, "cnuOPEPRO1", "modelo580_2009");
     declaracion564(mdi, 2005, "frmZuno564", "modelo564");
     declaracion564(mdi, 2010, "frmZuno564Nuevo", "modelo564_nuevo");
     dialogoImpresion("562");
@@ -302,12 +307,8 @@ class Capturas {
     const auto restaurar = qScopeGuard([&] { mdi.resize(tamano); });
     QWidget* ventana = abrirModelo("553", ejercicio, "frmZunoProduccion");
     if (!ventana) return;
-    for (const auto& [caja, texto] : {std::pair{"cnuEXINI1", "1234,5"}, std::pair{"cnuSCONSUM1", "200"}})
-      if (auto* c = ventana->findChild<QLineEdit*>(QLatin1String(caja))) {
-        c->setFocus();
-        QTest::keyClicks(c, QLatin1String(texto));
-        QTest::keyClick(c, Qt::Key_Tab);
-      }
+    teclear(ventana, "cnuEXINI1", "1234,5");
+    teclear(ventana, "cnuSCONSUM1", "200");
     guardar(mdi, captura);
     pulsar(ventana, u"picAdelante");
     guardar(mdi, (QByteArray(captura) + "_2").constData());
@@ -321,27 +322,50 @@ class Capturas {
   void declaracion558(const MDIZuno& mdi, int ejercicio, const char* captura) {
     QWidget* ventana = abrirModelo("558", ejercicio, "frmZunoProduccion");
     if (!ventana) return;
-    const auto teclear = [&](const char* caja, const char* texto) {
-      if (auto* c = ventana->findChild<QLineEdit*>(QLatin1String(caja))) {
-        c->setFocus();
-        QTest::keyClicks(c, QLatin1String(texto));
-        QTest::keyClick(c, Qt::Key_Tab);
-      }
-    };
-    teclear("cnuPM_KILO1", "12345,5");
-    teclear("cnuPM_EXTR1", "75");
+    teclear(ventana, "cnuPM_KILO1", "12345,5");
+    teclear(ventana, "cnuPM_EXTR1", "75");
     guardar(mdi, captura);
     pulsar(ventana, u"picAdelante");
     auto* lista = ventana->findChild<QTreeWidget*>(QStringLiteral("lsvCE_EPIG"));
     escoger(ventana, u"picCE_EPIG1", "lsvCE_EPIG", lista ? lista->topLevelItemCount() - 1 : 0);
-    teclear("cnuCE_EXINI1", "1234,5");
-    teclear("cnuCE_SCONIMPGP1", "200");
+    teclear(ventana, "cnuCE_EXINI1", "1234,5");
+    teclear(ventana, "cnuCE_SCONIMPGP1", "200");
     escogerPrimera(ventana, u"picCE_EPIG2", "lsvCE_EPIG");
     guardar(mdi, (QByteArray(captura) + "_cerveza").constData());
     pulsar(ventana, u"picCE_EPIG1");
     guardar(mdi, (QByteArray(captura) + "_cerveza-lista").constData());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     pulsar(ventana, u"picGuardar");
+  }
+
+  // The stock account of that model and fiscal year opened from the list:
+  // the first epigraph on column 1 with an opening stock and an exit in the
+  // box `salida`, saved as its screenshot, and with "-lista" with the list
+  // open on column 2; then saved.
+  void declaracionExistencias(MDIZuno& mdi, const char* modelo, int ejercicio, const char* salida,
+                              const char* captura) {
+    const QSize tamano = mdi.size();
+    mdi.resize(tamano.width(), 800);
+    const auto restaurar = qScopeGuard([&] { mdi.resize(tamano); });
+    QWidget* ventana = abrirModelo(modelo, ejercicio, "frmZunoProduccion");
+    if (!ventana) return;
+    escogerPrimera(ventana, u"picEPIG1", "lsvEPIG");
+    teclear(ventana, "cnuEXINI1", "1234,5");
+    teclear(ventana, salida, "200");
+    guardar(mdi, captura);
+    pulsar(ventana, u"picEPIG2");
+    guardar(mdi, (QByteArray(captura) + "-lista").constData());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    pulsar(ventana, u"picGuardar");
+  }
+
+  // Types the text into a box of the window and leaves it with Tab; no such box: nothing.
+  static void teclear(QWidget* ventana, const char* caja, const char* texto) {
+    if (auto* c = ventana->findChild<QLineEdit*>(QLatin1String(caja))) {
+      c->setFocus();
+      QTest::keyClicks(c, QLatin1String(texto));
+      QTest::keyClick(c, Qt::Key_Tab);
+    }
   }
 
   // Opens a pick list with its button and picks a row (the first) with a double click.

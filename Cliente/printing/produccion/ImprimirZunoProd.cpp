@@ -16,10 +16,6 @@ void imprimirEjemplar(const cZunoImprimir& o, Ejemplar tipo, Impresora& p, bool 
     const DisenoProduccion* diseno = DisenoImpresion(o.ClaseModelo, desde2009);
     if (!diseno)
       throw noImprimible(QStringLiteral("El modelo no se puede imprimir / Eredua ezin da inprimatu: ") + o.ClaseModelo);
-    const QString modelo = QString::fromLatin1(diseno->titulos.numero);
-    if (diseno->secciones.empty())
-      throw noImprimible(QStringLiteral("El modelo %1 todavía no se puede imprimir / %1 eredua ezin da oraindik inprimatu")
-                             .arg(modelo));
     ImprimirPaginaProduccion({p, o, *diseno, tipo});
   });
 }

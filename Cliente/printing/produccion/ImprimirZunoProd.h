@@ -69,6 +69,18 @@ extern const Seccion Secciones553Antes[1];
 // process and finished products.
 extern const Seccion Secciones555[3];
 extern const Seccion Secciones555Antes[3];
+// The sections of the portrait models from 2009 and before: the stock
+// account and, for 554, 557 and 558, the finished products.
+extern const Seccion Secciones554[2];
+extern const Seccion Secciones554Antes[2];
+extern const Seccion Secciones557[2];
+extern const Seccion Secciones557Antes[2];
+extern const Seccion Secciones558[2];
+extern const Seccion Secciones558Antes[2];
+extern const Seccion Secciones570[1];
+extern const Seccion Secciones570Antes[1];
+extern const Seccion Secciones580[1];
+extern const Seccion Secciones580Antes[1];
 
 // The header's titles: the tax, in two lines or in one bilingual line
 // (`enUnaLinea`), the declaration, and the model number.
@@ -125,7 +137,7 @@ struct DisenoProduccion {
   std::span<const Rotulo> rotulosModelo;
   SitiosDevengo devengo;
   std::span<const TextoRegistro> establecimientoApaisado;
-  // The model's sections in the order drawn; none yet: the model cannot be printed.
+  // The model's sections in the order drawn.
   std::span<const Seccion> secciones;
   double yRotulo;
   const FechaFirma& fechaFirma;

@@ -153,6 +153,8 @@ constexpr auto Nombres = [] {
 }();
 template <bool D>
 constexpr auto Menudas = Unir(Nombres<D>, std::to_array({"lblDIFER"}));
+template <bool D>
+constexpr LetraRotulos LetraMenuda{Menudas<D>};
 // The title, the key row's caption and the row captions in capitals.
 template <bool D>
 constexpr auto Mayusculas = Unir(std::to_array({"lblPRODUCTOS", "lblCLAVE"}), Menudas<D>);
@@ -168,6 +170,6 @@ constexpr CodigosPagina Codigos{"CE_EPIG", "CE_EXINI", 6, {"558", Epigrafes, fal
 }  // namespace
 
 const DisenoPagina ctrZuno558_CE{"ctrZuno558_CE", Diseno<false>, AnchoPagina, AltoPagina, {}, Mayusculas<false>,
-                                 Botones558, &Codigos, {}, Menudas<false>};
+                                 Botones558, &Codigos, {}, &LetraMenuda<false>};
 const DisenoPagina ctrZuno558_CE_New2009{"ctrZuno558_CE_New2009", Diseno<true>, AnchoPagina, AltoPagina, {},
-                                         Mayusculas<true>, Botones558, &Codigos, {}, Menudas<true>};
+                                         Mayusculas<true>, Botones558, &Codigos, {}, &LetraMenuda<true>};

@@ -23,15 +23,8 @@ class cZuno570 : public RegistroProduccion<cZuno570> {
            produccion::Filas<6, 7, "EXINI", "ELAB", "EINTER", "ERESTO", "EIMPOR", "SCONIMP", "SINTER", "SRESTO",
                              "SEXPOR", "SEXENT", "AUTCIMP", "AUTSIMP", "EXFIN">(),
            produccion::Columnas<"DIFER", 6, 85, produccion::Diferencia>, produccion::Columnas<"RECEP", 6, 91>);
-  static constexpr BloqueProduccion bloques[] = {{.codigo = "EPIG",
-                                                  .importes = importes,
-                                                  .posiciones = posiciones,
-                                                  .inicial = "EXINI",
-                                                  .diferencia = "DIFER",
-                                                  .arrastre = 0,
-                                                  .arrastraCodigo = true,
-                                                  .soloPositivas = true,
-                                                  .empaquetado = true}};
+  static constexpr BloqueProduccion bloques[] = {
+      produccion::BloqueArrastrado("EPIG", importes, posiciones, "EXINI", "DIFER", 0)};
   static constexpr DiferenciaProduccion diferencias[] = {
       {"DIFER", "EXINI+ELAB+EINTER+ERESTO+EIMPOR-SCONIMP-SINTER-SRESTO-SEXPOR-SEXENT-AUTCIMP-AUTSIMP-EXFIN",
        posiciones}};

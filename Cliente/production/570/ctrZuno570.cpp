@@ -24,31 +24,32 @@ constexpr auto columnas =
                           Fila{"AUTSIMP", 4785}, Fila{"EXFIN", 5145}, Fila{"RECEP", 5850}>;
 
 constexpr auto rotulos =
-    existencias::Rotulos<geometria, Rotulo{"EXINI", 930, 245}, Rotulo{"ELAB", 1275, 299}, Rotulo{"EINTER", 1635, 248},
-                         Rotulo{"ERESTO", 1995, 249}, Rotulo{"EIMPOR", 2355, 300}, Rotulo{"SCONIMP", 2700, 342},
-                         Rotulo{"SINTER", 3060, 252}, Rotulo{"SRESTO", 3420, 253}, Rotulo{"SEXPOR", 3780, 254},
-                         Rotulo{"SEXENT", 4125, 255}, Rotulo{"AUTCIMP", 4485, 334}, Rotulo{"AUTSIMP", 4845, 335},
-                         Rotulo{"EXFIN", 5205, 256}, Rotulo{"DIFER", 5505, 257}, Rotulo{"RECEP", 5910, 258}>;
+    existencias::Rotulos<geometria, Rotulo{"EXINI", 870, 245}, Rotulo{"ELAB", 1215, 299}, Rotulo{"EINTER", 1575, 248},
+                         Rotulo{"ERESTO", 1935, 249}, Rotulo{"EIMPOR", 2295, 300}, Rotulo{"SCONIMP", 2640, 342},
+                         Rotulo{"SINTER", 3000, 252}, Rotulo{"SRESTO", 3360, 253}, Rotulo{"SEXPOR", 3720, 254},
+                         Rotulo{"SEXENT", 4065, 255}, Rotulo{"AUTCIMP", 4425, 334}, Rotulo{"AUTSIMP", 4785, 335},
+                         Rotulo{"EXFIN", 5145, 256}, Rotulo{"DIFER", 5505, 257, 195}, Rotulo{"RECEP", 5850, 258}>;
 
 using existencias::Letra;
 constexpr Control propios[] = {
     {tipo::Etiqueta, "lblPRODUCTOS", "", 2760, 0, 8670, 195, 333},
     {tipo::Etiqueta, "lblEPIG", "", 255, 615, 2505, 195, 19},
-    Letra<geometria>("lblB", 930, "(A)"),
-    Letra<geometria>("lblC", 1275, "(B)"),
-    Letra<geometria>("lblD", 1995, "(C)"),
-    Letra<geometria>("Label5", 2700, "(D)"),
-    Letra<geometria>("lblE", 3420, "(E)"),
-    Letra<geometria>("lblF", 4485, "(F)"),
-    Letra<geometria>("Label13", 5205, "(G)"),
-    Letra<geometria>("Label15", 5565, "(H)"),
+    Letra<geometria>("lblB", 870, "(A)"),
+    Letra<geometria>("lblC", 1215, "(B)"),
+    Letra<geometria>("lblD", 1935, "(C)"),
+    Letra<geometria>("Label5", 2640, "(D)"),
+    Letra<geometria>("lblE", 3360, "(E)"),
+    Letra<geometria>("lblF", 4425, "(F)"),
+    Letra<geometria>("Label13", 5145, "(G)"),
+    Letra<geometria>("Label15", 5565, "(H)", 255),
     {tipo::Etiqueta, "Label18", "", 525, 5700, 2250, 165, "A + B + C - D - E - F - G"},
     {tipo::BotonAceptar, "picGuardar", "", 4020, 6360, 1575, 285, 28},
     {tipo::BotonCancelar, "picCancelar", "", 5880, 6360, 1575, 285, 29},
     {tipo::Selector, "lsvEPIG", "", 0, 0, 0, 3855},
 };
 
-constexpr auto diseno = Unir(rotulos, columnas, existencias::Diferencias<geometria, 6, 5565>, propios);
+constexpr auto diseno =
+    Unir(rotulos, columnas, existencias::Diferencias<geometria, 6, 5565>, propios, existencias::Epigrafes<geometria, 6>);
 
 // The title, the epigraph caption and the row captions.
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",   "lblEXINI",   "lblELAB",    "lblEINTER",
@@ -56,8 +57,8 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",   "lblEXINI",  
                                       "lblSEXPOR",    "lblSEXENT", "lblAUTCIMP", "lblAUTSIMP", "lblEXFIN",
                                       "lblDIFER",     "lblRECEP"};
 
-constexpr CodigosPagina codigos = existencias::Codigos("570", 6);
+constexpr CodigosPagina codigos = existencias::Codigos("570", 6, 8000, 6000);
 
 }  // namespace
 
-const DisenoPagina ctrZuno570{"ctrZuno570", diseno, 11610, 6690, {}, mayusculas, {}, &codigos};
+const DisenoPagina ctrZuno570{"ctrZuno570", diseno, 11610, 6690, {}, mayusculas, {}, &codigos, {}, &existencias::LetraPagina};

@@ -16,7 +16,7 @@ inline constexpr existencias::Geometria Geometria{.izquierdas = {4080, 5535, 696
                                                   .izquierdaRotulo = 1815,
                                                   .anchoRotulo = 2250,
                                                   .izquierdaLetra = 1485,
-                                                  .topTitulo = 165,
+                                                  .topTitulo = 180,
                                                   .topEpigrafe = 345,
                                                   .altoEpigrafe = 360};
 
@@ -33,11 +33,11 @@ inline constexpr auto Columnas =
 // (Compuestos); the design shows their first part.
 template <int Elaborado, Rotulo... Resto>
 inline constexpr auto Rotulos = existencias::Rotulos<
-    Geometria, Rotulo{"EXINI", 750, 245}, Rotulo{"ELAB", 1095, Elaborado}, Rotulo{"EINTER", 1440, 248},
-    Rotulo{"ERESTO", 1785, 249}, Rotulo{"EIMPOR", 2130, 300}, Rotulo{"SCONIMPV", 2475, 342},
-    Rotulo{"SCONIMPC", 2820, 342}, Rotulo{"SINTERV", 3150, 252}, Rotulo{"SINTERC", 3495, 252},
-    Rotulo{"SRESTOV", 3840, 253}, Rotulo{"SRESTOC", 4185, 253}, Rotulo{"SEXPORV", 4530, 254},
-    Rotulo{"SEXPORC", 4875, 254}, Rotulo{"SEXENT", 5220, 255}, Resto...>;
+    Geometria, Rotulo{"EXINI", 690, 245}, Rotulo{"ELAB", 1035, Elaborado}, Rotulo{"EINTER", 1380, 248},
+    Rotulo{"ERESTO", 1725, 249}, Rotulo{"EIMPOR", 2070, 300}, Rotulo{"SCONIMPV", 2415, 342},
+    Rotulo{"SCONIMPC", 2760, 342}, Rotulo{"SINTERV", 3090, 252}, Rotulo{"SINTERC", 3435, 252},
+    Rotulo{"SRESTOV", 3780, 253}, Rotulo{"SRESTOC", 4125, 253}, Rotulo{"SEXPORV", 4470, 254},
+    Rotulo{"SEXPORC", 4815, 254}, Rotulo{"SEXENT", 5160, 255}, Resto...>;
 
 // The value and quantity captions: the exit's caption and "Valor" (336) or
 // "Cantidad" (337); those of the exits with duty in capitals.
@@ -53,14 +53,14 @@ using existencias::Letra;
 inline constexpr Control Encabezados[] = {
     {tipo::Etiqueta, "lblPRODUCTOS", "", 4050, 0, 5715, 165, 333},
     {tipo::Etiqueta, "lblEPIG", "", 1545, 420, 2250, 195, 19},
-    Letra<Geometria>("lblB", 750, "(A)"),
-    Letra<Geometria>("lblC", 1095, "(B)"),
-    Letra<Geometria>("lblD", 1785, "(C)"),
+    Letra<Geometria>("lblB", 690, "(A)"),
+    Letra<Geometria>("lblC", 1035, "(B)"),
+    Letra<Geometria>("lblD", 1725, "(C)"),
     Letra<Geometria>("lblE", 3600, "(D)"),
-    Letra<Geometria>("lblF", 5220, "(E)"),
+    Letra<Geometria>("lblF", 5160, "(E)"),
 };
 
-inline constexpr CodigosPagina Codigos = existencias::Codigos("580", 4);
+inline constexpr CodigosPagina Codigos = existencias::Codigos("580", 4, 5000);
 
 // The Save and Cancel buttons at `Top`, then the epigraph list.
 template <int Top>

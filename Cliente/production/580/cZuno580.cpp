@@ -6,6 +6,9 @@
 
 namespace {
 
+// What a column without an epigraph may hold besides a blank.
+const QString SinEpigrafe = QStringLiteral("0");
+
 // The epigraphs of the read database's list of model 580.
 QStringList epigrafes580() {
   const Variant lista = gGeneral().CargarListasProd(QStringLiteral("580"), {QStringLiteral("EP")});
@@ -31,7 +34,8 @@ std::vector<Integer> cZuno580::Errores(const cZunoProduccion& registro) {
   for (const char* columna : posiciones) {
     const QString c = QLatin1String(columna);
     const QString epigrafe = registro.leerCampo(QStringLiteral("EPIG") + c).toString().trimmed();
-    const bool valido = epigrafe.isEmpty() ? !conImportes(registro, c) : lista.contains(epigrafe, Qt::CaseInsensitive);
+    const bool sinEpigrafe = epigrafe.isEmpty() || epigrafe == SinEpigrafe;
+    const bool valido = sinEpigrafe ? !conImportes(registro, c) : lista.contains(epigrafe, Qt::CaseInsensitive);
     if (!valido) return {ErrorEpigrafes};
   }
   return {};

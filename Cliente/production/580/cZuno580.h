@@ -25,21 +25,14 @@ class cZuno580 : public RegistroProduccion<cZuno580> {
            produccion::Filas<4, 5, "EXINI", "ELAB", "EINTER", "ERESTO", "EIMPOR", "SCONIMPV", "SCONIMPC", "SINTERV",
                              "SINTERC", "SRESTOV", "SRESTOC", "SEXPORV", "SEXPORC", "SEXENT", "OPEPRO", "EXFIN">(),
            produccion::Columnas<"DIFER", 4, 69, produccion::Diferencia>, produccion::Columnas<"RECEP", 4, 73>);
-  static constexpr BloqueProduccion bloques[] = {{.codigo = "EPIG",
-                                                  .importes = importes,
-                                                  .posiciones = posiciones,
-                                                  .inicial = "EXINI",
-                                                  .diferencia = "DIFER",
-                                                  .arrastre = 0,
-                                                  .arrastraCodigo = true,
-                                                  .soloPositivas = true,
-                                                  .empaquetado = true}};
+  static constexpr BloqueProduccion bloques[] = {
+      produccion::BloqueArrastrado("EPIG", importes, posiciones, "EXINI", "DIFER", 0)};
   static constexpr DiferenciaProduccion diferencias[] = {
       {"DIFER", "EXINI+ELAB+EINTER+ERESTO+EIMPOR-SCONIMPC-SINTERC-SRESTOC-SEXPORC-SEXENT-OPEPRO-EXFIN", posiciones}};
 
   // The validation error of the epigraphs: a column holds an epigraph that
   // the read database's list of model 580 does not have, or amounts under
-  // no epigraph.
+  // no epigraph (a blank or "0").
   static constexpr Integer ErrorEpigrafes = 35;
   // The errors that keep the return from being saved or printed (none: it may be).
   static std::vector<Integer> Errores(const cZunoProduccion& registro);

@@ -7,18 +7,18 @@ namespace {
 using namespace pagina580;
 
 constexpr Control propios[] = {
-    Letra<Geometria>("Label2", 5580, "(F)"),
-    Letra<Geometria>("Label13", 5910, "(G)"),
-    Letra<Geometria>("Label15", 6255, "(H)"),
-    {tipo::Etiqueta, "Label18", "", 1815, 6360, 2250, 165, "A + B + C - D - E - F - G"},
+    Letra<Geometria>("Label2", 5505, "(F)"),
+    Letra<Geometria>("Label13", 5850, "(G)"),
+    Letra<Geometria>("Label15", 6255, "(H)", 255),
+    {tipo::Etiqueta, "Label18", "", 1815, 6375, 2250, 165, "A + B + C - D - E - F - G"},
 };
 
 constexpr auto diseno = Unir(
     Encabezados,
-    Rotulos<299, Rotulo{"OPEPRO", 5520, 285}, Rotulo{"EXFIN", 5910, 256}, Rotulo{"DIFER", 6195, 257},
-            Rotulo{"RECEP", 6600, 258}>,
+    Rotulos<299, Rotulo{"OPEPRO", 5505, 285}, Rotulo{"EXFIN", 5850, 256}, Rotulo{"DIFER", 6195, 257, 165},
+            Rotulo{"RECEP", 6540, 258}>,
     propios, Columnas<Fila{"OPEPRO", 5505}, Fila{"EXFIN", 5850}, Fila{"RECEP", 6540}>,
-    existencias::Diferencias<Geometria, 4, 6255>, Botones<6975>);
+    existencias::Diferencias<Geometria, 4, 6255>, Botones<6975>, existencias::Epigrafes<Geometria, 4>);
 
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",   "lblEXINI",  "lblELAB",  "lblEINTER",
                                       "lblERESTO",    "lblEIMPOR", "lblSEXENT", "lblOPEPRO", "lblEXFIN",
@@ -26,4 +26,5 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",   "lblEXINI",  
 
 }  // namespace
 
-const DisenoPagina ctrZuno580_New2009{"ctrZuno580_New2009", diseno, 11610, 7395, {}, mayusculas, {}, &Codigos, Compuestos};
+const DisenoPagina ctrZuno580_New2009{"ctrZuno580_New2009", diseno, 11610, 7395, {}, mayusculas, {}, &Codigos, Compuestos,
+                                        &existencias::LetraPagina};

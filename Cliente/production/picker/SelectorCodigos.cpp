@@ -21,8 +21,7 @@ constexpr int LargoPrimeraParte = 50;
 constexpr int ColumnaCodigoTabla = 2, ColumnaCastellano = 3, ColumnaEuskera = 4;
 
 constexpr int Descripcion = 471;
-const Selector::Columna dosColumnas[] = {{{}, 500}, {Descripcion, 5000}};
-const Selector::Columna tresColumnas[] = {{{}, 0}, {{}, 500}, {Descripcion, 5000}};
+constexpr int AnchoCodigo = 500;
 
 bool mismoCodigo(const QString& a, const QString& b) {
   return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
@@ -45,6 +44,8 @@ SelectorCodigos::SelectorCodigos(Selector* lista, const ListaCodigos& ajustes, s
     const ColumnaCodigo& c = columnas_[n - 1];
     c.clave->setReadOnly(true);
     c.clave->installEventFilter(this);
+    // The button stays over its key box, whichever comes first in the tab order.
+    c.boton->raise();
     c.boton->installEventFilter(this);
     if (auto* boton = qobject_cast<CajaImagen*>(c.boton))
       connect(boton, &CajaImagen::pulsado, this, [this, n] { Abrir(n); });
@@ -59,10 +60,14 @@ SelectorCodigos::SelectorCodigos(Selector* lista, const ListaCodigos& ajustes, s
 }
 
 void SelectorCodigos::ponerColumnas() {
-  if (ajustes_.continuacion)
-    lista_->ponerColumnas(tresColumnas);
-  else
-    lista_->ponerColumnas(dosColumnas);
+  const Selector::Columna descripcion{Descripcion, ajustes_.descripcion};
+  if (ajustes_.continuacion) {
+    const Selector::Columna columnas[] = {{{}, 0}, {{}, AnchoCodigo}, descripcion};
+    lista_->ponerColumnas(columnas, ajustes_.anchoMaximo);
+  } else {
+    const Selector::Columna columnas[] = {{{}, AnchoCodigo}, descripcion};
+    lista_->ponerColumnas(columnas, ajustes_.anchoMaximo);
+  }
 }
 
 void SelectorCodigos::Rellenar() {

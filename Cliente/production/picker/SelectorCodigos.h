@@ -20,6 +20,8 @@ struct ListaCodigos {
   bool continuacion = false;           // three columns with continuation rows
   int mensaje = 343;                   // the duplicate-code message: its text id
   int titulo = 344;                    // and its title id
+  int descripcion = 5000;              // the description column's width, in twips
+  int anchoMaximo = 0;                 // the widest the list may be, in twips (0: as its columns)
 };
 
 // A column of the page: its key box (locked, shows the code), the drop-down

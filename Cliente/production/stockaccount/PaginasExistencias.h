@@ -26,34 +26,46 @@ struct Fila {
   int top;
 };
 
-// Column C: its heading (string 277 + C - 1), its epigraph box and
-// button, and its amount boxes row by row, in that tab order.
+// Column C: its heading (string 277 + C - 1), the button of its epigraph
+// box, and its amount boxes row by row, in that tab order.
 template <const Geometria& G, int C, Fila... F>
 inline constexpr auto Columna = Unir(
     std::to_array<Control>({
         {tipo::Etiqueta, ConNumero<"lblPro#", C>, "", G.izquierdas[C - 1] + 105, G.topTitulo, G.anchos[C - 1] - 150,
          165, 276 + C},
-        {tipo::CajaTexto, ConNumero<"txtEPIG#", C>, ConNumero<"EPIG#", C>, G.izquierdas[C - 1], G.topEpigrafe,
-         G.anchos[C - 1], G.altoEpigrafe},
         {tipo::BotonLista, ConNumero<"picEPIG#", C>, "", G.izquierdas[C - 1] + G.anchos[C - 1] - 255,
          G.topEpigrafe + (G.altoEpigrafe - 195) / 2, 225, 195},
     }),
     std::to_array<Control>({{tipo::Numerica<9>, ConNumero<"cnu" + F.raiz + "#", C>, ConNumero<F.raiz + "#", C>,
                              G.izquierdas[C - 1], F.top, G.anchos[C - 1], G.altoCaja}...}));
 
+// The epigraph box of column C.
+template <const Geometria& G, int C>
+inline constexpr auto Epigrafe = std::to_array<Control>({{tipo::CajaTexto, ConNumero<"txtEPIG#", C>,
+                                                          ConNumero<"EPIG#", C>, G.izquierdas[C - 1], G.topEpigrafe,
+                                                          G.anchos[C - 1], G.altoEpigrafe}});
+
 // Columns 1 to N.
 template <const Geometria& G, int N, Fila... F>
 inline constexpr auto Columnas = PorLinea<1, N>([]<int C> { return Columna<G, C, F...>; });
 
-// The caption of a row: its label "lbl" + stem, string `Id`, at `Top`.
+// The epigraph boxes of columns N back to 1, last in the page's tab order:
+// Tab goes from a column's last box to the next column's button.
+template <const Geometria& G, int N>
+inline constexpr auto Epigrafes = PorLinea<1, N>([]<int C> { return Epigrafe<G, N + 1 - C>; });
+
+// The caption of a row: its label "lbl" + stem, string `Id`, at `Top`, as
+// high as the row's boxes unless `alto` says otherwise.
 struct Rotulo {
   Patron raiz;
   int top;
   int id;
+  int alto = 0;
 };
 template <const Geometria& G, Rotulo... R>
-inline constexpr auto Rotulos = std::to_array<Control>(
-    {{tipo::Etiqueta, ConNumero<"lbl" + R.raiz, 0>, "", G.izquierdaRotulo, R.top, G.anchoRotulo, 255, R.id}...});
+inline constexpr auto Rotulos = std::to_array<Control>({{tipo::Etiqueta, ConNumero<"lbl" + R.raiz, 0>, "",
+                                                         G.izquierdaRotulo, R.top, G.anchoRotulo,
+                                                         R.alto ? R.alto : G.altoCaja, R.id}...});
 
 // The difference row at `Top`: the labels of columns 1 to N.
 template <const Geometria& G, int N, int Top>
@@ -62,22 +74,28 @@ inline constexpr auto Diferencias = PorLinea<1, N>([]<int C> {
                                   G.izquierdas[C - 1], Top, G.anchos[C - 1], 255}});
 });
 
-// A letter that names a term of the difference, or the formula under the
-// difference caption: the same in both languages.
+// A letter that names a term of the difference beside the row at `top`, as
+// high as the row's boxes unless `alto` says otherwise: the same in both languages.
 template <const Geometria& G>
-constexpr Control Letra(const char* nombre, int top, const char* letra) {
-  return {tipo::Etiqueta, nombre, "", G.izquierdaLetra, top, 300, 195, letra};
+constexpr Control Letra(const char* nombre, int top, const char* letra, int alto = 0) {
+  return {tipo::Etiqueta, nombre, "", G.izquierdaLetra, top, 300, alto ? alto : G.altoCaja, letra};
 }
 
+// The captions in small bold type, grey, each centred on the height of its
+// row; the column headings dark blue.
+inline constexpr LetraRotulos LetraPagina{{}, 2, "lblPro"};
+
 // The epigraphs of the read database's list of a model.
-inline constexpr const char* Epigrafes[] = {"EP"};
+inline constexpr const char* TiposEpigrafe[] = {"EP"};
 
 // The columns 1 to `columnas`, each opened by an epigraph of the model's
 // list picked into its box "txtEPIG" + n from the list "lsvEPIG"; an
 // epigraph another column shows is refused with "Este epígrafe ya esta
 // siendo usado en la declaración" (208) titled "Epígrafe duplicado" (207).
-constexpr CodigosPagina Codigos(const char* modelo, int columnas) {
-  return {"EPIG", "EXINI", columnas, {modelo, Epigrafes, false, 208, 207}};
+// The list's description column is `descripcion` twips wide, the list at
+// most `anchoMaximo` (0: as wide as its columns).
+constexpr CodigosPagina Codigos(const char* modelo, int columnas, int descripcion, int anchoMaximo = 0) {
+  return {"EPIG", "EXINI", columnas, {modelo, TiposEpigrafe, false, 208, 207, descripcion, anchoMaximo}};
 }
 
 }  // namespace existencias

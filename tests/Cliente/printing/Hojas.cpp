@@ -230,13 +230,6 @@ QList<DocumentoGrabado> Con562::imprimir() {
   return g.documentos();
 }
 
-ImpresionAPdf::ImpresionAPdf(const char* nombre) : pdf(carpeta.filePath(QString::fromUtf8(nombre))) {
-  ImpresoraPrograma().setOutputFormat(QPrinter::PdfFormat);
-  ImpresoraPrograma().setOutputFileName(pdf);
-}
-
-ImpresionAPdf::~ImpresionAPdf() { ImpresoraPrograma().setOutputFileName(QString()); }
-
 void Ver(const DocumentoGrabado& d, const QString& texto, Como como, double x, double y, const char* cara,
          double tamano, bool negrita, const std::string& donde) {
   const std::optional<Trazo> t = En(d, texto, como, x, y);

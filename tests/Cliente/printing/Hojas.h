@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "BasesAutoliquidacion.h"
+#include "ImpresionAPdf.h"
 #include "printing/Grabacion.h"
 #include "printing/RutinasImpresion.h"
 #include "printing/cZunoImprimir.h"
@@ -87,14 +88,6 @@ struct Con562 : BasesImpresion {
 // The routine that prints the self-assessment returns.
 const RutinaImpresion& RutinaAutoLiq();
 
-// The program's printer writing to a PDF file of that name in a folder of its
-// own while the object lives.
-struct ImpresionAPdf {
-  explicit ImpresionAPdf(const char* nombre);
-  ~ImpresionAPdf();
-  QTemporaryDir carpeta;
-  QString pdf;
-};
 
 // The interface in the language of `base` (0 Spanish, 1000 Basque) while the object lives.
 struct Idioma {

@@ -40,7 +40,7 @@ struct BasesImpresionProduccion : BasesImpresion {
 };
 
 // The layout being printed in the tests: a model's own, with a section
-// that draws nothing in place of the sections not built yet.
+// that draws nothing in place of the model's sections.
 DisenoProduccion* enPrueba = nullptr;
 constexpr Seccion seccionVacia[] = {{[](const HojaProduccion&, const Seccion&) {}}};
 void ejemplarEnPrueba(const cZunoImprimir& o, Ejemplar tipo, Impresora& p) {
@@ -308,18 +308,6 @@ TEST(ImpresionProduccion, APeriodCaptionThatNamesNoPeriodIsReportedAndItsCopyDis
   EXPECT_TRUE(informe.texto.contains("Enerotik")) << informe.texto.toStdString();
 }
 
-TEST(ImpresionProduccion, AModelWhoseSectionsAreNotBuiltIsRefusedByNameAndNothingIsPrinted) {
-  for (const QString& nombre : {NombreImpresionProd, NombreImpresionProd2009}) {
-    BasesImpresionProduccion bases;
-    Informe informe;
-    Grabacion g;
-    EXPECT_FALSE(ImprimirDeclaracion(bases.opciones("cl570", nombre == NombreImpresionProd2009), *ImpresionRegistrada(nombre), g));
-    EXPECT_TRUE(g.documentos().isEmpty());
-    EXPECT_EQ(g.descartados(), 0);
-    EXPECT_TRUE(informe.texto.contains("El modelo 570 todavía no se puede imprimir")) << informe.texto.toStdString();
-  }
-}
-
 TEST(ImpresionProduccion, AProductionReturnPrintedToPdfReadsBackPageByPageInCopyOrder) {
   for (const char* clase : {"cl553", "cl570"}) {
     BasesImpresionProduccion bases;
@@ -353,4 +341,64 @@ TEST(ImpresionProduccion, AProductionReturnPrintedToPdfReadsBackPageByPageInCopy
         EXPECT_NEAR(w.xMin * 25.4 / 72, apaisada ? 231 : 141, 0.5) << clase;
       }
   }
+}
+
+namespace {
+
+// The administration's copy of the return `secdec` printed from the list of returns into a PDF file.
+void imprimirDesdeLaLista(Long secdec) {
+  frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
+  ASSERT_TRUE(elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec)));
+  AlAbrirse<frmZunoImp>([](frmZunoImp* d) {
+    pulsar(d->formulario().control(u"chkadm"));
+    pulsar(d->formulario().control(u"picAceptar"));
+  });
+  pulsar(lista->formulario().control(u"picImprimir"));
+  QApplication::processEvents();
+  lista->Descargar();
+}
+
+}  // namespace
+
+TEST(ImpresionProduccion, A580WhoseCheckFailsShowsItsErrorsAndPrintsNothingAndOneThatPassesPrints) {
+  BasesImpresionProduccion bases;
+  bases.ejecutar(bases.lec, {"CREATE TABLE T06_TIPOS3 (T06_MOD TEXT(3), T06_TIPO TEXT(2), T06_CODI TEXT(6), "
+                             "T06_NOMC TEXT(255), T06_NOME TEXT(255), T06_GRADO TEXT(1))",
+                             "insert into T06_TIPOS3 values ('580', 'EP', '2', 'Cigarrillos', 'Zigarretak', 'N')"});
+  const Long rechazada = bases.cabecera("580", 2010, "1", "05", " ", "");
+  // A stored return with the first column's epigraph and one amount, the other epigraphs blank.
+  const auto fila = [&](Long secdec, const char* epigrafe, const char* columna, int importe) {
+    bases.ejecutar({QStringLiteral("insert into T16_TIPOLOGIA14 (T16_SECDEC, T16_EPIG1, T16_EPIG2, T16_EPIG3, "
+                                   "T16_EPIG4, T16_%1) values (%2, '%3', ' ', ' ', ' ', %4)")
+                        .arg(QLatin1String(columna))
+                        .arg(secdec)
+                        .arg(QLatin1String(epigrafe))
+                        .arg(importe)});
+  };
+  // Epigraph 9 is not in the list.
+  fila(rechazada, "9", "EXINI1", 10000);
+  Informe informe;
+  {
+    ImpresionAPdf salida("580.pdf");
+    EXPECT_EQ(erroresMostrados([&] { imprimirDesdeLaLista(rechazada); }),
+              QStringList{"1- Alguno o algunos de los epígrafes no es/son correctos"});
+    EXPECT_FALSE(QFile::exists(salida.pdf));
+  }
+  EXPECT_FALSE(informe.respuesta.vista()) << informe.texto.toStdString();
+  const Long valida = bases.cabecera("580", 2010, "1", "06", " ", "");
+  fila(valida, "2", "RECEP1", 2550);
+  ImpresionAPdf salida("580.pdf");
+  bool rechazo = false;
+  const SiSeAbre<frmZunoListaErrores> inesperada([&](frmZunoListaErrores* w) {
+    rechazo = true;
+    pulsar(w->formulario().control(u"picAceptar"));
+  });
+  imprimirDesdeLaLista(valida);
+  EXPECT_FALSE(rechazo);
+  ASSERT_TRUE(QFile::exists(salida.pdf));
+  const QString texto = TextoPdf(salida.pdf);
+  EXPECT_EQ(texto.count(QChar(u'\f')), 1);
+  EXPECT_TRUE(texto.contains(QStringLiteral("25,50")));
+  EXPECT_TRUE(texto.contains(QStringLiteral("Kantitatea")));
+  EXPECT_FALSE(informe.respuesta.vista()) << informe.texto.toStdString();
 }

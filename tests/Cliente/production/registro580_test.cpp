@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BasesProduccion.h"
+#include "binding/AsignarCampo.h"
+#include "production/570/cZuno570.h"
 #include "production/580/cZuno580.h"
 
 namespace {
@@ -20,7 +22,8 @@ TEST(Registro580, TheCheckRefusesAnEpigraphNotInTheListAndAmountsUnderNoEpigraph
       {{{"EPIG1", "1"}, {"EPIG2", "2"}, {"EPIG3", "3"}, {"EPIG4", "4"}}, false},
       {{{"EPIG3", " 4 "}, {"EXINI3", 500.0}}, false},
       {{{"EPIG4", "5"}}, true},
-      {{{"EPIG2", "0"}}, true},
+      {{{"EPIG2", "0"}}, false},
+      {{{"EPIG2", "0"}, {"ELAB2", 100.0}}, true},
       {{{"EPIG1", "1"}, {"EPIG2", " "}, {"SEXPORV2", 100.0}}, true},
       {{{"RECEP4", -100.0}}, true},
       {{{"EPIG1", "1"}, {"EXINI1", 100.0}, {"OPEPRO3", 1.0}}, true},
@@ -37,6 +40,49 @@ TEST(Registro580, TheCheckRefusesAnEpigraphNotInTheListAndAmountsUnderNoEpigraph
   r.InicializarDatos();
   Asignar(r, "EPIG1", "1");
   EXPECT_EQ(cZuno580::Errores(r), std::vector<Integer>{35});
+}
+
+// The binder's tags of the two stock accounts: each epigraph and every
+// amount row of each column, never the difference; the differences of the
+// model are recomputed on every call, matched or not.
+TEST(Enlace570580, EachModelBindsItsEpigraphsAndAmountsAndRecomputesItsDifferences) {
+  BasesProduccion bases;
+  const auto tags = [](Long tipologia) {
+    QStringList t;
+    for (const Enlace& e : TipologiaRegistrada(tipologia)->enlaces) t << e.tag;
+    return t;
+  };
+  EXPECT_EQ(tags(13).size(), 6 + 14 * 6);
+  EXPECT_EQ(tags(14).size(), 4 + 17 * 4);
+  for (const char* tag : {"EPIG6", "AUTCIMP6", "RECEP6"}) EXPECT_TRUE(tags(13).contains(tag)) << tag;
+  for (const char* tag : {"EPIG4", "SCONIMPV4", "OPEPRO4", "RECEP4"}) EXPECT_TRUE(tags(14).contains(tag)) << tag;
+
+  cZuno570& a = g570();
+  a.InicializarDatos();
+  for (const auto& [tag, valor] : {std::pair{"EXINI2", "750"}, {"ELAB2", "225"}, {"SCONIMP2", "300"}, {"EXFIN2", "600"}})
+    AsignarCampo570580(13, QLatin1String(tag), QLatin1String(valor));
+  EXPECT_EQ(Leer(a, "DIFER2").toDouble(), 0.75);
+  EXPECT_TRUE(AsignarCampo570580(13, "RECEP2", "999").toDouble() == 0);
+  EXPECT_EQ(Leer(a, "DIFER2").toDouble(), 0.75);
+
+  cZuno580& b = g580();
+  b.InicializarDatos();
+  b.setEjercicio(2008);
+  Asignar(b, "OPEPRO1", 500.0);
+  // Tags of no column of the model, of the other model, or a difference: nothing stored, all recomputed.
+  for (const char* tag : {"EPIG5", "EXINI5", "AUTCIMP1", "DIFER1", ""})
+    EXPECT_TRUE(AsignarCampo570580(14, QLatin1String(tag), "100").isEmpty()) << tag;
+  EXPECT_EQ(Leer(b, "DIFER1").toDouble(), -5);
+  EXPECT_TRUE(AsignarCampo570580(13, "SCONIMPC1", "100").isEmpty());
+  for (const auto& [tag, valor] : {std::pair{"EXINI1", "900"}, {"SCONIMPC1", "400"}, {"SCONIMPV1", "850"}, {"EXFIN1", "500"}})
+    AsignarCampo570580(14, QLatin1String(tag), QLatin1String(valor));
+  EXPECT_EQ(Leer(b, "SCONIMPV1").toDouble(), 8.5);
+  EXPECT_EQ(Leer(b, "DIFER1").toDouble(), -5);  // the value row takes no part; own operations count before 2009
+  EXPECT_EQ(AsignarCampo570580(14, "EPIG3", "3").toString(), "");
+  EXPECT_EQ(AsignarCampo570580(14, "EPIG3", "").toString(), "3");
+  EXPECT_EQ(Leer(b, "EPIG3").toString(), "");  // a blank epigraph stays blank
+  EXPECT_THROW(AsignarCampo570580(14, "EXINI1", "9A"), plataforma::Error);
+  EXPECT_EQ(Leer(b, "EXINI1").toDouble(), 9);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BasesProduccion.h"
-#include "production/cZunoProduccion.h"
+#include "production/570/cZuno570.h"
 
 namespace {
 
@@ -12,14 +12,8 @@ class cZunoPruebaEmpaquetada : public RegistroProduccion<cZunoPruebaEmpaquetada>
   static constexpr const char* Clase = "cZunoPruebaEmpaquetada";
   static constexpr Long Tipologia = 13;
   static constexpr auto posiciones = produccion::Posiciones<6>;
-  static constexpr const char* importes[] = {"EXINI",  "ELAB",   "EINTER", "ERESTO",  "EIMPOR",  "SCONIMP",
-                                             "SINTER", "SRESTO", "SEXPOR", "SEXENT", "AUTCIMP", "AUTSIMP",
-                                             "EXFIN",  "DIFER",  "RECEP"};
-  static constexpr auto campos =
-      Unir(produccion::Columnas<"EPIG", 6, 1, produccion::Texto>,
-           produccion::Filas<6, 7, "EXINI", "ELAB", "EINTER", "ERESTO", "EIMPOR", "SCONIMP", "SINTER", "SRESTO",
-                             "SEXPOR", "SEXENT", "AUTCIMP", "AUTSIMP", "EXFIN">(),
-           produccion::Columnas<"DIFER", 6, 85, produccion::Diferencia>, produccion::Columnas<"RECEP", 6, 91>);
+  static constexpr const auto& importes = cZuno570::importes;
+  static constexpr auto campos = cZuno570::campos;
   static constexpr BloqueProduccion bloques[] = {
       {.codigo = "EPIG", .importes = importes, .posiciones = posiciones, .empaquetado = true}};
   static constexpr DiferenciaProduccion diferencias[] = {{"DIFER", "EXINI+ELAB-EXFIN", posiciones}};

@@ -107,6 +107,26 @@ TEST_F(Ventana570, ANewReturnOpensTheColumnsOfThePreviousPositiveFinalStocks) {
   for (const auto& [columna, valor] : guardados) EXPECT_EQ(guardada(nueva, columna), valor) << columna;
 }
 
+// The list, 6000 twips wide, opens to the right of the buttons of columns 1
+// and 2 and to the left of those of columns 3 to 6, where it would pass the
+// page's edge.
+TEST_F(Ventana570, TheListOpensRightOfTheFirstTwoColumnsAndLeftOfTheOthers) {
+  frmZunoProduccion* w = abrir(bases.cabecera("570", 2010, "1", "03"));
+  ASSERT_TRUE(w);
+  auto* lista = control<QTreeWidget>(w, "lsvEPIG");
+  for (int c = 1; c <= 6; ++c) {
+    QWidget* boton = control(w, QStringLiteral("picEPIG%1").arg(c));
+    pulsar(boton);
+    ASSERT_TRUE(lista->isVisible()) << c;
+    const int x = boton->mapTo(lista->parentWidget(), QPoint(0, 0)).x();
+    EXPECT_EQ(lista->x(), c <= 2 ? x : x - lista->width()) << c;
+    QTest::keyClick(lista, Qt::Key_Escape);
+    EXPECT_FALSE(lista->isVisible()) << c;
+    EXPECT_TRUE(boton->hasFocus()) << c;
+  }
+  boton(w, "picCancelar");
+}
+
 TEST_F(Ventana570, InBasqueTheCaptionsAndTheListComeFromTheBasqueStrings) {
   const Long secdec = bases.cabecera("570", 2010, "1", "03");
   contexto().BaseIdioma = 1000;
@@ -120,6 +140,8 @@ TEST_F(Ventana570, InBasqueTheCaptionsAndTheListComeFromTheBasqueStrings) {
   auto* lista = control<QTreeWidget>(w, "lsvEPIG");
   ASSERT_TRUE(lista->isVisible());
   EXPECT_EQ(elemento(lista, "1.5")->text(1), "Fuelolioak");
+  // Its columns take more than the page gives the list: it keeps to its widest.
+  EXPECT_EQ(lista->width(), Pixeles(6000));
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 
+#include "ImpresionAPdf.h"
 #include "VentanaProduccion.h"
+#include "printing/frmZunoImp.h"
 #include "production/580/cZuno580.h"
+#include "ventanas/Errores.h"
+#include "ventanas/frmZunoListaErrores.h"
 
 namespace {
 
@@ -102,6 +109,133 @@ TEST_F(Ventana580, ANewReturnOpensTheColumnsOfThePreviousPositiveFinalStocks) {
   EXPECT_EQ(guardada(nueva, "EPIG1"), "3");
   EXPECT_EQ(guardada(nueva, "EXINI1"), 2550.0);
   EXPECT_EQ(guardada(nueva, "DIFER1"), 2550.0);
+}
+
+// A return without epigraphs: every amount box is closed, and Tab goes from
+// each column's button to the next, then to Save and Cancel, and last to
+// the epigraph boxes from the last column back.
+TEST_F(Ventana580, WithoutEpigraphsTabGoesFromButtonToButtonAndTheEpigraphBoxesComeLast) {
+  for (const Diseno& d : disenos) {
+    SCOPED_TRACE(d.ejercicio);
+    frmZunoProduccion* w = abrir(bases.cabecera("580", d.ejercicio, "1", "05"));
+    ASSERT_TRUE(w);
+    for (QWidget* c : w->pagina()->findChildren<QLineEdit*>()) {
+      if (c->objectName().startsWith(u"cnu")) {
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+      }
+    }
+    for (int c = 1; c <= 4; ++c) {
+      // Each button shows over its epigraph box.
+      QWidget* b = control(w, QStringLiteral("picEPIG%1").arg(c));
+      QWidget* encima = w->pagina()->childAt(b->geometry().center());
+      EXPECT_TRUE(encima == b || b->isAncestorOf(encima)) << c;
+    }
+    control(w, "picEPIG1")->setFocus();
+    QStringList recorrido;
+    for (int i = 0; i < 9; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      recorrido << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(recorrido, (QStringList{"picEPIG2", "picEPIG3", "picEPIG4", "picGuardar", "picCancelar", "txtEPIG4",
+                                      "txtEPIG3", "txtEPIG2", "txtEPIG1"}));
+    boton(w, "picCancelar");
+  }
+}
+
+// With no epigraph of model 580 in the read database the page still opens,
+// its list empty: no column can be opened.
+TEST_F(Ventana580, WithoutTheEpigraphListThePageOpensWithAnEmptyList) {
+  bases.ejecutar(bases.lec, {"delete from T06_TIPOS3 where T06_MOD = '580'"});
+  frmZunoProduccion* w = abrir(bases.cabecera("580", 2010, "1", "05"));
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(codigo(w, "picEPIG1", "2"));
+  EXPECT_EQ(control<QTreeWidget>(w, "lsvEPIG")->topLevelItemCount(), 0);
+  EXPECT_FALSE(control(w, "cnuEXINI1")->isEnabled());
+  boton(w, "picCancelar");
+}
+
+// On the three stock-account pages, in both languages, no caption, letter
+// or title runs into another, however long its text.
+TEST_F(Ventana580, NoCaptionOfTheStockAccountPagesRunsIntoAnotherInEitherLanguage) {
+  const std::pair<const char*, int> paginas[] = {{"570", 2010}, {"580", 2008}, {"580", 2010}};
+  const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
+  for (const int idioma : {0, 1000}) {
+    contexto().BaseIdioma = idioma;
+    for (const auto& [modelo, ejercicio] : paginas) {
+      SCOPED_TRACE(std::string(modelo) + " " + std::to_string(ejercicio) + " " + std::to_string(idioma));
+      frmZunoProduccion* w = abrir(bases.cabecera(modelo, ejercicio, "1", "05"));
+      ASSERT_TRUE(w);
+      // Where each label's text stands on the page, as it wraps and aligns in its label.
+      QList<std::pair<QString, QRect>> textos;
+      for (QLabel* l : w->pagina()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (l->text().isEmpty()) continue;
+        const int forma = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect zona = l->contentsRect();
+        EXPECT_TRUE(zona.contains(l->fontMetrics().boundingRect(zona, forma, l->text()))) << l->objectName().toStdString();
+        textos.append({l->objectName(), l->fontMetrics().boundingRect(zona, forma, l->text()).translated(l->pos())});
+      }
+      for (qsizetype i = 0; i < textos.size(); ++i)
+        for (qsizetype j = i + 1; j < textos.size(); ++j)
+          EXPECT_FALSE(textos[i].second.intersects(textos[j].second))
+              << textos[i].first.toStdString() << " " << textos[j].first.toStdString();
+      boton(w, "picCancelar");
+    }
+  }
+}
+
+// Printing a 580 from the list of returns: the print dialog answered with
+// the taxpayer's copy onto a PDF file, the check's error list and the error
+// report answered should they show. Each modal window is answered only while
+// the print runs, so none is left waiting.
+struct Impresion580 : Ventana580 {
+  ImpresionAPdf salida{"580.pdf"};
+  QStringList errores;   // the lines of the validation-error list, if it showed
+  QString informe;       // the error report's texts, if it showed
+  bool dialogo = false;  // the print dialog showed
+
+  void imprimir(Long secdec) {
+    if (frmZunoListaDeclaraciones* abierta = frmZunoListaDeclaraciones::abierta()) abierta->Descargar();
+    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
+    ASSERT_TRUE(elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec)));
+    SiSeAbre<frmZunoImp> opciones([&](frmZunoImp* d) {
+      dialogo = true;
+      pulsar(d->formulario().control(u"chkint"));
+      pulsar(d->formulario().control(u"picAceptar"));
+    });
+    SiSeAbre<frmZunoListaErrores> lineas([&](frmZunoListaErrores* w) {
+      errores = textos(w->formulario().control<QTreeWidget>(u"lstListaErrores"));
+      pulsar(w->formulario().control(u"picAceptar"));
+    });
+    SiSeAbre<frmZunoGestErrores> fallo([&](frmZunoGestErrores* w) {
+      for (const QLineEdit* l : w->findChildren<QLineEdit*>()) informe += l->text() + u'\n';
+      for (const QPlainTextEdit* l : w->findChildren<QPlainTextEdit*>()) informe += l->toPlainText() + u'\n';
+      w->reject();
+    });
+    pulsar(lista->formulario().control(u"picImprimir"));
+    lista->Descargar();
+  }
+};
+
+// A return whose check fails shows its error list once the print dialog is
+// accepted and prints nothing; once its epigraph is mended the same return
+// passes the check and goes to the printer.
+TEST_F(Impresion580, AReturnWhoseCheckFailsIsNotPrintedAndShowsItsErrorListAndOnceMendedItIs) {
+  const Long secdec = bases.cabecera("580", 2010, "1", "05");
+  bases.fila("T16_TIPOLOGIA14", secdec, {"EPIG1='9'", "EXINI1=100"});
+  imprimir(secdec);
+  EXPECT_TRUE(dialogo);
+  EXPECT_EQ(errores, QStringList{"1- Alguno o algunos de los epígrafes no es/son correctos"});
+  EXPECT_FALSE(QFileInfo::exists(salida.pdf));
+  EXPECT_EQ(informe, "");
+
+  bases.ejecutar({QStringLiteral("update T16_TIPOLOGIA14 set T16_EPIG1 = '2' where T16_SECDEC = %1").arg(secdec)});
+  errores.clear();
+  dialogo = false;
+  imprimir(secdec);
+  EXPECT_TRUE(dialogo);
+  EXPECT_EQ(errores, QStringList{});
+  EXPECT_TRUE(QFileInfo::exists(salida.pdf));
+  EXPECT_EQ(informe, "");
 }
 
 }  // namespace

@@ -68,6 +68,24 @@ TEST_F(SelectorAbierto, ColumnsHaveTheirCaptionsAndWidthsAndHiddenData) {
   EXPECT_EQ(selector->filas(), 0);
 }
 
+// Columns wider together than the list may be: the list keeps to its widest
+// and its last column narrows, also when a row widens another column.
+TEST_F(SelectorAbierto, AListNoWiderThanItsWidestNarrowsItsLastColumn) {
+  const Selector::Columna anchas[] = {{{}, 500}, {"Descripción", 8000}};
+  selector->ponerColumnas(anchas, 6000);
+  EXPECT_EQ(selector->width(), Pixeles(6000));
+  const int descripcion = selector->columnWidth(1);
+  EXPECT_LT(descripcion, Pixeles(6000 - 500));
+  selector->anadirFila("_L", {"UN CÓDIGO MUY LARGO", "Descripción"});
+  EXPECT_GT(selector->columnWidth(0), Pixeles(500));
+  EXPECT_EQ(selector->width(), Pixeles(6000));
+  EXPECT_EQ(selector->columnWidth(0) + selector->columnWidth(1), Pixeles(500) + descripcion);
+  // Columns that fit keep their widths.
+  selector->ponerColumnas(columnas, 6000);
+  EXPECT_EQ(selector->columnWidth(1), Pixeles(5000));
+  EXPECT_LT(selector->width(), Pixeles(6000));
+}
+
 TEST_F(SelectorAbierto, OpensUnderItsAnchorWithTheCurrentRowElseTheFirst) {
   EXPECT_FALSE(selector->isVisible());
   abrir();
