@@ -52,9 +52,9 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE",  "lblEXINI",  
                                       "lblDIFER",     "lblRECEP"};
 
 // The row captions in a smaller letter.
-constexpr std::span<const char* const> menudas = std::span(mayusculas).subspan(2);
+constexpr LetraRotulos menudas{std::span(mayusculas).subspan(2)};
 
 }  // namespace
 
 const DisenoPagina ctrZuno554_MA{"ctrZuno554_MA", diseno, AnchoPagina, AltoAlcohol, {}, mayusculas,
-                                 BotonesAlcohol, &Alcohol, {}, menudas};
+                                 BotonesAlcohol, &Alcohol, {}, &menudas};

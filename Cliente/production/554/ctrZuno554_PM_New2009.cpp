@@ -39,9 +39,9 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE", "lblEXINI", "l
                                       "lblEIMPOR", "lblEMPL", "lblEXFIN", "lblDIFER", "lblRECEP"};
 
 // The row captions in a smaller letter.
-constexpr std::span<const char* const> menudas = std::span(mayusculas).subspan(2);
+constexpr LetraRotulos menudas{std::span(mayusculas).subspan(2)};
 
 }  // namespace
 
 const DisenoPagina ctrZuno554_PM_New2009{"ctrZuno554_PM_New2009", diseno, AnchoPagina, AltoPagina, {}, mayusculas,
-                                         BotonesMaterias, &Materias, {}, menudas};
+                                         BotonesMaterias, &Materias, {}, &menudas};
