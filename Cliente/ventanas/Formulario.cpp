@@ -106,6 +106,16 @@ QWidget* Forma(QWidget* padre) {
   return f;
 }
 
+QWidget* Panel(QWidget* padre) {
+  auto* f = static_cast<QFrame*>(Forma(padre));
+  f->setFrameShape(QFrame::NoFrame);
+  QPalette paleta = f->palette();
+  paleta.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+  f->setPalette(paleta);
+  f->setAutoFillBackground(true);
+  return f;
+}
+
 QWidget* CajaNumerica(QWidget* padre, int enteros) {
   auto* caja = new cajanum::CajaNum(padre);
   caja->setEnteros(enteros);

@@ -73,6 +73,7 @@ QWidget* Marco(QWidget* padre);            // frame with a caption
 QWidget* Imagen(QWidget* padre);           // image
 QWidget* CajaImagen(QWidget* padre);       // picture box (CajaImagen) holding what the design puts in it
 QWidget* Forma(QWidget* padre);            // shape: a rectangle's outline
+QWidget* Panel(QWidget* padre);            // shape: a light grey rectangle, behind what follows it
 QWidget* ListaVista(QWidget* padre);       // report-style list view
 QWidget* Contenedor(QWidget* padre);       // plain frame that holds a part (a page) placed in it
 

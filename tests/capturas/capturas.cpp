@@ -5,8 +5,10 @@
 // four of model 560 (before 2009, 2009 to 2013, 2014, from 2015) and those
 // of models 561 and 566 with an amount typed, that of model 581 with a tax line and a deduction picked,
 // that of model 582 with a line picked and its administration list open,
-// the two of model 564 with their epigraph list open, and the export window,
-// in Spanish and in Basque.
+// the two of model 564 with their epigraph list open, those of models 570
+// and 580 with an epigraph picked, and the export window, and every return
+// printed, in Spanish and in Basque. Each modal window met on the way is said
+// on stderr and answered; a hang ends the run with a failure line.
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -18,11 +20,10 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
-#include <functional>
 
+#include "Modales.h"
 #include "CatalogoModelos.h"
 #include "dao/Database.h"
 #include "declarants/Comandos.h"
@@ -39,21 +40,29 @@
 #include "shell/cZunoGeneral.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Formulario.h"
-#include "ventanas/frmZunoMsgBox.h"
 
 namespace {
 
-// The program folder "Cliente" beside its "Tablas", copied from the build's.
+// The files of a folder and of its subfolders copied into `destino`.
+bool copiarCarpeta(const QDir& origen, const QString& destino) {
+  bool bien = QDir().mkpath(destino);
+  for (const QString& fichero : origen.entryList(QDir::Files))
+    bien = bien && QFile::copy(origen.filePath(fichero), destino + u'/' + fichero);
+  for (const QString& carpeta : origen.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    bien = bien && copiarCarpeta(QDir(origen.filePath(carpeta)), destino + u'/' + carpeta);
+  return bien;
+}
+
+// The program folder "Cliente" beside its "Tablas" and its PDF forms, copied from the build's.
 bool copiarPrograma(const QString& base) {
   const QDir origen(QStringLiteral(CARPETA_ZUNO));
   const QString cliente = base + QStringLiteral("/Cliente");
-  bool bien = QDir().mkpath(cliente + QStringLiteral("/Ayuda")) && QDir().mkpath(base + QStringLiteral("/Tablas"));
+  bool bien = QDir().mkpath(cliente) && QDir().mkpath(base + QStringLiteral("/Tablas"));
   for (const QString& so : origen.entryList({QStringLiteral("*.so")}, QDir::Files))
     bien = bien && QFile::copy(origen.filePath(so), cliente + u'/' + so);
-  const QDir ayuda(origen.filePath(QStringLiteral("Ayuda")));
-  for (const QString& pagina : ayuda.entryList(QDir::Files))
-    bien = bien && QFile::copy(ayuda.filePath(pagina), cliente + QStringLiteral("/Ayuda/") + pagina);
-  return bien && QFile::copy(origen.filePath(QStringLiteral("Tablas/ZunoLEC.mdb")), base + QStringLiteral("/Tablas/ZunoLEC.mdb"));
+  return bien && copiarCarpeta(QDir(origen.filePath(QStringLiteral("Ayuda"))), cliente + QStringLiteral("/Ayuda")) &&
+         copiarCarpeta(QDir(origen.filePath(QStringLiteral("pdfs"))), base + QStringLiteral("/pdfs")) &&
+         QFile::copy(origen.filePath(QStringLiteral("Tablas/ZunoLEC.mdb")), base + QStringLiteral("/Tablas/ZunoLEC.mdb"));
 }
 
 // A declarant stored through the library: NIF, name, street type, street,
@@ -96,6 +105,7 @@ void declaraciones(Long csde) {
       {"558", 2016, "2", "03", 12, 0, "ES00020AC001M"},  {"558", 2008, "2", "03", 12, 0, "ES00020AC001M"},
       {"570", 2016, "1", "01", 13, 0, "ES00020AH001X"},  {"580", 2008, "1", "01", 14, 0, "ES00020AT001Z"},
       {"580", 2016, "1", "01", 14, 0, "ES00020AT001Z"},
+      {"555", 2016, "2", "03", 10, 0, "ES00020AC001M"},  {"555", 2008, "2", "03", 10, 0, "ES00020AC001M"},
   };
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
@@ -118,7 +128,7 @@ class SinVisor : public QObject {
 
 class Capturas {
  public:
-  explicit Capturas(QString carpeta) : carpeta_(std::move(carpeta)) {}
+  Capturas(QString carpeta, Modales& modales) : carpeta_(std::move(carpeta)), modales_(modales) {}
 
   // What the main window shows now, painted and saved as `nombre`-<language>.png.
   void guardar(const MDIZuno& mdi, const char* nombre) {
@@ -205,11 +215,7 @@ class Capturas {
     const auto columna = [&](const QString& raiz, const QString& inicial, const char* captura) {
       const QString boton = QStringLiteral("pic") + raiz;
       escogerPrimera(ventana, QString(boton + u'1'), ("lsv" + raiz.toLatin1()).constData());
-      if (auto* caja = ventana->findChild<QLineEdit*>(QStringLiteral("cnu") + inicial + u'1')) {
-        caja->setFocus();
-        QTest::keyClicks(caja, QStringLiteral("1234,5"));
-        QTest::keyClick(caja, Qt::Key_Tab);
-      }
+      teclear(ventana, QStringLiteral("cnu") + inicial + u'1', QStringLiteral("1234,5"));
       pulsar(ventana, QString(boton + u'2'));
       guardar(mdi, captura);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -277,15 +283,10 @@ class Capturas {
     if (!base) return;
     const auto escoger = [&](const char16_t* boton, const char* lista) { escogerPrimera(ventana, boton, lista); };
     escoger(u"picEpi1", "lsvEpigrafes");
-    base->setFocus();
-    QTest::keyClicks(base, QStringLiteral("1234,5"));
-    QTest::keyClick(base, Qt::Key_Tab);
+    escribir(base, QStringLiteral("1234,5"));
     escoger(u"picDedEpi1", "lsvDedEpi");
     escoger(u"picDedCon1", "lsvConcepto");
-    if (auto* deduccion = ventana->findChild<QLineEdit*>(QStringLiteral("cnuDC581_1"))) {
-      QTest::keyClicks(deduccion, QStringLiteral("10"));
-      QTest::keyClick(deduccion, Qt::Key_Tab);
-    }
+    teclear(ventana, QStringLiteral("cnuDC581_1"), QStringLiteral("10"));
     pulsar(ventana, u"picDedEpi2");
     guardar(mdi, "modelo581");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -314,9 +315,7 @@ class Capturas {
     escoger(u"picAdmCom582_1", "lsvAdmCom", 7, "modelo582-lista");
     auto* base = ventana->findChild<QLineEdit*>(QStringLiteral("cnuBL582_1"));
     if (!base) return;
-    base->setFocus();
-    QTest::keyClicks(base, QStringLiteral("1234,5"));
-    QTest::keyClick(base, Qt::Key_Tab);
+    escribir(base, QStringLiteral("1234,5"));
     guardar(mdi, "modelo582");
     pulsar(ventana, u"picGuardar");
   }
@@ -331,15 +330,11 @@ class Capturas {
     auto* base = ventana ? ventana->findChild<QLineEdit*>(QStringLiteral("cnuBL564_1")) : nullptr;
     if (!base) return;
     escogerPrimera(ventana, u"picEpi1", "lsvEpigrafes");
-    base->setFocus();
-    QTest::keyClicks(base, QStringLiteral("1234,5"));
-    QTest::keyClick(base, Qt::Key_Tab);
+    escribir(base, QStringLiteral("1234,5"));
     if (auto* deduccion = ventana->findChild<QLineEdit*>(QStringLiteral("cnuDC564_1"))) {
       escogerPrimera(ventana, u"picDedEpi1", "lsvEpigrafes");
       escogerPrimera(ventana, u"picDedCon1", "lsvConcepto");
-      deduccion->setFocus();
-      QTest::keyClicks(deduccion, QStringLiteral("10"));
-      QTest::keyClick(deduccion, Qt::Key_Tab);
+      escribir(deduccion, QStringLiteral("10"));
     }
     pulsar(ventana, u"picEpi2");
     guardar(mdi, captura);
@@ -408,13 +403,15 @@ class Capturas {
     pulsar(ventana, u"picGuardar");
   }
 
-  // Types the text into a box of the window and leaves it with Tab; no such box: nothing.
-  static void teclear(QWidget* ventana, const char* caja, const char* texto) {
-    if (auto* c = ventana->findChild<QLineEdit*>(QLatin1String(caja))) {
-      c->setFocus();
-      QTest::keyClicks(c, QLatin1String(texto));
-      QTest::keyClick(c, Qt::Key_Tab);
-    }
+  // Text typed into a box, which is then left with Tab.
+  static void escribir(QLineEdit* caja, const QString& texto) {
+    caja->setFocus();
+    QTest::keyClicks(caja, texto);
+    QTest::keyClick(caja, Qt::Key_Tab);
+  }
+  // The same into the window's box `nombre`, when it has one.
+  static void teclear(const QWidget* ventana, const QString& nombre, const QString& texto) {
+    if (auto* caja = ventana->findChild<QLineEdit*>(nombre)) escribir(caja, texto);
   }
 
   // Opens a pick list with its button and picks a row (the first) with a double click.
@@ -461,9 +458,7 @@ class Capturas {
     auto* base = ventana ? ventana->findChild<QLineEdit*>(QLatin1String(v.base)) : nullptr;
     if (!base) return;
     if (v.antes) guardar(mdi, v.antes);
-    base->setFocus();
-    QTest::keyClicks(base, QStringLiteral("1234,5"));
-    QTest::keyClick(base, Qt::Key_Tab);
+    escribir(base, QStringLiteral("1234,5"));
     guardar(mdi, v.captura);
     pulsar(ventana, u"picGuardar");
   }
@@ -476,13 +471,7 @@ class Capturas {
     for (int i = 0; l && i < l->topLevelItemCount(); ++i)
       if (l->topLevelItem(i)->text(4) == QLatin1String(modelo)) l->setCurrentItem(l->topLevelItem(i));
     bool visto = false;
-    auto* reloj = new QTimer;
-    reloj->setInterval(50);
-    QObject::connect(reloj, &QTimer::timeout, [this, reloj, &visto] {
-      auto* d = qobject_cast<frmZunoImp*>(QApplication::activeModalWidget());
-      if (!d || !d->isVisible()) return;
-      reloj->stop();
-      reloj->deleteLater();
+    const auto accion = modales_.alDialogo([this, &visto](frmZunoImp* d) {
       visto = true;
       QTest::mouseClick(d->formulario().control(u"chkadm"), Qt::LeftButton);
       QTest::qWait(300);
@@ -491,7 +480,6 @@ class Capturas {
       else std::printf("%s\n", qPrintable(QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath())));
       QTest::mouseClick(d->formulario().control(u"picCancelar"), Qt::LeftButton);
     });
-    reloj->start();
     pulsar(lista, u"picImprimir");
     if (!visto) {
       std::fprintf(stderr, "the print dialog of model %s did not open\n", modelo);
@@ -499,9 +487,10 @@ class Capturas {
     }
   }
 
-  // Every self-assessment return of the list printed, the administration's copy, each to a PDF
+  // Every return of the list printed, the administration's copy, each to a PDF
   // file "impreso-<row>-<model>-<year>-<language>.pdf" (the filled forms of
   // model 560 from 2015 go beside them); the desktop is asked to show none.
+  // A print that is refused says so through the windows it shows.
   void impresos() {
     frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
     auto* l = lista ? lista->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones")) : nullptr;
@@ -513,51 +502,19 @@ class Capturas {
     });
     for (int i = 0; l && i < l->topLevelItemCount(); ++i) {
       QTreeWidgetItem* fila = l->topLevelItem(i);
-      // The self-assessment returns; the production returns print elsewhere.
-      if (!QStringList{"560", "561", "562", "563", "564", "566", "581", "582"}.contains(fila->text(4))) continue;
       const QString nombre = QStringLiteral("impreso-%1-%2-%3-%4.pdf").arg(i).arg(fila->text(4), fila->text(1), idioma_);
       const QString ruta = QDir(carpeta_).filePath(nombre);
       ImpresoraPrograma().setOutputFileName(ruta);
       l->setCurrentItem(fila);
-      AlDialogo([](frmZunoImp* d) {
+      std::fprintf(stderr, "printing %s\n", qPrintable(nombre));
+      const auto accion = modales_.alDialogo([](frmZunoImp* d) {
         QTest::mouseClick(d->formulario().control(u"chkadm"), Qt::LeftButton);
-        AlMensaje();
         QTest::mouseClick(d->formulario().control(u"picAceptar"), Qt::LeftButton);
       });
       pulsar(lista, u"picImprimir");
       QTest::qWait(200);
       if (QFileInfo::exists(ruta)) std::printf("%s\n", qPrintable(QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath())));
     }
-  }
-
-  // A message the print shows is said and answered.
-  static void AlMensaje() {
-    auto* reloj = new QTimer;
-    reloj->setInterval(50);
-    QObject::connect(reloj, &QTimer::timeout, [reloj] {
-      auto* m = qobject_cast<frmZunoMsgBox*>(QApplication::activeModalWidget());
-      if (!m || !m->isVisible()) return;
-      reloj->stop();
-      reloj->deleteLater();
-      std::fprintf(stderr, "%s\n", qPrintable(m->formulario().control(u"txtMensaje")->property("plainText").toString()));
-      m->Aceptar();
-    });
-    reloj->start();
-    QTimer::singleShot(5000, reloj, [reloj] { reloj->deleteLater(); });
-  }
-
-  // Acts on the print dialog once it shows.
-  static void AlDialogo(const std::function<void(frmZunoImp*)>& accion) {
-    auto* reloj = new QTimer;
-    reloj->setInterval(50);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, accion] {
-      auto* d = qobject_cast<frmZunoImp*>(QApplication::activeModalWidget());
-      if (!d || !d->isVisible()) return;
-      reloj->stop();
-      reloj->deleteLater();
-      accion(d);
-    });
-    reloj->start();
   }
 
   // A click on a control of a window; a window that is not there is a failure.
@@ -578,6 +535,7 @@ class Capturas {
   }
 
   QString carpeta_;
+  Modales& modales_;
   QString idioma_;
   bool fallos_ = false;
 };
@@ -585,6 +543,7 @@ class Capturas {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   QApplication aplicacion(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <folder of the screenshots>\n", argv[0]);
@@ -593,6 +552,8 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(TituloAplicacion);
   QCoreApplication::setApplicationVersion(QStringLiteral(ZUNO_VERSION_FICHERO));
   QTemporaryDir programa;
+  // A hang ends the program with a failure line; its copy of the program folder goes.
+  Modales modales(std::chrono::seconds(60), [ruta = programa.path()] { QDir(ruta).removeRecursively(); });
   if (!QDir().mkpath(QString::fromLocal8Bit(argv[1])) || !copiarPrograma(programa.path())) return 1;
   RegistrarDeclarantes();
   RegistrarAutoliquidaciones();
@@ -605,7 +566,7 @@ int main(int argc, char** argv) {
              QStringLiteral("DE LOS FUEROS"), 3, 2, QStringLiteral("Lorbiola"));
   declaraciones(declarante(QStringLiteral("12345678Z"), QStringLiteral("PEÑA NÚÑEZ, S.L."), QStringLiteral("CL"),
                            QStringLiteral("MAYOR"), 7, 3, QStringLiteral("Lorbondo")));
-  Capturas capturas(QString::fromLocal8Bit(argv[1]));
+  Capturas capturas(QString::fromLocal8Bit(argv[1]), modales);
   capturas.enIdioma(QStringLiteral("C"), QStringLiteral("es"));
   capturas.enIdioma(QStringLiteral("E"), QStringLiteral("eu"));
   contexto().liberar();

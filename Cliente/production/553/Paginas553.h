@@ -9,60 +9,86 @@
 // columns 5 to 8.
 namespace pagina553 {
 
-inline constexpr int Izquierdas[] = {4140, 5565, 7200, 8625};
+inline constexpr int Izquierdas[] = {5430, 6855, 8490, 9915};
 inline constexpr int AnchoCaja = 1440, AltoCaja = 285;
-// The row captions take the room left of the boxes, the letters of their groups before them.
-inline constexpr int IzquierdaRotulo = 540, AnchoRotulo = 3465, IzquierdaLetra = 240;
+// The row captions take the room left of the boxes, on one line in either
+// language; the letters of their groups stand before them.
+inline constexpr int IzquierdaRotulo = 420, AnchoRotulo = 4950, IzquierdaLetra = 120;
+// Rows of boxes go AltoFila apart, a rule between each two.
+inline constexpr int AltoFila = 405;
+inline constexpr int DerechaRejilla = Izquierdas[3] + AnchoCaja;
 
-// A letter of a group of rows, left of their captions, and the difference
-// row's formula under its caption: the same in both languages.
-constexpr Control Letra(const char* nombre, int top, const char* letra) {
-  return {tipo::Etiqueta, nombre, "", IzquierdaLetra, top, 300, 195, letra};
+// The top of row r (from 1).
+constexpr int TopFila(int r) { return 960 + AltoFila * (r - 1); }
+// The top of the rule under row r.
+constexpr int TopRaya(int r) { return TopFila(r) + AltoCaja + (AltoFila - AltoCaja) / 2; }
+
+// A letter of a group of rows, left of their captions, beside row `fila`.
+constexpr Control Letra(const char* nombre, int fila, const char* letra) {
+  return {tipo::Etiqueta, nombre, "", IzquierdaLetra, TopFila(fila) + 30, 300, 195, letra};
 }
-constexpr Control Formula(int top, const char* formula) {
-  return {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo, top, AnchoRotulo, 195, formula};
+// The difference row's formula under its caption: the same in both languages.
+template <int Fila>
+inline constexpr Control Formula(const char* formula) {
+  return {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo, TopFila(Fila) + 120, AnchoRotulo, 180, formula};
 }
 
-// The row of a stem at `top`: its caption (string `rotulo`) and its four boxes.
-template <Patron Raiz, int Top, int Rotulo>
+// The row of a stem at row `Numero`: its caption (string `Rotulo`) and its four boxes.
+template <Patron Raiz, int Numero, int Rotulo>
 inline constexpr auto Fila = Unir(
-    std::to_array<Control>({{tipo::Etiqueta, ConNumero<"lbl" + Raiz, 0>, "", IzquierdaRotulo, Top + 30, AnchoRotulo,
-                             AltoCaja, Rotulo}}),
+    std::to_array<Control>({{tipo::Etiqueta, ConNumero<"lbl" + Raiz, 0>, "", IzquierdaRotulo, TopFila(Numero) + 30,
+                             AnchoRotulo, AltoCaja, Rotulo}}),
     PorLinea<1, 4>([]<int C> {
-      return std::to_array<Control>(
-          {{tipo::Numerica<9>, ConNumero<"cnu" + Raiz + "#", C>, ConNumero<Raiz + "#", C>, Izquierdas[C - 1], Top,
-            AnchoCaja, AltoCaja}});
+      return std::to_array<Control>({{tipo::Numerica<9>, ConNumero<"cnu" + Raiz + "#", C>, ConNumero<Raiz + "#", C>,
+                                      Izquierdas[C - 1], TopFila(Numero), AnchoCaja, AltoCaja}});
     }));
 
-// The difference row at `top`: its caption, the formula under it and the four difference labels.
-template <int Top>
+// The difference row at row `Numero`: its caption (the formula goes under it) and the four difference labels.
+template <int Numero>
 inline constexpr auto Diferencias = Unir(
-    std::to_array<Control>({{tipo::Etiqueta, "lblDIFER", "", IzquierdaRotulo, Top, AnchoRotulo, 195, 257}}),
+    std::to_array<Control>(
+        {{tipo::Etiqueta, "lblDIFER", "", IzquierdaRotulo, TopFila(Numero) - 45, AnchoRotulo, 180, 257}}),
     PorLinea<1, 4>([]<int C> {
+      return std::to_array<Control>({{tipo::Etiqueta, ConNumero<"lblDIFER#", C>, ConNumero<"DIFER#", C>,
+                                      Izquierdas[C - 1], TopFila(Numero), AnchoCaja, AltoCaja}});
+    }));
+
+// The rules of a grid of `Filas` rows: one under each row but the last, those
+// under the rows `Grupos` ends a group of also across the letters; one left of
+// the boxes and one between the two products.
+template <int Filas, int... Grupos>
+inline constexpr auto Rayas = Unir(
+    PorLinea<1, Filas - 1>([]<int R> {
+      constexpr int izquierda = ((R == Grupos) || ...) ? IzquierdaLetra : IzquierdaRotulo;
       return std::to_array<Control>(
-          {{tipo::Etiqueta, ConNumero<"lblDIFER#", C>, ConNumero<"DIFER#", C>, Izquierdas[C - 1], Top, AnchoCaja,
-            AltoCaja}});
+          {{tipo::Forma, ConNumero<"linFila#", R>, "", izquierda, TopRaya(R), DerechaRejilla - izquierda, 15}});
+    }),
+    std::to_array<Control>({
+        {tipo::Forma, "linRotulos", "", Izquierdas[0] - 60, TopFila(1) - 60, 15, TopRaya(Filas) - TopFila(1)},
+        {tipo::Forma, "linProductos", "", (Izquierdas[1] + AnchoCaja + Izquierdas[2]) / 2, TopFila(1) - 60, 15,
+         TopRaya(Filas) - TopFila(1)},
     }));
 
 // The headings over the four box columns.
 inline constexpr Control Encabezados[] = {
-    {tipo::Etiqueta, "lblPRODUCTOS", "", 4140, 330, 5925, 195, 259},
-    {tipo::Etiqueta, "lblTitulo1", "", 4140, 525, 2865, 195, 264},
-    {tipo::Etiqueta, "lblTitulo2", "", 7200, 525, 2865, 195, 265},
-    {tipo::Etiqueta, "lblPro1", "", 4140, 720, 1440, 195, 262},
-    {tipo::Etiqueta, "lblPro2", "", 5565, 720, 1440, 195, 263},
-    {tipo::Etiqueta, "lblPro3", "", 7200, 720, 1440, 195, 262},
-    {tipo::Etiqueta, "lblPro4", "", 8625, 720, 1440, 195, 263},
+    {tipo::Etiqueta, "lblPRODUCTOS", "", Izquierdas[0], 330, DerechaRejilla - Izquierdas[0], 195, 259},
+    {tipo::Etiqueta, "lblTitulo1", "", Izquierdas[0], 525, 2865, 195, 264},
+    {tipo::Etiqueta, "lblTitulo2", "", Izquierdas[2], 525, 2865, 195, 265},
+    {tipo::Etiqueta, "lblPro1", "", Izquierdas[0], 720, AnchoCaja, 195, 262},
+    {tipo::Etiqueta, "lblPro2", "", Izquierdas[1], 720, AnchoCaja, 195, 263},
+    {tipo::Etiqueta, "lblPro3", "", Izquierdas[2], 720, AnchoCaja, 195, 262},
+    {tipo::Etiqueta, "lblPro4", "", Izquierdas[3], 720, AnchoCaja, 195, 263},
 };
 
-// The buttons, in their tab order: next columns, previous columns, save, cancel.
+// The buttons at `Top`, in their tab order: next columns, previous columns, save, cancel.
 inline constexpr Partes PartesAdelante{"imgAdelante", "lblAdelante", "shpBoton2"};
 inline constexpr Partes PartesAtras{"imgAtras", "lblAtras", "shpBoton1"};
+template <int Top>
 inline constexpr Control Botones[] = {
-    {tipo::BotonPosteriores, "picAdelante", "", 5895, 6345, 2565, 285, 261, nullptr, &PartesAdelante},
-    {tipo::BotonAnteriores, "picAtras", "", 3060, 6345, 2565, 285, 260, nullptr, &PartesAtras},
-    {tipo::BotonAceptar, "picGuardar", "", 960, 6345, 1575, 285, 28},
-    {tipo::BotonCancelar, "picCancelar", "", 9015, 6345, 1575, 285, 29},
+    {tipo::BotonPosteriores, "picAdelante", "", 5895, Top, 2565, 285, 261, nullptr, &PartesAdelante},
+    {tipo::BotonAnteriores, "picAtras", "", 3060, Top, 2565, 285, 260, nullptr, &PartesAtras},
+    {tipo::BotonAceptar, "picGuardar", "", 960, Top, 1575, 285, 28},
+    {tipo::BotonCancelar, "picCancelar", "", 9015, Top, 1575, 285, 29},
 };
 
 // The titles of the column pages: products 60 and 61, then 62 and 63.

@@ -8,16 +8,17 @@ using namespace pagina553;
 
 // The letters of the rows' groups: the entries (C) and the exits (D) one each.
 constexpr Control letras[] = {
-    Letra("lblA", 990, "(A)"),  Letra("lblB", 1365, "(B)"), Letra("lblC", 2085, "(C)"),
-    Letra("lblD", 3525, "(D)"), Letra("lblE", 4605, "(E)"), Letra("lblF", 4950, "(F)"),
-    Formula(5130, "A + B + C - D - E"),
+    Letra("lblA", 1, "(A)"), Letra("lblB", 2, "(B)"),  Letra("lblC", 4, "(C)"), Letra("lblD", 8, "(D)"),
+    Letra("lblE", 11, "(E)"), Letra("lblF", 12, "(F)"), Formula<12>("A + B + C - D - E"),
 };
 
+constexpr int TopBotones = 6345;
+
 constexpr auto diseno =
-    Unir(Encabezados, Fila<"EXINI", 960, 245>, Fila<"ELAB", 1335, 246>, Fila<"EINTER", 1695, 248>,
-         Fila<"ERESTO", 2055, 249>, Fila<"EIMPOR", 2415, 250>, Fila<"SCONSUM", 2775, 251>, Fila<"SINTER", 3135, 252>,
-         Fila<"SRESTO", 3495, 253>, Fila<"SEXPOR", 3855, 254>, Fila<"SEXENT", 4215, 255>, Fila<"EXFIN", 4575, 256>,
-         Diferencias<4920>, Fila<"RECEP", 5295, 258>, letras, Botones);
+    Unir(Encabezados, Fila<"EXINI", 1, 245>, Fila<"ELAB", 2, 246>, Fila<"EINTER", 3, 248>, Fila<"ERESTO", 4, 249>,
+         Fila<"EIMPOR", 5, 250>, Fila<"SCONSUM", 6, 251>, Fila<"SINTER", 7, 252>, Fila<"SRESTO", 8, 253>,
+         Fila<"SEXPOR", 9, 254>, Fila<"SEXENT", 10, 255>, Fila<"EXFIN", 11, 256>, Diferencias<12>,
+         Fila<"RECEP", 13, 258>, letras, Rayas<13, 1, 2, 5, 10, 11, 12>, Botones<TopBotones>);
 
 }  // namespace
 

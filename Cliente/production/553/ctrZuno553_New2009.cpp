@@ -8,16 +8,18 @@ using namespace pagina553;
 
 // The letters of the rows' groups: the entries (C) and the exits (D) one each.
 constexpr Control letras[] = {
-    Letra("lblA", 990, "(A)"),    Letra("lblB", 1365, "(B)"), Letra("lblC", 2085, "(C)"),
-    Letra("lblD", 3525, "(D)"),   Letra("Label1", 4605, "(E)"), Letra("lblE", 4980, "(F)"),
-    Letra("lblF", 5325, "(G)"),   Formula(5490, "A + B + C - D - E - F"),
+    Letra("lblA", 1, "(A)"),   Letra("lblB", 2, "(B)"),  Letra("lblC", 4, "(C)"),
+    Letra("lblD", 8, "(D)"),   Letra("Label1", 11, "(E)"), Letra("lblE", 12, "(F)"),
+    Letra("lblF", 13, "(G)"),  Formula<13>("A + B + C - D - E - F"),
 };
 
+constexpr int TopBotones = TopFila(15) + 60, AltoPagina = TopBotones + 585;
+
 constexpr auto diseno =
-    Unir(Encabezados, Fila<"EXINI", 960, 245>, Fila<"ELAB", 1335, 299>, Fila<"EINTER", 1695, 248>,
-         Fila<"ERESTO", 2055, 249>, Fila<"EIMPOR", 2415, 250>, Fila<"SCONSUM", 2775, 359>, Fila<"SINTER", 3135, 252>,
-         Fila<"SRESTO", 3495, 253>, Fila<"SEXPOR", 3855, 254>, Fila<"SEXENT", 4215, 255>, Fila<"OPEPRO", 4575, 285>,
-         Fila<"EXFIN", 4950, 256>, Diferencias<5295>, Fila<"RECEP", 5670, 258>, letras, Botones);
+    Unir(Encabezados, Fila<"EXINI", 1, 245>, Fila<"ELAB", 2, 299>, Fila<"EINTER", 3, 248>, Fila<"ERESTO", 4, 249>,
+         Fila<"EIMPOR", 5, 250>, Fila<"SCONSUM", 6, 359>, Fila<"SINTER", 7, 252>, Fila<"SRESTO", 8, 253>,
+         Fila<"SEXPOR", 9, 254>, Fila<"SEXENT", 10, 255>, Fila<"OPEPRO", 11, 285>, Fila<"EXFIN", 12, 256>,
+         Diferencias<13>, Fila<"RECEP", 14, 258>, letras, Rayas<14, 1, 2, 5, 10, 11, 12, 13>, Botones<TopBotones>);
 
 // lblPRODUCTOS and the row captions.
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEXINI",  "lblELAB",   "lblEINTER", "lblERESTO",
@@ -26,4 +28,4 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEXINI",  "lblELAB",   
 
 }  // namespace
 
-const DisenoPagina ctrZuno553_New2009{"ctrZuno553_New2009", diseno, 11610, 6930, Columnas, mayusculas};
+const DisenoPagina ctrZuno553_New2009{"ctrZuno553_New2009", diseno, 11610, AltoPagina, Columnas, mayusculas};

@@ -7,6 +7,7 @@ namespace {
 using namespace pagina554;
 
 constexpr int TopDiferencia = TopFila(14) + 45, TopRecepciones = TopFila(15);
+constexpr int TopBotones = TopRecepciones + AltoFila + 180, AltoAlcohol = TopBotones + 375;
 
 constexpr Control propios[] = {
     {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina, TopRecepciones + AltoFila + 60},
@@ -39,10 +40,10 @@ constexpr Control propios[] = {
 
 constexpr auto diseno =
     Unir(std::to_array<Control>({{tipo::Selector, "lsvMA_CLAVE", "", 0, 0, 0, 3855}}), Encabezados<277>,
-         Columnas<"MA_CLAVE", "MA_RECEP", TopRecepciones, "MA_EXINI", "MA_FABR", "MA_EINTER", "MA_ERESTO", "MA_EIMPOR",
+         Columnas<AltoFila, "MA_CLAVE", "MA_RECEP", TopRecepciones, "MA_EXINI", "MA_FABR", "MA_EINTER", "MA_ERESTO", "MA_EIMPOR",
                   "MA_SCONIMPPB", "MA_SCONIMPC", "MA_SINTER", "MA_SRESTO", "MA_SEXPOR", "MA_SEXENT", "MA_PROPIO",
                   "MA_EXFIN">,
-         Diferencias<"MA_DIFER", TopDiferencia>, propios, std::to_array({Atras, Guardar, Cancelar, Adelante}));
+         Diferencias<"MA_DIFER", TopDiferencia>, propios, std::to_array({Atras<TopBotones>, Guardar<TopBotones>, Cancelar<TopBotones>, Adelante<TopBotones>}));
 
 // The title, the key row's caption and the row captions.
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE",  "lblEXINI",     "lblFABR",     "lblEINTER",
@@ -50,7 +51,10 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE",  "lblEXINI",  
                                       "lblSRESTO",    "lblSEXPOR", "lblSEXENT",    "lblPROPIO",   "lblEXFIN",
                                       "lblDIFER",     "lblRECEP"};
 
+// The row captions in a smaller letter.
+constexpr LetraRotulos menudas{std::span(mayusculas).subspan(2)};
+
 }  // namespace
 
-const DisenoPagina ctrZuno554_MA{"ctrZuno554_MA", diseno, AnchoPagina, AltoPagina, {}, mayusculas,
-                                 BotonesAlcohol, &Alcohol};
+const DisenoPagina ctrZuno554_MA{"ctrZuno554_MA", diseno, AnchoPagina, AltoAlcohol, {}, mayusculas,
+                                 BotonesAlcohol, &Alcohol, {}, &menudas};

@@ -6,10 +6,10 @@ namespace {
 
 using namespace pagina554;
 
-constexpr int TopDiferencia = 3075, TopRecepciones = 3360;
+constexpr int TopDiferencia = TopFila(7) + 45, TopRecepciones = TopFila(8);
 
 constexpr Control propios[] = {
-    {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina - 75, 3735},
+    {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina - 75, TopRecepciones + AltoCaja + 60},
     {tipo::Etiqueta, "lblPRODUCTOS", "", Izquierdas[0], TopTitulo, 8625, 195, 291},
     {tipo::Etiqueta, "lblCLAVE", "", IzquierdaRotulo, TopClaves + 60, AnchoRotulo, 255, 298},
     Rotulo("lblEXINI", TopFila(1), 245),
@@ -30,15 +30,18 @@ constexpr Control propios[] = {
 
 constexpr auto diseno =
     Unir(std::to_array<Control>({{tipo::Selector, "lsvPM_MATERIA", "", 0, 0, 0, 3855}}), Encabezados<301>,
-         Columnas<"PM_MATERIA", "PM_RECEP", TopRecepciones, "PM_EXINI", "PM_EINTERPP", "PM_ERESTO", "PM_EIMPOR",
+         Columnas<AltoFila, "PM_MATERIA", "PM_RECEP", TopRecepciones, "PM_EXINI", "PM_EINTERPP", "PM_ERESTO", "PM_EIMPOR",
                   "PM_EMPL", "PM_EXFIN">,
-         Diferencias<"PM_DIFER", TopDiferencia>, propios, std::to_array({Adelante, Guardar, Cancelar, Atras}));
+         Diferencias<"PM_DIFER", TopDiferencia>, propios, std::to_array({Adelante<>, Guardar<>, Cancelar<>, Atras<>}));
 
 // The title, the key row's caption and the row captions.
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE", "lblEXINI", "lblEINTERPP", "lblERESTO",
                                       "lblEIMPOR", "lblEMPL", "lblEXFIN", "lblDIFER", "lblRECEP"};
 
+// The row captions in a smaller letter.
+constexpr LetraRotulos menudas{std::span(mayusculas).subspan(2)};
+
 }  // namespace
 
 const DisenoPagina ctrZuno554_PM_New2009{"ctrZuno554_PM_New2009", diseno, AnchoPagina, AltoPagina, {}, mayusculas,
-                                         BotonesMaterias, &Materias};
+                                         BotonesMaterias, &Materias, {}, &menudas};
