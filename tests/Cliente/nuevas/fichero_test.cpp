@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <QPlainTextEdit>
@@ -235,11 +237,19 @@ TEST(Fichero, AMissingFileIsNamedAndTheImportWindowStaysUsableForAnotherFile) {
   escribir(ruta, linea({"22222222J", "Ana", "CL", "Mayor", "00007", "", "", "", "", "20", "20001", "069", "Zunbabal",
                         "943", "0123456"}));
   QString titulo;
-  AlAbrirse<QFileDialog>([&](QFileDialog* d) {
+  // The file's path typed into the dialog's name box (a box that has the focus
+  // ignores selectFile), again until the dialog holds it, then accepted.
+  QTimer eleccion;
+  eleccion.setInterval(10);
+  QObject::connect(&eleccion, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return;
     titulo = d->windowTitle();
-    d->selectFile(ruta);
+    if (d->selectedFiles() != QStringList{ruta}) return d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(ruta);
+    eleccion.stop();
     static_cast<QDialog*>(d)->accept();
   });
+  eleccion.start();
   pulsar(f, "picExplorar");
   EXPECT_EQ(titulo, "Abrir fichero de declarantes");
   EXPECT_EQ(f.control<QLabel>(u"lblFichero")->text(), ruta);
