@@ -1,6 +1,7 @@
 #include "printing/Impresora.h"
 
 #include <QFont>
+#include <QHash>
 #include <QFontMetricsF>
 #include <cmath>
 
@@ -151,6 +152,15 @@ void Impresora::DibujarLineasHorizontales(double x1, double n, double paso, doub
     DibujarLinea(x1, y, x2, y);
     y = float(y) + float(paso);
   }
+}
+
+const QImage& ImagenImpreso(const char* nombre) {
+  static QHash<QByteArray, QImage> leidas;
+  const QByteArray clave(nombre);
+  auto i = leidas.constFind(clave);
+  if (i == leidas.cend())
+    i = leidas.insert(clave, QImage(QStringLiteral(":/recursos/imagenes/impresos/%1.png").arg(QLatin1StringView(nombre))));
+  return *i;
 }
 
 QSizeF MilimetrosImagen(const QImage& imagen) {

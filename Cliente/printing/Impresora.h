@@ -51,6 +51,10 @@ class Lienzo {
 // The size of a picture on the printed page, from the resolution it carries.
 QSizeF MilimetrosImagen(const QImage& imagen);
 
+// A picture of the printed forms by its name, read once a run: every copy
+// draws the same image, which a PDF then holds once.
+const QImage& ImagenImpreso(const char* nombre);
+
 // The printer: its font state and current position, and the drawing
 // primitives of the printed forms. A document starts with its first drawing,
 // in the orientation set before it (portrait unless set), and ends with

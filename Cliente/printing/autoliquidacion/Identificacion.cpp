@@ -86,7 +86,7 @@ constexpr Rotulo rotulos581[] = {
 
 // The block's vertical captions; that of the accrual is stretched to 19.5 mm.
 void leyendas581(Impresora& p, double d) {
-  p.PintarImagen(QImage(QStringLiteral(":/recursos/imagenes/impresos/picIdentificacion.png")), 10.3, d + 44.5);
+  p.PintarImagen(ImagenImpreso("picIdentificacion"), 10.3, d + 44.5);
   const QImage devengo(QStringLiteral(":/recursos/imagenes/impresos/picDevengo.png"));
   p.PintarImagen(devengo.scaled(devengo.width(), qRound(19.5 * devengo.dotsPerMeterY() / 1000)), 155.3, d + 44.2);
 }

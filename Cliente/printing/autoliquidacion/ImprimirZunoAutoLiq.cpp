@@ -107,9 +107,9 @@ void ImprimirEjemplar(const cZunoImprimir& opciones, Ejemplar tipo, Impresora& p
   });
 }
 
-QImage Logo() { return QImage(QStringLiteral(":/recursos/imagenes/impresos/logo.png")); }
+const QImage& Logo() { return ImagenImpreso("logo"); }
 
-QImage Justificante() { return QImage(QStringLiteral(":/recursos/imagenes/impresos/justificante.png")); }
+const QImage& Justificante() { return ImagenImpreso("justificante"); }
 
 // The filled forms of a print that no viewer could show, said once at its last copy.
 struct SinVisor560 {

@@ -80,8 +80,8 @@ void ImprimirDatosIdentificacion(const Hoja& h, const SitiosIdentificacion& siti
 
 // The pictures of the printed forms: the logo (68 by 68 pixels) and the
 // payment letter's caption (44 by 80).
-QImage Logo();
-QImage Justificante();
+const QImage& Logo();
+const QImage& Justificante();
 
 // The names of the print routines in the model catalogue: the drawn forms,
 // and the filled PDF forms of model 560 from fiscal year 2015.

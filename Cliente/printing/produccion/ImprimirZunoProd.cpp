@@ -46,10 +46,6 @@ void ImprimirPaginaProduccion(const HojaProduccion& h) {
   ImprimirFechaFirma(h);
 }
 
-QImage ImagenImpreso(const char* nombre) {
-  return QImage(QStringLiteral(":/recursos/imagenes/impresos/%1.png").arg(QLatin1StringView(nombre)));
-}
-
 void RegistrarImpresionProduccion() {
   RegistrarImpresion({NombreImpresionProd, ejemplarAntes2009});
   RegistrarImpresion({NombreImpresionProd2009, ejemplarDesde2009});

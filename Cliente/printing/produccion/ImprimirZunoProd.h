@@ -159,9 +159,6 @@ void ImprimirIdentificacionApaisada(const HojaProduccion& h);
 void ImprimirEstablecimiento(const HojaProduccion& h);
 void ImprimirFechaFirma(const HojaProduccion& h);
 
-// The caption pictures of the printed forms, by name ("picEstablecimiento").
-QImage ImagenImpreso(const char* nombre);
-
 // The names of the print routines in the model catalogue: before 2009 and from 2009.
 inline const QString NombreImpresionProd = QStringLiteral("ImprimirZunoProd");
 inline const QString NombreImpresionProd2009 = QStringLiteral("ImprimirZunoProd_New2009");
