@@ -11,13 +11,14 @@ using namespace pagina555;
 // and the receptions.
 constexpr int TopGrados = 870, TopPrimera = 1230, AltoFila = 375, AltoCaja = 360;
 constexpr int TopFila(int r) { return TopPrimera + AltoFila * (r - 1); }
-constexpr int TopDiferencia = 6120, TopRecepciones = 6405, AltoRecepciones = 345;
+constexpr int TopDiferencia = 6120, TopRecepciones = 6405, AltoRecepciones = 330;
 
 template <int Elaborado>
 constexpr Control propios[] = {
     {tipo::Selector, "lsvPE_CLAVE", "", 0, 0, 0, 3855},
     {tipo::Selector, "lsvPE_GRADO", "", 0, 0, 0, 2580},
-    {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina, TopRecepciones + AltoRecepciones},
+    // The frame ends just above the buttons, below the receptions' boxes.
+    {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina, TopBotones},
     {tipo::Etiqueta, "lblPRODUCTOS", "", IzquierdaRotulo, TopTitulo, 8625, 195, 307},
     {tipo::Etiqueta, "lblCLAVE", "", IzquierdaRotulo, TopClaves + 60, AnchoRotulo, 255, 298},
     {tipo::Etiqueta, "lblGRADO", "", IzquierdaRotulo, TopGrados + 60, AnchoRotulo, 255, 292},

@@ -6,21 +6,22 @@ namespace {
 
 using namespace pagina557;
 
-// The captions of the exits take two lines in either language.
-constexpr Rejilla rejilla{.izquierdas = {3360, 4815, 6240, 7665, 9090, 10515},
-                          .anchos = {1470, 1440, 1440, 1440, 1440, 1470},
+// The captions of the exits take two lines in either language, in the
+// smaller letter, so that the six columns fit the host's frame.
+constexpr Rejilla rejilla{.izquierdas = {3000, 4365, 5730, 7095, 8460, 9825},
+                          .anchos = {1380, 1380, 1380, 1380, 1380, 1380},
                           .topEncabezados = 165,
                           .topClaves = 345,
                           .altoClave = 360,
                           .altoCaja = 360,
                           .izquierdaRotulo = 345,
-                          .anchoRotulo = 3000,
+                          .anchoRotulo = 2640,
                           .izquierdaLetra = 30};
 
 // The top of amount row r (from 1) under the key row.
 constexpr int TopFila(int r) { return 690 + AltoFila * (r - 1); }
 constexpr int TopDiferencia = TopFila(16) + 45, TopRecepciones = TopFila(17), TopBotones = TopFila(18) + 180;
-constexpr int AnchoPagina = 12360, AltoPagina = TopBotones + 375;
+constexpr int AnchoPagina = 11610, AltoPagina = TopBotones + 375;
 constexpr Fila Exini{"MB_EXINI", TopFila(1)}, Elab{"MB_ELAB", TopFila(2)}, Einter{"MB_EINTER", TopFila(3)},
     Eresto{"MB_ERESTO", TopFila(4)}, Eimpor{"MB_EIMPOR", TopFila(5)}, Pbv{"MB_SCONIMPPBV", TopFila(6)},
     Pba{"MB_SCONIMPPBA", TopFila(7)}, Cv{"MB_SCONIMPCV", TopFila(8)}, Ca{"MB_SCONIMPCA", TopFila(9)},
@@ -33,7 +34,7 @@ template <int Elaborado>
 constexpr auto Diseno() {
   constexpr Control propios[] = {
       {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina - 375, TopRecepciones + 435},
-      {tipo::Etiqueta, "lblPRODUCTOS", "", rejilla.izquierdas[0], 0, 8625, 165, 318},
+      {tipo::Etiqueta, "lblPRODUCTOS", "", rejilla.izquierdas[0], 0, 8205, 165, 318},
       {tipo::Etiqueta, "lblCLAVE", "", rejilla.izquierdaRotulo, rejilla.topClaves + 45, rejilla.anchoRotulo,
        AltoEtiqueta, 298},
       Rotulo<rejilla>("lblEXINI", Exini.top, 245),
@@ -84,9 +85,12 @@ constexpr RotuloCompuesto compuestos[] = {{"lblSCONIMPPBV", 283, 309, " ", true,
                                           {"lblSCONIMPCV", 284, 309, " ", true, true},
                                           {"lblSCONIMPCA", 284, 316, " ", true, true}};
 
+// Every caption in a smaller letter, the composed ones too.
+constexpr LetraRotulos menudas{};
+
 }  // namespace
 
 const DisenoPagina ctrZuno557_MB{"ctrZuno557_MB", antes2009, AnchoPagina, AltoPagina, {}, mayusculas,
-                                 BotonesBebidas, &Bebidas, compuestos};
+                                 BotonesBebidas, &Bebidas, compuestos, &menudas};
 const DisenoPagina ctrZuno557_MB_New2009{"ctrZuno557_MB_New2009", desde2009, AnchoPagina, AltoPagina, {},
-                                         mayusculas, BotonesBebidas, &Bebidas, compuestos};
+                                         mayusculas, BotonesBebidas, &Bebidas, compuestos, &menudas};

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int Izquierdas[] = {2610, 4065, 5490, 6915, 8340, 9765};
-constexpr int Anchos[] = {1470, 1440, 1440, 1440, 1440, 1470};
+constexpr int Anchos[] = {1470, 1440, 1440, 1440, 1440, 1440};
 constexpr int TopClaves = 510, AltoCaja = 375, AnchoBoton = 225, AltoBoton = 195;
 constexpr int IzquierdaRotulo = 345, AnchoRotulo = 2250, AnchoGrid = 11235;
 constexpr int AnchoPagina = 11610, AltoPagina = 6930, TopBotones = 6345;
