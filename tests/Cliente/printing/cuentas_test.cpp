@@ -655,7 +655,10 @@ TEST(ImpresionCuentas, EveryPrintedTextOfEachFormStandsInItsPlace) {
     ASSERT_EQ(docs.size(), 4) << nombre(f);
     // The sections' texts, from the stock account down, and the identification block's.
     const auto fuera = [](double desde, double hasta) {
-      return [=](const Trazo& t) { return std::min(t.desde.y(), t.hasta.y()) < desde || std::max(t.desde.y(), t.hasta.y()) > hasta; };
+      return [=](const Trazo& t) {
+        const double y2 = t.tipo == Trazo::Texto ? t.desde.y() : t.hasta.y();
+        return std::min(t.desde.y(), y2) < desde || std::max(t.desde.y(), y2) > hasta;
+      };
     };
     for (qsizetype k = 0; k < docs.size(); ++k) {
       DocumentoGrabado secciones = docs[k], identificacion = docs[k];
