@@ -15,11 +15,13 @@ constexpr auto Casilla = Trazado::Recuadro;
 constexpr auto Retrato = QPageLayout::Portrait;
 constexpr auto Apaisada = QPageLayout::Landscape;
 
-// The labels of the portrait identification that change with the era.
+// The labels of the portrait identification that change with the era; the
+// floor's two languages stand on two lines to fit their cell.
 constexpr Rotulo identificacion2009[] = {
     {Izquierda, 41, 45, 0, "Deiturak eta izena edo sozietate izena", 7, false, Todas, Cursiva},
     {Izquierda, 41, 48, 0, "Apellidos y nombre o razón social", 7, false},
-    {Bilingue, 124, 55, 0, "Solairua / Piso", 7, false},
+    {Izquierda, 126, 55, 0, "Solairua", 7, false, Todas, Cursiva},
+    {Izquierda, 126, 58, 0, "Piso", 7, false},
 };
 constexpr Rotulo identificacionAntes[] = {
     {Izquierda, 41, 45, 0, "Deiturak eta izena (edo enpresaren izena)", 7, false, Todas, Cursiva},

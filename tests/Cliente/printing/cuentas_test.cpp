@@ -653,11 +653,19 @@ TEST(ImpresionCuentas, EveryPrintedTextOfEachFormStandsInItsPlace) {
       if (c.como == Como::Derecha) bases.r.valores[c.propiedad] = 123456789.12;
     const QList<DocumentoGrabado> docs = bases.imprimir();
     ASSERT_EQ(docs.size(), 4) << nombre(f);
-    // The sections' texts, from the stock account down.
+    // The sections' texts, from the stock account down, and the identification block's.
+    const auto fuera = [](double desde, double hasta) {
+      return [=](const Trazo& t) {
+        const double y2 = t.tipo == Trazo::Texto ? t.desde.y() : t.hasta.y();
+        return std::min(t.desde.y(), y2) < desde || std::max(t.desde.y(), y2) > hasta;
+      };
+    };
     for (qsizetype k = 0; k < docs.size(); ++k) {
-      DocumentoGrabado secciones = docs[k];
+      DocumentoGrabado secciones = docs[k], identificacion = docs[k];
       secciones.trazos.removeIf([](const Trazo& t) { return t.desde.y() < 100.5 && t.hasta.y() < 100.5; });
+      identificacion.trazos.removeIf(fuera(44, 74));
       EXPECT_EQ(Encimas(secciones), QStringList()) << nombre(f) << " copy " << k;
+      EXPECT_EQ(Encimas(identificacion), QStringList()) << nombre(f) << " copy " << k;
     }
   }
 }

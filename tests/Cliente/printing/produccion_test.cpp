@@ -136,7 +136,7 @@ TEST(ImpresionProduccion, EveryModelAndEraPrintsEachCopyOnItsPageWithBannerHeade
       EXPECT_TRUE(Recuadro(d, 10, arriba, c.apaisada ? 276 : 192, arriba + 28)) << donde;
       Ver(d, numero, Como::Centrado, c.apaisada ? 255.5 : 181, c.apaisada ? 18 : 22, "MS Sans Serif", 30, true, donde);
       Ver(d, "Lorvenako Foru Aldundia", Como::Texto, 32, arriba + 2, "MS Sans Serif", 6, false, donde);
-      const double medio = c.apaisada ? 151 : 118.5;
+      const double medio = c.apaisada ? 151 : 118;  // the portrait titles between x 66 and the line at 170
       if (c.impuesto) {
         const auto t = En(d, QString::fromUtf8(c.impuesto), Como::Centrado, medio, c.apaisada ? 10 : 15);
         ASSERT_TRUE(t) << donde;
