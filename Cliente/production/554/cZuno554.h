@@ -31,24 +31,9 @@ class cZuno554 : public RegistroProduccion<cZuno554> {
       produccion::Filas<6, 67, "MA_EXINI", "MA_FABR", "MA_EINTER", "MA_ERESTO", "MA_EIMPOR", "MA_SCONIMPPB",
                         "MA_SCONIMPC", "MA_SINTER", "MA_SRESTO", "MA_SEXPOR", "MA_SEXENT", "MA_PROPIO", "MA_EXFIN">(),
       produccion::Columnas<"MA_DIFER", 6, 145, produccion::Diferencia>, produccion::Columnas<"MA_RECEP", 6, 151>);
-  static constexpr BloqueProduccion bloques[] = {{.codigo = "PM_MATERIA",
-                                                  .importes = importesPM,
-                                                  .posiciones = posiciones,
-                                                  .inicial = "PM_EXINI",
-                                                  .diferencia = "PM_DIFER",
-                                                  .arrastre = 0,
-                                                  .arrastraCodigo = true,
-                                                  .soloPositivas = true,
-                                                  .empaquetado = true},
-                                                 {.codigo = "MA_CLAVE",
-                                                  .importes = importesMA,
-                                                  .posiciones = posiciones,
-                                                  .inicial = "MA_EXINI",
-                                                  .diferencia = "MA_DIFER",
-                                                  .arrastre = 12,
-                                                  .arrastraCodigo = true,
-                                                  .soloPositivas = true,
-                                                  .empaquetado = true}};
+  static constexpr BloqueProduccion bloques[] = {
+      produccion::BloqueArrastrado("PM_MATERIA", importesPM, posiciones, "PM_EXINI", "PM_DIFER", 0),
+      produccion::BloqueArrastrado("MA_CLAVE", importesMA, posiciones, "MA_EXINI", "MA_DIFER", 12)};
   static constexpr DiferenciaProduccion diferencias[] = {
       {"PM_DIFER", "PM_EXINI+PM_EINTERPP+PM_EINTERPA+PM_ERESTO+PM_EIMPOR-PM_EMPL-PM_EXFIN", posiciones},
       {"MA_DIFER",

@@ -33,24 +33,9 @@ class cZuno557 : public RegistroProduccion<cZuno557> {
                         "MB_SCONIMPPBA", "MB_SCONIMPCV", "MB_SCONIMPCA", "MB_SINTER", "MB_SRESTO", "MB_SEXPOR",
                         "MB_SEXENT", "MB_PROPIO", "MB_EXFIN">(),
       produccion::Columnas<"MB_DIFER", 6, 151, produccion::Diferencia>, produccion::Columnas<"MB_RECEP", 6, 157>);
-  static constexpr BloqueProduccion bloques[] = {{.codigo = "PM_MATERIA",
-                                                  .importes = importesPM,
-                                                  .posiciones = posiciones,
-                                                  .inicial = "PM_EXINI",
-                                                  .diferencia = "PM_DIFER",
-                                                  .arrastre = 0,
-                                                  .arrastraCodigo = true,
-                                                  .soloPositivas = true,
-                                                  .empaquetado = true},
-                                                 {.codigo = "MB_CLAVE",
-                                                  .importes = importesMB,
-                                                  .posiciones = posiciones,
-                                                  .inicial = "MB_EXINI",
-                                                  .diferencia = "MB_DIFER",
-                                                  .arrastre = 12,
-                                                  .arrastraCodigo = true,
-                                                  .soloPositivas = true,
-                                                  .empaquetado = true}};
+  static constexpr BloqueProduccion bloques[] = {
+      produccion::BloqueArrastrado("PM_MATERIA", importesPM, posiciones, "PM_EXINI", "PM_DIFER", 0),
+      produccion::BloqueArrastrado("MB_CLAVE", importesMB, posiciones, "MB_EXINI", "MB_DIFER", 12)};
   static constexpr DiferenciaProduccion diferencias[] = {
       {"PM_DIFER", "PM_EXINI+PM_EINTER+PM_ERESTO+PM_EIMPOR-PM_EMPL-PM_EXFIN", posiciones},
       {"MB_DIFER",
