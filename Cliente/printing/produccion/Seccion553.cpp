@@ -2,15 +2,11 @@
 // (model 553): four products in two columns each (real volume and pure
 // alcohol), thirteen movement rows before 2009 and fourteen from 2009, when
 // the row of what was used in own operations comes in before the final stock.
-#include "printing/produccion/ImprimirZunoProd.h"
+#include "printing/produccion/Secciones.h"
 
 namespace {
 
-constexpr quint32 Gris = 0xE0E0E0, GrisClaro = 0xE8E8E8;
-constexpr auto Linea = Trazado::Linea;
-constexpr auto Horizontales = Trazado::Horizontales;
-constexpr auto Verticales = Trazado::Verticales;
-constexpr auto Todas = Copias::Todas;
+using namespace seccion;
 constexpr Alineacion Centrado = Alineacion::Centrado;
 constexpr Alineacion Bilingue = Alineacion::BilingueCentrado;
 constexpr bool Cursiva = true;
@@ -98,7 +94,7 @@ constexpr Rotulo filasAntes[] = {
 };
 
 // Each row's eight amounts, ending at the right edge of their columns.
-#define FILA(raiz, y) {raiz, 1, 8, "###,###,##0.00", Alineacion::Derecha, 115, 23, y}
+#define FILA(raiz, y) {raiz, 1, 8, Importe, Alineacion::Derecha, 115, 23, y}
 constexpr Celdas movimientos[] = {FILA("EXINI", 25),   FILA("ELAB", 31),   FILA("EINTER", 37), FILA("ERESTO", 43),
                                   FILA("EIMPOR", 49),  FILA("SCONSUM", 55), FILA("SINTER", 61), FILA("SRESTO", 67),
                                   FILA("SEXPOR", 73),  FILA("SEXENT", 79)};

@@ -3,20 +3,15 @@
 // volume and in litres of absolute alcohol), products in process (one row
 // before 2009, two keyed rows from 2009) and finished products (five rows of
 // a code with its grade and fifteen movements).
-#include "printing/produccion/ImprimirZunoProd.h"
+#include "printing/produccion/Secciones.h"
 
 namespace {
 
-constexpr quint32 Gris = 0xE0E0E0, GrisClaro = 0xE8E8E8;
-constexpr auto Linea = Trazado::Linea;
-constexpr auto Horizontales = Trazado::Horizontales;
-constexpr auto Verticales = Trazado::Verticales;
-constexpr auto Todas = Copias::Todas;
+using namespace seccion;
 constexpr Alineacion Centrado = Alineacion::Centrado;
 constexpr Alineacion Bilingue = Alineacion::BilingueCentrado;
 constexpr Alineacion Derecha = Alineacion::Derecha;
 constexpr bool Cursiva = true;
-constexpr const char* Importe = "###,###,##0.00";
 
 // A heading line in bold 5 points, centred in its band; Basque lines are italic.
 constexpr Rotulo euskera(double x, double y, double ancho, const char* texto) {
@@ -84,7 +79,7 @@ constexpr Rotulo interioresAntes[] = {castellano(66, 9, 30, "Barruko erag."),
 // Each quantity's real volume and litres, ending at the right edge of their columns.
 #define CANTIDAD(raiz, x) columna("PM_" raiz "V", x, 23), columna("PM_" raiz "L", x + 15, 23)
 constexpr Celdas materias[] = {
-    columna("PM_MATERIA", 23, 21.5, "0", Centrado),
+    columna("PM_MATERIA", 23, 21.5, Codigo, Centrado),
     CANTIDAD("EXINI", 51),
     CANTIDAD("EINTER", 81),
     CANTIDAD("ERESTO", 111),
@@ -237,7 +232,7 @@ constexpr Rotulo encabezadosElaboradosAntes[] = {
 // right edge of its column.
 #define MOVIMIENTO(raiz, k) columna("PE_" raiz, 21 + 17 * k, 27)
 constexpr Celdas elaborados[] = {
-    columna("PE_CLAVE", 16.5, 25.5, "0", Centrado, "PE_GRADO"),
+    columna("PE_CLAVE", 16.5, 25.5, Codigo, Centrado, "PE_GRADO"),
     MOVIMIENTO("EXINI", 1),     MOVIMIENTO("ELAB", 2),    MOVIMIENTO("EINTER", 3),  MOVIMIENTO("ERESTO", 4),
     MOVIMIENTO("EIMPOR", 5),    MOVIMIENTO("SCONIMPPB", 6), MOVIMIENTO("SCONIMPC", 7), MOVIMIENTO("SINTER", 8),
     MOVIMIENTO("SRESTO", 9),    MOVIMIENTO("SEXPOR", 10), MOVIMIENTO("SEXENT", 11), MOVIMIENTO("PROPIO", 12),

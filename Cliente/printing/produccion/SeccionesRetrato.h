@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "printing/produccion/ImprimirZunoProd.h"
+#include "printing/produccion/Secciones.h"
 
 // The pieces the grid sections of the portrait returns are written with:
 // rows 5 mm high, a caption strip from x 10, labels in 5 points, not bold,
@@ -10,14 +10,7 @@
 // section's top edge.
 namespace retrato {
 
-constexpr quint32 Gris = 0xE0E0E0, GrisClaro = 0xE8E8E8;
-constexpr const char* Importe = "###,###,##0.00";
-// A code held as a whole number: blank for 0.
-constexpr const char* Codigo = "0";
-constexpr auto Linea = Trazado::Linea;
-constexpr auto Horizontales = Trazado::Horizontales;
-constexpr auto Verticales = Trazado::Verticales;
-constexpr auto Todas = Copias::Todas;
+using namespace seccion;
 
 // The left edge of `columnas` value columns.
 constexpr double Valores(int columnas) { return 192 - 21 * columnas; }
