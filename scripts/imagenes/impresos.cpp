@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -138,7 +139,11 @@ QImage leyenda(const Leyenda& l) {
   QList<std::pair<QString, bool>> lineas;
   for (const char* t : l.euskera) lineas.append({QString::fromUtf8(t), true});
   for (const char* t : l.castellano) lineas.append({QString::fromUtf8(t), false});
-  const double banda = double(l.ancho) / lineas.size();
+  // The text keeps clear of the picture's edges, which stand on the form's cell lines.
+  constexpr double margen = 1.5;
+  const double costado = std::max(margen, l.ancho * 0.08);
+  const double largo = l.alto - 2 * margen;
+  const double banda = (l.ancho - 2 * costado) / lineas.size();
   QFont f(QStringLiteral("Liberation Sans"));
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setBold(true);
@@ -146,7 +151,7 @@ QImage leyenda(const Leyenda& l) {
   for (const auto& [texto, cursiva] : lineas) {
     f.setItalic(cursiva);
     f.setPixelSize(qRound(pixeles));
-    while (pixeles > 5 && QFontMetricsF(f).horizontalAdvance(texto) > l.alto - 2) {
+    while (pixeles > 5 && QFontMetricsF(f).horizontalAdvance(texto) > largo) {
       pixeles -= 0.5;
       f.setPixelSize(qRound(pixeles));
     }
@@ -155,7 +160,7 @@ QImage leyenda(const Leyenda& l) {
   for (int k = 0; k < lineas.size(); ++k) {
     f.setItalic(lineas[k].second);
     p.setFont(f);
-    p.drawText(QRectF(0, k * banda, l.alto, banda), Qt::AlignCenter, lineas[k].first);
+    p.drawText(QRectF(margen, costado + k * banda, largo, banda), Qt::AlignCenter, lineas[k].first);
   }
   p.end();
   return i;
