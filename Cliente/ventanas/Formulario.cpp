@@ -241,8 +241,10 @@ void crecer(QWidget* ventana, QSize falta) {
   } else if (ventana->minimumSize() == ventana->maximumSize()) {
     ventana->setFixedSize(ventana->size() + falta);
   } else {
-    ventana->setMinimumSize(ventana->minimumSize().expandedTo(ventana->size() + falta));
-    ventana->resize(ventana->size() + falta);
+    // Measured first: a larger minimum already grows the window.
+    const QSize medida = ventana->size() + falta;
+    ventana->setMinimumSize(ventana->minimumSize().expandedTo(medida));
+    ventana->resize(medida);
   }
 }
 

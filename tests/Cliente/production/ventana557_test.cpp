@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QMdiArea>
+#include <QScrollBar>
+
 #include "Modal.h"
 #include "VentanaProduccion.h"
 #include "production/557/cZuno557.h"
@@ -240,6 +243,25 @@ TEST_F(Ventana557, AClearedKeyEmptiesAndClosesItsColumn) {
   EXPECT_EQ(guardado(secdec, "MB_EXINI1"), 200);
   EXPECT_EQ(guardado(secdec, "MB_CLAVE2"), 0);
   EXPECT_EQ(guardado(secdec, "MB_SCONIMPPBV2"), 0);
+}
+
+// The host asks the main window for no more room than its controls take, so
+// that where they fit it needs no scroll bar.
+TEST_F(Ventana557, TheHostTakesTheRoomOfItsControlsAndFitsTheMainWindow) {
+  for (const Era& e : eras) {
+    SCOPED_TRACE(e.ejercicio);
+    frmZunoProduccion* w = abrir(bases.cabecera("557", e.ejercicio, "2", "03"));
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    int derecha = 0;
+    for (const QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (c->isVisible()) derecha = std::max(derecha, c->geometry().right());
+    EXPECT_LE(w->minimumWidth(), derecha + 20);
+    QMdiArea* area = principal.area();
+    ASSERT_GT(area->viewport()->width(), derecha + 20);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+    boton(w, "picCancelar");
+  }
 }
 
 }  // namespace
