@@ -51,7 +51,7 @@ struct Diferencia {
   int top, topBanda, topLetra, topFormula, altoGrid;
   const char* formula;
 };
-constexpr Diferencia Diferencias[] = {{5235, 5145, 5625, 5295, 5865, "A + B + C - D - F"},
+constexpr Diferencia Diferencias[] = {{5235, 5145, 5220, 5295, 5865, "A + B + C - D - F"},
                                       {5610, 5520, 5595, 5670, 6240, "A + B + C - D - E - F"}};
 
 template <bool D>

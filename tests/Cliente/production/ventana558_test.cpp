@@ -270,4 +270,31 @@ TEST_F(Ventana558, ANewReturnOpensTheCarriedColumnsWithTheirEpigraphsMark) {
   EXPECT_EQ(guardada(nueva, "CE_DIFER1"), 12345.0);
 }
 
+// Each row letter of the beer page stands beside the row it names, the
+// difference's (G) in the difference band, in either era.
+TEST_F(Ventana558, EachRowLetterStandsBesideItsRow) {
+  for (const Era& e : eras) {
+    SCOPED_TRACE(e.ejercicio);
+    frmZunoProduccion* w = cerveza(bases.cabecera("558", e.ejercicio, "2", "03"));
+    ASSERT_TRUE(w);
+    const auto centro = [&](const char* nombre) {
+      QWidget* c = control(w, QLatin1String(nombre));
+      return c->mapTo(w, QPoint(0, c->height() / 2)).y();
+    };
+    const auto fila = [&](const char* nombre) {
+      QWidget* c = control(w, QLatin1String(nombre));
+      return std::pair(c->mapTo(w, QPoint(0, 0)).y(), c->mapTo(w, QPoint(0, c->height())).y());
+    };
+    const std::pair<const char*, const char*> letras[] = {
+        {"lblB", "cnuCE_EXINI1"}, {"lblC", "cnuCE_ELAB1"}, {"Label13", "cnuCE_EXFIN1"}, {"Label15", "Shape2"}};
+    for (const auto& [letra, junto] : letras) {
+      const auto [arriba, abajo] = fila(junto);
+      EXPECT_GE(centro(letra), arriba) << letra;
+      EXPECT_LE(centro(letra), abajo) << letra;
+    }
+    EXPECT_EQ(texto(w, "Label15"), "(G)");
+    boton(w, "picCancelar");
+  }
+}
+
 }  // namespace
