@@ -1,5 +1,6 @@
 #include "ventanas/frmZunoListaErrores.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <algorithm>
 #include <QTreeWidget>
@@ -43,6 +44,9 @@ frmZunoListaErrores::frmZunoListaErrores() : f_(this, diseno) {
   setWindowTitle(QStringLiteral("Errores en la introducción de datos"));
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setFixedSize(Pixeles(8580), Pixeles(4200));
+  // Without a title bar, a line marks where the list ends over the window below.
+  setStyleSheet(QStringLiteral("frmZunoListaErrores { border: 1px solid #808080; }"));
+  setAttribute(Qt::WA_StyledBackground);
   auto* lista = f_.control<QTreeWidget>(u"lstListaErrores");
   lista->setFont(QFont(QStringLiteral("Courier New")));
   lista->setHeaderHidden(true);
@@ -104,6 +108,10 @@ void frmZunoListaErrores::RellenarListaDeErrores() {
 
 void MostrarListaErrores(const Variant& errores) {
   frmZunoListaErrores ventana;
+  // Centred over the window whose data it lists, not over the screen.
+  if (QWidget* sobre = QApplication::activeWindow()) {
+    ventana.setParent(sobre, ventana.windowFlags());
+  }
   ventana.vBufferErrores = errores;
   PunteroNormal();
   ventana.RellenarListaDeErrores();

@@ -142,6 +142,30 @@ TEST(ListaErrores, ShowsTheMessagesNumberedByOrderKeyAndClosesOnAceptar) {
   EXPECT_TRUE(vista);
 }
 
+// The list stands framed over the middle of the window the user works in,
+// wherever that window is on the screen.
+TEST(ListaErrores, StandsFramedOverTheMiddleOfTheActiveWindow) {
+  QWidget principal;
+  principal.setGeometry(40, 30, 900, 700);
+  principal.show();
+  principal.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+  bool vista = false;
+  AlAbrirse<frmZunoListaErrores>([&](frmZunoListaErrores* w) {
+    vista = true;
+    const QPoint centro = w->geometry().center(), debajo = principal.geometry().center();
+    EXPECT_LE((centro - debajo).manhattanLength(), 4) << centro.x() << "," << centro.y();
+    EXPECT_EQ(w->size(), QSize(Pixeles(8580), Pixeles(4200)));
+    const QImage imagen = w->grab().toImage();
+    for (const QPoint p : {QPoint(0, 100), QPoint(w->width() - 1, 100), QPoint(100, 0), QPoint(100, w->height() - 1)})
+      EXPECT_EQ(imagen.pixelColor(p), QColor(0x80, 0x80, 0x80)) << p.x() << "," << p.y();
+    EXPECT_NE(imagen.pixelColor(QPoint(1, 100)), QColor(0x80, 0x80, 0x80));
+    QTest::keyClick(w->formulario().control(u"picAceptar"), Qt::Key_Return);
+  });
+  MostrarListaErrores(errores({{0, 11}}));
+  EXPECT_TRUE(vista);
+}
+
 QStringList lineasDe(const QString& ruta) {
   QFile f(ruta);
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
