@@ -1,0 +1,68 @@
+#pragma once
+
+#include "production/PaginaProduccion.h"
+#include "servicios/TablasConstantes.h"
+
+// The grid of a page whose six columns each take a code: a key box with its
+// list button over the column's amount boxes, in the tab order column by
+// column; the row captions and the letters at the left, the difference row's
+// labels. Each page gives its places in a `Rejilla`.
+namespace columnas {
+
+// The places of a page's grid, in twips.
+struct Rejilla {
+  int izquierdas[6];
+  int anchos[6];
+  int topEncabezados, topClaves, altoClave, altoCaja;
+  int izquierdaRotulo, anchoRotulo, izquierdaLetra;
+  int anchoLetra = 315;
+};
+inline constexpr int AltoEtiqueta = 255;
+// The list button at the right end of its key box.
+inline constexpr int AnchoBoton = 225, AltoBoton = 195;
+
+// A row of amount boxes: the stem of its fields and the top of its boxes.
+struct Fila {
+  Patron raiz;
+  int top;
+};
+
+// Column C: its list button "pic" + `Clave` + C, its key box, then an amount box for each row.
+template <const Rejilla& R, Patron Clave, Fila... F>
+inline constexpr auto Columnas = PorLinea<1, 6>([]<int C> {
+  constexpr int x = R.izquierdas[C - 1], ancho = R.anchos[C - 1];
+  return std::to_array<Control>({
+      {tipo::BotonLista, ConNumero<"pic" + Clave + "#", C>, "", x + ancho - AnchoBoton,
+       R.topClaves + (R.altoClave - AltoBoton) / 2, AnchoBoton, AltoBoton},
+      {tipo::CajaTexto, ConNumero<"txt" + Clave + "#", C>, ConNumero<Clave + "#", C>, x, R.topClaves,
+       ancho - AnchoBoton, R.altoClave},
+      {tipo::Numerica<9>, ConNumero<"cnu" + F.raiz + "#", C>, ConNumero<F.raiz + "#", C>, x, F.top, ancho,
+       R.altoCaja}...,
+  });
+});
+
+// The labels of the difference row of stem `Diferencia` at `Top`.
+template <const Rejilla& R, Patron Diferencia, int Top>
+inline constexpr auto Diferencias = PorLinea<1, 6>([]<int C> {
+  return std::to_array<Control>({{tipo::Etiqueta, ConNumero<"lbl" + Diferencia + "#", C>,
+                                  ConNumero<Diferencia + "#", C>, R.izquierdas[C - 1], Top, R.anchos[C - 1],
+                                  AltoEtiqueta}});
+});
+
+// The caption of the row whose boxes stand at `top`: a long one takes two lines.
+template <const Rejilla& R>
+constexpr Control Rotulo(const char* nombre, int top, int cadena) {
+  return {tipo::Etiqueta, nombre, "", R.izquierdaRotulo, top, R.anchoRotulo, R.altoCaja, cadena};
+}
+// The letter of a group of rows, beside the row at `top`; the same in both languages.
+template <const Rejilla& R>
+constexpr Control Letra(const char* nombre, int top, const char* letra) {
+  return {tipo::Etiqueta, nombre, "", R.izquierdaLetra, top + (R.altoCaja - AltoEtiqueta) / 2, R.anchoLetra,
+          AltoEtiqueta, letra};
+}
+
+// The parts of the buttons that go to the page before and the page after.
+inline constexpr Partes PartesAtras{"imgAtras", "lblAtras", "shpBoton1"};
+inline constexpr Partes PartesAdelante{"imgAdelante", "lblAdelante", "shpBoton2"};
+
+}  // namespace columnas
