@@ -1,5 +1,6 @@
 #pragma once
 
+#include "production/ColumnasCodigos.h"
 #include "production/PaginaProduccion.h"
 #include "servicios/TablasConstantes.h"
 #include "ventanas/Selector.h"
@@ -21,10 +22,7 @@ struct Geometria {
 };
 
 // A row of amounts: the stem of its fields and the top of its boxes.
-struct Fila {
-  Patron raiz;
-  int top;
-};
+using columnas::Fila;
 
 // Column C: its heading (string 277 + C - 1), the button of its epigraph
 // box, and its amount boxes row by row, in that tab order.
