@@ -68,7 +68,7 @@ void rellenar(QWidget* w, const QColor& color) {
 }
 
 // A box of a column's amounts, by its name ("cnu" ... digit).
-bool deColumnaTodas(const QWidget* w, QChar columna) {
+bool cajaDeColumna(const QWidget* w, QChar columna) {
   const QString nombre = w->objectName().toUpper();
   return nombre.startsWith(u"CNU") && nombre.back() == columna;
 }
@@ -76,14 +76,14 @@ bool deColumnaTodas(const QWidget* w, QChar columna) {
 // An amount box of a column that the host switches: the boxes of a beer
 // page's exits by degree Plato follow their page.
 bool deColumna(const QWidget* w, QChar columna) {
-  return deColumnaTodas(w, columna) && w->objectName().toUpper().mid(6, 9) != u"SCONIMPGP";
+  return cajaDeColumna(w, columna) && w->objectName().toUpper().mid(6, 9) != u"SCONIMPGP";
 }
 
 // Whether any box of a column shows an amount.
 bool conImportes(const QList<QWidget*>& controles, QChar columna) {
   return std::ranges::any_of(controles, [&](const QWidget* w) {
     const auto* caja = qobject_cast<const QLineEdit*>(w);
-    return caja && deColumnaTodas(w, columna) && !caja->text().isEmpty();
+    return caja && cajaDeColumna(w, columna) && !caja->text().isEmpty();
   });
 }
 
@@ -116,7 +116,7 @@ void AbrirCaja(QWidget* caja, bool abrir) {
 
 void VaciarColumna(const QList<QWidget*>& controles, QChar columna) {
   for (QWidget* w : controles)
-    if (auto* caja = qobject_cast<QLineEdit*>(w); caja && deColumnaTodas(w, columna)) caja->clear();
+    if (auto* caja = qobject_cast<QLineEdit*>(w); caja && cajaDeColumna(w, columna)) caja->clear();
   if (QLineEdit* grado = gradoDe(controles, columna)) grado->clear();
 }
 
