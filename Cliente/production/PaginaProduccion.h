@@ -54,7 +54,8 @@ struct BotonPagina {
 // A page whose columns each take a second code that goes with the first (a
 // grade beside a product's code) declares it as its `pareja`, picked from its
 // own list: a pair another column holds is refused, a code picked moves the
-// focus to the second code's button, and a column opens once both are set.
+// focus to the second code's button, and the column opens on the first code
+// alone; emptying the second code empties nothing else.
 struct CodigosPagina {
   const char* clave;
   const char* primera;
