@@ -81,6 +81,8 @@ void ComprobarCambios(Long Tipologia, QWidget* frm, const QList<QWidget*>& contr
     const bool texto = nombre.startsWith(QLatin1String("txt"));
     const bool numerica = !texto && nombre.startsWith(QLatin1String("cnu"), Qt::CaseInsensitive);
     if ((!texto && !numerica) || (numerica && caja->isReadOnly())) continue;
+    // A closed box of a production page keeps what its field holds.
+    if (!caja->isEnabled() && deProduccion(Tipologia)) continue;
     const QString tag = control->property("Tag").toString();
     const QString campo = tag.toUpper();
     QString valor = caja->text();

@@ -9,8 +9,9 @@ class QWidget;
 
 // The change detection, run when a box of a window or page is left. Every text
 // box (name beginning "txt") and numeric box (name beginning "cnu", any case)
-// of `controles` but the read-only numeric boxes (they show computed amounts),
-// in their order, is written into the record of the typology
+// of `controles` but the read-only numeric boxes (they show computed amounts)
+// and the closed boxes of the production pages (they keep what their fields
+// hold), in their order, is written into the record of the typology
 // through the binder the model catalogue names for it; a box whose text
 // differs from the value the record held marks the record modified (for the
 // declarant, typology 0, the window `frm` is then asked to PresentaBotones).

@@ -55,11 +55,7 @@ PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion
   if (diseno.letra) FormatearRotulos(*diseno.letra);
   AnadirCaptions();
   ConectarBotones();
-  host_.HabilitarCampos(f_.controles());
-  if (HabilitarMarcadas()) {
-    ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
-    PresentarDatos();
-  }
+  Habilitar();
 }
 
 PaginaProduccion::~PaginaProduccion() {
@@ -121,10 +117,14 @@ void PaginaProduccion::ConectarCodigos(const CodigosPagina& codigos, const Codig
   auto* selector =
       new SelectorCodigos(f_.control<Selector>(QStringLiteral("lsv") + clave), codigos.lista, std::move(columnas));
   const QByteArray lista = "lsv" + clave.toLatin1();
-  connect(selector, &SelectorCodigos::elegida, this,
-          [this, lista] { manejar((lista + "_Click").constData(), [&] { CodigoCambiado(); }); });
-  connect(selector, &SelectorCodigos::vaciada, this,
-          [this, lista] { manejar((lista + "_KeyDown").constData(), [&] { CodigoCambiado(); }); });
+  // Only the first code's emptying empties its column.
+  const bool vacia = &codigos == diseno_.codigos;
+  connect(selector, &SelectorCodigos::elegida, this, [this, lista](int columna) {
+    manejar((lista + "_Click").constData(), [&] { CodigoCambiado(columna, false); });
+  });
+  connect(selector, &SelectorCodigos::vaciada, this, [this, lista, vacia](int columna) {
+    manejar((lista + "_KeyDown").constData(), [&] { CodigoCambiado(columna, vacia); });
+  });
   selector->Rellenar();
 }
 
@@ -227,29 +227,39 @@ void PaginaProduccion::Cambios() {
   Habilitar();
 }
 
-// The code is written back before the record derives its flags from it.
-void PaginaProduccion::CodigoCambiado() {
+// The code is written back before the record derives its flags from it; a
+// column whose key the user emptied loses its amounts, and one whose new code
+// takes the flag away the amount of its flagged box: both are written back
+// while their boxes are still open.
+void PaginaProduccion::CodigoCambiado(int columna, bool vaciada) {
+  const QChar digito = QString::number(columna).back();
+  if (vaciada) VaciarColumna(f_.controles(), digito);
   ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
   registro_.DerivarMarcas();
+  if (auto* marcada = cajaMarcada(columna); marcada && !marcadaAbierta(columna) && !marcada->text().isEmpty()) {
+    marcada->clear();
+    ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
+  }
   Habilitar();
 }
 
-// A column whose key was emptied, or a box whose flag is off, loses its
-// amounts, which are written back too.
 void PaginaProduccion::Habilitar() {
-  const bool columnas = host_.HabilitarCampos(f_.controles());
-  const bool marcadas = HabilitarMarcadas();
-  if (columnas || marcadas) ComprobarCambios(registro_.tipologia(), nullptr, f_.controles());
+  host_.HabilitarCampos(f_.controles());
+  HabilitarMarcadas();
 }
 
-bool PaginaProduccion::HabilitarMarcadas() {
+QLineEdit* PaginaProduccion::cajaMarcada(int columna) const {
   const CodigosPagina* c = diseno_.codigos;
-  if (!c || !c->marcada) return false;
-  bool vaciada = false;
-  for (int n = 1; n <= c->columnas; ++n) {
-    const QString columna = QString::number(n);
-    const bool abierta = registro_.leerCampo(QLatin1String(c->marca) + columna).toBool();
-    vaciada = AbrirCaja(f_.control(QStringLiteral("cnu") + QLatin1String(c->marcada) + columna), abierta) || vaciada;
-  }
-  return vaciada;
+  if (!c || !c->marcada) return nullptr;
+  return f_.control<QLineEdit>(QStringLiteral("cnu") + QLatin1String(c->marcada) + QString::number(columna));
+}
+
+bool PaginaProduccion::marcadaAbierta(int columna) const {
+  return registro_.leerCampo(QLatin1String(diseno_.codigos->marca) + QString::number(columna)).toBool();
+}
+
+// A flagged box opens while its column's flag is on, or while it shows an amount.
+void PaginaProduccion::HabilitarMarcadas() {
+  for (int n = 1; diseno_.codigos && n <= diseno_.codigos->columnas; ++n)
+    if (QLineEdit* caja = cajaMarcada(n)) AbrirCaja(caja, marcadaAbierta(n) || !caja->text().isEmpty());
 }

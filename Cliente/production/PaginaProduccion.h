@@ -10,6 +10,7 @@
 namespace cajanum {
 class CajaNum;
 }
+class QLineEdit;
 class cZunoProduccion;
 class frmZunoProduccion;
 
@@ -45,14 +46,16 @@ struct BotonPagina {
 // `columnas`), their list buttons "pic" + `clave` + column, the pick list
 // "lsv" + `clave` and each column's first amount box "cnu" + `primera` +
 // column. A code picked or cleared is written back at once and the record
-// derives its flags again (MarcaProduccion); the column then opens, or
-// closes losing its amounts. The boxes "cnu" + `marcada` + column (none
-// when nullptr) open only while the record's flag `marca` + column is True,
-// whatever the key holds; closed, they lose their amount.
+// derives its flags again (MarcaProduccion); the column then opens, or,
+// its key cleared, loses its amounts and closes. The boxes "cnu" + `marcada`
+// + column (none when nullptr) open while the record's flag `marca` + column
+// is True, whatever the key holds; a code picked without the flag empties
+// the box, which then closes. A box that shows an amount stays open.
 // A page whose columns each take a second code that goes with the first (a
 // grade beside a product's code) declares it as its `pareja`, picked from its
 // own list: a pair another column holds is refused, a code picked moves the
-// focus to the second code's button, and a column opens once both are set.
+// focus to the second code's button, and the column opens on the first code
+// alone; emptying the second code empties nothing else.
 struct CodigosPagina {
   const char* clave;
   const char* primera;
@@ -108,8 +111,8 @@ struct DisenoPagina {
 // The page every production page stands on, shown by the host inside its
 // frame. It keeps no amount of its own: each box shows the field of the
 // model's record that its tag names (amounts with two decimals, 0 blank)
-// and every box is written back to the record through the change detection
-// when one is left; the box then shows the value as the record holds it.
+// and every open box is written back to the record through the change
+// detection when one is left; the box then shows the value as the record holds it.
 // Its picture buttons act once the box being edited has been left (the
 // window base's pending action). Errors of its handlers are reported with
 // the host's name and the page's location, and the page stays as it was.
@@ -149,9 +152,11 @@ class PaginaProduccion : public QWidget {
   void Entrar(cajanum::CajaNum* caja);
   void Salir(cajanum::CajaNum* caja);
   void Cambios();
-  void CodigoCambiado();
+  void CodigoCambiado(int columna, bool vaciada);
   void Habilitar();
-  bool HabilitarMarcadas();
+  void HabilitarMarcadas();
+  QLineEdit* cajaMarcada(int columna) const;
+  bool marcadaAbierta(int columna) const;
   void MostrarPagina(int pagina);
   void PaginaAnterior() { MostrarPagina(intPagina_ - 1); }
   void PaginaPosterior() { MostrarPagina(intPagina_ + 1); }

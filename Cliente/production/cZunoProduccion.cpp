@@ -126,12 +126,6 @@ void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
       }
       if (b.soloPositivas && !positiva) continue;
       const char* posicion = b.posiciones[n];
-      if (b.exigida) {
-        const auto k = std::find_if(claves.begin(), claves.end(),
-                                    [&](const char* c) { return std::string_view(c) == b.exigida; });
-        const com::Campo& exigida = valores.campos()[indice(valores, campoEn(b.exigida, posicion))];
-        if (k == claves.end() || !conCodigo(exigida, SinNulo(elemento(std::size_t(k - claves.begin()))))) continue;
-      }
       for (std::size_t k = 0; k < claves.size(); ++k)
         valores.asignar(indice(valores, campoEn(claves[k], posicion)), SinNulo(elemento(k)));
       for (std::size_t k = 0; k < existencias.size(); ++k) {
@@ -143,7 +137,8 @@ void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
 }
 
 // The written columns take the block's first positions in their order; the
-// positions left over travel empty, a field that holds a text for none with that text.
+// positions left over travel empty, but a column left out after the last
+// written one leaves the text for none of its keys in the place it would have taken.
 void cZunoProduccion::Empaquetar(const BloqueProduccion& b, VariantArray& buffer) const {
   std::vector<const char*> raices = clavesDe(b);
   raices.insert(raices.end(), b.importes.begin(), b.importes.end());
@@ -154,17 +149,20 @@ void cZunoProduccion::Empaquetar(const BloqueProduccion& b, VariantArray& buffer
     return datos_.valor(indice(datos_, campoEn(raiz, posicion)));
   };
   std::size_t destino = 0;
+  bool ultimaEscrita = false;
   for (const char* origen : b.posiciones) {
     bool escrita = b.codigo && conCodigo(campo(b.codigo, origen), valor(b.codigo, origen));
     for (const char* raiz : b.importes) escrita = escrita || valor(raiz, origen).toDouble() != 0;
+    ultimaEscrita = escrita;
     if (!escrita) continue;
     for (const char* raiz : raices) buffer(campo(raiz, b.posiciones[destino]).guardar) = valor(raiz, origen);
     ++destino;
   }
-  for (; destino < b.posiciones.size(); ++destino)
+  for (const std::size_t primera = destino; destino < b.posiciones.size(); ++destino)
     for (const char* raiz : raices) {
       const com::Campo& c = campo(raiz, b.posiciones[destino]);
-      buffer(c.guardar) = c.vacio ? Variant(QString::fromLatin1(c.vacio)) : Variant();
+      const bool ninguna = c.vacio && destino == primera && !ultimaEscrita;
+      buffer(c.guardar) = ninguna ? Variant(QString::fromLatin1(c.vacio)) : Variant();
     }
 }
 

@@ -26,12 +26,13 @@ struct ExistenciaArrastrada {
 // it: column n's values at element `arrastre` + (n - 1) x `paso` of the
 // library's final stocks (-1: the block is not carried), in the order code
 // (when `arrastraCodigo`), grade, stocks; with `soloPositivas` only a
-// column with a stock above 0 is carried, keys included, and with
-// `exigida` only one whose value of that stem (its key, its grade) is set.
-// A `empaquetado` block is saved with its written columns moved to its
-// first positions, in order: a column is written when its code is set or
-// any of its amounts is not 0. A code is set when it is not 0, blank or
-// its field's `vacio`. A `numerado` block's columns are lines whose code
+// column with a stock above 0 is carried, with its keys as they were stored,
+// blank or not. A `empaquetado` block is saved with its written columns
+// moved to its first positions, in order: a column is written when its code
+// is set or any of its amounts is not 0; the positions left over go empty,
+// but a column left out after the last written one leaves its keys' `vacio`
+// where it would have gone. A code is set when it is not 0, blank or its
+// field's `vacio`. A `numerado` block's columns are lines whose code
 // is saved as the line's number, whatever the record holds.
 struct BloqueProduccion {
   const char* codigo = nullptr;
@@ -46,7 +47,6 @@ struct BloqueProduccion {
   bool numerado = false;
   const char* grado = nullptr;
   ExistenciaArrastrada segunda = {};
-  const char* exigida = nullptr;
 };
 
 // A flag of each column that the read database's code list gives for the
@@ -156,7 +156,7 @@ consteval bool DeclaradosProduccion(std::span<const com::Campo> campos, std::spa
     for (const char* r : b.importes)
       if (!enTodas(r, b.posiciones)) return false;
     for (const char* r :
-         {b.codigo, b.inicial, b.diferencia, b.grado, b.segunda.inicial, b.segunda.diferencia, b.exigida})
+         {b.codigo, b.inicial, b.diferencia, b.grado, b.segunda.inicial, b.segunda.diferencia})
       if (!Ausente(r) && !enTodas(r, b.posiciones)) return false;
     if (b.numerado && Ausente(b.codigo)) return false;
   }
@@ -250,6 +250,9 @@ constexpr com::Campo Diferencia(const char* nombre, int ranura) {
   c.enlazado = false;
   return c;
 }
+// A difference row whose tag the binder also answers, with the difference
+// it held; what the tag stores the same call computes over.
+constexpr com::Campo DiferenciaEnlazada(const char* nombre, int ranura) { return Cantidad(nombre, ranura); }
 // A column's code held as a 16-bit whole number; blank for 0.
 constexpr com::Campo Codigo(const char* nombre, int ranura) {
   return {.nombre = nombre, .guardar = ranura, .cargar = ranura, .tipo = com::Tipo::Integer, .tag = nombre};

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
+#include <algorithm>
 #include <map>
 
 #include "declarants/cZunoDeclarante.h"
@@ -66,19 +67,24 @@ void rellenar(QWidget* w, const QColor& color) {
   w->setAutoFillBackground(true);
 }
 
-// An amount box of a column, by its name ("cnu" ... digit), that the host switches.
-bool deColumna(const QWidget* w, int columna) {
+// A box of a column's amounts, by its name ("cnu" ... digit).
+bool cajaDeColumna(const QWidget* w, QChar columna) {
   const QString nombre = w->objectName().toUpper();
-  return nombre.startsWith(u"CNU") && nombre.back().isDigit() && nombre.back().digitValue() == columna &&
-         nombre.mid(6, 9) != u"SCONIMPGP";
+  return nombre.startsWith(u"CNU") && nombre.back() == columna;
 }
 
-// Enables or disables the amount boxes of a column. Answers whether a box closed with an amount.
-bool Hab_Deshab_CamposCNU_LBL(const QList<QWidget*>& controles, int columna, bool habilitar) {
-  bool vaciada = false;
-  for (QWidget* w : controles)
-    if (deColumna(w, columna)) vaciada = AbrirCaja(w, habilitar) || vaciada;
-  return vaciada;
+// An amount box of a column that the host switches: the boxes of a beer
+// page's exits by degree Plato follow their page.
+bool deColumna(const QWidget* w, QChar columna) {
+  return cajaDeColumna(w, columna) && w->objectName().toUpper().mid(6, 9) != u"SCONIMPGP";
+}
+
+// Whether any box of a column shows an amount.
+bool conImportes(const QList<QWidget*>& controles, QChar columna) {
+  return std::ranges::any_of(controles, [&](const QWidget* w) {
+    const auto* caja = qobject_cast<const QLineEdit*>(w);
+    return caja && cajaDeColumna(w, columna) && !caja->text().isEmpty();
+  });
 }
 
 // A grade box ("txt" ... "GRADO" ... digit).
@@ -93,24 +99,25 @@ QLineEdit* gradoDe(const QList<QWidget*>& controles, QChar columna) {
   return nullptr;
 }
 
-// A grade box and its list button take input, or not; a grade box that
-// closes loses its grade. Answers whether it did.
-bool HabilitarGrado(QLineEdit* grado, bool habilitar) {
+// A grade box and its list button take input, or not.
+void HabilitarGrado(QLineEdit* grado, bool habilitar) {
   const QString boton = QStringLiteral("pic") + grado->objectName().mid(3);
   if (QWidget* b = grado->parentWidget()->findChild<QWidget*>(boton)) AbrirCaja(b, habilitar);
-  return AbrirCaja(grado, habilitar);
+  AbrirCaja(grado, habilitar);
 }
 
 }  // namespace
 
-bool AbrirCaja(QWidget* caja, bool abrir) {
+void AbrirCaja(QWidget* caja, bool abrir) {
   caja->setEnabled(abrir);
   caja->setFocusPolicy(abrir ? Qt::StrongFocus : Qt::NoFocus);
   rellenar(caja, abrir ? Blanco : Gris);
-  auto* texto = qobject_cast<QLineEdit*>(caja);
-  if (abrir || !texto || texto->text().isEmpty()) return false;
-  texto->clear();
-  return true;
+}
+
+void VaciarColumna(const QList<QWidget*>& controles, QChar columna) {
+  for (QWidget* w : controles)
+    if (auto* caja = qobject_cast<QLineEdit*>(w); caja && cajaDeColumna(w, columna)) caja->clear();
+  if (QLineEdit* grado = gradoDe(controles, columna)) grado->clear();
 }
 
 void RegistrarModeloProduccion(Long tipologia, cZunoProduccion& (*registro)(), std::span<const PaginaModelo> paginas) {
@@ -216,20 +223,18 @@ void frmZunoProduccion::PresentarDatos() {
   if (pagina_) pagina_->PresentarDatos();
 }
 
-bool frmZunoProduccion::HabilitarCampos(const QList<QWidget*>& controles) {
-  bool vaciada = false;
+void frmZunoProduccion::HabilitarCampos(const QList<QWidget*>& controles) {
   for (QWidget* w : controles) {
     const QString nombre = w->objectName().toUpper();
     auto* clave = qobject_cast<QLineEdit*>(w);
     if (!clave || !nombre.startsWith(u"TXT") || esGrado(nombre) || !nombre.back().isDigit()) continue;
-    bool abierta = !clave->text().trimmed().isEmpty();
-    if (QLineEdit* grado = gradoDe(controles, nombre.back())) {
-      vaciada = HabilitarGrado(grado, abierta) || vaciada;
-      abierta = abierta && !grado->text().trimmed().isEmpty();
-    }
-    vaciada = Hab_Deshab_CamposCNU_LBL(controles, nombre.back().digitValue(), abierta) || vaciada;
+    const QChar columna = nombre.back();
+    const bool conCodigo = !clave->text().trimmed().isEmpty();
+    if (QLineEdit* grado = gradoDe(controles, columna)) HabilitarGrado(grado, conCodigo);
+    const bool abierta = conCodigo || conImportes(controles, columna);
+    for (QWidget* caja : controles)
+      if (deColumna(caja, columna)) AbrirCaja(caja, abierta);
   }
-  return vaciada;
 }
 
 bool frmZunoProduccion::Modificado() const {

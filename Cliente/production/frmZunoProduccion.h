@@ -27,9 +27,11 @@ cZunoProduccion* RegistroProduccionDe(Long tipologia);
 // The page that shows page `pagina` of the typology in that fiscal year, or nullptr when none does.
 const DisenoPagina* PaginaDe(Long tipologia, int pagina, Long ejercicio);
 
-// Opens or closes an amount box: white and in the tab order, or grey and out
-// of it, losing its text. Answers whether it closed with one.
-bool AbrirCaja(QWidget* caja, bool abrir);
+// Opens or closes a box: white and in the tab order, or grey and out of it;
+// its text stays.
+void AbrirCaja(QWidget* caja, bool abrir);
+// Empties the amount boxes and the grade of a column (the digit that ends their names).
+void VaciarColumna(const QList<QWidget*>& controles, QChar columna);
 
 // The one window in which every production and stock-account return is
 // entered, opened by the list of returns on the model's record, loaded: a
@@ -55,11 +57,10 @@ class frmZunoProduccion : public VentanaZuno {
   void InsertarControl(Long tipologia, int pagina);
   // Opens or closes each column of a page by its key box ("txt" + key +
   // column digit, grade boxes aside): the column's amount boxes are white
-  // and take input while its key holds a code and, in a column with a grade
-  // box, the grade is set too; the grade box and its button take input
-  // while the key holds a code. A column that closes loses its amounts and grade;
-  // answers whether any did.
-  bool HabilitarCampos(const QList<QWidget*>& controles);
+  // and take input while its key holds a code or any of them shows an
+  // amount, so that nothing the record holds is hidden; the grade box and
+  // its button take input while the key holds a code.
+  void HabilitarCampos(const QList<QWidget*>& controles);
   // Saves the return when it needs saving, then goes back to the list.
   void GuardarDatos(Long tipologia);
   // Goes back to the list, asking first when the return was modified.

@@ -26,7 +26,7 @@ class cZuno554 : public RegistroProduccion<cZuno554> {
       produccion::Columnas<"PM_MATERIA", 6, 1, produccion::Codigo>,
       produccion::Filas<6, 7, "PM_EXINI", "PM_EINTERPP", "PM_EINTERPA", "PM_ERESTO", "PM_EIMPOR", "PM_EMPL",
                         "PM_EXFIN">(),
-      produccion::Columnas<"PM_DIFER", 6, 49, produccion::Diferencia>, produccion::Columnas<"PM_RECEP", 6, 55>,
+      produccion::Columnas<"PM_DIFER", 6, 49, produccion::DiferenciaEnlazada>, produccion::Columnas<"PM_RECEP", 6, 55>,
       produccion::Columnas<"MA_CLAVE", 6, 61, produccion::Codigo>,
       produccion::Filas<6, 67, "MA_EXINI", "MA_FABR", "MA_EINTER", "MA_ERESTO", "MA_EIMPOR", "MA_SCONIMPPB",
                         "MA_SCONIMPC", "MA_SINTER", "MA_SRESTO", "MA_SEXPOR", "MA_SEXENT", "MA_PROPIO", "MA_EXFIN">(),

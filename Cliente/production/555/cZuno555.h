@@ -35,10 +35,10 @@ inline constexpr auto enProceso = std::to_array({
     ClaveEnProceso("PPE_CLAVE", 86, 171),   EnProceso(produccion::Cantidad("PPE_EXINI", 87), 173),
     EnProceso(produccion::Cantidad("PPE_ENTR", 88), 175),     EnProceso(produccion::Cantidad("PPE_SBODEG", 89), 177),
     EnProceso(produccion::Cantidad("PPE_SALMAC", 90), 179),   EnProceso(produccion::Cantidad("PPE_EXFIN", 91), 181),
-    EnProceso(produccion::Diferencia("PPE_DIFER", 92), 183),  ClaveEnProceso("PPE_CLAVE1", 93, 172),
+    EnProceso(produccion::DiferenciaEnlazada("PPE_DIFER", 92), 183),  ClaveEnProceso("PPE_CLAVE1", 93, 172),
     EnProceso(produccion::Cantidad("PPE_EXINI1", 94), 174),   EnProceso(produccion::Cantidad("PPE_ENTR1", 95), 176),
     EnProceso(produccion::Cantidad("PPE_SBODEG1", 96), 178),  EnProceso(produccion::Cantidad("PPE_SALMAC1", 97), 180),
-    EnProceso(produccion::Cantidad("PPE_EXFIN1", 98), 182),   EnProceso(produccion::Diferencia("PPE_DIFER1", 99), 184),
+    EnProceso(produccion::Cantidad("PPE_EXFIN1", 98), 182),   EnProceso(produccion::DiferenciaEnlazada("PPE_DIFER1", 99), 184),
 });
 
 // The finished products: product n loaded with its code at 99 + n, its
@@ -49,7 +49,7 @@ inline constexpr auto elaborados =
                      produccion::Filas<5, 110, "PE_EXINI", "PE_ELAB", "PE_EINTER", "PE_ERESTO", "PE_EIMPOR",
                                        "PE_SCONIMPPB", "PE_SCONIMPC", "PE_SINTER", "PE_SRESTO", "PE_SEXPOR",
                                        "PE_SEXENT", "PE_PROPIO", "PE_EXFIN">(),
-                     produccion::Columnas<"PE_DIFER", 5, 175, produccion::Diferencia>,
+                     produccion::Columnas<"PE_DIFER", 5, 175, produccion::DiferenciaEnlazada>,
                      produccion::Columnas<"PE_RECEP", 5, 180>),
                 -14);
 
@@ -62,9 +62,8 @@ inline constexpr auto elaborados =
 // products, each with its code and its grade (one blank for none). Each
 // column's difference is its opening stock and entries less what left it and
 // its final stock; receptions take no part. A new return opens each column
-// whose previous final stock was above 0 with it and its keys: a raw
-// material when either of its stocks was, a product in process when it had a
-// key, a finished product when it had a grade. A save packs each block's
+// whose previous final stock was above 0 (a raw material's in either
+// measure) with it and its keys as stored. A save packs each block's
 // written columns to its start; the finished products are saved before the
 // products in process, which the library loads before them.
 class cZuno555 : public RegistroProduccion<cZuno555> {
@@ -91,8 +90,8 @@ class cZuno555 : public RegistroProduccion<cZuno555> {
       produccion::Columnas<"PM_MATERIA", 5, 1, produccion::Codigo>,
       produccion::Filas<5, 6, "PM_EXINIV", "PM_EXINIL", "PM_EINTERV", "PM_EINTERL", "PM_ERESTOV", "PM_ERESTOL",
                         "PM_EIMPORV", "PM_EIMPORL", "PM_EMPLV", "PM_EMPLL", "PM_EXFINV", "PM_EXFINL">(),
-      produccion::Columnas<"PM_DIFERV", 5, 66, produccion::Diferencia>,
-      produccion::Columnas<"PM_DIFERL", 5, 71, produccion::Diferencia>,
+      produccion::Columnas<"PM_DIFERV", 5, 66, produccion::DiferenciaEnlazada>,
+      produccion::Columnas<"PM_DIFERL", 5, 71, produccion::DiferenciaEnlazada>,
       produccion::Filas<5, 76, "PM_RECEPV", "PM_RECEPL">(),
       produccion555::enProceso, produccion555::elaborados);
 
@@ -114,8 +113,7 @@ class cZuno555 : public RegistroProduccion<cZuno555> {
                                                   .arrastre = 15,
                                                   .arrastraCodigo = true,
                                                   .soloPositivas = true,
-                                                  .empaquetado = true,
-                                                  .exigida = "PPE_CLAVE"},
+                                                  .empaquetado = true},
                                                  {.codigo = "PE_CLAVE",
                                                   .importes = importesPE,
                                                   .posiciones = posiciones,
@@ -125,8 +123,7 @@ class cZuno555 : public RegistroProduccion<cZuno555> {
                                                   .arrastraCodigo = true,
                                                   .soloPositivas = true,
                                                   .empaquetado = true,
-                                                  .grado = "PE_GRADO",
-                                                  .exigida = "PE_GRADO"}};
+                                                  .grado = "PE_GRADO"}};
   static constexpr DiferenciaProduccion diferencias[] = {
       {"PM_DIFERV", "PM_EXINIV+PM_EINTERV+PM_ERESTOV+PM_EIMPORV-PM_EMPLV-PM_EXFINV", posiciones},
       {"PM_DIFERL", "PM_EXINIL+PM_EINTERL+PM_ERESTOL+PM_EIMPORL-PM_EMPLL-PM_EXFINL", posiciones},

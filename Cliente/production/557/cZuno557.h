@@ -27,7 +27,7 @@ class cZuno557 : public RegistroProduccion<cZuno557> {
   static constexpr auto campos = Unir(
       produccion::Columnas<"PM_MATERIA", 6, 1, produccion::Codigo>,
       produccion::Filas<6, 7, "PM_EXINI", "PM_EINTER", "PM_ERESTO", "PM_EIMPOR", "PM_EMPL", "PM_EXFIN">(),
-      produccion::Columnas<"PM_DIFER", 6, 43, produccion::Diferencia>, produccion::Columnas<"PM_RECEP", 6, 49>,
+      produccion::Columnas<"PM_DIFER", 6, 43, produccion::DiferenciaEnlazada>, produccion::Columnas<"PM_RECEP", 6, 49>,
       produccion::Columnas<"MB_CLAVE", 6, 55, produccion::Codigo>,
       produccion::Filas<6, 61, "MB_EXINI", "MB_ELAB", "MB_EINTER", "MB_ERESTO", "MB_EIMPOR", "MB_SCONIMPPBV",
                         "MB_SCONIMPPBA", "MB_SCONIMPCV", "MB_SCONIMPCA", "MB_SINTER", "MB_SRESTO", "MB_SEXPOR",

@@ -5,6 +5,7 @@
 #include "BasesProduccion.h"
 #include "binding/AsignarCampo.h"
 #include "production/553/cZuno553.h"
+#include "production/frmZunoProduccion.h"
 
 namespace {
 
@@ -96,6 +97,34 @@ TEST_F(EnlaceProduccion, EveryCallRecomputesEveryDifferenceRowOf553) {
   for (const Long otra : {0, 7, 13, 99}) EXPECT_TRUE(AsignarCampoProd(otra, "EXINI6", "100").isEmpty()) << otra;
   EXPECT_EQ(Leer(r, "DIFER6").toDouble(), 123.45);
   EXPECT_EQ(Leer(r, "EXINI6").toDouble(), 0);
+}
+
+// The difference rows of the raw materials, the products in process and the
+// finished products answer their tags with the difference held, and the same
+// call computes it over what the tag stored; the other difference rows are no tags.
+TEST_F(EnlaceProduccion, TheDifferenceRowsThatAreTagsAnswerTheStoredDifference) {
+  struct Caso {
+    Long tipologia;
+    const char* importe;
+    const char* diferencia;
+    bool tag;
+  } casos[] = {
+      {9, "PM_EXINI2", "PM_DIFER2", true},     {9, "MA_EXINI2", "MA_DIFER2", false},
+      {10, "PM_EXINIV2", "PM_DIFERV2", true},  {10, "PM_EXINIL2", "PM_DIFERL2", true},
+      {10, "PPE_EXINI", "PPE_DIFER", true},    {10, "PPE_EXINI1", "PPE_DIFER1", true},
+      {10, "PE_EXINI2", "PE_DIFER2", true},    {11, "PM_EXINI2", "PM_DIFER2", true},
+      {11, "MB_EXINI2", "MB_DIFER2", false},   {12, "CE_EXINI2", "CE_DIFER2", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.diferencia);
+    cZunoProduccion* registro = RegistroProduccionDe(c.tipologia);
+    ASSERT_TRUE(registro);
+    registro->InicializarDatos();
+    AsignarCampoProd(c.tipologia, QLatin1String(c.importe), "1250");
+    const Variant respuesta = AsignarCampoProd(c.tipologia, QLatin1String(c.diferencia), "99900");
+    EXPECT_EQ(texto(respuesta), c.tag ? "12,5" : "<none>");
+    EXPECT_EQ(registro->leerCampo(QLatin1String(c.diferencia)).toDouble(), 12.5);
+  }
 }
 
 }  // namespace

@@ -7,10 +7,11 @@
 
 namespace {
 
-// A column opens while its key box holds a code and closes, losing its
-// amounts, when the key is emptied; grade boxes are no keys, and the boxes
-// of a beer page's exits with duty by degree are left to their page.
-TEST(HostProduccion, AColumnOpensByItsKeyAndClosesEmptied) {
+// A column opens while its key box holds a code or any of its boxes shows an
+// amount, and closes without losing a figure; grade boxes are no keys, a
+// grade takes input with its code, and the boxes of a beer page's exits by
+// degree Plato are left to their page.
+TEST(HostProduccion, AColumnOpensByItsKeyOrItsAmountsAndClosesEmpty) {
   frmZunoProduccion host;
   QWidget pagina;
   const auto caja = [&](const char* nombre, const char* texto) -> QLineEdit* {
@@ -20,27 +21,47 @@ TEST(HostProduccion, AColumnOpensByItsKeyAndClosesEmptied) {
     return c;
   };
   QLineEdit* clave = caja("txtPM_MATERIA3", "12");
-  QLineEdit* importe = caja("cnuPM_EXINI3", "5,00");
-  QLineEdit* otra = caja("cnuPM_EXINI2", "7,00");
+  QLineEdit* importe = caja("cnuPM_EXINI3", "");
+  QLineEdit* otra = caja("cnuPM_EXFIN3", "");
   QLineEdit* porGrado = caja("cnuCE_SCONIMPGP3", "1,00");
-  caja("txtPE_GRADO2", "");
+  QLineEdit* producto = caja("txtPE_CLAVE2", "20");
+  QLineEdit* grado = caja("txtPE_GRADO2", "");
+  QLineEdit* elaborado = caja("cnuPE_EXINI2", "");
   const QList<QWidget*> controles = pagina.findChildren<QWidget*>();
+  const auto abierta = [](const QWidget* w) {
+    EXPECT_EQ(w->focusPolicy(), w->isEnabled() ? Qt::StrongFocus : Qt::NoFocus);
+    EXPECT_EQ(w->palette().color(QPalette::Base), w->isEnabled() ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xE0, 0xE0, 0xE0));
+    return w->isEnabled();
+  };
 
-  EXPECT_FALSE(host.HabilitarCampos(controles));
-  EXPECT_TRUE(importe->isEnabled());
-  EXPECT_EQ(importe->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xFF));
-  EXPECT_TRUE(otra->isEnabled());  // column 2 has no key box: the grade is none
+  host.HabilitarCampos(controles);
+  EXPECT_TRUE(abierta(importe));
+  EXPECT_TRUE(abierta(grado));
+  EXPECT_TRUE(abierta(elaborado));  // a product's code opens it, grade or not
 
   clave->setText(QStringLiteral("  "));
-  EXPECT_TRUE(host.HabilitarCampos(controles));
-  EXPECT_FALSE(importe->isEnabled());
-  EXPECT_EQ(importe->focusPolicy(), Qt::NoFocus);
-  EXPECT_EQ(importe->palette().color(QPalette::Base), QColor(0xE0, 0xE0, 0xE0));
-  EXPECT_EQ(importe->text(), "");
+  otra->setText(QStringLiteral("5,00"));
+  producto->clear();
+  host.HabilitarCampos(controles);
+  EXPECT_TRUE(abierta(importe));  // column 3 shows an amount
+  EXPECT_EQ(otra->text(), "5,00");
+  EXPECT_FALSE(abierta(grado));
+  EXPECT_FALSE(abierta(elaborado));
+
+  otra->clear();
+  porGrado->clear();
+  host.HabilitarCampos(controles);
+  EXPECT_FALSE(abierta(importe));
   EXPECT_TRUE(porGrado->isEnabled());
-  EXPECT_EQ(porGrado->text(), "1,00");
-  // Closed already and empty: nothing more is lost.
-  EXPECT_FALSE(host.HabilitarCampos(controles));
+
+  // Emptying a column clears its amounts and its grade, whatever its key holds.
+  grado->setText(QStringLiteral("A"));
+  elaborado->setText(QStringLiteral("3,00"));
+  importe->setText(QStringLiteral("4,00"));
+  VaciarColumna(controles, u'2');
+  EXPECT_EQ(grado->text(), "");
+  EXPECT_EQ(elaborado->text(), "");
+  EXPECT_EQ(importe->text(), "4,00");
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(Registro555, ASaveStoresEachBlocksWrittenColumnsAtItsStartAndALoadReadsTh
   const std::pair<const char*, Variant> guardados[] = {
       {"PM_MATERIA1", 11.0}, {"PM_EXINIV1", 5000.0}, {"PM_DIFERV1", 5000.0}, {"PM_MATERIA2", 0.0},
       {"PM_RECEPL2", 125.0}, {"PM_EXINIV2", 0.0},    {"PM_RECEPL4", 0.0},    {"PPE_CLAVE", "CV"},
-      {"PPE_ENTR", 700.0},   {"PPE_CLAVE1", "00"},   {"PPE_ENTR1", 0.0},     {"PE_CLAVE1", 22.0},
+      {"PPE_ENTR", 700.0},   {"PPE_CLAVE1", ""},   {"PPE_ENTR1", 0.0},     {"PE_CLAVE1", 22.0},
       {"PE_GRADO1", "B"},    {"PE_SEXENT1", 900.0},  {"PE_CLAVE2", 20.0},    {"PE_GRADO2", "A"},
       {"PE_PROPIO2", 300.0}, {"PE_CLAVE3", 0.0},     {"PE_GRADO3", " "},     {"PE_SEXENT3", 0.0},
       {"PE_GRADO5", " "}};
@@ -94,19 +94,20 @@ TEST_F(Registro555, ASaveStoresEachBlocksWrittenColumnsAtItsStartAndALoadReadsTh
   for (const auto& [campo, valor] : leidos) EXPECT_EQ(get(otra, campo).toString(), valor.toString()) << campo;
 }
 
+// The first product in process's place holds "00" when no product fills it, the second's the empty text.
 TEST_F(Registro555, AnEmptyNewReturnSavedStoresTheNoneKeysAndBlankGrades) {
   const Long secdec = bases.cabecera("555", 2009, "2", "03");
   abrir(secdec, 2009, 3).GuardarDeclaracion();
   EXPECT_EQ(guardado(secdec, "PPE_CLAVE"), Variant("00"));
-  EXPECT_EQ(guardado(secdec, "PPE_CLAVE1"), Variant("00"));
+  EXPECT_EQ(guardado(secdec, "PPE_CLAVE1"), Variant(QString()));
   for (const char* grado : {"PE_GRADO1", "PE_GRADO5"}) EXPECT_EQ(guardado(secdec, grado), Variant(" ")) << grado;
   EXPECT_EQ(guardado(secdec, "PE_CLAVE1").toDouble(), 0);
   EXPECT_EQ(guardado(secdec, "PM_MATERIA1").toDouble(), 0);
 }
 
-// Each block of the previous return decides for itself: a raw material with
-// either stock above 0 (both are carried), a product in process with a key
-// and a stock, a finished product with a grade and a stock.
+// Each column of the previous return with a final stock above 0 is carried
+// with its keys as stored, none or blank: a raw material with either stock
+// above 0 (both are carried).
 TEST_F(Registro555, ANewReturnCarriesEachBlockFromThePreviousReturnsFinalStocks) {
   const Long anterior = bases.cabecera("555", 2010, "2", "03");
   bases.fila(Tabla, anterior,
@@ -121,11 +122,29 @@ TEST_F(Registro555, ANewReturnCarriesEachBlockFromThePreviousReturnsFinalStocks)
   const std::pair<const char*, Variant> esperados[] = {
       {"PM_MATERIA1", 10},   {"PM_EXINIV1", 0.0},   {"PM_EXINIL1", 12.5}, {"PM_DIFERL1", 12.5}, {"PM_MATERIA2", 0},
       {"PM_MATERIA3", 12},   {"PM_EXINIV3", 8.0},   {"PM_DIFERV3", 8.0},  {"PM_EXINIL3", -0.5}, {"PM_DIFERL3", -0.5},
-      {"PM_EMPLV3", 0.0},    {"PPE_CLAVE", ""},     {"PPE_EXINI", 0.0},   {"PPE_CLAVE1", "CV"}, {"PPE_EXINI1", 4.5},
-      {"PPE_DIFER1", 4.5},   {"PE_CLAVE1", 20},     {"PE_GRADO1", "A"},   {"PE_EXINI1", 10.0},  {"PE_DIFER1", 10.0},
-      {"PE_CLAVE2", 0},      {"PE_GRADO2", " "},    {"PE_CLAVE3", 22},    {"PE_GRADO3", "B"},   {"PE_EXINI3", 7.0},
-      {"PE_CLAVE4", 0},      {"PE_EXINI4", 0.0},    {"PE_CLAVE5", 0},     {"PE_EXINI5", 0.0}};
+      {"PM_EMPLV3", 0.0},    {"PPE_CLAVE", ""},     {"PPE_EXINI", 3.0},   {"PPE_DIFER", 3.0},   {"PPE_CLAVE1", "CV"},
+      {"PPE_EXINI1", 4.5},   {"PPE_DIFER1", 4.5},   {"PE_CLAVE1", 20},    {"PE_GRADO1", "A"},   {"PE_EXINI1", 10.0},
+      {"PE_DIFER1", 10.0},   {"PE_CLAVE2", 0},      {"PE_GRADO2", " "},   {"PE_CLAVE3", 22},    {"PE_GRADO3", "B"},
+      {"PE_EXINI3", 7.0},    {"PE_CLAVE4", 23},     {"PE_GRADO4", " "},   {"PE_EXINI4", 6.0},   {"PE_CLAVE5", 24},
+      {"PE_GRADO5", " "},    {"PE_EXINI5", 5.0}};
   for (const auto& [campo, valor] : esperados) EXPECT_EQ(get(r, campo).toString(), valor.toString()) << campo;
+  EXPECT_EQ(r.datos().valor(*com::buscarNombre(r.datos().campos(), QStringLiteral("PPE_CLAVE"))), Variant("00"));
+}
+
+// Before 2009 the one product in process has no key: "00" stored, or the
+// empty text; either is carried with its stock, as stored.
+TEST_F(Registro555, BeforeTwoThousandNineTheProductInProcessIsCarriedWithoutAKey) {
+  for (const auto& [ejercicio, clave] : {std::pair{2007, "''"}, {2008, "'00'"}}) {
+    SCOPED_TRACE(ejercicio);
+    const Long anterior = bases.cabecera("555", ejercicio, "2", "03");
+    bases.fila(Tabla, anterior, SinGrados + QStringList{QStringLiteral("PPE_CLAVE=") + clave, "PPE_EXFIN=18000"});
+    cZuno555& r = abrir(bases.cabecera("555", ejercicio, "2", "06"), ejercicio, 6);
+    EXPECT_EQ(r.Modo(), 2);
+    EXPECT_EQ(get(r, "PPE_EXINI").toDouble(), 180);
+    EXPECT_EQ(get(r, "PPE_DIFER").toDouble(), 180);
+    EXPECT_EQ(get(r, "PPE_CLAVE"), Variant(QString()));
+    EXPECT_EQ(get(r, "PPE_EXINI1").toDouble(), 0);
+  }
 }
 
 TEST_F(Registro555, AStoredReturnIsLoadedAsStoredAndCarriesNothing) {

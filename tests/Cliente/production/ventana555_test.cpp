@@ -122,13 +122,13 @@ TEST_F(Ventana555, TheThreePagesArePickedTypedSavedAndOpenedAgain) {
     EXPECT_EQ(texto(w, "lblFormula"), "A + B + C - D - E - F");
     EXPECT_FALSE(control(w, "picPE")->isEnabled());
     EXPECT_FALSE(control(w, "picPE_GRADO1")->isEnabled());
-    // A code opens the grade, the grade the amounts.
+    // A code opens the grade and the amounts; the grade is chosen next.
     lista = elegirFila(w, "PE_CLAVE1", 0);
     EXPECT_EQ(textos(lista, 2), QStringList({"Vinos generosos", "Vermuts"}));
     EXPECT_EQ(texto(w, "txtPE_CLAVE1"), "20");
     EXPECT_TRUE(control(w, "picPE_GRADO1")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), control(w, "picPE_GRADO1"));
-    EXPECT_FALSE(abierta(w, "cnuPE_EXINI1"));
+    EXPECT_TRUE(abierta(w, "cnuPE_EXINI1"));
     // The continuation row of grade B picks B.
     lista = elegirFila(w, "PE_GRADO1", 3);
     EXPECT_EQ(textos(lista, 0), QStringList({"A", "A", "B", "B"}));
@@ -199,7 +199,7 @@ TEST_F(Ventana555, ACodeAndGradePairAnotherColumnHoldsIsRefusedInBothLanguages) 
     boton(w, "picPE");
     EXPECT_TRUE(abierta(w, "cnuPE_EXINI1"));
     EXPECT_TRUE(control(w, "picPE_GRADO3")->isEnabled());
-    EXPECT_FALSE(abierta(w, "cnuPE_EXINI3"));  // a code without a grade keeps its amounts closed
+    EXPECT_TRUE(abierta(w, "cnuPE_EXINI3"));  // a code opens its amounts, grade or not
     // Two refusals, then the question on cancelling the changes.
     Respuestas respuestas({1, 1, 1});
     // The same product in column 2 passes while its grade differs.
@@ -218,7 +218,7 @@ TEST_F(Ventana555, ACodeAndGradePairAnotherColumnHoldsIsRefusedInBothLanguages) 
     EXPECT_EQ(respuestas.textos.size(), 2);
     EXPECT_EQ(texto(w, "txtPE_CLAVE2"), "20");
     lista->cerrar();
-    // Another grade passes and opens the column.
+    // Another grade passes.
     elegirFila(w, "PE_GRADO2", 2);
     EXPECT_EQ(texto(w, "txtPE_GRADO2"), "B");
     EXPECT_TRUE(abierta(w, "cnuPE_EXINI2"));
@@ -267,7 +267,60 @@ TEST_F(Ventana555, AProductInProcessKeyIsRefusedWhenTheOtherHoldsItAndClearedWit
   EXPECT_EQ(Leer(g555(), "PPE_CLAVE"), Variant(QString()));
   boton(w, "picGuardar");
   EXPECT_EQ(guardado(secdec, "PPE_CLAVE"), Variant("00"));
+  EXPECT_EQ(guardado(secdec, "PPE_CLAVE1"), Variant(QString()));
   EXPECT_EQ(guardado(secdec, "PPE_EXINI").toDouble(), 0);
+}
+
+// A finished product stored with its code and no grade shows its amounts in
+// a column open for the grade, and keeps them through an edit of another
+// column, the save and the next opening.
+TEST_F(Ventana555, AProductWithoutAGradeKeepsItsAmountsThroughAnEditAndASave) {
+  const Long secdec = bases.cabecera("555", 2010, "2", "03");
+  bases.fila(Tabla, secdec,
+             {"PE_CLAVE1=20", "PE_GRADO1=' '", "PE_EXINI1=50000", "PE_DIFER1=50000", "PE_CLAVE2=21", "PE_GRADO2='A'",
+              "PE_GRADO3=' '", "PE_GRADO4=' '", "PE_GRADO5=' '"});
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    frmZunoProduccion* w = abrir(secdec);
+    ASSERT_TRUE(w);
+    boton(w, "picPE");
+    EXPECT_FALSE(g555().Modificado());
+    EXPECT_EQ(texto(w, "txtPE_GRADO1"), "");
+    EXPECT_EQ(texto(w, "cnuPE_EXINI1"), "500,00");
+    EXPECT_EQ(texto(w, "lblPE_DIFER1"), "500,00");
+    EXPECT_TRUE(abierta(w, "cnuPE_EXINI1"));
+    EXPECT_TRUE(control(w, "picPE_GRADO1")->isEnabled());
+    teclear(w, "cnuPE_EXINI2", QStringLiteral("%1").arg(5 + vez));
+    EXPECT_EQ(texto(w, "cnuPE_EXINI1"), "500,00");
+    boton(w, "picGuardar");
+    EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+    const std::pair<const char*, Variant> guardados[] = {
+        {"PE_CLAVE1", 20.0}, {"PE_GRADO1", " "},   {"PE_EXINI1", 50000.0},           {"PE_DIFER1", 50000.0},
+        {"PE_CLAVE2", 21.0}, {"PE_GRADO2", "A"}, {"PE_EXINI2", 500.0 + 100 * vez}};
+    for (const auto& [columna, valor] : guardados) EXPECT_EQ(guardado(secdec, columna), valor) << columna;
+  }
+}
+
+// Before 2009 the one product in process has no key: its final stock opens
+// the next quarter's return.
+TEST_F(Ventana555, BeforeTwoThousandNineTheProductInProcessStockIsCarriedToTheNextQuarter) {
+  const Long anterior = bases.cabecera("555", 2008, "2", "03");
+  bases.fila(Tabla, anterior,
+             {"PPE_CLAVE='00'", "PPE_EXFIN=18000", "PE_GRADO1=' '", "PE_GRADO2=' '", "PE_GRADO3=' '", "PE_GRADO4=' '",
+              "PE_GRADO5=' '"});
+  const Long secdec = bases.cabecera("555", 2008, "2", "06");
+  frmZunoProduccion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  boton(w, "picPPE");
+  ASSERT_EQ(pagina(w), "ctrZuno555_PPE");
+  EXPECT_EQ(texto(w, "cnuPPE_EXINI"), "180,00");
+  EXPECT_EQ(texto(w, "lblPPE_DIFER"), "180,00");
+  teclear(w, "cnuPPE_EXFIN", "30");
+  EXPECT_EQ(texto(w, "lblPPE_DIFER"), "150,00");
+  boton(w, "picGuardar");
+  const std::pair<const char*, Variant> guardados[] = {
+      {"PPE_CLAVE", "00"}, {"PPE_EXINI", 18000.0}, {"PPE_EXFIN", 3000.0}, {"PPE_DIFER", 15000.0}, {"PPE_CLAVE1", "00"}};
+  for (const auto& [columna, valor] : guardados) EXPECT_EQ(guardado(secdec, columna), valor) << columna;
 }
 
 TEST_F(Ventana555, ANewReturnShowsEachBlockCarriedFromThePreviousOne) {
@@ -290,8 +343,9 @@ TEST_F(Ventana555, ANewReturnShowsEachBlockCarriedFromThePreviousOne) {
   EXPECT_EQ(texto(w, "txtPPE_CLAVE2"), "");
   EXPECT_FALSE(abierta(w, "cnuPPE_EXINI2"));
   boton(w, "picPE");
+  // A product carried without a grade keeps its stock, its column open for the grade.
   const std::tuple<const char*, const char*, const char*, bool> columnas[] = {
-      {"1", "A", "10,00", true}, {"2", "B", "7,00", true}, {"3", "", "", false}};
+      {"1", "A", "10,00", true}, {"2", "B", "7,00", true}, {"3", "", "6,00", true}, {"4", "", "", false}};
   for (const auto& [n, grado, existencia, abiertaColumna] : columnas) {
     const QString c = QLatin1String(n);
     EXPECT_EQ(texto(w, "txtPE_GRADO" + c), grado) << n;
@@ -299,7 +353,8 @@ TEST_F(Ventana555, ANewReturnShowsEachBlockCarriedFromThePreviousOne) {
     EXPECT_EQ(texto(w, "lblPE_DIFER" + c), existencia) << n;
     EXPECT_EQ(abierta(w, "cnuPE_EXINI" + c), abiertaColumna) << n;
   }
-  EXPECT_EQ(texto(w, "txtPE_CLAVE3"), "");
+  EXPECT_EQ(texto(w, "txtPE_CLAVE3"), "21");
+  EXPECT_TRUE(control(w, "picPE_GRADO3")->isEnabled());
   boton(w, "picCancelar");
 }
 

@@ -245,6 +245,35 @@ TEST_F(Ventana557, AClearedKeyEmptiesAndClosesItsColumn) {
   EXPECT_EQ(guardado(secdec, "MB_SCONIMPPBV2"), 0);
 }
 
+// A raw material stored with no code beside a coded one shows its amounts in
+// an open column and keeps them through an edit of the other column, the
+// save and the next opening.
+TEST_F(Ventana557, AColumnWithoutACodeKeepsItsAmountsThroughAnEditAndASave) {
+  const Long secdec = bases.cabecera("557", 2010, "2", "03");
+  bases.fila(Tabla, secdec,
+             {"PM_MATERIA1=0", "PM_EXINI1=50000", "PM_DIFER1=50000", "PM_MATERIA2=2", "PM_EXINI2=100", "PM_DIFER2=100"});
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    frmZunoProduccion* w = abrir(secdec);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(g557().Modificado());
+    EXPECT_EQ(texto(w, "txtPM_MATERIA1"), "");
+    EXPECT_EQ(texto(w, "cnuPM_EXINI1"), "500,00");
+    EXPECT_EQ(texto(w, "lblPM_DIFER1"), "500,00");
+    EXPECT_TRUE(control(w, "cnuPM_EXINI1")->isEnabled());
+    EXPECT_FALSE(control(w, "cnuPM_EXINI3")->isEnabled());
+    teclear(w, "cnuPM_EINTER2", QString::number(5 + vez));
+    EXPECT_EQ(texto(w, "cnuPM_EXINI1"), "500,00");
+    EXPECT_EQ(texto(w, "lblPM_DIFER1"), "500,00");
+    boton(w, "picGuardar");
+    EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+    const std::pair<const char*, double> guardados[] = {{"PM_MATERIA1", 0},     {"PM_EXINI1", 50000},
+                                                        {"PM_DIFER1", 50000},   {"PM_MATERIA2", 2},
+                                                        {"PM_EXINI2", 100},     {"PM_EINTER2", 500.0 + 100 * vez}};
+    for (const auto& [columna, valor] : guardados) EXPECT_EQ(guardado(secdec, columna), valor) << columna;
+  }
+}
+
 // The host asks the main window for no more room than its controls take, so
 // that where they fit it needs no scroll bar.
 TEST_F(Ventana557, TheHostTakesTheRoomOfItsControlsAndFitsTheMainWindow) {

@@ -177,20 +177,37 @@ TEST_F(Ventana558, EpigraphsArePickedAndOnlyAMarkedOneOpensTheDegreePlatoExits) 
   }
 }
 
-// A stored degree-Plato amount under an epigraph without the mark goes when
-// the page shows it: the difference follows and the return is marked changed.
-TEST_F(Ventana558, ADegreePlatoAmountTheEpigraphDoesNotAllowIsClearedAndCounted) {
+// A stored degree-Plato amount under an epigraph without the mark shows in
+// an open box, for the user to see and correct: the page opens changing
+// nothing, and the amount stays through an edit of another box, the save and
+// the next opening; emptied by the user, the box closes.
+TEST_F(Ventana558, ADegreePlatoAmountTheEpigraphDoesNotMarkIsShownAndKept) {
   const Long secdec = bases.cabecera("558", 2010, "2", "03");
-  bases.fila("T14_TIPOLOGIA12", secdec, {"CE_EPIG1='2'", "CE_EXINI1=1000", "CE_SCONIMPGP1=300", "CE_DIFER1=700"});
+  bases.fila("T14_TIPOLOGIA12", secdec, {"CE_EPIG1='2'", "CE_EXINI1=1000", "CE_SCONIMPGP1=2100"});
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    frmZunoProduccion* w = cerveza(secdec);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(g558().Modificado());
+    EXPECT_EQ(Leer(g558(), "CE_SCONIMPGP1").toDouble(), 21);
+    EXPECT_TRUE(abierta(w, "cnuCE_SCONIMPGP1"));
+    EXPECT_EQ(texto(w, "cnuCE_SCONIMPGP1"), "21,00");
+    EXPECT_FALSE(abierta(w, "cnuCE_SCONIMPGP2"));
+    teclear(w, "cnuCE_ELAB1", QString::number(5 + vez));
+    EXPECT_EQ(texto(w, "cnuCE_SCONIMPGP1"), "21,00");
+    EXPECT_TRUE(abierta(w, "cnuCE_SCONIMPGP1"));
+    boton(w, "picGuardar");
+    EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+    EXPECT_EQ(guardada(secdec, "CE_EPIG1"), "2");
+    EXPECT_EQ(guardada(secdec, "CE_SCONIMPGP1"), 2100.0);
+    EXPECT_EQ(guardada(secdec, "CE_ELAB1"), 500.0 + 100 * vez);
+  }
   frmZunoProduccion* w = cerveza(secdec);
   ASSERT_TRUE(w);
+  teclear(w, "cnuCE_SCONIMPGP1", "");
   EXPECT_FALSE(abierta(w, "cnuCE_SCONIMPGP1"));
-  EXPECT_EQ(texto(w, "cnuCE_SCONIMPGP1"), "");
-  EXPECT_EQ(texto(w, "lblCE_DIFER1"), "10,00");
-  EXPECT_TRUE(g558().Modificado());
   boton(w, "picGuardar");
   EXPECT_EQ(guardada(secdec, "CE_SCONIMPGP1"), 0.0);
-  EXPECT_EQ(guardada(secdec, "CE_DIFER1"), 1000.0);
 }
 
 TEST_F(Ventana558, AnEpigraphAnotherColumnHoldsIsRefusedInBothLanguages) {
@@ -240,13 +257,15 @@ TEST_F(Ventana558, WithoutEpigraphsInTheListThePageOpensWithAnEmptyList) {
   EXPECT_FALSE(epigrafe(w, 2, "1a"));
   EXPECT_EQ(static_cast<Selector*>(control(w, "lsvCE_EPIG"))->topLevelItemCount(), 0);
   static_cast<Selector*>(control(w, "lsvCE_EPIG"))->cerrar();
-  // No list marks the column's epigraph: its degree-Plato exits go.
+  // No list marks the column's epigraph: its degree-Plato exits stay in sight.
   EXPECT_TRUE(abierta(w, "cnuCE_EXINI1"));
-  EXPECT_FALSE(abierta(w, "cnuCE_SCONIMPGP1"));
-  EXPECT_EQ(texto(w, "lblCE_DIFER1"), "1,00");
+  EXPECT_TRUE(abierta(w, "cnuCE_SCONIMPGP1"));
+  EXPECT_EQ(texto(w, "cnuCE_SCONIMPGP1"), "0,50");
+  EXPECT_FALSE(abierta(w, "cnuCE_SCONIMPGP2"));
+  EXPECT_FALSE(g558().Modificado());
   Respuestas respuestas({1});
   boton(w, "picCancelar");
-  EXPECT_EQ(respuestas.textos.size(), 1);
+  EXPECT_TRUE(respuestas.textos.isEmpty());
   EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
 }
 

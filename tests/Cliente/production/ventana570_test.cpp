@@ -107,6 +107,38 @@ TEST_F(Ventana570, ANewReturnOpensTheColumnsOfThePreviousPositiveFinalStocks) {
   for (const auto& [columna, valor] : guardados) EXPECT_EQ(guardada(nueva, columna), valor) << columna;
 }
 
+// A stock carried from a column with a blank epigraph opens its column on
+// the stock, blank epigraph and all, and keeps it through an edit of another
+// column, the save and the next opening.
+TEST_F(Ventana570, AStockCarriedUnderABlankEpigraphIsShownKeptAndSaved) {
+  const Long anterior = bases.cabecera("570", 2010, "1", "02");
+  bases.fila("T15_TIPOLOGIA13", anterior, {"EPIG1=' '", "EXFIN1=150000", "EPIG2='1.3'", "EXFIN2=800"});
+  const Long nueva = bases.cabecera("570", 2010, "1", "03");
+  frmZunoProduccion* w = abrir(nueva);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "txtEPIG1").trimmed(), "");
+  EXPECT_EQ(texto(w, "cnuEXINI1"), "1.500,00");
+  EXPECT_EQ(texto(w, "lblDIFER1"), "1.500,00");
+  EXPECT_TRUE(control(w, "cnuEXINI1")->isEnabled());
+  EXPECT_FALSE(g570().Modificado());
+  teclear(w, "cnuELAB2", "2");
+  EXPECT_EQ(texto(w, "cnuEXINI1"), "1.500,00");
+  EXPECT_EQ(texto(w, "lblDIFER1"), "1.500,00");
+  boton(w, "picGuardar");
+  EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+  const std::pair<const char*, plataforma::Variant> guardados[] = {
+      {"EPIG1", " "},    {"EXINI1", 150000.0}, {"DIFER1", 150000.0}, {"EPIG2", "1.3"},
+      {"EXINI2", 800.0}, {"ELAB2", 200.0},     {"DIFER2", 1000.0}};
+  for (const auto& [columna, valor] : guardados) EXPECT_EQ(guardada(nueva, columna), valor) << columna;
+
+  w = abrir(nueva);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "cnuEXINI1"), "1.500,00");
+  EXPECT_TRUE(control(w, "cnuEXINI1")->isEnabled());
+  EXPECT_FALSE(g570().Modificado());
+  boton(w, "picCancelar");
+}
+
 // The list, 6000 twips wide, opens to the right of the buttons of columns 1
 // and 2 and to the left of those of columns 3 to 6, where it would pass the
 // page's edge.
