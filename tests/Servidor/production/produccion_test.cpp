@@ -163,6 +163,13 @@ class Produccion : public BaseModelos {
     cabecera({100, 5, 2010, "1", 12, m.tipologia});
     guardar(m.fachada, bufferLleno(m, 90), true);
   }
+  // The same, the cell of `columna` of return 90 set to `celda` as SQL writes it.
+  void anteriorGuardada(const Modelo& m, const QString& columna, const char* celda) {
+    anteriorGuardada(m);
+    auto db = dao::Database::abrir(mod);
+    db->execute(QStringLiteral("update %1 set %2 = %3 where %4_SECDEC = 90")
+                    .arg(QLatin1String(m.tabla), columna, QLatin1String(celda), QLatin1String(m.tabla).left(3)));
+  }
   Long filas(const Modelo& m, Long codigo) {
     return consultar(QStringLiteral("Select count(*) from %1 where %2_SECDEC = %3")
                          .arg(QLatin1String(m.tabla), QLatin1String(m.tabla).left(3))
@@ -395,11 +402,7 @@ TEST_F(Produccion, ANumberCellHoldingNoNumberFailsTheLoadAndTheCarryOverNamingIt
     const Modelo& m = modelos()[i];
     const QString columna = QString::fromLatin1(columnas[i]);
     for (const char* celda : {"'abc'", "'12,5'", "X'3132'", "NULL"}) {
-      anteriorGuardada(m);
-      auto db = dao::Database::abrir(mod);
-      db->execute(QStringLiteral("update %1 set %2 = %3 where %4_SECDEC = 90")
-                      .arg(QLatin1String(m.tabla), columna, QLatin1String(celda), QLatin1String(m.tabla).left(3)));
-      db->close();
+      anteriorGuardada(m, columna, celda);
       const std::string contexto = std::string(m.fachada) + " " + celda;
       const Error carga = errorDe([&] { cargar(m.fachada, 90); });
       EXPECT_EQ(carga.number(), 3421) << contexto;
@@ -425,12 +428,7 @@ TEST_F(Produccion, AStoredCodeThatIsNoWholeNumberInRangeFailsTheLoadAndTheCarryO
     const Modelo& m = *std::find_if(modelos().begin(), modelos().end(),
                                     [&](const Modelo& x) { return qstrcmp(x.fachada, clase) == 0; });
     for (const char* celda : {"12.5", "13.5", "2.7", "70000", "-40000", "3e9", "32768", "-32769"}) {
-      anteriorGuardada(m);
-      auto db = dao::Database::abrir(mod);
-      db->execute(QStringLiteral("update %1 set %2 = %3 where %4_SECDEC = 90")
-                      .arg(QLatin1String(m.tabla), QLatin1String(columna), QLatin1String(celda),
-                           QLatin1String(m.tabla).left(3)));
-      db->close();
+      anteriorGuardada(m, QLatin1String(columna), celda);
       const std::string contexto = std::string(columna) + " " + celda;
       for (const Error& e : {errorDe([&] { cargar(m.fachada, 90); }),
                              errorDe([&] { existencias(m.fachada, 2010, "1", 100, 5); })}) {
@@ -440,12 +438,7 @@ TEST_F(Produccion, AStoredCodeThatIsNoWholeNumberInRangeFailsTheLoadAndTheCarryO
     }
     // The ends of the range are codes.
     for (const char* celda : {"32767", "-32768", "12.0"}) {
-      anteriorGuardada(m);
-      auto db = dao::Database::abrir(mod);
-      db->execute(QStringLiteral("update %1 set %2 = %3 where %4_SECDEC = 90")
-                      .arg(QLatin1String(m.tabla), QLatin1String(columna), QLatin1String(celda),
-                           QLatin1String(m.tabla).left(3)));
-      db->close();
+      anteriorGuardada(m, QLatin1String(columna), celda);
       const Variant fila = cargar(m.fachada, 90);
       ASSERT_TRUE(fila.isArray()) << columna << " " << celda;
       EXPECT_TRUE(existencias(m.fachada, 2010, "1", 100, 5).isArray()) << columna << " " << celda;
