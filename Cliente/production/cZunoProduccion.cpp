@@ -111,7 +111,7 @@ void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
   try {
     anteriores = fachada().llamar(QStringLiteral("CargarExisFinales"),
                                   {ejercicio_, ObtenerPediodicidad(periodo_), secdec_, gDeclarante().leer("CSDE")});
-  } catch (const plataforma::Error& e) {  // a damaged earlier return: the new one starts empty
+  } catch (const plataforma::Error& e) {  // an earlier return that cannot be read: start empty, say why
     Mensaje(CadenaIdioma(485) + u'\n' + e.description(), TituloAplicacion, true);
     return;
   }
@@ -150,8 +150,8 @@ void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
   }
 }
 
-// A text moved by the packing is refused holding a NUL (3421) here, naming
-// the column the user typed it in rather than the one it would be saved in.
+// A text of a packed block holding a NUL is refused (3421) before the
+// packing moves it, naming the column the user typed it in.
 void cZunoProduccion::comprobarSinNulo(const QString& campo, const Variant& valor) const {
   if (!valor.isString() || !valor.toString().contains(QChar(u'\0'))) return;
   constexpr long ErrorDeConversion = 3421;
