@@ -170,6 +170,21 @@ class Produccion : public BaseModelos {
     db->execute(QStringLiteral("update %1 set %2 = %3 where %4_SECDEC = 90")
                     .arg(QLatin1String(m.tabla), columna, QLatin1String(celda), QLatin1String(m.tabla).left(3)));
   }
+  // Of the returns after the first forty, only model 553's return 100 (declarant 5, quarterly, 2010 period 2).
+  void soloLaDe100() {
+    auto db = dao::Database::abrir(mod);
+    db->execute("Delete from T10_TIPOLOGIA8");
+    db->execute("Delete from T02_DECLARACIONES where T02_SECDEC > 40");
+    db->close();
+    cabecera({100, 5, 2010, "2", 2, 8});
+  }
+  // A header of model 553 and, when saved, its row with final stocks from its own code up.
+  void anterior553(const Cabecera& c, bool guardada) {
+    cabecera(c);
+    Valores v{{0, c.codigo}};
+    for (int n = 1; n <= 8; ++n) v[88 + n] = double(c.codigo + n - 1);
+    if (guardada) guardar("cZunoTipologia8", arreglo(113, v), true);
+  }
   Long filas(const Modelo& m, Long codigo) {
     return consultar(QStringLiteral("Select count(*) from %1 where %2_SECDEC = %3")
                          .arg(QLatin1String(m.tabla), QLatin1String(m.tabla).left(3))
@@ -332,17 +347,8 @@ TEST_F(Produccion, ANewReturnStartsFromTheLatestEarlierStoredReturn) {
        0},
   };
   for (const Caso& c : casos) {
-    auto db = dao::Database::abrir(mod);
-    db->execute("Delete from T10_TIPOLOGIA8");
-    db->execute("Delete from T02_DECLARACIONES where T02_SECDEC > 40");
-    db->close();
-    cabecera({100, 5, 2010, "2", 2, 8});
-    for (const Anterior& a : c.anteriores) {
-      cabecera(a.cabecera);
-      Valores v{{0, a.cabecera.codigo}};
-      for (int n = 1; n <= 8; ++n) v[88 + n] = double(a.cabecera.codigo + n - 1);
-      if (a.guardada) guardar("cZunoTipologia8", arreglo(113, v), true);
-    }
+    soloLaDe100();
+    for (const Anterior& a : c.anteriores) anterior553(a.cabecera, a.guardada);
     const Variant r = existencias("cZunoTipologia8", 2010, "2", 100, 5);
     if (c.tomada == 0) {
       EXPECT_TRUE(r.isNull()) << c.que;
@@ -474,19 +480,10 @@ TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
       {"another periodicity, its period Null", "T02_PERDAD = '1', T02_PERNUM = NULL", 90},
   };
   for (const Caso& c : casos) {
-    auto db = dao::Database::abrir(mod);
-    db->execute("Delete from T10_TIPOLOGIA8");
-    db->execute("Delete from T02_DECLARACIONES where T02_SECDEC > 40");
-    db->close();
-    cabecera({100, 5, 2010, "2", 2, 8});
-    for (const Cabecera& a : {Cabecera{90, 5, 2009, "2", 4, 8}, Cabecera{95, 5, 2010, "2", 1, 8}}) {
-      cabecera(a);
-      Valores v{{0, a.codigo}};
-      for (int n = 1; n <= 8; ++n) v[88 + n] = double(a.codigo);
-      guardar("cZunoTipologia8", arreglo(113, v), true);
-    }
+    soloLaDe100();
+    for (const Cabecera& a : {Cabecera{90, 5, 2009, "2", 4, 8}, Cabecera{95, 5, 2010, "2", 1, 8}}) anterior553(a, true);
     if (c.asignacion) {
-      db = dao::Database::abrir(mod);
+      auto db = dao::Database::abrir(mod);
       db->execute(QStringLiteral("update T02_DECLARACIONES set %1 where T02_SECDEC = 95").arg(QLatin1String(c.asignacion)));
       db->close();
     }
@@ -501,6 +498,12 @@ TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
     ASSERT_TRUE(r.isArray()) << c.que;
     EXPECT_EQ(r.array()(0, 1).toDouble(), c.tomada) << c.que;
   }
+  // The return being opened without a period it can be placed by.
+  auto db = dao::Database::abrir(mod);
+  db->execute("update T02_DECLARACIONES set T02_PERNUM = NULL where T02_SECDEC = 100");
+  db->close();
+  const Error e = errorDe([&] { existencias("cZunoTipologia8", 2010, "2", 100, 5); });
+  EXPECT_TRUE(e.description().contains("declaración 100 ")) << e.description().toStdString();
 }
 
 // A return with two rows in its model table (the tables have no unique key
