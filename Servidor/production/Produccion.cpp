@@ -1,5 +1,6 @@
 #include "production/Produccion.h"
 
+#include <QScopeGuard>
 #include <array>
 #include <optional>
 
@@ -154,16 +155,10 @@ plataforma::Error cabeceraDanada(Long secdec, const QString& campo, const Varian
 std::optional<Long> periodoDe(Long secdec) {
   const auto filas = gConexion().consultarPreparada(
       QStringLiteral("Select T02_PERNUM from T02_Declaraciones where T02_SECDEC = ?"), {secdec});
-  std::optional<Long> periodo;
-  if (!filas->eof()) {
-    periodo = enteroDe(*filas, 0);
-    if (!periodo) {
-      const Variant valor = filas->field(0);
-      filas->close();
-      throw cabeceraDanada(secdec, QStringLiteral("T02_PERNUM"), valor);
-    }
-  }
-  filas->close();
+  const auto cierre = qScopeGuard([&] { filas->close(); });
+  if (filas->eof()) return std::nullopt;
+  const std::optional<Long> periodo = enteroDe(*filas, 0);
+  if (!periodo) throw cabeceraDanada(secdec, QStringLiteral("T02_PERNUM"), filas->field(0));
   return periodo;
 }
 
@@ -176,6 +171,19 @@ struct Busqueda {
   std::optional<Long> periodo;
 };
 
+// The fields of CamposCabecera of a header, each none when it cannot be read.
+using CabeceraLeida = std::array<std::optional<Long>, 6>;
+
+// Whether the header may be an earlier return of the declarant, model and
+// periodicity: none of the fields it can read says otherwise.
+bool puedeSerAnterior(const CabeceraLeida& c, const Busqueda& b) {
+  const auto otro = [&](CampoCabecera campo, Long esperado) { return c[campo] && *c[campo] != esperado; };
+  if (otro(Declarante, b.declarante) || otro(Tipologia, b.tipologia) || otro(Periodicidad, b.periodicidad) ||
+      (c[Ejercicio] && *c[Ejercicio] > b.ejercicio))
+    return false;
+  return c[Ejercicio] != b.ejercicio || (b.periodo && !(c[Periodo] && *c[Periodo] >= *b.periodo));
+}
+
 // The code of the latest stored return of the declarant, model and
 // periodicity whose fiscal year and period come before those searched; none
 // when there is none. Every other stored return of the model counts: one
@@ -183,32 +191,21 @@ struct Busqueda {
 // naming it, never passed over.
 std::optional<Long> anteriorDe(const Definicion& d, const Busqueda& b, Long secdec) {
   const auto filas = gConexion().consultarPreparada(d.cabecerasSql, {secdec});
+  const auto cierre = qScopeGuard([&] { filas->close(); });
   struct Clave {
     Long ejercicio, periodo, secdec;
     auto operator<=>(const Clave&) const = default;
   };
   std::optional<Clave> ultima;
-  try {
-    for (; !filas->eof(); filas->moveNext()) {
-      std::array<std::optional<Long>, 6> campos;
-      for (int k = 0; k < 6; ++k) campos[static_cast<std::size_t>(k)] = enteroDe(*filas, k);
-      const auto otro = [&](CampoCabecera c, Long esperado) { return campos[c] && *campos[c] != esperado; };
-      if (otro(Declarante, b.declarante) || otro(Tipologia, b.tipologia) || otro(Periodicidad, b.periodicidad) ||
-          (campos[Ejercicio] && *campos[Ejercicio] > b.ejercicio))
-        continue;
-      const bool mismoEjercicio = campos[Ejercicio] == b.ejercicio;
-      if (mismoEjercicio && (!b.periodo || (campos[Periodo] && *campos[Periodo] >= *b.periodo))) continue;
-      for (int k = Declarante; k <= Periodo; ++k)
-        if (!campos[static_cast<std::size_t>(k)])
-          throw cabeceraDanada(filas->field(Codigo).toLong(), filas->fieldName(k), filas->field(k));
-      const Clave clave{*campos[Ejercicio], *campos[Periodo], *campos[Codigo]};
-      if (!ultima || *ultima < clave) ultima = clave;
-    }
-  } catch (const plataforma::Error&) {
-    filas->close();
-    throw;
+  for (; !filas->eof(); filas->moveNext()) {
+    CabeceraLeida c;
+    for (int k = 0; k < filas->fieldCount(); ++k) c[static_cast<std::size_t>(k)] = enteroDe(*filas, k);
+    if (!puedeSerAnterior(c, b)) continue;
+    for (int k = Declarante; k <= Periodo; ++k)
+      if (!c[static_cast<std::size_t>(k)]) throw cabeceraDanada(*c[Codigo], filas->fieldName(k), filas->field(k));
+    const Clave clave{*c[Ejercicio], *c[Periodo], *c[Codigo]};
+    if (!ultima || *ultima < clave) ultima = clave;
   }
-  filas->close();
   if (!ultima) return std::nullopt;
   return ultima->secdec;
 }
