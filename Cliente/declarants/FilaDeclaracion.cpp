@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "declarants/cZunoListaDeclaraciones.h"
+#include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
 #include "servicios/Periodos.h"
 #include "shell/GeneralZuno.h"
@@ -21,11 +22,12 @@ std::optional<double> numero(const Variant& v) {
   }
 }
 
-// A whole number the field holds; nullopt for Null, a text that is no number or a fraction.
-std::optional<Long> entero(const Variant& v) {
+// A whole number the field holds; nullopt for Null, a text that is no
+// number, a fraction or a number out of -limite - 1 .. limite.
+std::optional<Long> entero(const Variant& v, double limite = 2147483647) {
   if (v.isNull() || v.isEmpty()) return std::nullopt;
   const std::optional<double> n = numero(v);
-  if (!n || *n != std::floor(*n) || std::fabs(*n) > 2147483647) return std::nullopt;
+  if (!n || *n != std::floor(*n) || *n > limite || *n < -limite - 1) return std::nullopt;
   return Long(*n);
 }
 
@@ -38,6 +40,7 @@ FilaDeclaracion LeerFilaDeclaracion(const plataforma::VariantArray& buffer, int 
   QStringList danados;
   const QString modelo = campo(EnLista("MODELO")).isNull() ? QString() : campo(EnLista("MODELO")).toString();
   if (modelo.trimmed().isEmpty()) danados << IDI(QStringLiteral("modelo"), QStringLiteral("eredua"));
+  if (!entero(campo(EnLista("TIPOL")), 32767)) danados << CadenaIdioma(486);
   const std::optional<Long> ejercicio = entero(campo(EnLista("EJER")));
   if (!ejercicio) danados << IDI(QStringLiteral("ejercicio"), QStringLiteral("ekitaldia"));
   const std::optional<Long> periodicidad = entero(campo(EnLista("PERDAD")));

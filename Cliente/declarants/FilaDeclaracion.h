@@ -8,7 +8,7 @@
 // its columns (code, fiscal year, period, periodicity, model, amount to pay,
 // excise code, TTA, competent administration) and, for a header that cannot
 // be read whole (no model, no fiscal year, a periodicity or a period that is
-// none), the names of its damaged fields. A damaged header lists what can be
+// none, a typology that is no 16-bit whole number), the names of its damaged fields. A damaged header lists what can be
 // read of it, "DAÑADA" in place of its amount.
 struct FilaDeclaracion {
   QStringList textos;

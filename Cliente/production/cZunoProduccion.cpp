@@ -5,9 +5,12 @@
 
 #include "CatalogoModelos.h"
 #include "declarants/cZunoDeclarante.h"
+#include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
 #include "servicios/Periodos.h"
+#include "shell/GeneralZuno.h"
 #include "shell/cZunoGeneral.h"
+#include "ventanas/frmZunoMsgBox.h"
 #include "variant/VariantArray.h"
 
 using plataforma::VariantArray;
@@ -104,9 +107,14 @@ void cZunoProduccion::CargarDeclaracion() {
 }
 
 void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
-  const Variant anteriores =
-      fachada().llamar(QStringLiteral("CargarExisFinales"),
-                       {ejercicio_, ObtenerPediodicidad(periodo_), secdec_, gDeclarante().leer("CSDE")});
+  Variant anteriores;
+  try {
+    anteriores = fachada().llamar(QStringLiteral("CargarExisFinales"),
+                                  {ejercicio_, ObtenerPediodicidad(periodo_), secdec_, gDeclarante().leer("CSDE")});
+  } catch (const plataforma::Error& e) {  // an earlier return that cannot be read: start empty, say why
+    Mensaje(CadenaIdioma(485) + u'\n' + e.description(), TituloAplicacion, true);
+    return;
+  }
   if (anteriores.isNull()) return;
   const VariantArray& a = anteriores.array();
   for (const BloqueProduccion& b : modelo_.bloques) {
@@ -136,6 +144,15 @@ void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
   }
 }
 
+// A text of a packed block holding a NUL is refused (3421) before the
+// packing moves it, naming the column the user typed it in.
+void cZunoProduccion::comprobarSinNulo(const QString& campo, const Variant& valor) const {
+  if (!valor.isString() || !valor.toString().contains(QChar(u'\0'))) return;
+  constexpr long ErrorDeConversion = 3421;
+  const QString columna = catalogo::DeTipologia(tipologia())->tabla.left(4) + campo;
+  throw plataforma::Error(ErrorDeConversion, QStringLiteral("Zuno"), CadenaIdioma(487).arg(columna));
+}
+
 // The written columns take the block's first positions in their order; the
 // positions left over travel empty, but a column left out after the last
 // written one leaves the text for none of its keys in the place it would have taken.
@@ -155,7 +172,10 @@ void cZunoProduccion::Empaquetar(const BloqueProduccion& b, VariantArray& buffer
     for (const char* raiz : b.importes) escrita = escrita || valor(raiz, origen).toDouble() != 0;
     ultimaEscrita = escrita;
     if (!escrita) continue;
-    for (const char* raiz : raices) buffer(campo(raiz, b.posiciones[destino]).guardar) = valor(raiz, origen);
+    for (const char* raiz : raices) {
+      comprobarSinNulo(campoEn(raiz, origen), valor(raiz, origen));
+      buffer(campo(raiz, b.posiciones[destino]).guardar) = valor(raiz, origen);
+    }
     ++destino;
   }
   for (const std::size_t primera = destino; destino < b.posiciones.size(); ++destino)

@@ -127,6 +127,7 @@ class cZunoProduccion : public EstadoDeclaracion {
  private:
   com::Referencia fachada() const;
   void CargarExistenciasAnteriores(com::Valores& valores) const;
+  void comprobarSinNulo(const QString& campo, const Variant& valor) const;
   void Empaquetar(const BloqueProduccion& bloque, plataforma::VariantArray& buffer) const;
   void derivarMarcas(com::Valores& valores) const;
 

@@ -10,6 +10,23 @@ namespace {
 QString marcas(int cuantas) { return QStringList(cuantas, QStringLiteral("?")).join(u','); }
 }  // namespace
 
+plataforma::Error DeclaracionDanada(const QString& tabla, Long secdec, long long filas) {
+  return dao::errorDao(dao::errores::ValoresDuplicados,
+                       QStringLiteral("La declaración %1 está dañada: la tabla %2 tiene %3 filas suyas.")
+                           .arg(QString::number(secdec), tabla, QString::number(filas)));
+}
+
+Variant CargarFilaDeclaracion(const QString& tabla, const QString& sql, Long secdec, Long modo,
+                              const QStringList& enteros) {
+  const auto filas = ConsultarFilasDeclaraciones(sql, {secdec}, enteros);
+  const long long cuantas = filas->recordCount();
+  if (cuantas > 1) {
+    filas->close();
+    throw DeclaracionDanada(tabla, secdec, cuantas);
+  }
+  return CargarArrayYCerrar(*filas, modo);
+}
+
 ColumnaModelo columnaDeclarada(const esquema::Columna& declarada) {
   ColumnaModelo columna{.nombre = declarada.nombre, .tamano = declarada.tamano};
   switch (declarada.tipo) {
@@ -58,12 +75,14 @@ QString EscrituraModelo::ubicacion(const char* miembro) const {
   return claseRegistro(tabla_) + u'.' + QLatin1String(miembro);
 }
 
-bool EscrituraModelo::existe(Long secdec) const {
+Variant EscrituraModelo::cargar(Long secdec) const { return CargarFilaDeclaracion(tabla_.tabla, cargarSql_, secdec, UnaFila); }
+
+long long EscrituraModelo::filas(Long secdec) const {
   return plataforma::conUbicacion(ubicacion("ExisteDeclaracion"), [&] {
     auto filas = gConexion().consultarPreparada(existeSql_, {secdec});
-    const bool hay = !filas->eof();
+    const long long cuantas = filas->recordCount();
     filas->close();
-    return hay;
+    return cuantas;
   });
 }
 
@@ -81,7 +100,10 @@ void EscrituraModelo::comprobarAnchuras(const std::vector<Variant>& valores) con
 }
 
 void EscrituraModelo::guardar(const std::vector<Variant>& valores) const {
-  if (existe(valores[0].toLong()))
+  const Long secdec = valores[0].toLong();
+  const long long guardadas = filas(secdec);
+  if (guardadas > 1) throw DeclaracionDanada(tabla_.tabla, secdec, guardadas);
+  if (guardadas == 1)
     actualizar(valores);
   else
     insertar(valores);

@@ -36,6 +36,16 @@ const D& UnaVezPorModelo(const M& modelo, F construir) {
   return hecho->second;
 }
 
+// A return that has `filas` rows of its code in its model table `tabla`
+// (the tables have no unique key on the code): a damaged return (3022).
+plataforma::Error DeclaracionDanada(const QString& tabla, Long secdec, long long filas);
+
+// The return's row of the model table `tabla` through `sql`, which takes its
+// code, checked as ConsultarFilasDeclaraciones checks rows, as an array of
+// the given shape; Null without a row, a damaged return with several.
+Variant CargarFilaDeclaracion(const QString& tabla, const QString& sql, Long secdec, Long modo,
+                              const QStringList& enteros = {});
+
 // The statements that write a record's columns (the key first) into its table.
 // They run on the database the shared connection has open; the caller holds
 // the transaction that makes a save all or nothing.
@@ -46,16 +56,19 @@ class EscrituraModelo {
 
   const std::vector<ColumnaModelo>& columnas() const { return columnas_; }
 
-  // The query of the return's whole row, which takes its code.
-  const QString& cargarSql() const { return cargarSql_; }
-  bool existe(Long secdec) const;
+  // The return's whole row as CargarFilaDeclaracion reads it.
+  Variant cargar(Long secdec) const;
+  bool existe(Long secdec) const { return filas(secdec) > 0; }
   // Updates the return's row when the table has it, inserts it otherwise;
   // `valores` holds one value per column. A text wider than its column fails
-  // (error 3163) before anything is written.
+  // (error 3163) and a return with several rows is damaged (3022), before
+  // anything is written.
   void guardar(const std::vector<Variant>& valores) const;
 
  private:
   QString ubicacion(const char* miembro) const;
+  // The rows of the return's code in the table.
+  long long filas(Long secdec) const;
   void comprobarAnchuras(const std::vector<Variant>& valores) const;
   void actualizar(const std::vector<Variant>& valores) const;
   void insertar(const std::vector<Variant>& valores) const;

@@ -1,5 +1,6 @@
 #include "core/RegistroTabla.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 #include <map>
 
@@ -120,9 +121,11 @@ void RegistroTabla::BorrarSiHay() { gConexion().ejecutarPreparada(tabla_.borrarS
 
 void RegistroTabla::Seleccionar() {
   auto rs = gConexion().consultarPreparada(tabla_.seleccionarSql(), {codigo()});
-  if (!rs->eof())
-    for (std::size_t i = 0; i < tabla_.campos().size(); ++i) valores_.asignar(i, rs->field(tabla_.columna(i).nombre));
-  rs->close();
+  const auto cierre = qScopeGuard([&] { rs->close(); });
+  if (rs->eof()) return;
+  for (int k = 0; k < rs->fieldCount(); ++k)
+    if (!rs->field(k).isNull()) ComprobarNumero(*rs, k, rs->numero(k));
+  for (std::size_t i = 0; i < tabla_.campos().size(); ++i) valores_.asignar(i, rs->field(tabla_.columna(i).nombre));
 }
 
 void RegistroTabla::escribirPorClave(const QString& sql, dao::Parametros parametros) {

@@ -74,7 +74,8 @@ class RegistroTabla {
   void Borrar();
   // Deletes the row of the key; none there is no error.
   void BorrarSiHay();
-  // The stored row of the key into the values, when there is one.
+  // The stored row of the key into the values, when there is one. A number
+  // column that holds no number of its kind is an error naming it (3421).
   void Seleccionar();
 
  private:

@@ -1,7 +1,5 @@
 #include "core/ZunoGeneral.h"
 
-#include <cmath>
-
 #include "dao/ErrorDao.h"
 
 QString gMdbMod;
@@ -58,47 +56,52 @@ const QString& TextoDeConsulta(const QString& texto) {
   return texto;
 }
 
-namespace {
-Variant convertirYCerrar(dao::Recordset& recordset, Long modo) {
+Variant CargarArrayYCerrar(dao::Recordset& recordset, Long modo) {
   Variant resultado = CargarArrayRecordset(recordset, modo);
   recordset.close();
   return resultado;
 }
-}  // namespace
 
 Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros, Long modo) {
-  return convertirYCerrar(*gConexion().consultarPreparada(sql, parametros), modo);
+  return CargarArrayYCerrar(*gConexion().consultarPreparada(sql, parametros), modo);
 }
 
 Variant Consultar(const QString& sql, Long modo) { return ConsultarPreparada(sql, {}, modo); }
 
-namespace {
-bool deSuClase(const Variant& valor, dao::Recordset::Numero clase) {
-  if (!valor.isNumber()) return false;
-  return clase != dao::Recordset::Numero::Entero || valor.toDouble() == std::floor(valor.toDouble());
+void ComprobarNumero(const dao::Recordset& filas, int columna, dao::Recordset::Numero clase) {
+  const Variant& valor = filas.field(columna);
+  if (clase == dao::Recordset::Numero::No || dao::EsDeSuClase(valor, clase)) return;
+  const QString contenido = valor.isNull() ? QStringLiteral("Null") : valor.toString();
+  const QString nombre = filas.fieldName(columna);
+  if (!valor.isNumber())
+    throw dao::errorDao(dao::errores::ErrorDeConversion,
+                        QStringLiteral("El campo %1 no contiene un número: %2").arg(nombre, contenido));
+  const bool corto = clase == dao::Recordset::Numero::Integer;
+  throw dao::errorDao(dao::errores::ErrorDeConversion,
+                      QStringLiteral("El campo %1 no contiene un número entero entre %2 y %3: %4")
+                          .arg(nombre, corto ? QStringLiteral("-32768") : QStringLiteral("-2147483648"),
+                               corto ? QStringLiteral("32767") : QStringLiteral("2147483647"), contenido));
 }
 
-void comprobarNumeros(dao::Recordset& filas) {
+namespace {
+void comprobarNumeros(dao::Recordset& filas, const QStringList& enteros) {
   for (filas.moveFirst(); !filas.eof(); filas.moveNext())
     for (int k = 0; k < filas.fieldCount(); ++k) {
-      const dao::Recordset::Numero clase = filas.numero(k);
-      const Variant& valor = filas.field(k);
-      if (clase == dao::Recordset::Numero::No || deSuClase(valor, clase)) continue;
-      throw dao::errorDao(dao::errores::ErrorDeConversion,
-                          QStringLiteral("El campo %1 no contiene un número: %2")
-                              .arg(filas.fieldName(k), valor.isNull() ? QStringLiteral("Null") : valor.toString()));
+      const bool entero = enteros.contains(filas.fieldName(k), Qt::CaseInsensitive);
+      ComprobarNumero(filas, k, entero ? dao::Recordset::Numero::Integer : filas.numero(k));
     }
   filas.moveFirst();
 }
 }  // namespace
 
-Variant ConsultarDeclaraciones(const QString& sql, const dao::Parametros& parametros, Long modo) {
+std::shared_ptr<dao::Recordset> ConsultarFilasDeclaraciones(const QString& sql, const dao::Parametros& parametros,
+                                                            const QStringList& enteros) {
   const auto filas = gConexion().consultarPreparada(sql, parametros);
   try {
-    comprobarNumeros(*filas);
+    comprobarNumeros(*filas, enteros);
   } catch (const plataforma::Error&) {
     filas->close();
     throw;
   }
-  return convertirYCerrar(*filas, modo);
+  return filas;
 }

@@ -30,6 +30,8 @@ enum ModoArray : Long { UnaFila = 0, PrimeraColumna = 1, Tabla = 2 };
 // (0 to R - 1) or a table (0 to F, 0 to R) with row 0 and column F Empty;
 // Null when there is no row. The recordset is left open at its end.
 Variant CargarArrayRecordset(dao::Recordset& recordset, Long modo);
+// The same, the recordset closed afterwards.
+Variant CargarArrayYCerrar(dao::Recordset& recordset, Long modo);
 
 // A rate table with one row per epigraph code (column 3), the first
 // occurrence of each code kept, in columns 0 to `ultimaColumna`.
@@ -72,8 +74,13 @@ inline Long ClavePeriodo(Long ejercicio, plataforma::Integer periodo) { return e
 Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros, Long modo);
 // The same for a query without marks.
 Variant Consultar(const QString& sql, Long modo);
-// The same for rows of returns (a model row, the stocks carried over): a
-// cell of a number column that holds no number of its kind (a text, a blob,
-// Null, a fraction in a whole-number column) is an error that names the
-// column (3421), and nothing is answered.
-Variant ConsultarDeclaraciones(const QString& sql, const dao::Parametros& parametros, Long modo);
+// A cell that holds no number of its kind (a text, a blob, a fraction in a
+// whole-number column, a whole number out of its column's range) is an
+// error that names the column (3421). `clase` is the kind the column holds.
+void ComprobarNumero(const dao::Recordset& filas, int columna, dao::Recordset::Numero clase);
+// The rows of returns (a model row, the stocks carried over), left open:
+// each cell of a number column holds a number of its kind, Null none, and
+// the columns `enteros` hold 16-bit whole numbers whatever their stored
+// type; otherwise an error names the column (3421).
+std::shared_ptr<dao::Recordset> ConsultarFilasDeclaraciones(const QString& sql, const dao::Parametros& parametros,
+                                                            const QStringList& enteros = {});

@@ -1,5 +1,11 @@
 #include "production/Produccion.h"
 
+#include <QScopeGuard>
+#include <array>
+#include <optional>
+
+#include "dao/ErrorDao.h"
+
 using plataforma::conUbicacion;
 
 QStringList Posiciones(int n) {
@@ -44,6 +50,10 @@ int posicionDe(const QStringList& nombres, const QString& nombre) {
   return static_cast<int>(posicion);
 }
 
+// The header fields by which the carry-over finds the previous return.
+const QStringList CamposCabecera{"T02_SECDEC", "T02_CSDE", "T02_TIPOL", "T02_PERDAD", "T02_EJER", "T02_PERNUM"};
+enum CampoCabecera { Codigo, Declarante, Tipologia, Periodicidad, Ejercicio, Periodo };
+
 // A model's columns, statements and save-buffer layout, made once from its declaration.
 struct Definicion {
   explicit Definicion(const Produccion& m);
@@ -51,8 +61,10 @@ struct Definicion {
   const catalogo::Modelo& tabla;
   EscrituraModelo escritura;
   std::vector<int> columnaDeRanura;  // the record column that each save slot fills
+  QStringList enteros;  // the columns held as 16-bit codes
   QString cargarSql;
-  QString existenciasSql;
+  QString existenciasSql;  // the stocks of the return whose code it takes
+  QString cabecerasSql;    // the headers of the model's other stored returns, fields as CamposCabecera
 
  private:
   static EscrituraModelo escrituraDe(const Produccion& m, const catalogo::Modelo& tabla);
@@ -92,17 +104,18 @@ Definicion::Definicion(const Produccion& m) : tabla(modeloDeTabla(m.tabla)), esc
 
   cargarSql = QStringLiteral("Select %1 from %2 where %2.%3 = ?").arg(registro.join(u','), tabla.tabla, tabla.clave());
 
+  for (const ColumnaModelo& c : escritura.columnas())
+    if (c.clase == ClaseColumna::Integer) enteros << c.nombre;
+
   QStringList existencias = nombres(columnasDe(m.existencias, prefijo));
   const QString cabecera = QStringLiteral("T02_Declaraciones.");
   if (m.conPeriodo) existencias << cabecera + QStringLiteral("T02_EJER") << cabecera + QStringLiteral("T02_PERNUM");
-  existenciasSql =
-      QStringLiteral(
-          "Select top 1 %1 from T02_Declaraciones INNER JOIN %2 ON %2.%3 = T02_Declaraciones.T02_SECDEC "
-          "WHERE T02_Declaraciones.T02_CSDE = ? AND T02_Declaraciones.T02_TIPOL = ? AND T02_Declaraciones.T02_PERDAD = ? "
-          "AND (T02_Declaraciones.T02_EJER < ? OR (T02_Declaraciones.T02_EJER = ? AND T02_Declaraciones.T02_PERNUM < "
-          "(Select actual.T02_PERNUM from T02_Declaraciones AS actual WHERE actual.T02_SECDEC = ?))) "
-          "ORDER BY T02_Declaraciones.T02_EJER DESC, T02_Declaraciones.T02_PERNUM DESC, T02_Declaraciones.T02_SECDEC DESC")
-          .arg(existencias.join(u','), tabla.tabla, tabla.clave());
+  existenciasSql = QStringLiteral("Select %1 from T02_Declaraciones INNER JOIN %2 ON %2.%3 = T02_Declaraciones.T02_SECDEC "
+                                  "WHERE %2.%3 = ?")
+                       .arg(existencias.join(u','), tabla.tabla, tabla.clave());
+  cabecerasSql = QStringLiteral("Select %1 from T02_Declaraciones INNER JOIN %2 ON %2.%3 = T02_Declaraciones.T02_SECDEC "
+                                "WHERE T02_Declaraciones.T02_SECDEC <> ?")
+                     .arg(cabecera + CamposCabecera.join(u',' + cabecera), tabla.tabla, tabla.clave());
 }
 
 const Definicion& definicionDe(const Produccion& modelo) {
@@ -120,6 +133,83 @@ std::vector<Variant> valoresDe(const Definicion& d, const Variant& buffer) {
   return valores;
 }
 
+// A header field as a whole number; none when it cannot be read (Null, a
+// text that is no number, a fraction, a number out of its column's range).
+std::optional<Long> enteroDe(const dao::Recordset& filas, int campo) {
+  const Variant& v = filas.field(campo);
+  if (v.isNull()) return std::nullopt;
+  if (filas.numero(campo) != dao::Recordset::Numero::No)
+    return dao::EsDeSuClase(v, filas.numero(campo)) ? std::optional<Long>(v.toLong()) : std::nullopt;
+  bool numero = false;
+  const int n = v.toString().trimmed().toInt(&numero);
+  return numero ? std::optional<Long>(n) : std::nullopt;
+}
+
+plataforma::Error cabeceraDanada(Long secdec, const QString& campo, const Variant& valor) {
+  return dao::errorDao(dao::errores::ErrorDeConversion,
+                       QStringLiteral("La declaración %1 está dañada: no se puede leer su campo %2 (%3).")
+                           .arg(QString::number(secdec), campo, valor.isNull() ? QStringLiteral("Null") : valor.toString()));
+}
+
+// The period of the return being opened; none when it has no header yet.
+std::optional<Long> periodoDe(Long secdec) {
+  const auto filas = gConexion().consultarPreparada(
+      QStringLiteral("Select T02_PERNUM from T02_Declaraciones where T02_SECDEC = ?"), {secdec});
+  const auto cierre = qScopeGuard([&] { filas->close(); });
+  if (filas->eof()) return std::nullopt;
+  const std::optional<Long> periodo = enteroDe(*filas, 0);
+  if (!periodo) throw cabeceraDanada(secdec, QStringLiteral("T02_PERNUM"), filas->field(0));
+  return periodo;
+}
+
+// What the previous return must share with the one being opened, and where that one stands.
+struct Busqueda {
+  Long declarante;
+  Long tipologia;
+  Long periodicidad;
+  Long ejercicio;
+  std::optional<Long> periodo;
+};
+
+// The fields of CamposCabecera of a header, each none when it cannot be read.
+using CabeceraLeida = std::array<std::optional<Long>, 6>;
+
+// Whether the header may be an earlier return of the declarant, model and
+// periodicity: none of the fields it can read says otherwise.
+bool puedeSerAnterior(const CabeceraLeida& c, const Busqueda& b) {
+  const auto otro = [&](CampoCabecera campo, Long esperado) { return c[campo] && *c[campo] != esperado; };
+  if (otro(Declarante, b.declarante) || otro(Tipologia, b.tipologia) || otro(Periodicidad, b.periodicidad) ||
+      (c[Ejercicio] && *c[Ejercicio] > b.ejercicio))
+    return false;
+  return c[Ejercicio] != b.ejercicio || (b.periodo && !(c[Periodo] && *c[Periodo] >= *b.periodo));
+}
+
+// The code of the latest stored return of the declarant, model and
+// periodicity whose fiscal year and period come before those searched; none
+// when there is none. Every other stored return of the model counts: one
+// whose header cannot be read and that may be such a return is an error
+// naming it, never passed over.
+std::optional<Long> anteriorDe(const Definicion& d, const Busqueda& b, Long secdec) {
+  const auto filas = gConexion().consultarPreparada(d.cabecerasSql, {secdec});
+  const auto cierre = qScopeGuard([&] { filas->close(); });
+  struct Clave {
+    Long ejercicio, periodo, secdec;
+    auto operator<=>(const Clave&) const = default;
+  };
+  std::optional<Clave> ultima;
+  for (; !filas->eof(); filas->moveNext()) {
+    CabeceraLeida c;
+    for (int k = 0; k < filas->fieldCount(); ++k) c[static_cast<std::size_t>(k)] = enteroDe(*filas, k);
+    if (!puedeSerAnterior(c, b)) continue;
+    for (int k = Declarante; k <= Periodo; ++k)
+      if (!c[static_cast<std::size_t>(k)]) throw cabeceraDanada(*c[Codigo], filas->fieldName(k), filas->field(k));
+    const Clave clave{*c[Ejercicio], *c[Periodo], *c[Codigo]};
+    if (!ultima || *ultima < clave) ultima = clave;
+  }
+  if (!ultima) return std::nullopt;
+  return ultima->secdec;
+}
+
 }  // namespace
 
 QString FachadaProduccion::ubicacion(const char* miembro) const { return Ubicacion(Fachada(modelo_), miembro); }
@@ -127,7 +217,7 @@ QString FachadaProduccion::ubicacion(const char* miembro) const { return Ubicaci
 Variant FachadaProduccion::CargarDeclaracion(Long lngSecDec) {
   return conUbicacion(ubicacion("CargarDeclaracion"), [&] {
     const Definicion& d = definicionDe(modelo_);
-    return EnBase(gMdbMod, [&] { return ConsultarDeclaraciones(d.cargarSql, {lngSecDec}, UnaFila); });
+    return EnBase(gMdbMod, [&] { return CargarFilaDeclaracion(d.tabla.tabla, d.cargarSql, lngSecDec, UnaFila, d.enteros); });
   });
 }
 
@@ -136,9 +226,11 @@ Variant FachadaProduccion::CargarExisFinales(Long lngEjercicio, const QString& s
   return conUbicacion(ubicacion("CargarExisFinales"), [&] {
     const Definicion& d = definicionDe(modelo_);
     return EnBase(gMdbMod, [&] {
-      return ConsultarDeclaraciones(
-          d.existenciasSql, {lngDeclarante, d.tabla.guardada, strPeriodicidad, lngEjercicio, lngEjercicio, lngSecDec},
-          Tabla);
+      const Busqueda busqueda{lngDeclarante, d.tabla.guardada, strPeriodicidad.trimmed().toInt(), lngEjercicio,
+                              periodoDe(lngSecDec)};
+      const std::optional<Long> anterior = anteriorDe(d, busqueda, lngSecDec);
+      if (!anterior) return Variant::null();
+      return CargarFilaDeclaracion(d.tabla.tabla, d.existenciasSql, *anterior, Tabla, d.enteros);
     });
   });
 }

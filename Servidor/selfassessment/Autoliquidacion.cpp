@@ -111,7 +111,7 @@ std::vector<Variant> RegistroAutoliquidacion::valoresGuardados() const {
 }
 
 Variant RegistroAutoliquidacion::CargarDeclaracion() {
-  return ConsultarDeclaraciones(escritura_.cargarSql(), {secdec_}, UnaFila);
+  return escritura_.cargar(secdec_);
 }
 
 bool RegistroAutoliquidacion::ExisteDeclaracion() { return escritura_.existe(secdec_); }

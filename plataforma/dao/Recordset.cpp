@@ -4,6 +4,8 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <cmath>
+
 #include "dao/ErrorDao.h"
 
 namespace dao {
@@ -42,15 +44,17 @@ Variant valorPorAlmacenamiento(const SQLite::Column& c) {
 }
 
 // A cell of a number column that holds no number of its kind (a text, a
-// blob, a fraction in a whole-number column) keeps what it holds, never read
-// as another number.
+// blob, a fraction in a whole-number column, a whole number out of its
+// column's range) keeps what it holds, never read as another number.
 Variant valor(const SQLite::Column& c, TipoDeclarado declarado) {
   if (c.isNull()) return Variant::null();
   const bool entero = c.getType() == SQLITE_INTEGER, numero = entero || c.getType() == SQLITE_FLOAT;
   switch (declarado) {
     case TipoDeclarado::Texto: return Variant(QString::fromUtf8(c.getText()));
     case TipoDeclarado::Integer:
-      return entero ? Variant(static_cast<plataforma::Integer>(c.getInt())) : valorPorAlmacenamiento(c);
+      return entero && c.getInt64() >= INT16_MIN && c.getInt64() <= INT16_MAX
+                 ? Variant(static_cast<plataforma::Integer>(c.getInt()))
+                 : valorPorAlmacenamiento(c);
     case TipoDeclarado::Long: return valorPorAlmacenamiento(c);
     case TipoDeclarado::Single: return numero ? Variant(static_cast<float>(c.getDouble())) : valorPorAlmacenamiento(c);
     case TipoDeclarado::Double: return numero ? Variant(c.getDouble()) : valorPorAlmacenamiento(c);
@@ -82,7 +86,8 @@ Recordset::Recordset(SQLite::Statement& consulta, std::optional<ColumnasConsulta
   const std::vector<TipoDeclarado>& tipos = columnas->tipos;
   const auto n = static_cast<int>(tipos.size());
   for (const TipoDeclarado t : tipos)
-    numeros_.push_back(t == TipoDeclarado::Integer || t == TipoDeclarado::Long     ? Numero::Entero
+    numeros_.push_back(t == TipoDeclarado::Integer                                  ? Numero::Integer
+                       : t == TipoDeclarado::Long                                 ? Numero::Long
                        : t == TipoDeclarado::Single || t == TipoDeclarado::Double ? Numero::Decimal
                                                                                   : Numero::No);
   for (; fila; fila = consulta.executeStep())
@@ -93,6 +98,18 @@ Recordset::Numero Recordset::numero(int indice) const {
   if (indice < 0 || indice >= fieldCount())
     throw errorDao(errores::ElementoNoEncontrado, QStringLiteral("Elemento no encontrado en esta colección."));
   return numeros_[static_cast<std::size_t>(indice)];
+}
+
+bool EsDeSuClase(const Variant& valor, Recordset::Numero clase) {
+  if (!valor.isNumber()) return false;
+  const double v = valor.toDouble();
+  switch (clase) {
+    case Recordset::Numero::Integer: return v == std::floor(v) && v >= INT16_MIN && v <= INT16_MAX;
+    case Recordset::Numero::Long: return v == std::floor(v) && v >= INT32_MIN && v <= INT32_MAX;
+    case Recordset::Numero::Decimal:
+    case Recordset::Numero::No: break;
+  }
+  return true;
 }
 
 long long Recordset::filas() const {

@@ -43,9 +43,11 @@ class Recordset {
   // The value of a column of the current row (error 3021 without one).
   const Variant& field(int indice) const;
   const Variant& field(const QString& nombre) const;
-  // The kind of number a column is declared to hold: none, whole numbers or
-  // any. A cell of such a column that holds a text or a blob gives its text.
-  enum class Numero { No, Entero, Decimal };
+  // The kind of number a column is declared to hold: none, whole numbers of
+  // 16 or 32 bits, or any. A cell of such a column that holds a text or a
+  // blob gives its text; a whole number out of its column's range gives
+  // itself, never wrapped.
+  enum class Numero { No, Integer, Long, Decimal };
   Numero numero(int indice) const;
 
   void close() { abierto_ = false; }
@@ -61,5 +63,8 @@ class Recordset {
   long long actual_ = 0;
   bool abierto_ = true;
 };
+
+// Whether the value is a number of that kind: whole and in range for Integer and Long.
+bool EsDeSuClase(const Variant& valor, Recordset::Numero clase);
 
 }  // namespace dao

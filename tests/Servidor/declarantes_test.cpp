@@ -115,3 +115,34 @@ TEST_F(Declarantes, AnImportIsOneTransaction) {
     EXPECT_EQ(dte.llamar("NumeroDeclarantes").toLong(), confirmar ? 2 : 0);
   }
 }
+
+// A 16-bit column holding a whole number out of its range, or a text, fails
+// the load naming the column: never read wrapped (65584 as 48, -40000 as
+// 25536, 4294967303 as 7, 70000 as 4464).
+TEST_F(Declarantes, AStoredNumberOutOfItsColumnsRangeFailsTheLoadNamingTheColumn) {
+  const Long codigo = dte.llamar("GuardarDeclarante", {declarante("", "11111111H")}).toLong();
+  const std::pair<const char*, const char*> celdas[] = {
+      {"T01_PRODOM", "65584"},     {"T01_MUNDOM", "-40000"}, {"T01_MUNDOM", "4294967303"},
+      {"T01_PRETEL", "70000"},     {"T01_PRETEL", "9.5"},    {"T01_PRODOM", "'veinte'"},
+      {"T01_CPODOM", "4294967296"},
+  };
+  for (const auto& [columna, celda] : celdas) {
+    b.ejecutar(b.mod, {QStringLiteral("update T01_DECLARANTES set %1 = %2 where T01_CSDE = %3")
+                           .arg(QLatin1String(columna), QLatin1String(celda))
+                           .arg(codigo)});
+    const Error e = [&] {
+      try {
+        cargar(codigo);
+      } catch (const Error& e) {
+        return e;
+      }
+      return Error(0, {}, {});
+    }();
+    EXPECT_EQ(e.number(), 3421) << columna << " " << celda;
+    EXPECT_TRUE(e.description().contains(QLatin1String(columna))) << e.description().toStdString();
+    b.ejecutar(b.mod, {QStringLiteral("update T01_DECLARANTES set %1 = 20 where T01_CSDE = %2")
+                           .arg(QLatin1String(columna))
+                           .arg(codigo)});
+  }
+  EXPECT_EQ(cargar(codigo).array()(10).toLong(), 20);
+}

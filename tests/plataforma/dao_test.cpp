@@ -238,3 +238,37 @@ TEST(Dao, ATransactionInsideAnotherIsUndoneAloneOrWithIt) {
   EXPECT_EQ(filas(), 0);
   EXPECT_FALSE(b.db->enTransaccion());
 }
+
+// A whole-number cell is read as the number it holds, never wrapped to its
+// column's width; a number that is none of its column's kind says so.
+TEST(Dao, AWholeNumberOutOfItsColumnsRangeIsReadAsItIsAndIsNoneOfItsKind) {
+  BaseTemporal b;
+  b.db->execute("CREATE TABLE T02_DECLARACIONES (T02_TIPOL SHORT, T02_CSDE LONG, T02_IMPFIN DOUBLE)");
+  using Numero = dao::Recordset::Numero;
+  struct Caso {
+    const char* valor;
+    double leido;
+    bool corto, largo;  // of the kind of the 16-bit column, of the 32-bit one
+  };
+  const Caso casos[] = {
+      {"8", 8, true, true},          {"-32768", -32768, true, true},     {"32767", 32767, true, true},
+      {"65544", 65544, false, true}, {"-40000", -40000, false, true},    {"70000", 70000, false, true},
+      {"4294967303", 4294967303.0, false, false}, {"-2147483649", -2147483649.0, false, false},
+      {"12.5", 12.5, false, false},  {"2147483647", 2147483647, false, true},
+  };
+  for (const Caso& c : casos) {
+    b.db->execute("DELETE FROM T02_DECLARACIONES");
+    b.db->execute(QStringLiteral("insert into T02_DECLARACIONES values (%1, %1, %1)").arg(QLatin1String(c.valor)));
+    auto rs = b.db->openRecordset("Select T02_TIPOL, T02_CSDE, T02_IMPFIN from T02_DECLARACIONES");
+    EXPECT_EQ(rs->numero(0), Numero::Integer);
+    EXPECT_EQ(rs->numero(1), Numero::Long);
+    EXPECT_EQ(rs->numero(2), Numero::Decimal);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(rs->field(k).toDouble(), c.leido) << c.valor << " column " << k;
+    EXPECT_EQ(rs->field(0).tipo() == plataforma::TipoVariant::Integer, c.corto) << c.valor;
+    EXPECT_EQ(dao::EsDeSuClase(rs->field(0), Numero::Integer), c.corto) << c.valor;
+    EXPECT_EQ(dao::EsDeSuClase(rs->field(1), Numero::Long), c.largo) << c.valor;
+    EXPECT_TRUE(dao::EsDeSuClase(rs->field(2), Numero::Decimal)) << c.valor;
+  }
+  EXPECT_FALSE(dao::EsDeSuClase(plataforma::Variant::null(), Numero::Decimal));
+  EXPECT_FALSE(dao::EsDeSuClase(plataforma::Variant("7"), Numero::Long));
+}

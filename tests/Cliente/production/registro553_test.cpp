@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BasesProduccion.h"
+#include "Modal.h"
 #include "declarants/AperturaDeclaraciones.h"
 #include "production/553/cZuno553.h"
 #include "servicios/Periodos.h"
@@ -75,6 +76,29 @@ TEST_F(Registro553, ANewReturnStartsFromThePreviousFinalStocksWhateverTheirSign)
   cZuno553& primera = abrir(bases.cabecera("553", 2009, "2", "12"), 2009, "2", 12);
   EXPECT_EQ(primera.Modo(), 2);
   EXPECT_EQ(get(primera, "EXINI1"), 0);
+}
+
+// When an earlier return of the declarant cannot be read, the new return
+// starts empty and the user is told why, naming it: never from the stocks
+// of the return before it.
+TEST_F(Registro553, ADamagedEarlierReturnIsToldAndTheNewReturnStartsEmpty) {
+  bases.fila553(bases.cabecera("553", 2010, "2", "03"), {"EXFIN1=123456"});
+  const Long danada = bases.cabecera("553", 2010, "2", "06");
+  bases.fila553(danada, {"EXFIN1=700"});
+  bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_TIPOL = 65544 where T02_SECDEC = %1").arg(danada)});
+  const Long nueva = bases.cabecera("553", 2010, "2", "09");
+  Respuestas respuestas({1});
+  cZuno553& r = abrir(nueva, 2010, "2", 9);
+  EXPECT_EQ(r.Modo(), 2);
+  EXPECT_EQ(get(r, "EXINI1"), 0);
+  EXPECT_EQ(get(r, "DIFER1"), 0);
+  ASSERT_EQ(respuestas.textos.size(), 1);
+  const QString aviso = respuestas.textos[0];
+  EXPECT_TRUE(aviso.startsWith("La declaración se abre sin las existencias finales de la anterior, porque no se pueden "
+                               "leer:\ncZunoTipologia8.CargarExisFinales"))
+      << aviso.toStdString();
+  EXPECT_TRUE(aviso.contains(QStringLiteral("declaración %1 está dañada").arg(danada))) << aviso.toStdString();
+  EXPECT_TRUE(aviso.contains("T02_TIPOL")) << aviso.toStdString();
 }
 
 TEST_F(Registro553, ALoadThatFailsChangesNothingAndNoSaveWritesUntilALoadSucceeds) {

@@ -2,10 +2,37 @@
 
 #include "BasesProduccion.h"
 #include "binding/AsignarCampo.h"
+#include "declarants/AperturaDeclaraciones.h"
 #include "production/570/cZuno570.h"
 #include "production/580/cZuno580.h"
+#include "servicios/Periodos.h"
 
 namespace {
+
+// A NUL typed in an epigraph is refused naming the column it was typed in,
+// not the one the packing would save it in; nothing is written.
+TEST(Registro570, ANulInAnEpigraphIsRefusedNamingTheColumnItWasTypedIn) {
+  BasesProduccion bases;
+  const Long secdec = bases.cabecera("570", 2010, "1", "03");
+  CabeceraDeclaracion c;
+  c.Modelo = QStringLiteral("570");
+  c.Ejercicio = 2010;
+  c.Periodo = DameStringPeriodo(3, 1);
+  c.SECDEC = secdec;
+  c.CAE = QStringLiteral("ES00020AC001M");
+  PrepararRegistro(*VentanaRegistrada(QStringLiteral("frmZunoProduccion"), 13), c);
+  cZuno570& r = g570();
+  Asignar(r, "EPIG6", QStringLiteral("1") + QChar(u'\0') + QStringLiteral("3"));
+  Asignar(r, "EXINI6", 100.0);
+  try {
+    r.GuardarDeclaracion();
+    ADD_FAILURE() << "saved";
+  } catch (const plataforma::Error& e) {
+    EXPECT_EQ(e.number(), 3421);
+    EXPECT_EQ(e.description(), "El campo T15_EPIG6 contiene un carácter nulo, que no se puede guardar.");
+  }
+  EXPECT_EQ(bases.valor(QStringLiteral("select count(*) from T15_TIPOLOGIA13 where T15_SECDEC = %1").arg(secdec)).toLong(), 0);
+}
 
 // The epigraph check of model 580 on a cleared record: each case sets
 // fields and expects the error of the epigraphs or none.

@@ -325,7 +325,8 @@ TEST_F(VentanaDePrueba562, TheLastStepOfTheWalkShowsOnlyOpenWindowsAgain) {
 }
 
 // One damaged header among good returns (a Null model, a Null fiscal year, a
-// period its periodicity does not have): the list shows all of them, the
+// period its periodicity does not have, a typology out of its column's range
+// or Null): the list shows all of them, the
 // damaged one as damaged; the good ones open; the damaged one is said when
 // it is opened or printed, and deleting it asks naming what is damaged and
 // takes its model row with it.
@@ -334,7 +335,9 @@ TEST_F(VentanaDePrueba562, ADamagedHeaderIsListedAsDamagedAndTheGoodReturnsStill
     const char* columna;
     const char* valor;
     const char* danado;
-  } danos[] = {{"T02_MODELO", "NULL", "modelo"}, {"T02_EJER", "NULL", "ejercicio"}, {"T02_PERNUM", "'13'", "periodo"}};
+  } danos[] = {{"T02_MODELO", "NULL", "modelo"},     {"T02_EJER", "NULL", "ejercicio"},
+               {"T02_PERNUM", "'13'", "periodo"},     {"T02_TIPOL", "65544", "tipología"},
+               {"T02_TIPOL", "-40000", "tipología"}, {"T02_TIPOL", "NULL", "tipología"}};
   const Long buena = guardada562("1", 1234, 61710000, 76150);
   const Long otra = bases.cabecera("563", 2010, "2", "03");
   for (const Dano& d : danos) {
@@ -362,7 +365,7 @@ TEST_F(VentanaDePrueba562, ADamagedHeaderIsListedAsDamagedAndTheGoodReturnsStill
       QApplication::processEvents();
       EXPECT_EQ(aviso, QStringLiteral("La declaración seleccionada está dañada: no se puede leer su %1. No se puede "
                                       "abrir ni imprimir; puede eliminarla.")
-                           .arg(QLatin1String(d.danado)))
+                           .arg(QString::fromUtf8(d.danado)))
           << d.columna;
       EXPECT_EQ(VentanaZuno::abierta<VentanaAutoliquidacion>(), nullptr);
       EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), lista);
@@ -375,7 +378,7 @@ TEST_F(VentanaDePrueba562, ADamagedHeaderIsListedAsDamagedAndTheGoodReturnsStill
     pulsar(lista->formulario().control(u"picEliminar"));
     EXPECT_EQ(pregunta, QStringLiteral("La declaración seleccionada está dañada: no se puede leer su %1. ¿Desea "
                                        "eliminarla?")
-                            .arg(QLatin1String(d.danado)));
+                            .arg(QString::fromUtf8(d.danado)));
     EXPECT_EQ(columna("select count(*) from T02_DECLARACIONES where T02_SECDEC = %1", danada).toLong(), 0);
     EXPECT_EQ(columna("select count(*) from T05_TIPOLOGIA3 where T05_SECDEC = %1", danada).toLong(), 0);
     EXPECT_EQ(l->topLevelItemCount(), 2);

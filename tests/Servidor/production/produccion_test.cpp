@@ -163,6 +163,28 @@ class Produccion : public BaseModelos {
     cabecera({100, 5, 2010, "1", 12, m.tipologia});
     guardar(m.fachada, bufferLleno(m, 90), true);
   }
+  // The same, the cell of `columna` of return 90 set to `celda` as SQL writes it.
+  void anteriorGuardada(const Modelo& m, const QString& columna, const char* celda) {
+    anteriorGuardada(m);
+    auto db = dao::Database::abrir(mod);
+    db->execute(QStringLiteral("update %1 set %2 = %3 where %4_SECDEC = 90")
+                    .arg(QLatin1String(m.tabla), columna, QLatin1String(celda), QLatin1String(m.tabla).left(3)));
+  }
+  // Of the returns after the first forty, only model 553's return 100 (declarant 5, quarterly, 2010 period 2).
+  void soloLaDe100() {
+    auto db = dao::Database::abrir(mod);
+    db->execute("Delete from T10_TIPOLOGIA8");
+    db->execute("Delete from T02_DECLARACIONES where T02_SECDEC > 40");
+    db->close();
+    cabecera({100, 5, 2010, "2", 2, 8});
+  }
+  // A header of model 553 and, when saved, its row with final stocks from its own code up.
+  void anterior553(const Cabecera& c, bool guardada) {
+    cabecera(c);
+    Valores v{{0, c.codigo}};
+    for (int n = 1; n <= 8; ++n) v[88 + n] = double(c.codigo + n - 1);
+    if (guardada) guardar("cZunoTipologia8", arreglo(113, v), true);
+  }
   Long filas(const Modelo& m, Long codigo) {
     return consultar(QStringLiteral("Select count(*) from %1 where %2_SECDEC = %3")
                          .arg(QLatin1String(m.tabla), QLatin1String(m.tabla).left(3))
@@ -325,17 +347,8 @@ TEST_F(Produccion, ANewReturnStartsFromTheLatestEarlierStoredReturn) {
        0},
   };
   for (const Caso& c : casos) {
-    auto db = dao::Database::abrir(mod);
-    db->execute("Delete from T10_TIPOLOGIA8");
-    db->execute("Delete from T02_DECLARACIONES where T02_SECDEC > 40");
-    db->close();
-    cabecera({100, 5, 2010, "2", 2, 8});
-    for (const Anterior& a : c.anteriores) {
-      cabecera(a.cabecera);
-      Valores v{{0, a.cabecera.codigo}};
-      for (int n = 1; n <= 8; ++n) v[88 + n] = double(a.cabecera.codigo + n - 1);
-      if (a.guardada) guardar("cZunoTipologia8", arreglo(113, v), true);
-    }
+    soloLaDe100();
+    for (const Anterior& a : c.anteriores) anterior553(a.cabecera, a.guardada);
     const Variant r = existencias("cZunoTipologia8", 2010, "2", 100, 5);
     if (c.tomada == 0) {
       EXPECT_TRUE(r.isNull()) << c.que;
@@ -395,11 +408,7 @@ TEST_F(Produccion, ANumberCellHoldingNoNumberFailsTheLoadAndTheCarryOverNamingIt
     const Modelo& m = modelos()[i];
     const QString columna = QString::fromLatin1(columnas[i]);
     for (const char* celda : {"'abc'", "'12,5'", "X'3132'", "NULL"}) {
-      anteriorGuardada(m);
-      auto db = dao::Database::abrir(mod);
-      db->execute(QStringLiteral("update %1 set %2 = %3 where %4_SECDEC = 90")
-                      .arg(QLatin1String(m.tabla), columna, QLatin1String(celda), QLatin1String(m.tabla).left(3)));
-      db->close();
+      anteriorGuardada(m, columna, celda);
       const std::string contexto = std::string(m.fachada) + " " + celda;
       const Error carga = errorDe([&] { cargar(m.fachada, 90); });
       EXPECT_EQ(carga.number(), 3421) << contexto;
@@ -410,5 +419,121 @@ TEST_F(Produccion, ANumberCellHoldingNoNumberFailsTheLoadAndTheCarryOverNamingIt
           << traspaso.description().toStdString();
       EXPECT_TRUE(traspaso.description().contains(columna)) << traspaso.description().toStdString();
     }
+  }
+}
+
+// A code held as a 16-bit whole number whose stored cell holds a fraction or
+// a number out of range fails the load and the carry-over naming its column,
+// never read as another code.
+TEST_F(Produccion, AStoredCodeThatIsNoWholeNumberInRangeFailsTheLoadAndTheCarryOverNamingItsColumn) {
+  const std::pair<const char*, const char*> codigos[] = {{"cZunoTipologia9", "T11_PM_MATERIA1"},
+                                                        {"cZunoTipologia10", "T12_PM_MATERIA1"},
+                                                        {"cZunoTipologia10", "T12_PE_CLAVE1"},
+                                                        {"cZunoTipologia11", "T13_PM_MATERIA1"}};
+  for (const auto& [clase, columna] : codigos) {
+    const Modelo& m = *std::find_if(modelos().begin(), modelos().end(),
+                                    [&](const Modelo& x) { return qstrcmp(x.fachada, clase) == 0; });
+    for (const char* celda : {"12.5", "13.5", "2.7", "70000", "-40000", "3e9", "32768", "-32769"}) {
+      anteriorGuardada(m, QLatin1String(columna), celda);
+      const std::string contexto = std::string(columna) + " " + celda;
+      for (const Error& e : {errorDe([&] { cargar(m.fachada, 90); }),
+                             errorDe([&] { existencias(m.fachada, 2010, "1", 100, 5); })}) {
+        EXPECT_EQ(e.number(), 3421) << contexto;
+        EXPECT_TRUE(e.description().contains(QLatin1String(columna))) << e.description().toStdString();
+      }
+    }
+    // The ends of the range are codes.
+    for (const char* celda : {"32767", "-32768", "12.0"}) {
+      anteriorGuardada(m, QLatin1String(columna), celda);
+      const Variant fila = cargar(m.fachada, 90);
+      ASSERT_TRUE(fila.isArray()) << columna << " " << celda;
+      EXPECT_TRUE(existencias(m.fachada, 2010, "1", 100, 5).isArray()) << columna << " " << celda;
+    }
+  }
+}
+
+// The previous return of return 100 (declarant 5, quarterly, 2010 period 2)
+// is 95 (2010 period 1), then 90 (2009 period 4). A header that cannot be
+// read and may stand between them is an error naming it: never 90's stocks.
+// One that cannot be of the declarant or comes later is passed over.
+TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
+  struct Caso {
+    const char* que;
+    const char* asignacion;  // on header 95; none: undamaged
+    Long tomada;             // 0: the carry-over fails naming 95
+  };
+  const Caso casos[] = {
+      {"undamaged", nullptr, 95},
+      {"Null year", "T02_EJER = NULL", 0},
+      {"Null period", "T02_PERNUM = NULL", 0},
+      {"Null periodicity", "T02_PERDAD = NULL", 0},
+      {"Null typology", "T02_TIPOL = NULL", 0},
+      {"Null declarant", "T02_CSDE = NULL", 0},
+      {"a year that is no number", "T02_EJER = 'dos mil'", 0},
+      {"a fractional year", "T02_EJER = 2010.5", 0},
+      {"a period that is no number", "T02_PERNUM = 'x1'", 0},
+      {"a periodicity that is no number", "T02_PERDAD = 'T'", 0},
+      {"a typology out of range", "T02_TIPOL = 65544", 0},
+      {"a declarant out of range", "T02_CSDE = 4294967301", 0},
+      {"a later year, its period Null", "T02_EJER = 2011, T02_PERNUM = NULL", 90},
+      {"another declarant, its year Null", "T02_CSDE = 6, T02_EJER = NULL", 90},
+      {"another periodicity, its period Null", "T02_PERDAD = '1', T02_PERNUM = NULL", 90},
+  };
+  for (const Caso& c : casos) {
+    soloLaDe100();
+    for (const Cabecera& a : {Cabecera{90, 5, 2009, "2", 4, 8}, Cabecera{95, 5, 2010, "2", 1, 8}}) anterior553(a, true);
+    if (c.asignacion) {
+      auto db = dao::Database::abrir(mod);
+      db->execute(QStringLiteral("update T02_DECLARACIONES set %1 where T02_SECDEC = 95").arg(QLatin1String(c.asignacion)));
+      db->close();
+    }
+    if (c.tomada == 0) {
+      const Error e = errorDe([&] { existencias("cZunoTipologia8", 2010, "2", 100, 5); });
+      EXPECT_EQ(e.number(), 3421) << c.que;
+      EXPECT_TRUE(e.description().startsWith("cZunoTipologia8.CargarExisFinales")) << e.description().toStdString();
+      EXPECT_TRUE(e.description().contains("declaración 95 ")) << c.que << ": " << e.description().toStdString();
+      continue;
+    }
+    const Variant r = existencias("cZunoTipologia8", 2010, "2", 100, 5);
+    ASSERT_TRUE(r.isArray()) << c.que;
+    EXPECT_EQ(r.array()(0, 1).toDouble(), c.tomada) << c.que;
+  }
+  // The return being opened without a period it can be placed by.
+  auto db = dao::Database::abrir(mod);
+  db->execute("update T02_DECLARACIONES set T02_PERNUM = NULL where T02_SECDEC = 100");
+  db->close();
+  const Error e = errorDe([&] { existencias("cZunoTipologia8", 2010, "2", 100, 5); });
+  EXPECT_TRUE(e.description().contains("declaración 100 ")) << e.description().toStdString();
+}
+
+// A return with two rows in its model table (the tables have no unique key
+// on the code) is a damaged return: its load and the carry-over from it say
+// so naming the table and the code, and a save changes neither row.
+TEST_F(Produccion, AReturnWithTwoModelRowsIsDamagedAndASaveChangesNeitherRow) {
+  for (const Modelo& m : modelos()) {
+    anteriorGuardada(m);
+    const QString prefijo = QLatin1String(m.tabla).left(3);
+    auto db = dao::Database::abrir(mod);
+    db->execute(QStringLiteral("insert into %1 select * from %1 where %2_SECDEC = 90").arg(QLatin1String(m.tabla), prefijo));
+    db->close();
+    const auto contenido = [&] {
+      QStringList valores;
+      for (const char* extremo : {"min", "max"})
+        valores << consultar(QStringLiteral("Select %1(%2) from %3 where %4_SECDEC = 90")
+                                 .arg(QLatin1String(extremo), QLatin1String(m.columnas.begin()->second),
+                                      QLatin1String(m.tabla), prefijo))
+                       .toString();
+      return valores;
+    };
+    const QStringList antes = contenido();
+    for (const Error& e : {errorDe([&] { cargar(m.fachada, 90); }),
+                           errorDe([&] { existencias(m.fachada, 2010, "1", 100, 5); }),
+                           errorDe([&] { guardar(m.fachada, arreglo(m.ranuras, {{0, Long(90)}}), false); })}) {
+      EXPECT_EQ(e.number(), 3022) << m.fachada;
+      EXPECT_TRUE(e.description().contains(QLatin1String(m.tabla), Qt::CaseInsensitive)) << e.description().toStdString();
+      EXPECT_TRUE(e.description().contains("declaración 90 ")) << e.description().toStdString();
+    }
+    EXPECT_EQ(filas(m, 90), 2) << m.fachada;
+    EXPECT_EQ(contenido(), antes) << m.fachada;
   }
 }

@@ -241,6 +241,42 @@ TEST_F(Autoliquidacion, ANumberCellHoldingNoNumberFailsTheLoadNamingItsColumn) {
   }
 }
 
+// A whole-number column holding a number out of its range fails the load
+// naming it: never read wrapped to 16 bits.
+TEST_F(Autoliquidacion, AStoredNumberOutOfItsColumnsRangeFailsTheLoadNamingItsColumn) {
+  Long codigo = 1;
+  for (const char* celda : {"70000", "-40000", "4294967303", "65544"}) {
+    guardar("cZunoTipologia2", arreglo(34, {{0, codigo}}), true);
+    auto db = dao::Database::abrir(mod);
+    db->execute(QStringLiteral("update T04_TIPOLOGIA2 set T04_GRAPLA1 = %1 where T04_SECDEC = %2")
+                    .arg(QLatin1String(celda))
+                    .arg(codigo));
+    db->close();
+    const Error e = errorDe([&] { cargar("cZunoTipologia2", codigo); });
+    EXPECT_EQ(e.number(), 3421) << celda;
+    EXPECT_TRUE(e.description().contains("T04_GRAPLA1")) << e.description().toStdString();
+    ++codigo;
+  }
+}
+
+// A return with two rows in its model table is damaged: its load says so
+// naming the table and the code, and a save changes neither row.
+TEST_F(Autoliquidacion, AReturnWithTwoModelRowsIsDamagedAndASaveChangesNeitherRow) {
+  guardar("cZunoTipologia3", arreglo(20, {{0, Long(7)}, {1, "A1"}, {2, 100.0}}), true);
+  auto db = dao::Database::abrir(mod);
+  db->execute("insert into T05_TIPOLOGIA3 select * from T05_TIPOLOGIA3 where T05_SECDEC = 7");
+  db->close();
+  for (const Error& e : {errorDe([&] { cargar("cZunoTipologia3", 7); }),
+                         errorDe([&] { guardar("cZunoTipologia3", arreglo(20, {{0, Long(7)}}), false); }),
+                         errorDe([&] { guardar("cZunoTipologia3", arreglo(20, {{0, Long(7)}}), true); })}) {
+    EXPECT_EQ(e.number(), 3022);
+    EXPECT_TRUE(e.description().contains("T05_TIPOLOGIA3", Qt::CaseInsensitive)) << e.description().toStdString();
+    EXPECT_TRUE(e.description().contains("declaración 7 ")) << e.description().toStdString();
+  }
+  EXPECT_EQ(consultar("Select count(*) from T05_TIPOLOGIA3 where T05_SECDEC = 7").toLong(), 2);
+  EXPECT_EQ(consultar("Select count(*) from T05_TIPOLOGIA3 where T05_SECDEC = 7 and T05_BASIMP1 = 100").toLong(), 2);
+}
+
 TEST_F(Autoliquidacion, AReturnWithoutARowLoadsAsNull) {
   for (const char* clase : {"cZunoTipologia1", "cZunoTipologia1_2015", "cZunoTipologia2", "cZunoTipologia3",
                             "cZunoTipologia4", "cZunoTipologia5", "cZunoTipologia5_Nueva", "cZunoTipologia6",
