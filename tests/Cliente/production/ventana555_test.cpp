@@ -316,7 +316,7 @@ TEST_F(Ventana555, TheProductsInProcessKeyListClosesOnTheProductsFirstAmount) {
   ASSERT_EQ(pagina(w), "ctrZuno555_PPE_New2009");
   auto* lista = control<Selector>(w, "lsvPPE_CLAVE");
   EXPECT_TRUE(lista->isHeaderHidden());
-  for (int c = 0; c < lista->columnCount(); ++c) EXPECT_EQ(lista->headerItem()->text(c), "") << c;
+  for (int c = 0; c < lista->columnCount(); ++c) EXPECT_TRUE(lista->headerItem()->text(c).isEmpty()) << c;
   pulsar(control(w, "txtPPE_CLAVE2"));
   ASSERT_TRUE(lista->isVisible());
   QTest::keyClick(lista, Qt::Key_Escape);
