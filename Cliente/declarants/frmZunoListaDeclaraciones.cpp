@@ -119,6 +119,11 @@ frmZunoListaDeclaraciones* frmZunoListaDeclaraciones::Abrir() {
   return AbrirUnica<frmZunoListaDeclaraciones>(Ancho, Alto);
 }
 
+void frmZunoListaDeclaraciones::Volver() {
+  if (FinPrograma::activo()) Habilitar_menu();
+  else Abrir();
+}
+
 frmZunoListaDeclaraciones::frmZunoListaDeclaraciones()
     : VentanaZuno(QStringLiteral("frmZunoListaDeclaraciones"), diseno) {
   static const Boton botones[] = {

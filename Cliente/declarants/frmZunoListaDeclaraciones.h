@@ -15,6 +15,9 @@ class frmZunoListaDeclaraciones : public VentanaZuno {
 
   // Opens the window on the current declarant (or brings it forward).
   static frmZunoListaDeclaraciones* Abrir();
+  // A return's window that unloads goes back to the list, whichever way it
+  // closes; while the program ends, to no window.
+  static void Volver();
   // The open window, or nullptr.
   static frmZunoListaDeclaraciones* abierta();
 

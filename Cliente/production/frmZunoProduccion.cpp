@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QScopeGuard>
 #include <algorithm>
 #include <map>
 
@@ -11,7 +10,6 @@
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "servicios/Cadenas.h"
 #include "shell/cZunoGeneral.h"
-#include "shell/GeneralZuno.h"
 #include "ventanas/Ventanas.h"
 
 namespace {
@@ -243,28 +241,17 @@ bool frmZunoProduccion::Modificado() const {
 }
 
 void frmZunoProduccion::GuardarDatos(Long tipologia) {
-  Volver([&] {
-    if (cZunoProduccion* r = RegistroProduccionDe(tipologia); r && (r->Modificado() || r->Modo() == 2)) {
-      if (!r->ValidarDatos()) return;
-      EnBaseDatos enBase;
-      r->GuardarDeclaracion();
-    }
-    Descargar();
-  });
+  if (cZunoProduccion* r = RegistroProduccionDe(tipologia); r && (r->Modificado() || r->Modo() == 2)) {
+    if (!r->ValidarDatos()) return;
+    EnBaseDatos enBase;
+    r->GuardarDeclaracion();
+  }
+  Descargar();
 }
 
-void frmZunoProduccion::Cancelar(Long) {
-  Volver([this] { VentanaZuno::Cancelar(); });
-}
-
-void frmZunoProduccion::Volver(const std::function<void()>& salida) {
-  alListado_ = true;
-  const auto fin = qScopeGuard([this] { alListado_ = false; });
-  salida();
-}
+void frmZunoProduccion::Cancelar(Long) { VentanaZuno::Cancelar(); }
 
 void frmZunoProduccion::Form_Unload() {
   if (cZunoProduccion* r = RegistroProduccionDe(tipologia_)) r->setModificado(false);
-  if (alListado_) frmZunoListaDeclaraciones::Abrir();
-  else Habilitar_menu();
+  frmZunoListaDeclaraciones::Volver();
 }

@@ -40,8 +40,8 @@ void VaciarColumna(const QList<QWidget*>& controles, QChar columna);
 // "fraContenedor". The window holds no return data: it works on the record
 // of the typology it was opened for. Saving writes a modified or new
 // return (once its model's validation passes); cancelling, or closing the
-// window any other way, asks first when the return was modified. A save or
-// a cancel brings the list of returns back.
+// window any other way, asks first when the return was modified. However it
+// closes, the list of returns comes back (not while the program ends).
 class frmZunoProduccion : public VentanaZuno {
   Q_OBJECT
  public:
@@ -84,9 +84,7 @@ class frmZunoProduccion : public VentanaZuno {
  private:
   void DatosCabecera(Long tipologia);
   void AnadirCaptions();
-  void Volver(const std::function<void()>& salida);
 
   Long tipologia_ = 0;
   QPointer<PaginaProduccion> pagina_;
-  bool alListado_ = false;  // the window goes back to the list of returns when it unloads
 };

@@ -12,7 +12,6 @@
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
 #include "servicios/Filtros.h"
-#include "shell/GeneralZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Selector.h"
@@ -397,9 +396,7 @@ void VentanaAutoliquidacion::Guardar() {
 
 void VentanaAutoliquidacion::Form_Unload() {
   registro_.setModificado(false);
-  // Whichever way the user leaves it, the window goes back to the list of returns.
-  if (FinPrograma::activo()) Habilitar_menu();
-  else frmZunoListaDeclaraciones::Abrir();
+  frmZunoListaDeclaraciones::Volver();
 }
 
 // A digit typed in a base marks its line to be recomputed; Delete released in a code cell empties its line.

@@ -49,7 +49,7 @@ Selector::Selector(QWidget* padre) : QTreeWidget(padre) {
   header()->setSectionsMovable(false);
   // Typed characters search the list as the text fields' filter lets them through.
   FiltrarTeclas(this, Filtro::Aceptable);
-  connect(this, &QTreeWidget::itemClicked, this, &Selector::seleccionarEntrada);
+  connect(this, &QTreeWidget::itemClicked, this, [this] { elegir(); });
 }
 
 void Selector::ponerColumnas(std::span<const Columna> columnas, int anchoMaximo) {
@@ -121,15 +121,6 @@ QTreeWidgetItem* Selector::fila(const QString& clave) const {
   for (int i = 0; i < topLevelItemCount(); ++i)
     if (Clave(topLevelItem(i)) == clave) return topLevelItem(i);
   return nullptr;
-}
-
-void Selector::seleccionarEntrada(QTreeWidgetItem* pulsada) {
-  if (!pulsada || !pulsada->isSelected()) return;
-  const QString clave = Clave(pulsada);
-  const int i = indexOfTopLevelItem(pulsada);
-  for (int paso : {-1, 1})
-    for (int j = i + paso; j >= 0 && j < topLevelItemCount() && Clave(topLevelItem(j)) == clave; j += paso)
-      topLevelItem(j)->setSelected(true);
 }
 
 void Selector::marcarDisponible(const QString& clave, bool disponible) {
@@ -227,6 +218,13 @@ void Selector::keyPressEvent(QKeyEvent* e) {
   }
 }
 
+// A click on a row picks it (itemClicked); one on an empty list picks nothing and closes it.
+void Selector::mouseReleaseEvent(QMouseEvent* e) {
+  QTreeWidget::mouseReleaseEvent(e);
+  if (e->button() == Qt::LeftButton && topLevelItemCount() == 0) elegir();
+}
+
+// A double click picks its row too: the list may have stayed open after its first click (a row refused).
 void Selector::mouseDoubleClickEvent(QMouseEvent* e) {
   QTreeWidgetItem* elemento = itemAt(e->position().toPoint());
   if (!elemento) return;

@@ -11,12 +11,12 @@
 // A pick list: a report-style list hidden until it opens for a control of
 // its window (a box, a line), over the other controls. Its rows carry a key
 // and one text per column; a row may be unavailable (greyed: picking it is
-// refused). Enter or a double click picks the selected row; Escape or the
-// loss of the focus to another control of the window closes it; typed
-// characters search it as the text fields' filter lets them through. The list
-// keeps the name of what it was last opened for (`servido`) until it opens
-// again. Consecutive rows of one key are one entry spread over several rows:
-// a click on any of them selects them all, and any of them picks the key.
+// refused). A click on a row picks it, as Enter picks the selected row (a
+// click on an empty list closes it); Escape or the loss of the focus to
+// another control of the window closes it; typed characters search it as the
+// text fields' filter lets them through. The list keeps the name of what it
+// was last opened for (`servido`) until it opens again. Consecutive rows of
+// one key are one entry spread over several rows: any of them picks the key.
 class Selector : public QTreeWidget {
   Q_OBJECT
  public:
@@ -73,6 +73,7 @@ class Selector : public QTreeWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
 
@@ -82,8 +83,6 @@ class Selector : public QTreeWidget {
   void ajustarColumnas(QTreeWidgetItem& elemento);
   // The list's width for `ancho` pixels wanted: no more than its widest, the rest taken from its last column.
   int alMaximo(int ancho);
-  // Selects the rows next to a clicked one that belong to its entry.
-  void seleccionarEntrada(QTreeWidgetItem* pulsada);
   // Hides the list; its loss of the focus then signals nothing.
   void ocultar();
   void cerrarPorUsuario();

@@ -28,26 +28,31 @@ constexpr Control Letra(const char* nombre, int top, const char* letra) {
   return {tipo::Etiqueta, nombre, "", IzquierdaLetra, top + 60, AnchoLetra, 255, letra};
 }
 
-// The key box of column C at `top`, "txt" + `Clave` + C, with its list button.
+// The key box of column C at `Top`, "txt" + `Clave` + C, and its list button at the box's right end.
+template <Patron Clave, int Top, int C>
+inline constexpr Control CajaClave{tipo::CajaTexto, ConNumero<"txt" + Clave + "#", C>, ConNumero<Clave + "#", C>,
+                                   Izquierdas[C - 1], Top, Anchos[C - 1] - AnchoBoton, 375};
+template <Patron Clave, int Top, int C>
+inline constexpr Control BotonClave{tipo::BotonLista, ConNumero<"pic" + Clave + "#", C>, "",
+                                    Izquierdas[C - 1] + Anchos[C - 1] - AnchoBoton, Top + 90, AnchoBoton, AltoBoton};
+
+// Each column's key box with its list button.
 template <Patron Clave, int Top>
-inline constexpr auto Claves = PorLinea<1, 5>([]<int C> {
-  constexpr int x = Izquierdas[C - 1], ancho = Anchos[C - 1];
-  return std::to_array<Control>({
-      {tipo::BotonLista, ConNumero<"pic" + Clave + "#", C>, "", x + ancho - AnchoBoton, Top + 90, AnchoBoton,
-       AltoBoton},
-      {tipo::CajaTexto, ConNumero<"txt" + Clave + "#", C>, ConNumero<Clave + "#", C>, x, Top, ancho - AnchoBoton,
-       375},
-  });
-});
+inline constexpr auto Claves = PorLinea<1, 5>(
+    []<int C> { return std::to_array<Control>({BotonClave<Clave, Top, C>, CajaClave<Clave, Top, C>}); });
 
 // Column C's box of each stem of `Raices`, one row after another from `Top`,
 // `Paso` apart and `Alto` high.
-template <int Top, int Paso, int Alto, Patron... Raices>
-inline constexpr auto Cajas = PorLinea<1, 5>([]<int C> {
+template <int C, int Top, int Paso, int Alto, Patron... Raices>
+inline constexpr auto CajasColumna = [] {
   int fila = 0;
   return std::to_array<Control>({{tipo::Numerica<9>, ConNumero<"cnu" + Raices + "#", C>, ConNumero<Raices + "#", C>,
                                   Izquierdas[C - 1], Top + Paso * fila++, Anchos[C - 1], Alto}...});
-});
+}();
+
+// The boxes of each column in turn.
+template <int Top, int Paso, int Alto, Patron... Raices>
+inline constexpr auto Cajas = PorLinea<1, 5>([]<int C> { return CajasColumna<C, Top, Paso, Alto, Raices...>; });
 
 // The labels of the difference row of stem `Diferencia` at `top`.
 template <Patron Diferencia, int Top>
@@ -65,13 +70,14 @@ inline constexpr auto Encabezados = PorLinea<1, 5>([]<int C> {
 // The bottom row: save, the tabs of the raw materials, the products in process
 // and the finished products, cancel.
 inline constexpr int TopBotones = 6765;
-inline constexpr Control Botones[] = {
-    {tipo::BotonAceptar, "picGuardar", "", 780, TopBotones, 1575, 285, 28},
+inline constexpr Control BotonGuardar{tipo::BotonAceptar, "picGuardar", "", 780, TopBotones, 1575, 285, 28};
+inline constexpr Control Pestanas[] = {
     {tipo::BotonDatos, "picPM", "", 2655, TopBotones, 1950, 285, 287},
     {tipo::BotonDatos, "picPPE", "", 4650, TopBotones, 1950, 285, 294},
     {tipo::BotonDatos, "picPE", "", 6645, TopBotones, 1950, 285, 295},
-    {tipo::BotonCancelar, "picCancelar", "", 8955, TopBotones, 1575, 285, 29},
 };
+inline constexpr Control BotonCancelar{tipo::BotonCancelar, "picCancelar", "", 8955, TopBotones, 1575, 285, 29};
+inline constexpr auto Botones = Unir(std::to_array({BotonGuardar}), Pestanas, std::to_array({BotonCancelar}));
 // The raw materials are page 0, the products in process page 1, the finished products page 2.
 inline constexpr BotonPagina BotonesMaterias[] = {{"picPM", BotonPagina::EstaPagina}, {"picPPE", 1}, {"picPE", 2}};
 inline constexpr BotonPagina BotonesEnProceso[] = {{"picPM", 0}, {"picPPE", BotonPagina::EstaPagina}, {"picPE", 2}};

@@ -38,13 +38,23 @@ constexpr Control propios[] = {
     Letra("Label13", TopFila(13) + AltoFila / 2, "(E)"),
 };
 
-constexpr auto diseno =
-    Unir(std::to_array<Control>({{tipo::Selector, "lsvPM_MATERIA", "", 0, 0, 0, 3855}}), Encabezados,
-         Claves<"PM_MATERIA", TopClaves>,
-         Cajas<TopFila(1), AltoFila, AltoFila, "PM_EXINIV", "PM_EXINIL", "PM_EINTERV", "PM_EINTERL", "PM_ERESTOV",
-               "PM_ERESTOL", "PM_EIMPORV", "PM_EIMPORL", "PM_EMPLV", "PM_EMPLL", "PM_EXFINV", "PM_EXFINL">,
-         Diferencias<"PM_DIFERV", TopFila(13) + 45>, Diferencias<"PM_DIFERL", TopFila(14) + 45>,
-         Cajas<TopFila(15), AltoFila, AltoFila, "PM_RECEPV", "PM_RECEPL">, propios, Botones);
+// The Tab key goes over each column in turn: its list button, then its boxes
+// from top to bottom, the receptions' last; then the tabs, save and cancel,
+// and the key boxes last of all.
+constexpr auto columnas = PorLinea<1, 5>([]<int C> {
+  return Unir(std::to_array({BotonClave<"PM_MATERIA", TopClaves, C>}),
+              CajasColumna<C, TopFila(1), AltoFila, AltoFila, "PM_EXINIV", "PM_EXINIL", "PM_EINTERV", "PM_EINTERL",
+                           "PM_ERESTOV", "PM_ERESTOL", "PM_EIMPORV", "PM_EIMPORL", "PM_EMPLV", "PM_EMPLL",
+                           "PM_EXFINV", "PM_EXFINL">,
+              CajasColumna<C, TopFila(15), AltoFila, AltoFila, "PM_RECEPV", "PM_RECEPL">);
+});
+constexpr auto claves =
+    PorLinea<1, 5>([]<int C> { return std::to_array({CajaClave<"PM_MATERIA", TopClaves, C>}); });
+
+constexpr auto diseno = Unir(std::to_array<Control>({{tipo::Selector, "lsvPM_MATERIA", "", 0, 0, 0, 3855}}),
+                             Encabezados, columnas, Diferencias<"PM_DIFERV", TopFila(13) + 45>,
+                             Diferencias<"PM_DIFERL", TopFila(14) + 45>, propios, Pestanas,
+                             std::to_array({BotonGuardar, BotonCancelar}), claves);
 
 // Each row caption: its row title in capitals, a blank and its measure as the table holds it.
 constexpr int Volumen = 309, Litros = 310;

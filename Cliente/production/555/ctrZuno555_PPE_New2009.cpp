@@ -64,9 +64,11 @@ constexpr auto diseno = Unir(propios, Botones);
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE", "lblEXINI", "lblENTR",
                                       "lblSBODEG",    "lblSALPP", "lblEXFIN", "lblDIFER"};
 
-// The two keys the page offers, each for one product at most.
+// The two keys the page offers, each for one product at most, in a list
+// without headings that, closed, leads to the product's first amount.
 constexpr CodigoFijo claves[] = {{"OC", 361}, {"CV", 362}};
-constexpr CodigosPagina enProceso{"PPE_CLAVE", "PPE_EXINI", 2, {"555", {}, true, 343, 344, 5000, 0, claves}};
+constexpr CodigosPagina enProceso{
+    "PPE_CLAVE", "PPE_EXINI", 2, {"555", {}, true, 343, 344, 5000, 0, claves, false, true}};
 
 }  // namespace
 

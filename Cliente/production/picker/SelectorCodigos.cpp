@@ -60,7 +60,7 @@ SelectorCodigos::SelectorCodigos(Selector* lista, const ListaCodigos& ajustes, s
 }
 
 void SelectorCodigos::ponerColumnas() {
-  const Selector::Columna descripcion{Descripcion, ajustes_.descripcion};
+  const Selector::Columna descripcion{ajustes_.encabezado ? Texto(Descripcion) : Texto(), ajustes_.descripcion};
   if (ajustes_.continuacion) {
     const Selector::Columna columnas[] = {{{}, 0}, {{}, AnchoCodigo}, descripcion};
     lista_->ponerColumnas(columnas, ajustes_.anchoMaximo);
@@ -153,10 +153,15 @@ void SelectorCodigos::Elegir(const QString& codigo) {
 }
 
 // Escape gives the focus back to the button of the column served; the list
-// losing the focus leaves it where it went.
+// losing the focus leaves it where it went. A list that closes on the first
+// amount box sends the focus there either way, while the box takes input.
 void SelectorCodigos::Cerrada() {
   const bool escapada = std::exchange(escapada_, false);
-  if (const int columna = columnaServida(); escapada && columna != 0) columnas_[columna - 1].boton->setFocus();
+  const int columna = columnaServida();
+  if (columna == 0) return;
+  const ColumnaCodigo& c = columnas_[columna - 1];
+  if (ajustes_.cerrarEnPrimera && c.primera->isEnabled()) c.primera->setFocus();
+  else if (escapada) c.boton->setFocus();
 }
 
 bool SelectorCodigos::eventFilter(QObject* objeto, QEvent* evento) {

@@ -30,6 +30,10 @@ struct ListaCodigos {
   int descripcion = 5000;              // the description column's width, in twips
   int anchoMaximo = 0;                 // the widest the list may be, in twips (0: as its columns)
   std::span<const CodigoFijo> fijos = {};
+  bool encabezado = true;              // the description column shows its heading
+  // Closed without a pick (Escape, the focus gone), the list gives the focus to
+  // the column's first amount box while it takes input; else Escape gives it to the button.
+  bool cerrarEnPrimera = false;
 };
 
 // A column of the page: its key box (locked, shows the code), the drop-down
@@ -52,7 +56,7 @@ std::pair<QString, QString> PartirDescripcion(const QString& descripcion);
 // The code picker of the production pages on the page's one pick list: a
 // click on a key box or its button, or Enter on the button, opens the list at
 // the button (to the left of it where the list would pass the page's right
-// edge); Enter or a double click picks, Escape gives the button the focus
+// edge); a click on a row, or Enter, picks; Escape gives the button the focus
 // back. A code another column shows is refused with the page's message and
 // the list opens again (a key of two codes: the pair another column shows);
 // a code the column already shows only moves the focus, to an enabled

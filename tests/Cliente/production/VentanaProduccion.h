@@ -41,25 +41,22 @@ struct VentanaProduccion : ::testing::Test {
     Teclear(static_cast<QLineEdit*>(control(w, caja)), nuevo);
   }
   static void boton(frmZunoProduccion* w, const QString& nombre) { PulsarYEsperar(control(w, nombre)); }
-  // Clicks a key box, then double-clicks row `fila` (from 0) of the list it opened.
+  // Clicks a key box, then clicks row `fila` (from 0) of the list it opened, which picks it.
   static Selector* elegirFila(frmZunoProduccion* w, const QString& clave, int fila) {
     pulsar(control(w, "txt" + clave));
     auto* lista = static_cast<Selector*>(control(w, "lsv" + clave.chopped(1)));
     EXPECT_TRUE(lista->isVisible()) << clave.toStdString();
-    if (fila < lista->topLevelItemCount()) {
-      const QPoint punto = lista->visualItemRect(lista->topLevelItem(fila)).center();
-      QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
-      QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
-    }
+    if (fila < lista->topLevelItemCount())
+      QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                        lista->visualItemRect(lista->topLevelItem(fila)).center());
     return lista;
   }
   // Opens a column's code list by its button and picks the row of `codigo`
-  // with Enter; false when the list did not open or holds no such row.
+  // with a click; false when the list did not open or holds no such row.
   static bool codigo(frmZunoProduccion* w, const QString& boton, const QString& codigo, const char* lista = "lsvEPIG") {
     pulsar(control(w, boton));
     auto* l = control<QTreeWidget>(w, QLatin1String(lista));
     if (!l->isVisible() || !elegir(l, codigo)) return false;
-    QTest::keyClick(l, Qt::Key_Return);
     QApplication::processEvents();
     return true;
   }

@@ -105,7 +105,7 @@ class PaginaConCodigos : public ::testing::Test {
     return textos;
   }
   QPoint centroDe(int fila) const { return lista->visualItemRect(lista->topLevelItem(fila)).center(); }
-  void dobleClic(int fila) { QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, centroDe(fila)); }
+  void clic(int fila) { QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centroDe(fila)); }
   QLineEdit* clave(int n) const { return columnas[n - 1].clave; }
 
   BasesDePrueba bases;
@@ -161,32 +161,58 @@ TEST_F(PaginaConCodigos, OpensAtTheButtonAndToTheLeftWhereItWouldNotFit) {
   EXPECT_EQ(lista->servido(), "txtMA_CLAVE3");
 }
 
-TEST_F(PaginaConCodigos, AnyRowOfAnEntryPicksItsCodeAndTheFocusGoesToTheColumn) {
+TEST_F(PaginaConCodigos, AClickOnAnyRowOfAnEntryPicksItsCodeAndTheFocusGoesToTheColumn) {
   SelectorCodigos& s = selector();
   QSignalSpy elegidas(&s, &SelectorCodigos::elegida);
   QTest::mouseClick(columnas[1].boton, Qt::LeftButton);
-  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centroDe(1));  // a continuation row
-  EXPECT_TRUE(lista->topLevelItem(0)->isSelected());
-  EXPECT_TRUE(lista->topLevelItem(1)->isSelected());
-  EXPECT_FALSE(lista->topLevelItem(2)->isSelected());
-  EXPECT_TRUE(lista->isVisible());  // a click selects only
-  dobleClic(1);
+  clic(1);  // the continuation row of code 1
   EXPECT_FALSE(lista->isVisible());
   EXPECT_EQ(clave(2)->text(), "1");
   ASSERT_EQ(elegidas.size(), 1);
   EXPECT_EQ(elegidas[0][0].toInt(), 2);
   EXPECT_EQ(QApplication::focusWidget(), columnas[1].primera);
+  QTest::mouseClick(clave(1), Qt::LeftButton);
+  clic(3);  // an entry of one row
+  EXPECT_EQ(clave(1)->text(), "6");
+  EXPECT_EQ(elegidas.size(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), columnas[0].primera);
   // Enter picks too; the column's own code again only moves the focus.
   QTest::mouseClick(clave(2), Qt::LeftButton);
   QTest::keyClick(lista, Qt::Key_Return);
-  EXPECT_EQ(elegidas.size(), 1);
+  EXPECT_EQ(elegidas.size(), 2);
   EXPECT_EQ(QApplication::focusWidget(), columnas[1].primera);
   QTest::keyClick(columnas[1].boton, Qt::Key_Return);
   QTest::keyClick(lista, Qt::Key_Down);
   QTest::keyClick(lista, Qt::Key_Down);
   QTest::keyClick(lista, Qt::Key_Return);
   EXPECT_EQ(clave(2)->text(), "3");
-  EXPECT_EQ(elegidas.size(), 2);
+  EXPECT_EQ(elegidas.size(), 3);
+}
+
+// A list without headings that, closed without a pick, leads to the column's
+// first amount box while it takes input; without, Escape leads to the button.
+TEST_F(PaginaConCodigos, AListThatClosesOnTheFirstAmountBox) {
+  static constexpr CodigoFijo fijos[] = {{"OC", 361}, {"CV", 362}};
+  ajustes = {"555", {}, true, 343, 344, 5000, 0, fijos, false, true};
+  SelectorCodigos s(lista, ajustes, columnas);
+  s.Rellenar();
+  pagina.show();
+  pagina.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&pagina));
+  EXPECT_TRUE(lista->isHeaderHidden());
+  EXPECT_EQ(columna(0), QStringList({"OC", "CV"}));
+  QTest::mouseClick(clave(1), Qt::LeftButton);
+  QTest::keyClick(lista, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), columnas[0].primera);
+  QTest::mouseClick(clave(2), Qt::LeftButton);
+  ASSERT_TRUE(lista->isVisible());
+  columnas[2].primera->setFocus(Qt::MouseFocusReason);  // the user leaves the list for another box
+  EXPECT_FALSE(lista->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), columnas[1].primera);
+  columnas[0].primera->setEnabled(false);
+  QTest::mouseClick(clave(1), Qt::LeftButton);
+  QTest::keyClick(lista, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), columnas[0].boton);
 }
 
 TEST_F(PaginaConCodigos, ACodeOfAnotherColumnIsRefusedWithThePagesMessageInBothLanguages) {
@@ -197,7 +223,7 @@ TEST_F(PaginaConCodigos, ACodeOfAnotherColumnIsRefusedWithThePagesMessageInBothL
     clave(1)->setText(" 6 ");
     QTest::mouseClick(clave(3), Qt::LeftButton);
     Respuestas respuestas({1});
-    dobleClic(3);
+    clic(3);
     ASSERT_EQ(respuestas.textos, QStringList({CadenaIdioma(208)}));
     EXPECT_EQ(CadenaIdioma(208), idioma ? "Dagoeneko, badago epigrafe hau, aitorpen honetan"
                                         : "Este epígrafe ya esta siendo usado en la declaración");

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTest>
@@ -174,6 +175,50 @@ TEST_F(Ventana553, CancelOrCloseAfterAChangeAsksAndKeepsTheEditsOrDropsThem) {
   boton(w, "picCancelar");
   EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
   EXPECT_TRUE(frmZunoListaDeclaraciones::abierta());
+  EXPECT_FALSE(g553().Modificado());
+  EXPECT_EQ(bases.columna553(secdec, "EXINI1").toDouble(), 100);
+}
+
+// The close box of the window goes back to the list of returns, as Cancel
+// does: at once when nothing changed, after the question when something did.
+TEST_F(Ventana553, TheCloseBoxGoesBackToTheListOfReturnsAskingFirstAfterAChange) {
+  const Long secdec = bases.cabecera("553", 2010, "2", "03");
+  bases.fila553(secdec, {"EXINI1=100"});
+  const auto cerrar = [](frmZunoProduccion* w) {
+    static_cast<QMdiSubWindow*>(w->parentWidget())->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  const auto listaMostrada = [] {
+    const frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
+    return lista && lista->isVisible();
+  };
+  frmZunoProduccion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(frmZunoListaDeclaraciones::abierta());
+  {
+    Respuestas respuestas({});
+    cerrar(w);
+    EXPECT_TRUE(respuestas.textos.isEmpty());
+  }
+  EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+  EXPECT_TRUE(listaMostrada());
+
+  w = abrir(secdec);
+  ASSERT_TRUE(w);
+  teclear(w, "cnuEXINI1", "2");
+  {
+    Respuestas respuestas({2, 1});
+    cerrar(w);  // Cancelar: the window stays with what was typed
+    ASSERT_EQ(VentanaZuno::abierta<frmZunoProduccion>(), w);
+    EXPECT_FALSE(frmZunoListaDeclaraciones::abierta());
+    EXPECT_EQ(texto(w, "cnuEXINI1"), "2,00");
+    cerrar(w);  // Aceptar
+    EXPECT_EQ(respuestas.textos,
+              QStringList(2, QStringLiteral("Si cierra el formulario perdera los cambios realizados. Desea continuar")));
+  }
+  EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+  EXPECT_TRUE(listaMostrada());
   EXPECT_FALSE(g553().Modificado());
   EXPECT_EQ(bases.columna553(secdec, "EXINI1").toDouble(), 100);
 }

@@ -323,6 +323,75 @@ TEST_F(Ventana555, BeforeTwoThousandNineTheProductInProcessStockIsCarriedToTheNe
   for (const auto& [columna, valor] : guardados) EXPECT_EQ(guardado(secdec, columna), valor) << columna;
 }
 
+// The Tab key goes over each raw material in turn, its list button and its
+// boxes down to the receptions (a column without a code: its button alone),
+// then the tabs of the other pages, save and cancel, the key boxes last.
+TEST_F(Ventana555, TheRawMaterialsTabOrderGoesColumnByColumnThenTheButtonsThenTheKeys) {
+  const Long secdec = bases.cabecera("555", 2010, "2", "03");
+  bases.fila(Tabla, secdec,
+             {"PM_MATERIA1=10", "PM_MATERIA2=11", "PM_MATERIA3=20", "PM_MATERIA4=21", "PE_GRADO1=' '",
+              "PE_GRADO2=' '", "PE_GRADO3=' '", "PE_GRADO4=' '", "PE_GRADO5=' '"});
+  frmZunoProduccion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(pagina(w), "ctrZuno555_PM");
+  const char* filas[] = {"EXINIV", "EXINIL", "EINTERV", "EINTERL", "ERESTOV", "ERESTOL", "EIMPORV",
+                         "EIMPORL", "EMPLV",  "EMPLL",  "EXFINV",  "EXFINL",  "RECEPV",  "RECEPL"};
+  QStringList esperado;
+  for (int n = 1; n <= 5; ++n) {
+    esperado << QStringLiteral("picPM_MATERIA%1").arg(n);
+    if (n < 5)
+      for (const char* f : filas) esperado << QStringLiteral("cnuPM_%1%2").arg(QLatin1String(f)).arg(n);
+  }
+  esperado << "picPPE" << "picPE" << "picGuardar" << "picCancelar";
+  for (int n = 1; n <= 5; ++n) esperado << QStringLiteral("txtPM_MATERIA%1").arg(n);
+  control(w, "picPM_MATERIA1")->setFocus(Qt::TabFocusReason);
+  QStringList recorrido{QApplication::focusWidget()->objectName()};
+  while (recorrido.size() < esperado.size()) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    recorrido << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(recorrido, esperado);
+  EXPECT_FALSE(g555().Modificado());
+  boton(w, "picCancelar");
+}
+
+// From 2009, the products-in-process key list has no headings and, closed by
+// Escape or by leaving it, gives the focus to the product's first amount box
+// while that box takes input.
+TEST_F(Ventana555, TheProductsInProcessKeyListClosesOnTheProductsFirstAmount) {
+  const Long secdec = bases.cabecera("555", 2010, "2", "03");
+  bases.fila(Tabla, secdec,
+             {"PPE_CLAVE1='CV'", "PPE_EXINI1=1000", "PE_GRADO1=' '", "PE_GRADO2=' '", "PE_GRADO3=' '",
+              "PE_GRADO4=' '", "PE_GRADO5=' '"});
+  frmZunoProduccion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  boton(w, "picPPE");
+  ASSERT_EQ(pagina(w), "ctrZuno555_PPE_New2009");
+  auto* lista = control<Selector>(w, "lsvPPE_CLAVE");
+  EXPECT_TRUE(lista->isHeaderHidden());
+  for (int c = 0; c < lista->columnCount(); ++c) EXPECT_TRUE(lista->headerItem()->text(c).isEmpty()) << c;
+  pulsar(control(w, "txtPPE_CLAVE2"));
+  ASSERT_TRUE(lista->isVisible());
+  QTest::keyClick(lista, Qt::Key_Escape);
+  EXPECT_FALSE(lista->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuPPE_EXINI2"));
+  pulsar(control(w, "picPPE_CLAVE2"));
+  ASSERT_TRUE(lista->isVisible());
+  pulsar(control(w, "cnuPPE_EXFIN2"));  // the user leaves the list for another box
+  EXPECT_FALSE(lista->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuPPE_EXINI2"));
+  // A product without a key: its boxes take no input, Escape goes back to its button.
+  pulsar(control(w, "txtPPE_CLAVE1"));
+  ASSERT_TRUE(lista->isVisible());
+  QTest::keyClick(lista, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), control(w, "picPPE_CLAVE1"));
+  EXPECT_FALSE(abierta(w, "cnuPPE_EXINI1"));
+  EXPECT_EQ(texto(w, "txtPPE_CLAVE1"), "");
+  EXPECT_EQ(texto(w, "cnuPPE_EXINI2"), "10,00");
+  EXPECT_FALSE(g555().Modificado());
+  boton(w, "picCancelar");
+}
+
 TEST_F(Ventana555, ANewReturnShowsEachBlockCarriedFromThePreviousOne) {
   const Long anterior = bases.cabecera("555", 2010, "2", "03");
   bases.fila(Tabla, anterior,

@@ -349,7 +349,7 @@ TEST_F(VentanaElegidos, ABeerReturnPickedTypedSavedAndOpenedAgain) {
   EXPECT_TRUE(frmZunoListaDeclaraciones::abierta());
 }
 
-TEST_F(VentanaElegidos, EscapeOrLeavingClosesTheListAndTheFocusGoesBackToTheButton) {
+TEST_F(VentanaElegidos, EscapeOrLeavingClosesTheListAndTheFocusGoesBackToTheButtonAClickPicks) {
   VentanaAutoliquidacion* w = abrir(bases.cabecera("561", 2010, "2", "03"));
   ASSERT_TRUE(w);
   auto* lista = control<Selector>(w, "lsvEpigrafes");
@@ -366,11 +366,18 @@ TEST_F(VentanaElegidos, EscapeOrLeavingClosesTheListAndTheFocusGoesBackToTheButt
   EXPECT_EQ(QApplication::focusWidget(), control(w, "picEpi2"));
   EXPECT_EQ(texto(w, "txtEpigrafe561_2"), "");
   EXPECT_FALSE(g561().Modificado());
-  // A double click picks as Enter does.
+  // One click on a row picks it, as Enter does; a double click picks too.
   pulsar(control(w, "picEpi2"));
-  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
-                     lista->visualItemRect(lista->topLevelItem(2)).center());
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(2)).center());
+  EXPECT_FALSE(lista->isVisible());
   EXPECT_EQ(texto(w, "txtEpigrafe561_2"), "C3");
+  EXPECT_EQ(g561().leerCampo("Epigrafe2").toString(), "C3");
+  EXPECT_TRUE(g561().Modificado());
+  EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuBL561_2"));
+  pulsar(control(w, "picEpi3"));
+  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
+                     lista->visualItemRect(lista->topLevelItem(1)).center());
+  EXPECT_EQ(texto(w, "txtEpigrafe561_3"), "B2");
 }
 
 TEST_F(VentanaElegidos, ABeerReturnWithRepeatedLinesShowsTheErrorListAndStaysOpen) {

@@ -23,13 +23,12 @@ namespace {
 
 // The windows of model 564, driven as a user drives them.
 struct Ventana564 : VentanaDePrueba {
-  // Clicks the picture button and picks the row showing `texto` with Enter.
+  // Clicks the picture button and picks the row showing `texto` with a click.
   static void elegirEn(VentanaAutoliquidacion* w, const QString& boton, const char* lista, const QString& texto) {
     pulsar(control(w, boton));
     auto* l = control<QTreeWidget>(w, QString::fromLatin1(lista));
     ASSERT_TRUE(l->isVisible()) << boton.toStdString();
     ASSERT_TRUE(elegir(l, texto)) << texto.toStdString();
-    QTest::keyClick(l, Qt::Key_Return);
     EXPECT_FALSE(l->isVisible());
   }
   static void epigrafe(VentanaAutoliquidacion* w, int linea, const char* codigo) {

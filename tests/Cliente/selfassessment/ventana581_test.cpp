@@ -55,12 +55,12 @@ struct Ventana581 : VentanaDePrueba {
     pulsar(control(w, celda));
     QTest::keyClick(control(w, celda), Qt::Key_Delete);
   }
-  // Opens a cell's list with its button and double-clicks the row that shows `texto`.
+  // Opens a cell's list with its button and clicks the row that shows `texto`.
   static bool escoger(VentanaAutoliquidacion* w, const QString& boton, const char* lista, const QString& texto) {
     pulsar(control(w, boton));
     auto* l = control<Selector>(w, QString::fromLatin1(lista));
     if (!l->isVisible()) return false;
-    return elegir(l, texto, 0, true);
+    return elegir(l, texto);
   }
   Variant columna(const char* nombre, Long secdec) {
     return bases.valor(QStringLiteral("select T17_%1 from T17_TIPOLOGIA15 where T17_SECDEC = %2")
@@ -274,7 +274,7 @@ TEST_F(Ventana581, AnEpigraphThreeDeductionsHoldIsNoLongerOfferedAndAHeadingIsTa
   EXPECT_FALSE(l->disponible("_1.1"));
   EXPECT_TRUE(l->disponible("_2.1"));
   g581().setModificado(false);
-  elegir(l, "1.1 - Epígrafe 1.1", 0, true);
+  elegir(l, "1.1 - Epígrafe 1.1");
   EXPECT_FALSE(l->isVisible());
   EXPECT_EQ(texto(w, "txtDedEpi581_4"), "");
   EXPECT_EQ(QApplication::focusWidget(), control(w, "picDedEpi4"));
@@ -291,10 +291,10 @@ TEST_F(Ventana581, AnEpigraphThreeDeductionsHoldIsNoLongerOfferedAndAHeadingIsTa
   ASSERT_TRUE(conceptos->isVisible());
   EXPECT_FALSE(conceptos->disponible("A"));
   EXPECT_TRUE(conceptos->disponible("B"));
-  elegir(conceptos, QStringLiteral("1 - proyectos pilotos (biocarburantes)"), 0, true);
+  elegir(conceptos, QStringLiteral("1 - proyectos pilotos (biocarburantes)"));
   EXPECT_TRUE(conceptos->isVisible());
   EXPECT_EQ(texto(w, "txtDedCon581_2"), "");
-  elegir(conceptos, QStringLiteral("3 - recuperación vapores"), 0, true);
+  elegir(conceptos, QStringLiteral("3 - recuperación vapores"));
   EXPECT_EQ(texto(w, "txtDedCon581_2"), "3 - RECUPERACIÓN VAPORES");
   EXPECT_EQ(g581().leer("DedConcep2").toString(), "3");
   // A deduction without an epigraph opens no heading list.

@@ -17,13 +17,12 @@ struct Ventana582 : VentanaDePrueba {
   Ventana582() { Datos582(bases); }
   Long cabecera582() const { return bases.cabecera("582", 2013, "2", "03"); }
 
-  // Opens a picker by its button and picks the row showing `texto` with Enter;
+  // Opens a picker by its button and picks the row showing `texto` with a click;
   // false when the list did not open or holds no such row.
   static bool elegirEn(VentanaAutoliquidacion* w, const QString& boton, const char* lista, const QString& texto) {
     pulsar(control(w, boton));
     auto* l = control<QTreeWidget>(w, QLatin1String(lista));
     if (!l->isVisible() || !elegir(l, texto)) return false;
-    QTest::keyClick(l, Qt::Key_Return);
     QApplication::processEvents();
     return true;
   }

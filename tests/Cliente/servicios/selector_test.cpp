@@ -41,6 +41,7 @@ class SelectorAbierto : public ::testing::Test {
   QPoint centroDe(int fila) const {
     return selector->visualItemRect(selector->topLevelItem(fila)).center();
   }
+  void clic(int fila) { QTest::mouseClick(selector->viewport(), Qt::LeftButton, {}, centroDe(fila)); }
   void dobleClic(int fila) { QTest::mouseDClick(selector->viewport(), Qt::LeftButton, {}, centroDe(fila)); }
 
   QWidget ventana;
@@ -110,25 +111,31 @@ TEST_F(SelectorAbierto, StaysInsideItsWindow) {
   EXPECT_EQ(selector->y(), ventana.height() - selector->height());
 }
 
-TEST_F(SelectorAbierto, EnterAndDoubleClickPickTheRowsKey) {
+TEST_F(SelectorAbierto, AClickEnterAndADoubleClickPickTheRowsKey) {
   QSignalSpy elegidas(selector, &Selector::elegida);
   QSignalSpy cerradas(selector, &Selector::cerrada);
   abrir();
-  QTest::keyClick(selector, Qt::Key_Down);
-  QTest::keyClick(selector, Qt::Key_Return);
+  clic(1);
   ASSERT_EQ(elegidas.size(), 1);
   EXPECT_EQ(elegidas[0][0].toString(), "_B2");
   EXPECT_FALSE(selector->isVisible());
   abrir();
-  dobleClic(2);
+  QTest::keyClick(selector, Qt::Key_Down);
+  QTest::keyClick(selector, Qt::Key_Down);
+  QTest::keyClick(selector, Qt::Key_Return);
   ASSERT_EQ(elegidas.size(), 2);
   EXPECT_EQ(elegidas[1][0].toString(), "_C3");
   EXPECT_FALSE(selector->isVisible());
   abrir();
-  QTest::mouseClick(selector->viewport(), Qt::LeftButton, {}, centroDe(1));  // a click only selects
+  dobleClic(0);
+  ASSERT_EQ(elegidas.size(), 3);
+  EXPECT_EQ(elegidas[2][0].toString(), "_A1");
+  EXPECT_FALSE(selector->isVisible());
+  // The right button picks nothing.
+  abrir();
+  QTest::mouseClick(selector->viewport(), Qt::RightButton, {}, centroDe(2));
   EXPECT_TRUE(selector->isVisible());
-  EXPECT_EQ(selector->seleccionada(), "_B2");
-  EXPECT_EQ(elegidas.size(), 2);
+  EXPECT_EQ(elegidas.size(), 3);
   EXPECT_EQ(cerradas.size(), 0);  // a pick is no close
 }
 
@@ -163,9 +170,10 @@ TEST_F(SelectorAbierto, AnUnavailableRowIsGreyAndRefused) {
   EXPECT_EQ(rechazadas[0][0].toString(), "_B2");
   EXPECT_TRUE(selector->isVisible());
   EXPECT_EQ(selector->seleccionada(), "");
-  dobleClic(1);
+  clic(1);
   EXPECT_EQ(rechazadas.size(), 2);
-  dobleClic(0);
+  EXPECT_TRUE(selector->isVisible());
+  clic(0);
   ASSERT_EQ(elegidas.size(), 1);
   EXPECT_EQ(elegidas[0][0].toString(), "_A1");
   selector->marcarDisponible("_B2", true);
@@ -203,7 +211,7 @@ TEST_F(SelectorAbierto, ALongLastTextIsShownWholeOverLinesOfItsRow) {
   EXPECT_EQ(selector->celda("_D4", 1), larga);
   EXPECT_EQ(fila->toolTip(1), larga);
   QSignalSpy elegida(selector, &Selector::elegida);
-  dobleClic(3);
+  clic(3);
   ASSERT_EQ(elegida.size(), 1);
   EXPECT_EQ(elegida[0][0].toString(), "_D4");
 }
@@ -215,6 +223,9 @@ TEST_F(SelectorAbierto, AnEmptyListOpensWithoutFocusAndPicksNothing) {
   EXPECT_TRUE(selector->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), caja);
   selector->elegir();
+  EXPECT_FALSE(selector->isVisible());
+  abrir();
+  QTest::mouseClick(selector->viewport(), Qt::LeftButton);  // a click on it closes it
   EXPECT_FALSE(selector->isVisible());
   EXPECT_EQ(elegidas.size(), 0);
 }
