@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTreeWidget>
+#include <cmath>
+#include <limits>
 
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclaraciones.h"
@@ -64,6 +66,13 @@ constexpr int ImagenDeshabilitado[] = {25, 15};
 QTreeWidget* listaDe(const Formulario& f) { return f.control<QTreeWidget>(u"lsvDeclarantes"); }
 
 bool modoBorrar() { return gListaDeclarantes().Modo == 1; }
+
+// A stored province code that is no 16-bit whole number names no province.
+QString NombreProvincia(const Variant& codigo) {
+  const bool entero = codigo.isNumber() && std::trunc(codigo.toDouble()) == codigo.toDouble() &&
+                      std::abs(codigo.toDouble()) <= std::numeric_limits<plataforma::Integer>::max();
+  return entero ? ObtenerNombreProvincia(codigo.toInteger()) : QString();
+}
 
 }  // namespace
 
@@ -160,7 +169,7 @@ void frmZunoListaDeclarantes::RellenarLista() {
     for (int fila = 1; fila <= b.ubound(2); ++fila)
       new QTreeWidgetItem(lista, QStringList{Formato(b(0, fila), QStringLiteral("0000")), b(1, fila).toString().trimmed(),
                                              b(2, fila).toString().trimmed(), b(3, fila).toString().trimmed(),
-                                             ObtenerNombreProvincia(b(4, fila).toInteger())});
+                                             NombreProvincia(b(4, fila))});
     Ordenar(1);
   });
 }

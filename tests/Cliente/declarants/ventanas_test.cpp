@@ -219,6 +219,28 @@ TEST_F(VentanasDePrueba, ADeclarantWithReturnsIsNotDeleted) {
   EXPECT_EQ(frmZunoListaDeclarantes::abierta(), l);
 }
 
+// A declarant whose stored province code is damaged lists beside the others,
+// with no province name, and opening it names the column.
+TEST_F(VentanasDePrueba, ADamagedProvinceCodeNeitherHidesTheListNorOpensAsAnotherProvince) {
+  bases.declarante("11111111H", "BUENO");
+  const Long danado = bases.declarante("22222222J", "DANADO");
+  Habilitar();
+  for (const char* codigo : {"65584", "-40000", "'XX'"}) {
+    SCOPED_TRACE(codigo);
+    bases.ejecutar({QStringLiteral("update T01_DECLARANTES set T01_PRODOM = %1 where T01_CSDE = %2")
+                        .arg(QLatin1String(codigo))
+                        .arg(danado)});
+    orden("mnuAbrDec");
+    frmZunoListaDeclarantes* l = frmZunoListaDeclarantes::abierta();
+    ASSERT_TRUE(l);
+    QTreeWidget* declarantes = lista(l->formulario(), "lsvDeclarantes");
+    EXPECT_EQ(textos(declarantes, 1), (QStringList{"11111111H", "22222222J"}));
+    EXPECT_EQ(textos(declarantes, 4)[1], "");
+    l->close();
+    QApplication::processEvents();
+  }
+}
+
 TEST_F(VentanasDePrueba, ClosingTheDeclarantWindowWithChangesAsksFirst) {
   orden("mnuNuedec");
   frmZunoDeclarante* w = frmZunoDeclarante::abierta();
