@@ -202,8 +202,9 @@ void PaginaProduccion::MostrarFormula(const FormulaDiferencia& formula) {
   for (const LetraDiferencia& l : formula.letras) {
     const QString letra = f_.control<QLabel>(QString::fromLatin1(l.etiqueta))->text().remove(u'(').remove(u')');
     const bool resta = Resta(registro_.diferencias(), l.filas.front());
-    texto += (texto.isEmpty() ? QString() : QStringLiteral(" ")) +
-             (resta ? QStringLiteral("- ") : texto.isEmpty() ? QString() : QStringLiteral("+ ")) + letra;
+    if (!texto.isEmpty()) texto += resta ? u" - " : u" + ";
+    else if (resta) texto += u"- ";
+    texto += letra;
   }
   f_.control<QLabel>(QString::fromLatin1(formula.etiqueta))->setText(texto);
 }
