@@ -31,6 +31,14 @@ void formatearEtiqueta(QLabel* etiqueta) {
   etiqueta->setAutoFillBackground(true);
 }
 
+// Whether a row of that stem is subtracted in the record's differences.
+bool Resta(std::span<const DiferenciaProduccion> diferencias, std::string_view raiz) {
+  bool resta = false;
+  for (const DiferenciaProduccion& d : diferencias)
+    sumandos(d.formula, [&](std::string_view r, double signo) { resta = resta || (r == raiz && signo < 0); });
+  return resta;
+}
+
 }  // namespace
 
 PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion& host, cZunoProduccion& registro)
@@ -186,6 +194,19 @@ void PaginaProduccion::AnadirCaptions() {
                   parte(r.segunda, r.mayusculas && !r.soloPrimera));
   }
   MostrarTitulos();
+  if (diseno_.formula) MostrarFormula(*diseno_.formula);
+}
+
+void PaginaProduccion::MostrarFormula(const FormulaDiferencia& formula) {
+  QString texto;
+  for (const LetraDiferencia& l : formula.letras) {
+    const QString letra = f_.control<QLabel>(QString::fromLatin1(l.etiqueta))->text().remove(u'(').remove(u')');
+    const bool resta = Resta(registro_.diferencias(), l.filas.front());
+    if (!texto.isEmpty()) texto += resta ? u" - " : u" + ";
+    else if (resta) texto += u"- ";
+    texto += letra;
+  }
+  f_.control<QLabel>(QString::fromLatin1(formula.etiqueta))->setText(texto);
 }
 
 void PaginaProduccion::MostrarTitulos() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -87,12 +88,28 @@ struct LetraRotulos {
   const char* encabezados = nullptr;
 };
 
+// A letter that names a term of a page's difference: its label, which shows
+// the letter as "(A)" beside its rows, and the stems of those rows that the
+// record's difference takes, all with one sign.
+struct LetraDiferencia {
+  const char* etiqueta;
+  std::array<const char*, 8> filas;
+};
+
+// The label under a page's difference that spells it from its letters in
+// order, each with the sign its rows take in the record's difference
+// ("A + B - C - D").
+struct FormulaDiferencia {
+  const char* etiqueta;
+  std::span<const LetraDiferencia> letras;
+};
+
 // A production page as its model declares it: its name (the name it is
 // registered under, "ctrZuno553"), its controls, its size in twips, its
 // column paging, the controls whose captions show in capitals, the
 // buttons that show the model's other pages, the codes of its columns, the
-// captions composed of two strings, the letter of its captions and a second
-// code list paired with the first one. The boxes carry the tags of
+// captions composed of two strings, the letter of its captions, a second
+// code list paired with the first one and the formula of its difference. The boxes carry the tags of
 // the record's fields; the buttons "picGuardar" and "picCancelar" save and
 // cancel the return through the host.
 struct DisenoPagina {
@@ -106,6 +123,7 @@ struct DisenoPagina {
   std::span<const RotuloCompuesto> compuestos = {};
   const LetraRotulos* letra = nullptr;
   const CodigosPagina* pareja = nullptr;
+  const FormulaDiferencia* formula = nullptr;
 };
 
 // The page every production page stands on, shown by the host inside its
@@ -146,6 +164,7 @@ class PaginaProduccion : public QWidget {
   void FormatearRotulos(const LetraRotulos& letra);
   void AnadirCaptions();
   void MostrarTitulos();
+  void MostrarFormula(const FormulaDiferencia& formula);
   void Conectar(cajanum::CajaNum* caja);
   void ConectarBotones();
   void ConectarCodigos(const CodigosPagina& codigos, const CodigosPagina* pareja);

@@ -116,6 +116,7 @@ class cZunoProduccion : public EstadoDeclaracion {
   void DerivarMarcas() { derivarMarcas(datos_); }
 
   Long tipologia() const { return modelo_.tipologia; }
+  std::span<const DiferenciaProduccion> diferencias() const { return modelo_.diferencias; }
   const com::Valores& datos() const { return datos_; }
   // The Get of a field by name.
   Variant leerCampo(const QString& nombre) const;

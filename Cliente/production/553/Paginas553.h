@@ -27,11 +27,9 @@ constexpr int TopRaya(int r) { return TopFila(r) + AltoCaja + (AltoFila - AltoCa
 constexpr Control Letra(const char* nombre, int fila, const char* letra) {
   return {tipo::Etiqueta, nombre, "", IzquierdaLetra, TopFila(fila) + 30, 300, 195, letra};
 }
-// The difference row's formula under its caption: the same in both languages.
+// The difference row's formula under its caption, spelt by the page from its letters.
 template <int Fila>
-inline constexpr Control Formula(const char* formula) {
-  return {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo, TopFila(Fila) + 120, AnchoRotulo, 180, formula};
-}
+inline constexpr Control Formula{tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo, TopFila(Fila) + 150, AnchoRotulo, 180};
 
 // The row of a stem at row `Numero`: its caption (string `Rotulo`) and its four boxes.
 template <Patron Raiz, int Numero, int Rotulo>

@@ -9,8 +9,15 @@ using namespace pagina553;
 // The letters of the rows' groups: the entries (C) and the exits (D) one each.
 constexpr Control letras[] = {
     Letra("lblA", 1, "(A)"), Letra("lblB", 2, "(B)"),  Letra("lblC", 4, "(C)"), Letra("lblD", 8, "(D)"),
-    Letra("lblE", 11, "(E)"), Letra("lblF", 12, "(F)"), Formula<12>("A + B + C - D - E"),
+    Letra("lblE", 11, "(E)"), Letra("lblF", 12, "(F)"), Formula<12>,
 };
+// The difference's terms: own operations have no row before 2009.
+constexpr LetraDiferencia terminos[] = {{"lblA", {"EXINI"}},
+                                        {"lblB", {"ELAB"}},
+                                        {"lblC", {"EINTER", "ERESTO", "EIMPOR"}},
+                                        {"lblD", {"SCONSUM", "SINTER", "SRESTO", "SEXPOR", "SEXENT"}},
+                                        {"lblE", {"EXFIN"}}};
+constexpr FormulaDiferencia formula{"lblFormula", terminos};
 
 constexpr int TopBotones = 6345;
 
@@ -22,4 +29,4 @@ constexpr auto diseno =
 
 }  // namespace
 
-const DisenoPagina ctrZuno553{"ctrZuno553", diseno, 11610, 6690, Columnas};
+const DisenoPagina ctrZuno553{"ctrZuno553", diseno, 11610, 6690, Columnas, {}, {}, nullptr, {}, nullptr, nullptr, &formula};

@@ -10,8 +10,15 @@ using namespace pagina553;
 constexpr Control letras[] = {
     Letra("lblA", 1, "(A)"),   Letra("lblB", 2, "(B)"),  Letra("lblC", 4, "(C)"),
     Letra("lblD", 8, "(D)"),   Letra("Label1", 11, "(E)"), Letra("lblE", 12, "(F)"),
-    Letra("lblF", 13, "(G)"),  Formula<13>("A + B + C - D - E - F"),
+    Letra("lblF", 13, "(G)"),  Formula<13>,
 };
+constexpr LetraDiferencia terminos[] = {{"lblA", {"EXINI"}},
+                                        {"lblB", {"ELAB"}},
+                                        {"lblC", {"EINTER", "ERESTO", "EIMPOR"}},
+                                        {"lblD", {"SCONSUM", "SINTER", "SRESTO", "SEXPOR", "SEXENT"}},
+                                        {"Label1", {"OPEPRO"}},
+                                        {"lblE", {"EXFIN"}}};
+constexpr FormulaDiferencia formula{"lblFormula", terminos};
 
 constexpr int TopBotones = TopFila(15) + 60, AltoPagina = TopBotones + 585;
 
@@ -28,4 +35,5 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEXINI",  "lblELAB",   
 
 }  // namespace
 
-const DisenoPagina ctrZuno553_New2009{"ctrZuno553_New2009", diseno, 11610, AltoPagina, Columnas, mayusculas};
+const DisenoPagina ctrZuno553_New2009{"ctrZuno553_New2009", diseno, 11610, AltoPagina, Columnas, mayusculas, {}, nullptr,
+                                      {}, nullptr, nullptr, &formula};

@@ -27,7 +27,7 @@ constexpr Control propios[] = {
     Rotulo("lblPROPIO", TopFila(12), 285),
     Rotulo("lblEXFIN", TopFila(13), 256),
     {tipo::Etiqueta, "lblDIFER", "", IzquierdaRotulo, TopDiferencia - 45, AnchoRotulo, 180, 257},
-    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo, TopDiferencia + 120, AnchoRotulo, 180, "A + B + C - D - E - F"},
+    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo, TopDiferencia + 135, AnchoRotulo, 180, nullptr},
     Rotulo("lblRECEP", TopRecepciones, 258),
     Letra("lblA", TopFila(1), "(A)"),
     Letra("lblB", TopFila(2), "(B)"),
@@ -45,6 +45,15 @@ constexpr auto diseno =
                   "MA_EXFIN">,
          Diferencias<"MA_DIFER", TopDiferencia>, propios, std::to_array({Atras<TopBotones>, Guardar<TopBotones>, Cancelar<TopBotones>, Adelante<TopBotones>}));
 
+constexpr LetraDiferencia terminos[] = {
+    {"lblA", {"MA_EXINI"}},
+    {"lblB", {"MA_FABR"}},
+    {"lblC", {"MA_EINTER", "MA_ERESTO", "MA_EIMPOR"}},
+    {"lblD", {"MA_SCONIMPPB", "MA_SCONIMPC", "MA_SINTER", "MA_SRESTO", "MA_SEXPOR", "MA_SEXENT"}},
+    {"lblE", {"MA_PROPIO"}},
+    {"lblF", {"MA_EXFIN"}}};
+constexpr FormulaDiferencia formula{"lblFormula", terminos};
+
 // The title, the key row's caption and the row captions.
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE",  "lblEXINI",     "lblFABR",     "lblEINTER",
                                       "lblERESTO",    "lblEIMPOR", "lblSCONIMPPB", "lblSCONIMPC", "lblSINTER",
@@ -57,4 +66,4 @@ constexpr LetraRotulos menudas{std::span(mayusculas).subspan(2)};
 }  // namespace
 
 const DisenoPagina ctrZuno554_MA{"ctrZuno554_MA", diseno, AnchoPagina, AltoAlcohol, {}, mayusculas,
-                                 BotonesAlcohol, &Alcohol, {}, &menudas};
+                                 BotonesAlcohol, &Alcohol, {}, &menudas, nullptr, &formula};

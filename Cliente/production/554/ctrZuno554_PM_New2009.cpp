@@ -19,7 +19,7 @@ constexpr Control propios[] = {
     Rotulo("lblEMPL", TopFila(5), 311),
     Rotulo("lblEXFIN", TopFila(6), 256),
     {tipo::Etiqueta, "lblDIFER", "", IzquierdaRotulo, TopDiferencia - 45, AnchoRotulo, 180, 257},
-    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo, TopDiferencia + 120, AnchoRotulo, 180, "A + B - C - D"},
+    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo, TopDiferencia + 135, AnchoRotulo, 180, nullptr},
     Rotulo("lblRECEP", TopRecepciones, 258),
     Letra("lblB", TopFila(1), "(A)"),
     Letra("lblC", TopFila(3), "(B)"),
@@ -34,6 +34,12 @@ constexpr auto diseno =
                   "PM_EMPL", "PM_EXFIN">,
          Diferencias<"PM_DIFER", TopDiferencia>, propios, std::to_array({Adelante<>, Guardar<>, Cancelar<>, Atras<>}));
 
+constexpr LetraDiferencia terminos[] = {{"lblB", {"PM_EXINI"}},
+                                        {"lblC", {"PM_EINTERPP", "PM_ERESTO", "PM_EIMPOR"}},
+                                        {"lblD", {"PM_EMPL"}},
+                                        {"lblE", {"PM_EXFIN"}}};
+constexpr FormulaDiferencia formula{"lblFormula", terminos};
+
 // The title, the key row's caption and the row captions.
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE", "lblEXINI", "lblEINTERPP", "lblERESTO",
                                       "lblEIMPOR", "lblEMPL", "lblEXFIN", "lblDIFER", "lblRECEP"};
@@ -44,4 +50,4 @@ constexpr LetraRotulos menudas{std::span(mayusculas).subspan(2)};
 }  // namespace
 
 const DisenoPagina ctrZuno554_PM_New2009{"ctrZuno554_PM_New2009", diseno, AnchoPagina, AltoPagina, {}, mayusculas,
-                                         BotonesMaterias, &Materias, {}, &menudas};
+                                         BotonesMaterias, &Materias, {}, &menudas, nullptr, &formula};

@@ -36,7 +36,8 @@ constexpr Control propios[] = {
     Rotulo("lblPROPIO", TopFila(12), 285, AltoFila),
     Rotulo("lblEXFIN", TopFila(13), 256, AltoFila),
     Rotulo("lblDIFER", TopDiferencia - 45, 257, 180),
-    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo, TopDiferencia + 120, AnchoRotulo, 165, "A + B + C - D - E - F"},
+    // The formula beside the caption: the row has no room for a second line.
+    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo + AnchoRotulo / 2, TopDiferencia - 45, AnchoRotulo / 2, 180},
     Rotulo("lblRECEP", TopRecepciones, 258, AltoFila),
     Letra("lblB", TopFila(1), "(A)"),
     Letra("lblD", TopFila(2), "(B)"),
@@ -74,9 +75,18 @@ constexpr int Elaborado = 246, Fabricado = 299;
 constexpr const char* menudas[] = {"lblSCONIMPPB", "lblSRESTO", "lblSEXPOR"};
 constexpr LetraRotulos letra{menudas};
 
+constexpr LetraDiferencia terminos[] = {
+    {"lblB", {"PE_EXINI"}},
+    {"lblD", {"PE_ELAB"}},
+    {"lblC", {"PE_EINTER", "PE_ERESTO", "PE_EIMPOR"}},
+    {"lblE", {"PE_SCONIMPPB", "PE_SCONIMPC", "PE_SINTER", "PE_SRESTO", "PE_SEXPOR", "PE_SEXENT"}},
+    {"Label13", {"PE_PROPIO"}},
+    {"Label6", {"PE_EXFIN"}}};
+constexpr FormulaDiferencia formula{"lblFormula", terminos};
+
 }  // namespace
 
 const DisenoPagina ctrZuno555_PE{"ctrZuno555_PE",  diseno<Elaborado>, AnchoPagina, AltoPagina, {}, mayusculas,
-                                 BotonesElaborados, &productos, {}, &letra, &grados};
+                                 BotonesElaborados, &productos, {}, &letra, &grados, &formula};
 const DisenoPagina ctrZuno555_PE_New2009{"ctrZuno555_PE", diseno<Fabricado>, AnchoPagina, AltoPagina, {}, mayusculas,
-                                         BotonesElaborados, &productos, {}, &letra, &grados};
+                                         BotonesElaborados, &productos, {}, &letra, &grados, &formula};

@@ -35,7 +35,7 @@ constexpr Control propios[] = {
     RotuloPPE("lblSALMAC", 2850, 315),
     RotuloPPE("lblEXFIN", 3210, 256),
     RotuloPPE("lblDIFER", 3540, 257),
-    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotuloPPE, 3780, AnchoRotuloPPE, 195, "A + B - C - D"},
+    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotuloPPE, 3780, AnchoRotuloPPE, 195},
     LetraPPE("lblB", 1800, "(A)"),
     LetraPPE("Label2", 2145, "(B)"),
     LetraPPE("lblD", 2680, "(C)"),
@@ -45,9 +45,16 @@ constexpr Control propios[] = {
 
 constexpr auto diseno = Unir(propios, Botones);
 
+constexpr LetraDiferencia terminos[] = {{"lblB", {"PPE_EXINI"}},
+                                        {"Label2", {"PPE_ENTR"}},
+                                        {"lblD", {"PPE_SBODEG", "PPE_SALMAC"}},
+                                        {"Label3", {"PPE_EXFIN"}}};
+constexpr FormulaDiferencia formula{"lblFormula", terminos};
+
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEXINI", "lblENTR", "lblSBODEG",
                                       "lblSALMAC",    "lblEXFIN", "lblDIFER"};
 
 }  // namespace
 
-const DisenoPagina ctrZuno555_PPE{"ctrZuno555_PPE", diseno, AnchoPagina, AltoPagina, {}, mayusculas, BotonesEnProceso};
+const DisenoPagina ctrZuno555_PPE{"ctrZuno555_PPE", diseno, AnchoPagina, AltoPagina, {}, mayusculas, BotonesEnProceso,
+                                  nullptr, {}, nullptr, nullptr, &formula};

@@ -51,7 +51,7 @@ constexpr Control propios[] = {
     RotuloPPE("lblSALPP", TopFilas[3] - 30, 360),
     RotuloPPE("lblEXFIN", TopFilas[4] - 30, 256),
     RotuloPPE("lblDIFER", TopDiferencia - 90, 257),
-    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotuloPPE, TopDiferencia + 210, AnchoRotuloPPE, 195, "A + B - C - D"},
+    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotuloPPE, TopDiferencia + 210, AnchoRotuloPPE, 195},
     LetraPPE("lblB", TopFilas[0] - 30, "(A)"),
     LetraPPE("Label2", TopFilas[1] - 30, "(B)"),
     LetraPPE("lblD", TopFilas[2] + 150, "(C)"),
@@ -60,6 +60,12 @@ constexpr Control propios[] = {
 };
 
 constexpr auto diseno = Unir(propios, Botones);
+
+constexpr LetraDiferencia terminos[] = {{"lblB", {"PPE_EXINI"}},
+                                        {"Label2", {"PPE_ENTR"}},
+                                        {"lblD", {"PPE_SBODEG", "PPE_SALMAC"}},
+                                        {"Label3", {"PPE_EXFIN"}}};
+constexpr FormulaDiferencia formula{"lblFormula", terminos};
 
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE", "lblEXINI", "lblENTR",
                                       "lblSBODEG",    "lblSALPP", "lblEXFIN", "lblDIFER"};
@@ -73,4 +79,4 @@ constexpr CodigosPagina enProceso{
 }  // namespace
 
 const DisenoPagina ctrZuno555_PPE_New2009{"ctrZuno555_PPE_New2009", diseno, AnchoPagina, AltoPagina, {}, mayusculas,
-                                          BotonesEnProceso, &enProceso};
+                                          BotonesEnProceso, &enProceso, {}, nullptr, nullptr, &formula};

@@ -10,8 +10,8 @@ using namespace pagina557;
 // smaller letter, so that the six columns fit the host's frame.
 constexpr Rejilla rejilla{.izquierdas = {3000, 4365, 5730, 7095, 8460, 9825},
                           .anchos = {1380, 1380, 1380, 1380, 1380, 1380},
-                          .topEncabezados = 165,
-                          .topClaves = 345,
+                          .topEncabezados = 210,
+                          .topClaves = 390,
                           .altoClave = 360,
                           .altoCaja = 360,
                           .izquierdaRotulo = 345,
@@ -19,7 +19,7 @@ constexpr Rejilla rejilla{.izquierdas = {3000, 4365, 5730, 7095, 8460, 9825},
                           .izquierdaLetra = 30};
 
 // The top of amount row r (from 1) under the key row.
-constexpr int TopFila(int r) { return 690 + AltoFila * (r - 1); }
+constexpr int TopFila(int r) { return 735 + AltoFila * (r - 1); }
 constexpr int TopDiferencia = TopFila(16) + 45, TopRecepciones = TopFila(17), TopBotones = TopFila(18) + 180;
 constexpr int AnchoPagina = 11610, AltoPagina = TopBotones + 375;
 constexpr Fila Exini{"MB_EXINI", TopFila(1)}, Elab{"MB_ELAB", TopFila(2)}, Einter{"MB_EINTER", TopFila(3)},
@@ -34,7 +34,7 @@ template <int Elaborado>
 constexpr auto Diseno() {
   constexpr Control propios[] = {
       {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina - 375, TopRecepciones + 435},
-      {tipo::Etiqueta, "lblPRODUCTOS", "", rejilla.izquierdas[0], 0, 8205, 165, 318},
+      {tipo::Etiqueta, "lblPRODUCTOS", "", rejilla.izquierdas[0], 30, 8205, 165, 318},
       {tipo::Etiqueta, "lblCLAVE", "", rejilla.izquierdaRotulo, rejilla.topClaves + 45, rejilla.anchoRotulo,
        AltoEtiqueta, 298},
       Rotulo<rejilla>("lblEXINI", Exini.top, 245),
@@ -53,8 +53,7 @@ constexpr auto Diseno() {
       Rotulo<rejilla>("lblPROPIO", Propio.top, 285),
       Rotulo<rejilla>("lblEXFIN", Exfin.top, 256),
       {tipo::Etiqueta, "lblDIFER", "", rejilla.izquierdaRotulo, TopDiferencia - 45, rejilla.anchoRotulo, 165, 257},
-      {tipo::Etiqueta, "Label18", "", rejilla.izquierdaRotulo, TopDiferencia + 105, rejilla.anchoRotulo, 165,
-       "A + B + C - D - E - F"},
+      {tipo::Etiqueta, "Label18", "", rejilla.izquierdaRotulo, TopDiferencia + 135, rejilla.anchoRotulo, 165},
       Rotulo<rejilla>("lblRECEP", TopRecepciones, 258),
       Letra<rejilla>("lblB", Exini.top, "(A)"),
       Letra<rejilla>("lblC", Elab.top, "(B)"),
@@ -87,10 +86,20 @@ constexpr RotuloCompuesto compuestos[] = {{"lblSCONIMPPBV", 283, 309, " ", true,
 
 // Every caption in a smaller letter, the composed ones too.
 constexpr LetraRotulos menudas{};
+// The exits with duty count in pure alcohol, not in real volume.
+constexpr LetraDiferencia terminos[] = {
+    {"lblB", {"MB_EXINI"}},
+    {"lblC", {"MB_ELAB"}},
+    {"lblD", {"MB_EINTER", "MB_ERESTO", "MB_EIMPOR"}},
+    {"lblE", {"MB_SCONIMPPBA", "MB_SCONIMPCA", "MB_SINTER", "MB_SRESTO", "MB_SEXPOR", "MB_SEXENT"}},
+    {"lblF", {"MB_PROPIO"}},
+    {"Label13", {"MB_EXFIN"}}};
+constexpr FormulaDiferencia formula{"Label18", terminos};
 
 }  // namespace
 
 const DisenoPagina ctrZuno557_MB{"ctrZuno557_MB", antes2009, AnchoPagina, AltoPagina, {}, mayusculas,
-                                 BotonesBebidas, &Bebidas, compuestos, &menudas};
+                                 BotonesBebidas, &Bebidas, compuestos, &menudas, nullptr, &formula};
 const DisenoPagina ctrZuno557_MB_New2009{"ctrZuno557_MB_New2009", desde2009, AnchoPagina, AltoPagina, {},
-                                         mayusculas, BotonesBebidas, &Bebidas, compuestos, &menudas};
+                                         mayusculas, BotonesBebidas, &Bebidas, compuestos, &menudas, nullptr,
+                                         &formula};

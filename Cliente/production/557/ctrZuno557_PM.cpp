@@ -14,7 +14,7 @@ constexpr Rejilla rejilla{.izquierdas = {2805, 4260, 5685, 7110, 8535, 9960},
                           .altoCaja = 375,
                           .izquierdaRotulo = 540,
                           .anchoRotulo = 2250,
-                          .izquierdaLetra = 195};
+                          .izquierdaLetra = 240};
 
 // The top of amount row r (from 1) under the key row.
 constexpr int TopFila(int r) { return 870 + AltoFila * (r - 1); }
@@ -34,14 +34,20 @@ constexpr Control propios[] = {
     Rotulo<rejilla>("lblEMPL", Empl.top, 311),
     Rotulo<rejilla>("lblEXFIN", Exfin.top, 256),
     {tipo::Etiqueta, "lblDIFER", "", rejilla.izquierdaRotulo, TopDiferencia - 45, rejilla.anchoRotulo, 180, 257},
-    {tipo::Etiqueta, "lblFormula", "", rejilla.izquierdaRotulo, TopDiferencia + 120, rejilla.anchoRotulo, 180,
-     "A + B - C"},
+    {tipo::Etiqueta, "lblFormula", "", rejilla.izquierdaRotulo, TopDiferencia + 150, rejilla.anchoRotulo, 180},
     Rotulo<rejilla>("lblRECEP", TopRecepciones, 258),
     Letra<rejilla>("lblB", Exini.top, "(A)"),
     Letra<rejilla>("lblC", (Einter.top + Empl.top) / 2, "(B)"),
-    Letra<rejilla>("lblD", Exfin.top, "(C)"),
-    Letra<rejilla>("lblE", TopDiferencia - 60, "(D)"),
+    Letra<rejilla>("lblD", Empl.top, "(C)"),
+    Letra<rejilla>("lblE", Exfin.top, "(D)"),
+    Letra<rejilla>("lblF", TopDiferencia - 60, "(E)"),
 };
+// The letters of the printed form: employed (C), final stock (D).
+constexpr LetraDiferencia terminos[] = {{"lblB", {"PM_EXINI"}},
+                                        {"lblC", {"PM_EINTER", "PM_ERESTO", "PM_EIMPOR"}},
+                                        {"lblD", {"PM_EMPL"}},
+                                        {"lblE", {"PM_EXFIN"}}};
+constexpr FormulaDiferencia formula{"lblFormula", terminos};
 
 constexpr auto diseno = Unir(std::to_array<Control>({{tipo::Selector, "lsvPM_MATERIA", "", 0, 0, 0, 3855}}),
                              Encabezados<rejilla, 301>,
@@ -57,4 +63,4 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE", "lblEXINI", "l
 }  // namespace
 
 const DisenoPagina ctrZuno557_PM{"ctrZuno557_PM", diseno, 11610, 6930, {}, mayusculas,
-                                 BotonesMaterias, &Materias};
+                                 BotonesMaterias, &Materias, {}, nullptr, nullptr, &formula};

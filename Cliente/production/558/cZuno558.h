@@ -7,7 +7,8 @@
 // material) and six beer columns in hectolitres, each headed by its epigraph.
 // Each column's difference is its opening stock and entries less its exits,
 // the beer used in own operations (in every fiscal year) and its final
-// stock; receptions take no part. The degree-Plato flag of a column comes
+// stock; receptions and the mean degree Plato of the exits (a degree, not a
+// volume) take no part. The degree-Plato flag of a column comes
 // from its epigraph's row in the read database's list of model 558 and is
 // never stored. A new return opens each column whose previous final stock
 // was above 0 with that epigraph and stock; a save packs the written columns
@@ -60,8 +61,8 @@ class cZuno558 : public RegistroProduccion<cZuno558> {
        .empaquetado = true}};
   static constexpr DiferenciaProduccion diferencias[] = {
       {"CE_DIFER",
-       "CE_EXINI+CE_ELAB+CE_EINTER+CE_ERESTO+CE_EIMPOR-CE_SCONIMPGP-CE_SCONIMPCNE-CE_SINTER-CE_SRESTO-CE_SEXPOR-"
-       "CE_SEXENT-CE_OPEPRO-CE_EXFIN",
+       "CE_EXINI+CE_ELAB+CE_EINTER+CE_ERESTO+CE_EIMPOR-CE_SCONIMPCNE-CE_SINTER-CE_SRESTO-CE_SEXPOR-CE_SEXENT-"
+       "CE_OPEPRO-CE_EXFIN",
        posiciones}};
   // The beer epigraphs (kind EP) and their degree-Plato mark, column 5 of the list.
   static constexpr const char* tiposEpigrafe[] = {"EP"};

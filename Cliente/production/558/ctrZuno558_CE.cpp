@@ -11,12 +11,13 @@ constexpr int Izquierdas[] = {2610, 4065, 5490, 6915, 8340, 9765};
 constexpr int Anchos[] = {1470, 1440, 1440, 1440, 1440, 1440};
 constexpr int TopClaves = 510, AltoCaja = 375, AnchoBoton = 225, AltoBoton = 195;
 constexpr int IzquierdaRotulo = 345, AnchoRotulo = 2250, AnchoGrid = 11235;
-constexpr int AnchoPagina = 11610, AltoPagina = 6930, TopBotones = 6345;
+constexpr int AnchoPagina = 11610, AltoPagina = 6930, TopBotones = 6450;
 constexpr int Ninguna = -1;
 
 // A row of the beer account in each layout: the stem of its fields, its
 // caption label and string, the top of its boxes and its group letter
-// (Ninguna: the layout has no such row or letter).
+// (Ninguna: the layout has no such row or letter), before 2009 another
+// when `letraAntes` says so.
 struct Fila {
   Patron raiz;
   const char* rotulo;
@@ -25,6 +26,7 @@ struct Fila {
   const char* letra = nullptr;
   const char* nombreLetra = nullptr;
   int topLetra = Ninguna, topLetra2009 = Ninguna;
+  const char* letraAntes = nullptr;
 };
 
 constexpr Fila Filas[] = {
@@ -36,23 +38,24 @@ constexpr Fila Filas[] = {
     {"CE_SCONIMPGP", "lblSCONIMPGP", 340, 340, 2640, 2640},
     {"CE_SCONIMPCNE", "lblSCONIMPCNE", 341, 363, 3000, 3000},
     {"CE_SINTER", "lblSINTER", 252, 252, 3360, 3360},
-    {"CE_SRESTO", "lblSRESTO", 253, 253, 3720, 3720, "(D)", "lblE", 3480, 3480},
+    {"CE_SRESTO", "lblSRESTO", 253, 253, 3720, 3720, "(D)", "lblE", 3802, 3802},
     {"CE_SEXPOR", "lblSEXPOR", 254, 254, 4065, 4065},
     {"CE_SEXENT", "lblSEXENT", 255, 255, 4425, 4425},
     {"CE_OPEPRO", "lblOPEPRO", 285, 285, Ninguna, 4785, "(E)", "Label1", Ninguna, 4875},
-    {"CE_EXFIN", "lblEXFIN", 256, 256, 4785, 5145, "(F)", "Label13", 4875, 5250},
-    {"CE_RECEP", "lblRECEP", 258, 258, 5490, 5865},
+    {"CE_EXFIN", "lblEXFIN", 256, 256, 4785, 5145, "(F)", "Label13", 4875, 5250, "(E)"},
+    {"CE_RECEP", "lblRECEP", 258, 258, 5625, 6000},
 };
 constexpr std::size_t NumeroFilas = std::size(Filas);
 
-// The difference row: its labels' top, the band behind it, the letter beside
-// it and the formula under its caption.
+// The difference row: its labels' top, the band behind it, its letter and
+// the letter's top, and the formula under its caption, both inside the band.
 struct Diferencia {
-  int top, topBanda, topLetra, topFormula, altoGrid;
-  const char* formula;
+  int top, topBanda;
+  const char* letra;
+  int topLetra, topFormula, altoGrid;
 };
-constexpr Diferencia Diferencias[] = {{5235, 5145, 5220, 5295, 5865, "A + B + C - D - F"},
-                                      {5610, 5520, 5595, 5670, 6240, "A + B + C - D - E - F"}};
+constexpr int AltoBanda = 450;
+constexpr Diferencia Diferencias[] = {{5250, 5145, "(F)", 5280, 5370, 6000}, {5625, 5520, "(G)", 5655, 5745, 6375}};
 
 template <bool D>
 constexpr int TopDe(const Fila& f) {
@@ -88,10 +91,18 @@ constexpr auto Columna = Unir(
                                       std::max(TopDe<D>(Filas[I]), 0), Anchos[C - 1], AltoCaja}...});
     }(std::make_index_sequence<NumeroFilas>())));
 
+// A caption is as high as its row, up to the next row of the layout.
+template <bool D>
+constexpr int AltoRotulo(std::size_t i) {
+  for (std::size_t j = i + 1; j < NumeroFilas; ++j)
+    if (TopDe<D>(Filas[j]) != Ninguna) return std::min(AltoCaja, TopDe<D>(Filas[j]) - TopDe<D>(Filas[i]));
+  return AltoCaja;
+}
+
 template <bool D>
 constexpr auto Rotulos = DeLaEra<D>([]<std::size_t... I>(std::index_sequence<I...>) {
   return std::to_array<Control>({{tipo::Etiqueta, Filas[I].rotulo, "", IzquierdaRotulo, TopDe<D>(Filas[I]),
-                                  AnchoRotulo, AltoCaja, D ? Filas[I].cadena2009 : Filas[I].cadena}...});
+                                  AnchoRotulo, AltoRotulo<D>(I), D ? Filas[I].cadena2009 : Filas[I].cadena}...});
 }(std::make_index_sequence<NumeroFilas>()));
 
 template <bool D>
@@ -104,7 +115,7 @@ constexpr auto Letras = [] {
   std::size_t k = 0;
   for (const Fila& f : Filas)
     if (const int top = D ? f.topLetra2009 : f.topLetra; top != Ninguna)
-      r[k++] = {tipo::Etiqueta, f.nombreLetra, "", 15, top, 315, 195, f.letra};
+      r[k++] = {tipo::Etiqueta, f.nombreLetra, "", 15, top, 315, 195, D || !f.letraAntes ? f.letra : f.letraAntes};
   return r;
 }();
 
@@ -121,12 +132,12 @@ constexpr auto Propios = [] {
   constexpr Diferencia d = Diferencias[D];
   return std::to_array<Control>({
       {tipo::Forma, "Shape1", "", 0, 0, AnchoGrid, d.altoGrid},
-      {tipo::Forma, "Shape2", "", 0, d.topBanda, AnchoGrid, 360},
-      {tipo::Etiqueta, "lblPRODUCTOS", "", 2580, 0, 8670, 195, 319},
+      {tipo::Forma, "Shape2", "", 0, d.topBanda, AnchoGrid, AltoBanda},
+      {tipo::Etiqueta, "lblPRODUCTOS", "", 2580, 45, 8670, 195, 319},
       {tipo::Etiqueta, "lblCLAVE", "", 75, 615, 2505, 195, 19},
       {tipo::Etiqueta, "lblDIFER", "", IzquierdaRotulo, d.topBanda + 15, AnchoRotulo, 195, 257},
-      {tipo::Etiqueta, "Label18", "", 330, d.topFormula + 15, AnchoRotulo, 195, d.formula},
-      {tipo::Etiqueta, "Label15", "", 15, d.topLetra, 315, 195, "(G)"},
+      {tipo::Etiqueta, "Label18", "", 330, d.topFormula + 15, AnchoRotulo, 195},
+      {tipo::Etiqueta, "Label15", "", 15, d.topLetra, 315, 195, d.letra},
       {tipo::Selector, "lsvCE_EPIG", "", 0, 0, 0, 3855},
   });
 }();
@@ -142,7 +153,8 @@ constexpr auto Diseno =
     Unir(Propios<D>, Rotulos<D>, Letras<D>,
          PorLinea<1, 6>([]<int C> { return Columna<D, C>; }), Difer<D>, Botones);
 
-// The row captions, of two lines in a smaller letter.
+// The row captions, of two lines in a letter two pixels smaller, so that
+// both lines fit the height of their row in either language.
 template <bool D>
 constexpr auto Nombres = [] {
   std::array<const char*, FilasDe<D>> r{};
@@ -154,10 +166,20 @@ constexpr auto Nombres = [] {
 template <bool D>
 constexpr auto Menudas = Unir(Nombres<D>, std::to_array({"lblDIFER"}));
 template <bool D>
-constexpr LetraRotulos LetraMenuda{Menudas<D>};
+constexpr LetraRotulos LetraMenuda{Menudas<D>, 2};
 // The title, the key row's caption and the row captions in capitals.
 template <bool D>
 constexpr auto Mayusculas = Unir(std::to_array({"lblPRODUCTOS", "lblCLAVE"}), Menudas<D>);
+
+// The difference's terms, lettered as the printed form of each era letters
+// them: the exits count by volume, not by their mean degree Plato.
+constexpr LetraDiferencia Entradas[] = {
+    {"lblB", {"CE_EXINI"}}, {"lblC", {"CE_ELAB"}}, {"lblD", {"CE_EINTER", "CE_ERESTO", "CE_EIMPOR"}},
+    {"lblE", {"CE_SCONIMPCNE", "CE_SINTER", "CE_SRESTO", "CE_SEXPOR", "CE_SEXENT"}}};
+constexpr auto Terminos2009 = Unir(Entradas, std::to_array<LetraDiferencia>({{"Label1", {"CE_OPEPRO"}}, {"Label13", {"CE_EXFIN"}}}));
+constexpr auto TerminosAntes = Unir(Entradas, std::to_array<LetraDiferencia>({{"Label13", {"CE_EXFIN"}}}));
+constexpr FormulaDiferencia Formula2009{"Label18", Terminos2009};
+constexpr FormulaDiferencia FormulaAntes{"Label18", TerminosAntes};
 
 // Page 0 is the raw materials.
 constexpr BotonPagina Botones558[] = {{"picAtras", 0}};
@@ -170,6 +192,8 @@ constexpr CodigosPagina Codigos{"CE_EPIG", "CE_EXINI", 6, {"558", Epigrafes, fal
 }  // namespace
 
 const DisenoPagina ctrZuno558_CE{"ctrZuno558_CE", Diseno<false>, AnchoPagina, AltoPagina, {}, Mayusculas<false>,
-                                 Botones558, &Codigos, {}, &LetraMenuda<false>};
+                                 Botones558, &Codigos, {}, &LetraMenuda<false>, nullptr,
+                                 &FormulaAntes};
 const DisenoPagina ctrZuno558_CE_New2009{"ctrZuno558_CE_New2009", Diseno<true>, AnchoPagina, AltoPagina, {},
-                                         Mayusculas<true>, Botones558, &Codigos, {}, &LetraMenuda<true>};
+                                         Mayusculas<true>, Botones558, &Codigos, {}, &LetraMenuda<true>,
+                                         nullptr, &Formula2009};

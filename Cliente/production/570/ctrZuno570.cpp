@@ -37,16 +37,25 @@ constexpr Control propios[] = {
     Letra<geometria>("lblB", 870, "(A)"),
     Letra<geometria>("lblC", 1215, "(B)"),
     Letra<geometria>("lblD", 1935, "(C)"),
-    Letra<geometria>("Label5", 2640, "(D)"),
-    Letra<geometria>("lblE", 3360, "(E)"),
-    Letra<geometria>("lblF", 4425, "(F)"),
-    Letra<geometria>("Label13", 5145, "(G)"),
-    Letra<geometria>("Label15", 5565, "(H)", 255),
-    {tipo::Etiqueta, "Label18", "", 525, 5700, 2250, 165, "A + B + C - D - E - F - G"},
+    Letra<geometria>("lblE", 3352, "(D)"),
+    Letra<geometria>("lblF", 4605, "(E)"),
+    Letra<geometria>("Label13", 5145, "(F)"),
+    Letra<geometria>("Label15", 5565, "(G)", 255),
+    {tipo::Etiqueta, "Label18", "", 525, 5700, 2250, 165},
     {tipo::BotonAceptar, "picGuardar", "", 4020, 6360, 1575, 285, 28},
     {tipo::BotonCancelar, "picCancelar", "", 5880, 6360, 1575, 285, 29},
     {tipo::Selector, "lsvEPIG", "", 0, 0, 0, 3855},
 };
+
+// The letters of the printed form: the exits (D), with duty, under
+// suspension and exempt; the own consumption (E), with and without duty.
+constexpr LetraDiferencia terminos[] = {{"lblB", {"EXINI"}},
+                                        {"lblC", {"ELAB"}},
+                                        {"lblD", {"EINTER", "ERESTO", "EIMPOR"}},
+                                        {"lblE", {"SCONIMP", "SINTER", "SRESTO", "SEXPOR", "SEXENT"}},
+                                        {"lblF", {"AUTCIMP", "AUTSIMP"}},
+                                        {"Label13", {"EXFIN"}}};
+constexpr FormulaDiferencia formula{"Label18", terminos};
 
 constexpr auto diseno =
     Unir(rotulos, columnas, existencias::Diferencias<geometria, 6, 5565>, propios, existencias::Epigrafes<geometria, 6>);
@@ -61,4 +70,5 @@ constexpr CodigosPagina codigos = existencias::Codigos("570", 6, 8000, 6000);
 
 }  // namespace
 
-const DisenoPagina ctrZuno570{"ctrZuno570", diseno, 11610, 6690, {}, mayusculas, {}, &codigos, {}, &existencias::LetraPagina};
+const DisenoPagina ctrZuno570{"ctrZuno570", diseno, 11610, 6690, {}, mayusculas, {}, &codigos, {}, &existencias::LetraPagina,
+                               nullptr, &formula};

@@ -49,16 +49,26 @@ inline constexpr RotuloCompuesto Compuestos[] = {
 };
 
 using existencias::Letra;
-// The title, the epigraph caption and the letters of the rows down to the exempt exits.
+// The title, the epigraph caption and the letters of the rows down to the
+// exempt exits, as the printed form letters them: the exits with duty (D),
+// the exits under suspension and the exempt ones (E).
 inline constexpr Control Encabezados[] = {
     {tipo::Etiqueta, "lblPRODUCTOS", "", 4050, 0, 5715, 165, 333},
     {tipo::Etiqueta, "lblEPIG", "", 1545, 420, 2250, 195, 19},
     Letra<Geometria>("lblB", 690, "(A)"),
     Letra<Geometria>("lblC", 1035, "(B)"),
     Letra<Geometria>("lblD", 1725, "(C)"),
-    Letra<Geometria>("lblE", 3600, "(D)"),
-    Letra<Geometria>("lblF", 5160, "(E)"),
+    Letra<Geometria>("lblE", 2760, "(D)"),
+    Letra<Geometria>("lblF", 4125, "(E)"),
 };
+
+// The difference's terms down to the exempt exits: the exits count by their
+// quantities, not their values.
+inline constexpr LetraDiferencia TerminoExistencia{"lblB", {"EXINI"}};
+inline constexpr LetraDiferencia TerminoElaborado{"lblC", {"ELAB"}};
+inline constexpr LetraDiferencia TerminoEntradas{"lblD", {"EINTER", "ERESTO", "EIMPOR"}};
+inline constexpr LetraDiferencia TerminoConImpuesto{"lblE", {"SCONIMPC"}};
+inline constexpr LetraDiferencia TerminoSinImpuesto{"lblF", {"SINTERC", "SRESTOC", "SEXPORC", "SEXENT"}};
 
 inline constexpr CodigosPagina Codigos = existencias::Codigos("580", 4, 5000);
 

@@ -9,7 +9,7 @@ using namespace pagina580;
 constexpr Control propios[] = {
     Letra<Geometria>("Label13", 5505, "(F)"),
     Letra<Geometria>("Label15", 5910, "(G)", 255),
-    {tipo::Etiqueta, "Label18", "", 1815, 6030, 2250, 165, "A + B + C - D - E - F"},
+    {tipo::Etiqueta, "Label18", "", 1815, 6030, 2250, 165, nullptr},
 };
 
 constexpr auto diseno = Unir(Encabezados, Rotulos<246, Rotulo{"EXFIN", 5505, 256}, Rotulo{"DIFER", 5850, 257, 165},
@@ -17,9 +17,14 @@ constexpr auto diseno = Unir(Encabezados, Rotulos<246, Rotulo{"EXFIN", 5505, 256
                              propios, Columnas<Fila{"EXFIN", 5505}, Fila{"RECEP", 6195}>,
                              existencias::Diferencias<Geometria, 4, 5910>, Botones<6570>, existencias::Epigrafes<Geometria, 4>);
 
+constexpr LetraDiferencia terminos[] = {TerminoExistencia, TerminoElaborado, TerminoEntradas,
+                                        TerminoConImpuesto, TerminoSinImpuesto, {"Label13", {"EXFIN"}}};
+constexpr FormulaDiferencia formula{"Label18", terminos};
+
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",  "lblEXINI",  "lblELAB",  "lblEINTER", "lblERESTO",
                                       "lblEIMPOR",    "lblSEXENT", "lblEXFIN", "lblDIFER", "lblRECEP"};
 
 }  // namespace
 
-const DisenoPagina ctrZuno580{"ctrZuno580", diseno, 11610, 6930, {}, mayusculas, {}, &Codigos, Compuestos, &existencias::LetraPagina};
+const DisenoPagina ctrZuno580{"ctrZuno580", diseno, 11610, 6930, {}, mayusculas, {}, &Codigos, Compuestos, &existencias::LetraPagina,
+                              nullptr, &formula};

@@ -10,7 +10,7 @@ constexpr Control propios[] = {
     Letra<Geometria>("Label2", 5505, "(F)"),
     Letra<Geometria>("Label13", 5850, "(G)"),
     Letra<Geometria>("Label15", 6255, "(H)", 255),
-    {tipo::Etiqueta, "Label18", "", 1815, 6375, 2250, 165, "A + B + C - D - E - F - G"},
+    {tipo::Etiqueta, "Label18", "", 1815, 6375, 2250, 165, nullptr},
 };
 
 constexpr auto diseno = Unir(
@@ -20,6 +20,10 @@ constexpr auto diseno = Unir(
     propios, Columnas<Fila{"OPEPRO", 5505}, Fila{"EXFIN", 5850}, Fila{"RECEP", 6540}>,
     existencias::Diferencias<Geometria, 4, 6255>, Botones<6975>, existencias::Epigrafes<Geometria, 4>);
 
+constexpr LetraDiferencia terminos[] = {TerminoExistencia, TerminoElaborado,    TerminoEntradas,     TerminoConImpuesto,
+                                        TerminoSinImpuesto, {"Label2", {"OPEPRO"}}, {"Label13", {"EXFIN"}}};
+constexpr FormulaDiferencia formula{"Label18", terminos};
+
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",   "lblEXINI",  "lblELAB",  "lblEINTER",
                                       "lblERESTO",    "lblEIMPOR", "lblSEXENT", "lblOPEPRO", "lblEXFIN",
                                       "lblDIFER",     "lblRECEP"};
@@ -27,4 +31,4 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",   "lblEXINI",  
 }  // namespace
 
 const DisenoPagina ctrZuno580_New2009{"ctrZuno580_New2009", diseno, 11610, 7395, {}, mayusculas, {}, &Codigos, Compuestos,
-                                        &existencias::LetraPagina};
+                                        &existencias::LetraPagina, nullptr, &formula};

@@ -87,15 +87,16 @@ TEST_F(Registro558, EveryLoadDerivesTheDegreePlatoFlagsFromTheEpigraphList) {
   EXPECT_FALSE(get(otra, "CE_GRADO5").toBool());
 }
 
-// The binder's differences: receptions take no part, own operations count
-// in every year; every column is recomputed on any call.
+// The binder's differences: receptions and the mean degree Plato take no
+// part, own operations count in every year; every column is recomputed on any call.
 TEST_F(Registro558, TheBinderRecomputesEveryColumnsDifference) {
   cZuno558& r = abrir(bases.cabecera("558", 2008, "2", "03"), 2008, 3);
   for (const auto& [tag, valor] : {std::pair{"CE_EXINI1", "10000"}, {"CE_ELAB1", "5000"}, {"CE_SINTER1", "3000"},
-                                   {"CE_EXFIN1", "12000"}, {"CE_RECEP1", "8000"}, {"CE_SCONIMPGP2", "150"}})
+                                   {"CE_EXFIN1", "12000"}, {"CE_RECEP1", "8000"}, {"CE_SCONIMPGP2", "150"},
+                                   {"CE_EXINI2", "1000"}})
     AsignarCampoProd(12, QLatin1String(tag), QLatin1String(valor));
   EXPECT_EQ(get(r, "CE_DIFER1"), 0.0);
-  EXPECT_EQ(get(r, "CE_DIFER2"), -1.5);
+  EXPECT_EQ(get(r, "CE_DIFER2"), 10.0);
   AsignarCampoProd(12, QStringLiteral("CE_OPEPRO1"), QStringLiteral("500"));
   EXPECT_EQ(get(r, "CE_DIFER1"), -5.0);
   Asignar(r, "CE_EXFIN3", 700.0);

@@ -191,7 +191,7 @@ TEST_F(Ventana557, ACodeAnotherColumnHoldsIsRefusedInBothLanguages) {
     EXPECT_EQ(texto(w, "lblPRODUCTOS"), CadenaIdioma(317).toUpper());
     EXPECT_EQ(texto(w, "lblEINTER"), CadenaIdioma(248).toUpper());
     EXPECT_EQ(texto(w, "lblPro1"), CadenaIdioma(301));
-    EXPECT_EQ(texto(w, "lblFormula"), "A + B - C");
+    EXPECT_EQ(texto(w, "lblFormula"), "A + B - C - D");
     {
       Respuestas respuestas({1});
       ASSERT_TRUE(codigo(w, "picPM_MATERIA2", "3", "lsvPM_MATERIA"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ImpresionDesdeLista.h"
+#include "LecturaPdf.h"
 #include "Modal.h"
 #include "VentanaProduccion.h"
 #include "production/558/cZuno558.h"
@@ -96,12 +98,12 @@ struct Diseno {
   const char* salidas;      // the second row of exits with duty
   const char* formula;
   bool operaciones;         // the row of own operations
-  const char* diferencia;   // column 1's difference with the degree-Plato exits
-  const char* sinGrado;     // and once they are gone
+  const char* diferencia;   // column 1's difference, which the mean degree Plato never moves
+  const char* letraDiferencia;
 };
 const Diseno disenos[] = {
-    {eras[0], "SALIDAS CON IMP. VOLUMEN HL. ", "A + B + C - D - E - F", true, "15,00", "45,00"},
-    {eras[1], "SALIDAS CON IMPUESTOS CONSUMO NO EXENTO", "A + B + C - D - F", false, "20,00", "50,00"},
+    {eras[0], "SALIDAS CON IMP. VOLUMEN HL. ", "A + B + C - D - E - F", true, "45,00", "(G)"},
+    {eras[1], "SALIDAS CON IMPUESTOS CONSUMO NO EXENTO", "A + B + C - D - E", false, "50,00", "(F)"},
 };
 
 TEST_F(Ventana558, EpigraphsArePickedAndOnlyAMarkedOneOpensTheDegreePlatoExits) {
@@ -150,11 +152,11 @@ TEST_F(Ventana558, EpigraphsArePickedAndOnlyAMarkedOneOpensTheDegreePlatoExits) 
     EXPECT_EQ(texto(w, "lblCE_DIFER2"), "-1,50");
     EXPECT_EQ(texto(w, "cnuCE_SCONIMPGP1"), "30,00");
 
-    // An epigraph without the mark closes the row and takes its amount out of the difference.
+    // An epigraph without the mark closes the row; the difference stays.
     ASSERT_TRUE(epigrafe(w, 1, "1b"));
     EXPECT_FALSE(abierta(w, "cnuCE_SCONIMPGP1"));
     EXPECT_EQ(texto(w, "cnuCE_SCONIMPGP1"), "");
-    EXPECT_EQ(texto(w, "lblCE_DIFER1"), d.sinGrado);
+    EXPECT_EQ(texto(w, "lblCE_DIFER1"), d.diferencia);
     EXPECT_EQ(Leer(g558(), "CE_SCONIMPGP1").toDouble(), 0);
 
     boton(w, "picGuardar");
@@ -170,7 +172,7 @@ TEST_F(Ventana558, EpigraphsArePickedAndOnlyAMarkedOneOpensTheDegreePlatoExits) 
     ASSERT_TRUE(w);
     EXPECT_EQ(texto(w, "txtCE_EPIG1"), "1b");
     EXPECT_EQ(texto(w, "cnuCE_SCONIMPCNE1"), "10,00");
-    EXPECT_EQ(texto(w, "lblCE_DIFER1"), d.sinGrado);
+    EXPECT_EQ(texto(w, "lblCE_DIFER1"), d.diferencia);
     EXPECT_FALSE(abierta(w, "cnuCE_SCONIMPGP1"));
     EXPECT_FALSE(g558().Modificado());
     boton(w, "picCancelar");
@@ -290,7 +292,7 @@ TEST_F(Ventana558, ANewReturnOpensTheCarriedColumnsWithTheirEpigraphsMark) {
 }
 
 // Each row letter of the beer page stands beside the row it names, the
-// difference's (G) in the difference band, in either era.
+// difference's in the difference band, in either era.
 TEST_F(Ventana558, EachRowLetterStandsBesideItsRow) {
   for (const Era& e : eras) {
     SCOPED_TRACE(e.ejercicio);
@@ -311,9 +313,43 @@ TEST_F(Ventana558, EachRowLetterStandsBesideItsRow) {
       EXPECT_GE(centro(letra), arriba) << letra;
       EXPECT_LE(centro(letra), abajo) << letra;
     }
-    EXPECT_EQ(texto(w, "Label15"), "(G)");
+    // The printed form's letters: before 2009 the final stock (E), the difference (F).
+    EXPECT_EQ(texto(w, "Label13"), e.ejercicio >= 2009 ? "(F)" : "(E)");
+    EXPECT_EQ(texto(w, "Label15"), e.ejercicio >= 2009 ? "(G)" : "(F)");
     boton(w, "picCancelar");
   }
+}
+
+using Impresion558 = ImpresionDesdeLista<Ventana558>;
+
+// The mean degree Plato of the exits is a degree, not a volume: a column of
+// epigraph 5 (marked for it) with 10,00 of opening stock and 21,00 of degree
+// shows, stores and prints a difference of 10,00.
+TEST_F(Impresion558, TheMeanDegreePlatoTakesNoPartInTheDifferenceShownStoredOrPrinted) {
+  bases.ejecutar(bases.lec, {"insert into T06_TIPOS3 values ('558', 'EP', '5', 'Cerveza de grado Plato superior a 19', "
+                             "'19 Plato gradutik gorako garagardoa', 'S')"});
+  const Long secdec = bases.cabecera("558", 2010, "2", "03");
+  frmZunoProduccion* w = cerveza(secdec);
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(epigrafe(w, 1, "5"));
+  EXPECT_TRUE(abierta(w, "cnuCE_SCONIMPGP1"));
+  teclear(w, "cnuCE_EXINI1", "10");
+  teclear(w, "cnuCE_SCONIMPGP1", "21");
+  EXPECT_EQ(texto(w, "lblCE_DIFER1"), "10,00");
+  boton(w, "picGuardar");
+  EXPECT_EQ(guardada(secdec, "CE_SCONIMPGP1"), 2100.0);
+  EXPECT_EQ(guardada(secdec, "CE_DIFER1"), 1000.0);
+
+  imprimir(secdec);
+  EXPECT_TRUE(dialogo);
+  EXPECT_EQ(informe, "");
+  // The difference row (G) of column 1 reads 10,00, beside the 21,00 of degree and the opening stock.
+  QStringList impresos;
+  for (const PalabraPdf& p : PalabrasPdf(salida.pdf))
+    if (p.texto.contains(u',')) impresos.append(p.texto);
+  EXPECT_EQ(impresos.count(QStringLiteral("10,00")), 2) << impresos.join(u' ').toStdString();
+  EXPECT_EQ(impresos.count(QStringLiteral("21,00")), 1) << impresos.join(u' ').toStdString();
+  EXPECT_FALSE(impresos.contains(QStringLiteral("-11,00")));
 }
 
 }  // namespace

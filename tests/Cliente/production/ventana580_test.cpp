@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScopeGuard>
 
-#include "ImpresionAPdf.h"
+#include "ImpresionDesdeLista.h"
 #include "VentanaProduccion.h"
-#include "printing/frmZunoImp.h"
 #include "production/580/cZuno580.h"
-#include "ventanas/Errores.h"
-#include "ventanas/frmZunoListaErrores.h"
 
 namespace {
 
@@ -183,38 +178,7 @@ TEST_F(Ventana580, NoCaptionOfTheStockAccountPagesRunsIntoAnotherInEitherLanguag
   }
 }
 
-// Printing a 580 from the list of returns: the print dialog answered with
-// the taxpayer's copy onto a PDF file, the check's error list and the error
-// report answered should they show. Each modal window is answered only while
-// the print runs, so none is left waiting.
-struct Impresion580 : Ventana580 {
-  ImpresionAPdf salida{"580.pdf"};
-  QStringList errores;   // the lines of the validation-error list, if it showed
-  QString informe;       // the error report's texts, if it showed
-  bool dialogo = false;  // the print dialog showed
-
-  void imprimir(Long secdec) {
-    if (frmZunoListaDeclaraciones* abierta = frmZunoListaDeclaraciones::abierta()) abierta->Descargar();
-    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
-    ASSERT_TRUE(elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec)));
-    SiSeAbre<frmZunoImp> opciones([&](frmZunoImp* d) {
-      dialogo = true;
-      pulsar(d->formulario().control(u"chkint"));
-      pulsar(d->formulario().control(u"picAceptar"));
-    });
-    SiSeAbre<frmZunoListaErrores> lineas([&](frmZunoListaErrores* w) {
-      errores = textos(w->formulario().control<QTreeWidget>(u"lstListaErrores"));
-      pulsar(w->formulario().control(u"picAceptar"));
-    });
-    SiSeAbre<frmZunoGestErrores> fallo([&](frmZunoGestErrores* w) {
-      for (const QLineEdit* l : w->findChildren<QLineEdit*>()) informe += l->text() + u'\n';
-      for (const QPlainTextEdit* l : w->findChildren<QPlainTextEdit*>()) informe += l->toPlainText() + u'\n';
-      w->reject();
-    });
-    pulsar(lista->formulario().control(u"picImprimir"));
-    lista->Descargar();
-  }
-};
+using Impresion580 = ImpresionDesdeLista<Ventana580>;
 
 // A return whose check fails shows its error list once the print dialog is
 // accepted and prints nothing; once its epigraph is mended the same return
