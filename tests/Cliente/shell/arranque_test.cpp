@@ -506,21 +506,28 @@ TEST_F(Programa, ExitAsksTheOpenWindowsFirstAndEndsWhenAllHaveClosed) {
   }
 }
 
-TEST_F(Programa, TheAboutBoxShowsTheVersionInTheLanguage) {
+TEST_F(Programa, TheAboutBoxShowsItsTitleAndTheVersionInTheLanguage) {
   ASSERT_TRUE(arrancado);
   MDIZuno mdi;
   mostrar(mdi);
-  for (auto [codigo, version] : {std::pair{"C", "Versión 3.40.1"}, std::pair{"E", "3.40.1 bertsioa"}}) {
-    gGeneral().setIDI(codigo);
-    QString visto, descripcion;
+  struct Caso {
+    const char *codigo, *titulo, *version, *aceptar;
+  } casos[] = {{"C", "Acerca de Zuno", "Versión 3.40.1", "&Aceptar"}, {"E", "Zuno programari buruz", "3.40.1 bertsioa", "&Ados"}};
+  for (const Caso& c : casos) {
+    gGeneral().setIDI(c.codigo);
+    QString titulo, visto, descripcion, aceptar;
     AlAbrirse<frmZunoAbout>([&](frmZunoAbout* w) {
+      titulo = w->windowTitle();
       visto = w->formulario().control<QLabel>(u"lblVersion")->text();
       descripcion = w->formulario().control<QLabel>(u"lblDescripcion")->text();
+      aceptar = w->formulario().control<QLabel>(u"lblAceptar")->text();
       QTest::mouseClick(w->formulario().control(u"lblAceptar"), Qt::LeftButton);
     });
     mdi.accion("mnuacerca")->trigger();
-    EXPECT_EQ(visto, version);
+    EXPECT_EQ(titulo, c.titulo);
+    EXPECT_EQ(visto, c.version);
     EXPECT_EQ(descripcion, CadenaIdioma(241));
+    EXPECT_EQ(aceptar, c.aceptar);
   }
   gGeneral().setIDI("C");
 }
