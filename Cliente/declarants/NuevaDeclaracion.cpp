@@ -222,7 +222,8 @@ void cZunoNuevaDec::ObtenerDeclaracion() {
       tipoCAE_ = codigo;
       noCAE_.clear();
     } else {
-      tipoCAE_ = CadenaIdioma(418);
+      // A kind, as those of the list, reads the same in both languages.
+      tipoCAE_ = Cadena(418);
       noCAE_ = codigo;
     }
     setNESTAB(a(EnCabecera("NESTAB")).toString());

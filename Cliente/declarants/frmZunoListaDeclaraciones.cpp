@@ -267,7 +267,7 @@ void ponerBoton(QWidget* caja, bool habilitar) { HabilitarBoton(caja, nullptr, Q
 void frmZunoListaDeclaraciones::CaptionEditar() {
   const QTreeWidgetItem* elemento = lista()->currentItem();
   const bool produccion = elemento && EsModeloProduccion(elemento->text(4)) == 1;
-  f_.control<QLabel>(u"lblEdCAE")->setText(produccion ? QStringLiteral("Ed. Establ.") : CadenaIdioma(223));
+  f_.control<QLabel>(u"lblEdCAE")->setText(CadenaIdioma(produccion ? 435 : 223));
 }
 
 namespace {

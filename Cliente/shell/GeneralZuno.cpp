@@ -5,10 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QTranslator>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "com/Biblioteca.h"
@@ -16,6 +17,7 @@
 #include "ortulib/Ortulib.h"
 #include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
+#include "shell/Candado.h"
 #include "shell/MDIZuno.h"
 #include "shell/cZunoGeneral.h"
 #include "shell/frmZunoInicio.h"
@@ -25,36 +27,36 @@
 
 namespace {
 
-// The program's lock in the data folder it opens, held for the run. The
-// lock of a copy that ended without letting it go is taken over; one held
-// by a running copy is never.
+// The program's lock on its data folder, held for the run.
 struct CandadoZuno {
-  std::unique_ptr<QLockFile> fichero;
+  std::unique_ptr<Candado> candado;
 };
 
-// Takes the lock of the data folder; false when another copy of the program
-// holds it. A folder where no lock can be made is left to the databases' own errors.
-bool TomarCandado(const QString& carpetaDatos) {
-  auto fichero = std::make_unique<QLockFile>(carpetaDatos + QStringLiteral("Zuno.lock"));
-  fichero->setStaleLockTime(0);
-  if (!fichero->tryLock(0) && fichero->error() == QLockFile::LockFailedError) return false;
-  contexto().global<CandadoZuno>().fichero = std::move(fichero);
-  return true;
+// The message that tells why the lock of the data folder was not taken.
+QString DichoCandado(const Candado& c) {
+  const QString fichero = QDir::toNativeSeparators(c.fichero());
+  if (c.estado() == Candado::Estado::Ocupado)
+    return CadenaIdioma(437).arg(QDir::toNativeSeparators(contexto().RutaTablas));
+  if (c.error() == EISDIR) return CadenaIdioma(438).arg(fichero);
+  if (c.error() == EACCES || c.error() == EPERM || c.error() == EROFS) return CadenaIdioma(439).arg(fichero);
+  return CadenaIdioma(440).arg(fichero, QString::fromLocal8Bit(std::strerror(c.error())));
 }
 
-// Says that another copy has the data open, in the language stored in it
-// (Spanish when it cannot be read).
-void AvisarOtraCopia() {
+// Takes the lock of the data folder for the run; when another copy of the
+// program holds it, or it cannot be taken, says so in the language stored
+// there (Spanish when that cannot be read) and answers false.
+bool TomarCandado(const QString& carpetaDatos) {
+  auto candado = std::make_unique<Candado>(carpetaDatos + QStringLiteral("Zuno.lock"));
+  if (candado->estado() == Candado::Estado::Tomado) {
+    contexto().global<CandadoZuno>().candado = std::move(candado);
+    return true;
+  }
   try {
     if (QFileInfo::exists(contexto().RutaMdbMod)) gGeneral().TomarIdiomaGuardado();
   } catch (const plataforma::Error&) {
   }
-  Mensaje(IDI(QStringLiteral("Zuno ya está abierto con los datos de %1. Use esa copia del programa, o ciérrela "
-                             "antes de volver a abrirlo."),
-              QStringLiteral("Zuno irekita dago jada %1 karpetako datuekin. Erabili programaren kopia hori, edo "
-                             "itxi berriro ireki aurretik."))
-              .arg(QDir::toNativeSeparators(contexto().RutaTablas)),
-          TituloAplicacion, true);
+  Mensaje(DichoCandado(*candado), TituloAplicacion, true);
+  return false;
 }
 
 // The translator of Qt's own texts, installed while the program runs.
@@ -144,10 +146,7 @@ bool Arrancar(const QString& carpetaPrograma) {
     ShowError(QStringLiteral("General"), QStringLiteral("General.Main"), e.description());
     return false;
   }
-  if (!TomarCandado(contexto().RutaTablas)) {
-    AvisarOtraCopia();
-    return false;
-  }
+  if (!TomarCandado(contexto().RutaTablas)) return false;
   if (!Traspaso()) return false;
   LeerPreferencias();
   frmZunoInicio inicio;

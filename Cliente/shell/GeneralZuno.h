@@ -10,8 +10,9 @@ class QWidget;
 inline const QString TituloAplicacion = QStringLiteral("Zuno");
 
 // Start-up, in order: the paths, the version, the library, the lock of the
-// data folder (held by another copy of the program: a message in the
-// language stored there, and the data is not opened), the schema upgrade,
+// data folder (held by another running copy of the program, or one that
+// cannot be taken: a message in the language stored there naming the
+// folder or the file, and the data is not opened), the schema upgrade,
 // the settings, the splash with the update check; answers
 // false when the program must end: a report has said why, or the update
 // check handed the download to the browser. The main window comes after it.

@@ -21,7 +21,7 @@ const Control diseno[] = {
 
 frmZunoAbout::frmZunoAbout(QWidget* padre) : QDialog(padre), f_(this, diseno) {
   setObjectName(QStringLiteral("frmZunoAbout"));
-  setWindowTitle(QStringLiteral("Acerca de ") + TituloAplicacion);
+  setWindowTitle(CadenaIdioma(436).arg(TituloAplicacion));
   setFixedSize(Pixeles(6720), Pixeles(3600));
   f_.control<QLabel>(u"imgLogo")->setPixmap(Icono(Dibujo::Logo).pixmap(32));
   const QString version = contexto().VersionPrograma;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -114,6 +115,30 @@ TEST_F(ListaDePrueba, TheReturnsShowInTheLibrarysOrderWithTheirColumns) {
   elegir(l, "553", 4);
   EXPECT_EQ(w->formulario().control<QLabel>(u"lblEdCAE")->text(), "Ed. Establ.");
   EXPECT_EQ(w->windowTitle(), "Lista de declaraciones");
+}
+
+// In Basque the edit button and the panel's excise-code captions are Basque; a
+// loaded return's kind stays the kind, which opens its code box.
+TEST_F(ListaDePrueba, InBasqueTheEditButtonAndTheExciseCodeCaptionsAreBasque) {
+  contexto().BaseIdioma = 1000;
+  cabecera("561", 2010, "2", "03", 2, 0, "ES00020AC001M");
+  cabecera("553", 2010, "1", "01", 8, 0, "ES00020AC002M");
+  bases.ejecutar({"update T02_DECLARACIONES set T02_TTA = '', T02_ADMCOM = '', T02_NESTAB = '', T02_DIRESTAB = ''"});
+  frmZunoListaDeclaraciones* w = abrir();
+  QTreeWidget* l = lista(w);
+  const auto caption = [&w](const char16_t* nombre) { return w->formulario().control<QLabel>(QStringView(nombre))->text(); };
+  elegir(l, "553", 4);
+  EXPECT_EQ(caption(u"lblEdCAE"), "Edit. establ.");
+  elegir(l, "561", 4);
+  EXPECT_EQ(caption(u"lblEdCAE"), "Editatu JEK");
+  pulsar(control(w, u"picEdCAE"));
+  const auto panel = [&w](const char* nombre) { return w->findChild<QWidget*>(QString::fromLatin1(nombre)); };
+  EXPECT_EQ(static_cast<QLabel*>(panel("lblTipoCAE"))->text(), "JEK - CIE");
+  EXPECT_EQ(static_cast<QLabel*>(panel("lblCAE"))->text(), "JEK - CIE");
+  EXPECT_EQ(static_cast<QLineEdit*>(panel("txtTipoCAE"))->text(), "CAE - CIE");
+  EXPECT_TRUE(panel("txtCAE")->isVisible());
+  EXPECT_EQ(static_cast<QLineEdit*>(panel("txtCAE"))->text(), "ES00020AC001M");
+  pulsar(panel("picCerrar"));
 }
 
 // The widest amount a return holds, 13 whole digits and its sign, shows whole.

@@ -239,7 +239,7 @@ TEST_F(Ventana554, InBasqueTheCaptionsAndTheListsDescriptionsAreTheBasqueOnes) {
   ASSERT_TRUE(w);
   EXPECT_EQ(texto(w, "lblPRODUCTOS"), CadenaIdioma(291).toUpper());
   EXPECT_EQ(texto(w, "lblEINTERPA"), CadenaIdioma(290).toUpper());
-  EXPECT_EQ(texto(w, "lblPro1"), "1ª Lehengaia");
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(texto(w, QString("lblPro%1").arg(i)), QString("%1. Lehengaia").arg(i));
   EXPECT_EQ(texto(w, "lblFormula"), "A + B - C - D");
   pulsar(control(w, "txtPM_MATERIA1"));
   EXPECT_EQ(textos(static_cast<Selector*>(control(w, "lsvPM_MATERIA")), 1),
@@ -248,7 +248,7 @@ TEST_F(Ventana554, InBasqueTheCaptionsAndTheListsDescriptionsAreTheBasqueOnes) {
   boton(w, "picAdelante");
   EXPECT_EQ(texto(w, "lblPRODUCTOS"), CadenaIdioma(286).toUpper());
   EXPECT_EQ(texto(w, "lblSCONIMPPB"), CadenaIdioma(283).toUpper());
-  EXPECT_EQ(texto(w, "lblPro1"), "1º produktua");
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(texto(w, QString("lblPro%1").arg(i)), QString("%1. produktua").arg(i));
   EXPECT_EQ(texto(w, "lblFormula"), "A + B + C - D - E - F");
   pulsar(control(w, "txtMA_CLAVE1"));
   EXPECT_EQ(textos(static_cast<Selector*>(control(w, "lsvMA_CLAVE")), 2),

@@ -433,7 +433,7 @@ TEST_F(Ventana555, InBasqueEveryPageShowsTheBasqueCaptionsAndDescriptions) {
   ASSERT_TRUE(w);
   EXPECT_EQ(texto(w, "lblEXINIV"), "HASIERAKO IZAKINA Bol. Erreal.");
   EXPECT_EQ(texto(w, "lblRECEPL"), "JASOTAKO PRODUKTUAK Litro Absol.");
-  EXPECT_EQ(texto(w, "lblPro1"), "1º produktua");
+  EXPECT_EQ(texto(w, "lblPro1"), "1. produktua");
   pulsar(control(w, "txtPM_MATERIA1"));
   EXPECT_EQ(textos(static_cast<Selector*>(control(w, "lsvPM_MATERIA")), 2),
             QStringList({"Ardoa", "Mahats-muztioa", "Ardo bizkorgarriak", "Bermutak"}));

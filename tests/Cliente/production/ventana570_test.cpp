@@ -166,8 +166,8 @@ TEST_F(Ventana570, InBasqueTheCaptionsAndTheListComeFromTheBasqueStrings) {
   frmZunoProduccion* w = abrir(secdec);
   ASSERT_TRUE(w);
   EXPECT_EQ(texto(w, "lblPRODUCTOS"), "ERAGIKETEN XEHETASUNAK");
-  EXPECT_EQ(texto(w, "lblAUTSIMP"), "AUTOKOTSUMOA - ZERGAPETU GABEA");
-  EXPECT_EQ(texto(w, "lblPro6"), "6º produktua");
+  EXPECT_EQ(texto(w, "lblAUTSIMP"), "AUTOKONTSUMOA - ZERGAPETU GABEA");
+  EXPECT_EQ(texto(w, "lblPro6"), "6. produktua");
   pulsar(control(w, "picEPIG1"));
   auto* lista = control<QTreeWidget>(w, "lsvEPIG");
   ASSERT_TRUE(lista->isVisible());

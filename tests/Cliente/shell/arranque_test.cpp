@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -27,6 +29,7 @@
 #include "ortulib/Entorno.h"
 #include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
+#include "shell/Candado.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "shell/cZunoGeneral.h"
@@ -503,21 +506,28 @@ TEST_F(Programa, ExitAsksTheOpenWindowsFirstAndEndsWhenAllHaveClosed) {
   }
 }
 
-TEST_F(Programa, TheAboutBoxShowsTheVersionInTheLanguage) {
+TEST_F(Programa, TheAboutBoxShowsItsTitleAndTheVersionInTheLanguage) {
   ASSERT_TRUE(arrancado);
   MDIZuno mdi;
   mostrar(mdi);
-  for (auto [codigo, version] : {std::pair{"C", "Versión 3.40.1"}, std::pair{"E", "3.40.1 bertsioa"}}) {
-    gGeneral().setIDI(codigo);
-    QString visto, descripcion;
+  struct Caso {
+    const char *codigo, *titulo, *version, *aceptar;
+  } casos[] = {{"C", "Acerca de Zuno", "Versión 3.40.1", "&Aceptar"}, {"E", "Zuno programari buruz", "3.40.1 bertsioa", "&Ados"}};
+  for (const Caso& c : casos) {
+    gGeneral().setIDI(c.codigo);
+    QString titulo, visto, descripcion, aceptar;
     AlAbrirse<frmZunoAbout>([&](frmZunoAbout* w) {
+      titulo = w->windowTitle();
       visto = w->formulario().control<QLabel>(u"lblVersion")->text();
       descripcion = w->formulario().control<QLabel>(u"lblDescripcion")->text();
+      aceptar = w->formulario().control<QLabel>(u"lblAceptar")->text();
       QTest::mouseClick(w->formulario().control(u"lblAceptar"), Qt::LeftButton);
     });
     mdi.accion("mnuacerca")->trigger();
-    EXPECT_EQ(visto, version);
+    EXPECT_EQ(titulo, c.titulo);
+    EXPECT_EQ(visto, c.version);
     EXPECT_EQ(descripcion, CadenaIdioma(241));
+    EXPECT_EQ(aceptar, c.aceptar);
   }
   gGeneral().setIDI("C");
 }
@@ -544,50 +554,166 @@ TEST_F(Programa, AMissingReadDatabaseIsReportedNamingItAndTheProgramGoesOn) {
   ASSERT_TRUE(QFile::rename(lectura + ".old", lectura));
 }
 
-// A second copy of the program on folders of its own, "Otra" beside "Prog",
-// with a copy of this run's modify database set to Basque; started as a
-// process of its own while this run holds "Prog".
-TEST_F(Programa, ASecondCopyOnTheSameDataIsRefusedInItsLanguageAndACopyOnOtherDataStarts) {
-  ASSERT_TRUE(arrancado);
-  const QString cliente = carpeta->filePath("Otra/Cliente"), tablas = carpeta->filePath("Otra/Tablas");
-  QDir().mkpath(cliente);
-  QDir().mkpath(tablas);
-  const QDir origen(QStringLiteral(CARPETA_ZUNO));
-  ASSERT_TRUE(QFile::copy(origen.filePath("Zuno"), cliente + "/Zuno"));
+// A copy of the program on folders of its own, `nombre` beside "Prog", with a
+// copy of this run's databases, its modify database set to `idioma`.
+struct Copia {
+  QString cliente, tablas;
+};
+Copia copiaDelPrograma(const QTemporaryDir& carpeta, const QString& nombre, const char* idioma) {
+  const Copia c{carpeta.filePath(nombre + "/Cliente"), carpeta.filePath(nombre + "/Tablas")};
+  QDir().mkpath(c.cliente);
+  QDir().mkpath(c.tablas);
+  EXPECT_TRUE(QFile::copy(QDir(QStringLiteral(CARPETA_ZUNO)).filePath("Zuno"), c.cliente + "/Zuno"));
   // The library is this run's own file, so that loading it again loads nothing new.
-  for (const QString& so : QDir(carpeta->filePath("Prog/Cliente")).entryList({"*.so"}, QDir::Files))
-    ASSERT_TRUE(QFile::link(carpeta->filePath("Prog/Cliente/") + so, cliente + "/" + so)) << so.toStdString();
+  for (const QString& so : QDir(carpeta.filePath("Prog/Cliente")).entryList({"*.so"}, QDir::Files))
+    EXPECT_TRUE(QFile::link(carpeta.filePath("Prog/Cliente/") + so, c.cliente + "/" + so)) << so.toStdString();
   for (const char* base : {"ZunoLEC.mdb", "ZunoMOD.mdb"})
-    ASSERT_TRUE(QFile::copy(carpeta->filePath("Prog/Tablas/") + base, tablas + "/" + base)) << base;
-  dao::Database::abrir(tablas + "/ZunoMOD.mdb")->execute("update T00_GENERAL set T00_IDIOMA = 'E'");
+    EXPECT_TRUE(QFile::copy(carpeta.filePath("Prog/Tablas/") + base, c.tablas + "/" + base)) << base;
+  dao::Database::abrir(c.tablas + "/ZunoMOD.mdb")->execute(QString("update T00_GENERAL set T00_IDIOMA = '%1'").arg(idioma));
+  return c;
+}
 
-  QProcess copia;
+// Starts the copy's program as a process of its own, with a home of its own.
+void arrancarProceso(QProcess& proceso, const Copia& c) {
   QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
   entorno.insert("QT_QPA_PLATFORM", "offscreen");
   for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-    entorno.insert(variable, carpeta->filePath("Otra/usuario"));
-  copia.setProcessEnvironment(entorno);
-  copia.start(cliente + "/Zuno");
-  ASSERT_TRUE(copia.waitForStarted());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(tablas + "/Zuno.lock"); }, 30000));
-  EXPECT_EQ(copia.state(), QProcess::Running);  // beside this run, on other data
+    entorno.insert(variable, c.tablas + "/../usuario");
+  proceso.setProcessEnvironment(entorno);
+  proceso.start(c.cliente + "/Zuno");
+  ASSERT_TRUE(proceso.waitForStarted());
+}
 
-  const Contexto guardado = contexto();
+// Whether the process holds an exclusive lock on the copy's lock file, as the
+// system lists the locks of its open files (looked at without trying the lock,
+// which would race the process's own single try).
+bool retiene(const QProcess& proceso, const Copia& c) {
+  const QString propio = QFileInfo(c.tablas + "/Zuno.lock").canonicalFilePath();
+  const QString fd = QString("/proc/%1/fd/").arg(proceso.processId());
+  for (const QString& n : QDir(fd).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    if (QFileInfo(fd + n).symLinkTarget() != propio) continue;
+    QFile info(QString("/proc/%1/fdinfo/%2").arg(proceso.processId()).arg(n));
+    if (info.open(QIODevice::ReadOnly)) {
+      const QByteArray texto = info.readAll();
+      if (texto.contains("FLOCK") && texto.contains("WRITE")) return true;
+    }
+  }
+  return false;
+}
+
+// Whether the copy's lock is free, tried as a copy would.
+bool libre(const Copia& c) { return Candado(c.tablas + "/Zuno.lock").estado() == Candado::Estado::Tomado; }
+
+// What the message of a refused start says.
+QString avisoDeArrancar(const QString& cliente) {
   QString aviso;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
     aviso = m->formulario().control<QWidget>(u"txtMensaje")->property("plainText").toString();
     m->Aceptar();
   });
   EXPECT_FALSE(Arrancar(cliente));
-  EXPECT_EQ(aviso, "Zuno irekita dago jada " + QDir::toNativeSeparators(tablas + "/") +
-                       " karpetako datuekin. Erabili programaren kopia hori, edo itxi berriro ireki aurretik.");
-  EXPECT_FALSE(QFile::exists(tablas + "/CopSegZunoMod.mdb"));
-  copia.kill();
-  copia.waitForFinished();
-  InicializarTodo(carpeta->filePath("Prog/Cliente"));
+  return aviso;
+}
+
+// Back on this run's folders and language after starting on another copy's.
+void volverAProg(const QTemporaryDir& carpeta) {
+  InicializarTodo(carpeta.filePath("Prog/Cliente"));
   ObtenerVersionPrograma("3.40.0.1");
   gGeneral().TomarIdiomaGuardado();
+}
+
+TEST(Candado, OnlyAHolderThatStillRunsKeepsTheLockWhateverTheFileHolds) {
+  QTemporaryDir carpeta;
+  const QString fichero = carpeta.filePath("Zuno.lock");
+  // Left by a power cut between creating and writing, garbled, and by a copy on another machine.
+  const QByteArray contenidos[] = {"", QByteArray("\xff\x00\x13garbage\n", 11), "31337\nZuno\notro-equipo\n5f1c0d\n"};
+  for (const QByteArray& contenido : contenidos) {
+    QFile f(fichero);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(contenido);
+    f.close();
+    auto primero = std::make_unique<Candado>(fichero);
+    EXPECT_EQ(primero->estado(), Candado::Estado::Tomado) << contenido.toHex().toStdString();
+    EXPECT_EQ(Candado(fichero).estado(), Candado::Estado::Ocupado);
+    primero.reset();
+    EXPECT_EQ(Candado(fichero).estado(), Candado::Estado::Tomado);
+  }
+  ASSERT_TRUE(QFile::remove(fichero));
+  ASSERT_TRUE(QDir(carpeta.path()).mkdir("Zuno.lock"));
+  const Candado carpetaDeNombre(fichero);
+  EXPECT_EQ(carpetaDeNombre.estado(), Candado::Estado::Imposible);
+  EXPECT_EQ(carpetaDeNombre.error(), EISDIR);
+}
+
+// Copies on data folders whose lock file was left behind by a power cut (empty),
+// by a damaged disk (garbled) and by a copy on another machine start, and the
+// lock is free again once they are killed.
+TEST_F(Programa, ALockFileLeftWithNoCopyRunningIsTakenOverAndTheProgramStarts) {
+  ASSERT_TRUE(arrancado);
+  const std::pair<const char*, QByteArray> dejados[] = {
+      {"Vacio", ""}, {"Basura", QByteArray("\x00\x01\xfe\xff", 4)}, {"Ajeno", "31337\nZuno\notro-equipo\n5f1c0d\n"}};
+  std::vector<Copia> copias;
+  std::vector<std::unique_ptr<QProcess>> procesos;
+  for (const auto& [nombre, contenido] : dejados) {
+    copias.push_back(copiaDelPrograma(*carpeta, nombre, "C"));
+    QFile dejado(copias.back().tablas + "/Zuno.lock");
+    ASSERT_TRUE(dejado.open(QIODevice::WriteOnly));
+    dejado.write(contenido);
+    dejado.close();
+    procesos.push_back(std::make_unique<QProcess>());
+    arrancarProceso(*procesos.back(), copias.back());
+  }
+  for (size_t i = 0; i < copias.size(); ++i) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return retiene(*procesos[i], copias[i]); }, 30000)) << dejados[i].first;
+    EXPECT_EQ(procesos[i]->state(), QProcess::Running) << dejados[i].first;
+    EXPECT_FALSE(libre(copias[i])) << dejados[i].first;
+    procesos[i]->kill();  // ends without a chance to let the lock go
+    procesos[i]->waitForFinished();
+    EXPECT_TRUE(libre(copias[i])) << dejados[i].first;
+  }
+}
+
+// A second copy of the program on folders of its own, "Otra" beside "Prog",
+// with its modify database set to Basque; started as a process of its own
+// while this run holds "Prog".
+TEST_F(Programa, ASecondCopyOnTheSameDataIsRefusedInItsLanguageAndACopyOnOtherDataStarts) {
+  ASSERT_TRUE(arrancado);
+  const Copia otra = copiaDelPrograma(*carpeta, "Otra", "E");
+  QProcess copia;
+  arrancarProceso(copia, otra);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return retiene(copia, otra); }, 30000));
+  EXPECT_EQ(copia.state(), QProcess::Running);  // beside this run, on other data
+
+  const Contexto guardado = contexto();
+  EXPECT_EQ(avisoDeArrancar(otra.cliente),
+            "Zuno irekita dago jada " + QDir::toNativeSeparators(otra.tablas + "/") +
+                " karpetako datuekin. Erabili programaren kopia hori, edo itxi berriro ireki aurretik.");
+  EXPECT_FALSE(QFile::exists(otra.tablas + "/CopSegZunoMod.mdb"));
+  copia.kill();
+  copia.waitForFinished();
+  volverAProg(*carpeta);
   EXPECT_EQ(contexto().BaseIdioma, guardado.BaseIdioma);
+}
+
+// A folder named as the lock file: said naming it, in the language of the data, and the data is not opened.
+TEST_F(Programa, AFolderNamedAsTheLockFileIsToldNamingIt) {
+  ASSERT_TRUE(arrancado);
+  const Integer idiomaGuardado = contexto().BaseIdioma;
+  const std::pair<const char*, const char*> casos[] = {
+      {"C", "Zuno no puede bloquear sus datos: %1 es una carpeta, no un fichero. Bórrela o cámbiele el nombre, y "
+            "vuelva a abrir Zuno."},
+      {"E", "Zunok ezin ditu bere datuak blokeatu: %1 karpeta bat da, ez fitxategi bat. Ezabatu edo aldatu izena, eta "
+            "ireki berriro Zuno."}};
+  for (auto [idioma, aviso] : casos) {
+    const Copia c = copiaDelPrograma(*carpeta, QString("Carpeta") + idioma, idioma);
+    ASSERT_TRUE(QDir(c.tablas).mkdir("Zuno.lock"));
+    const QDateTime antes = QFileInfo(c.tablas + "/ZunoMOD.mdb").lastModified();
+    EXPECT_EQ(avisoDeArrancar(c.cliente), QString(aviso).arg(QDir::toNativeSeparators(c.tablas + "/Zuno.lock")));
+    EXPECT_EQ(QFileInfo(c.tablas + "/ZunoMOD.mdb").lastModified(), antes);
+    EXPECT_FALSE(QFile::exists(c.tablas + "/CopSegZunoMod.mdb"));
+  }
+  volverAProg(*carpeta);
+  EXPECT_EQ(contexto().BaseIdioma, idiomaGuardado);
 }
 
 TEST_F(Programa, AFailedUpgradeIsReportedNamingTheFile) {
