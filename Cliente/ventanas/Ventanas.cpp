@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <cmath>
 
 #include "servicios/Cadenas.h"
@@ -63,10 +64,25 @@ QMainWindow* ventanaPrincipal() {
 }
 }  // namespace
 
+QMdiSubWindow* MarcoDe(const QWidget* ventana) {
+  QWidget* padre = ventana->parentWidget();
+  if (auto* hija = qobject_cast<QMdiSubWindow*>(padre)) return hija;
+  auto* desplazable = padre ? qobject_cast<QScrollArea*>(padre->parentWidget()) : nullptr;
+  if (!desplazable || desplazable->widget() != ventana) return nullptr;
+  return qobject_cast<QMdiSubWindow*>(desplazable->parentWidget());
+}
+
+void RedimensionarMarco(QMdiSubWindow* marco, QSize tamano) {
+  if (QMdiArea* area = marco->mdiArea()) tamano = tamano.boundedTo(area->viewport()->size());
+  marco->resize(tamano);
+}
+
 void PosicionaFormulario(QWidget* formulario, Long ancho, Long alto) {
-  auto* hija = qobject_cast<QMdiSubWindow*>(formulario->parentWidget());
+  QMdiSubWindow* hija = MarcoDe(formulario);
   QWidget* marco = hija ? static_cast<QWidget*>(hija) : formulario;
-  marco->resize(ancho ? Pixeles(ancho) : marco->width(), alto ? Pixeles(alto) : marco->height());
+  const QSize tamano(ancho ? Pixeles(ancho) : marco->width(), alto ? Pixeles(alto) : marco->height());
+  if (hija) RedimensionarMarco(hija, tamano);
+  else marco->resize(tamano);
   QRect zona;
   if (hija && hija->mdiArea()) {
     zona = hija->mdiArea()->viewport()->rect();
