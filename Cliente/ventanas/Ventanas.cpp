@@ -73,8 +73,17 @@ QMdiSubWindow* MarcoDe(const QWidget* ventana) {
 }
 
 void RedimensionarMarco(QMdiSubWindow* marco, QSize tamano) {
-  if (QMdiArea* area = marco->mdiArea()) tamano = tamano.boundedTo(area->viewport()->size());
-  marco->resize(tamano);
+  const QMdiArea* area = marco->mdiArea();
+  const QSize cabe = area ? area->viewport()->size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  marco->resize(tamano.boundedTo(cabe));
+  // A window that scrolls one way gets the room of that scroll bar the other way, as far as the area allows.
+  auto* desplazable = qobject_cast<QScrollArea*>(marco->widget());
+  if (!desplazable || !desplazable->widget()) return;
+  QEvent medir(QEvent::LayoutRequest);  // its scroll bars as they stand now
+  QCoreApplication::sendEvent(desplazable, &medir);
+  const QSize falta = desplazable->widget()->minimumSize() - desplazable->viewport()->size();
+  if (falta.width() > 0 || falta.height() > 0)
+    marco->resize((marco->size() + falta.expandedTo(QSize(0, 0))).boundedTo(cabe));
 }
 
 void PosicionaFormulario(QWidget* formulario, Long ancho, Long alto) {
