@@ -411,14 +411,7 @@ TEST_F(ListaDePrueba, KeysTypedInTheNewReturnPanelsListsSearchThemThroughTheFiel
 // The keys a user types in the new-return panel, sent where the focus is.
 struct PanelTecleado : ListaDePrueba {
   frmZunoListaDeclaraciones* w = nullptr;
-  // Nothing asks or complains on the way.
-  SiSeAbre<QWidget> sinPreguntas{[](QWidget* m) {
-    QStringList dice;
-    for (const QPlainTextEdit* t : m->findChildren<QPlainTextEdit*>()) dice << t->toPlainText();
-    for (const QTreeWidget* l : m->findChildren<QTreeWidget*>()) dice << textos(const_cast<QTreeWidget*>(l));
-    ADD_FAILURE() << "a modal window opened: " << m->objectName().toStdString() << ": " << dice.join(u'|').toStdString();
-    m->close();
-  }};
+  SinModales sinPreguntas;
 
   // Opens the list, selects the return of that code in it (0: none), and opens the panel.
   void abrirPanel(Long seleccionada = 0) {

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -50,13 +49,7 @@ constexpr int PaginasComoMucho = 16;
 struct PantallaPequena : ::testing::Test {
   BasesAutoliquidacion bases;
   MDIZuno principal;
-  // Nothing asks or complains on the way.
-  SiSeAbre<QWidget> sinPreguntas{[](QWidget* m) {
-    QStringList dice;
-    for (const QPlainTextEdit* t : m->findChildren<QPlainTextEdit*>()) dice << t->toPlainText();
-    ADD_FAILURE() << "a modal window opened: " << m->objectName().toStdString() << ": " << dice.join(u'|').toStdString();
-    m->close();
-  }};
+  SinModales sinPreguntas;
 
   PantallaPequena() {
     Datos582(bases);
