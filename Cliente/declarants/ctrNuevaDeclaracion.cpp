@@ -132,8 +132,8 @@ ctrNuevaDeclaracion::ctrNuevaDeclaracion(QWidget* padre) : QWidget(padre), f_(th
     QTreeWidget* l = lista(s);
     l->setFocusPolicy(Qt::ClickFocus);
     l->header()->hide();
-    FiltrarTeclas(l, Filtro::Aceptable);
     l->installEventFilter(this);
+    boton(s)->installEventFilter(this);
     connect(static_cast<CajaImagen*>(boton(s)), &CajaImagen::pulsado, this,
             [this, s] { manejar("AbrirSelector", [this, s] { AbrirSelector(s); }); });
     connect(l, &QTreeWidget::itemClicked, this, [this, s] { manejar("TomarElemento", [this, s] { TomarElemento(s); }); });
@@ -221,7 +221,9 @@ void ctrNuevaDeclaracion::MostrarPanel() {
       marco->resize(Pixeles(AnchoDeclaracionesConPanel), marco->height());
     for (QWidget* w : ventana->findChildren<QWidget*>()) {
       const QString nombre = w->objectName();
-      if (!isAncestorOf(w) && (nombre.startsWith(QLatin1String("cmd")) || nombre.startsWith(QLatin1String("pic"))))
+      // The list of returns too: the keys typed in the panel act on the panel alone.
+      if (!isAncestorOf(w) && (nombre.startsWith(QLatin1String("cmd")) || nombre.startsWith(QLatin1String("pic")) ||
+                               nombre.startsWith(QLatin1String("lsv"))))
         w->setEnabled(false);
     }
   }
@@ -363,6 +365,8 @@ void ctrNuevaDeclaracion::AbrirSelector(Selector s) {
   else if (s == Selector::Periodo) d.CargaPeriodos(this);
   else if (s == Selector::CAE) d.CargarTiposCAE(this);
   QTreeWidget* l = lista(s);
+  buscado_.clear();
+  ColocarLista(s);
   l->show();
   l->raise();
   const QString texto = static_cast<QLineEdit*>(caja(s))->text();
@@ -415,6 +419,70 @@ void ctrNuevaDeclaracion::TomarElemento(Selector s) {
   l->hide();
   boton(s)->setFocus();
   PresentarNuevaDec();
+  // A kind with a code moves on to the code's box, which takes what is typed next.
+  if (elemento && s == Selector::CAE && conCAE(d.TipoCAE())) f_.control(u"txtCAE")->setFocus();
+}
+
+// A picker opens at its place below its box, or above the box where it would cover the panel's buttons.
+void ctrNuevaDeclaracion::ColocarLista(Selector s) {
+  QTreeWidget* l = lista(s);
+  const QWidget* campo = caja(s);
+  QRect sitio = l->geometry();
+  for (const char16_t* b : {u"picAceptar", u"picCerrar"})
+    if (sitio.intersects(f_.control(QStringView(b))->geometry())) sitio.moveBottom(campo->y() - 1);
+  l->setGeometry(sitio);
+}
+
+// What is typed in a picker, through the text fields' filter, selects its
+// first entry that begins with what was typed since it opened; a character
+// that leads to none starts anew.
+void ctrNuevaDeclaracion::Buscar(Selector s, QChar caracter) {
+  QTreeWidget* l = lista(s);
+  const auto empiezaPor = [l](const QString& texto) -> QTreeWidgetItem* {
+    for (int i = 0; !texto.isEmpty() && i < l->topLevelItemCount(); ++i)
+      if (l->topLevelItem(i)->text(0).startsWith(texto, Qt::CaseInsensitive)) return l->topLevelItem(i);
+    return nullptr;
+  };
+  const bool borrar = caracter == QChar(8);
+  if (borrar) buscado_.chop(1);
+  else buscado_ += caracter;
+  QTreeWidgetItem* elegido = empiezaPor(buscado_);
+  if (!elegido && !borrar) elegido = empiezaPor(buscado_ = caracter);
+  if (!elegido) {
+    buscado_.clear();
+    return;
+  }
+  l->setCurrentItem(elegido);
+  l->scrollToItem(elegido);
+}
+
+// A key in a picker or on its button. In the picker Enter and Tab take the
+// entry (Tab then moves on), Escape closes it; a character typed on the
+// button opens the picker; a typed character searches it. True: the key is done.
+bool ctrNuevaDeclaracion::TeclaEnSelector(Selector s, QObject* objeto, const QKeyEvent& tecla) {
+  const bool enLista = objeto == lista(s);
+  const int codigo = tecla.key();
+  if (enLista && (codigo == Qt::Key_Return || codigo == Qt::Key_Enter || codigo == Qt::Key_Tab ||
+                  codigo == Qt::Key_Backtab)) {
+    manejar("TomarElemento", [this, s] { TomarElemento(s); });
+    if ((codigo == Qt::Key_Tab || codigo == Qt::Key_Backtab) && boton(s)->hasFocus())
+      focusNextPrevChild(codigo == Qt::Key_Tab);
+    return true;
+  }
+  if (enLista && codigo == Qt::Key_Escape) {
+    lista(s)->hide();
+    boton(s)->setFocus();
+    return true;
+  }
+  const QString texto = tecla.text();
+  const bool borrar = codigo == Qt::Key_Backspace;
+  if (!borrar && (texto.size() != 1 || !texto[0].isPrint())) return false;
+  const char16_t tecleado = borrar ? u'\b' : texto[0].unicode();
+  const Integer aceptado = CaracterAceptable(tecleado <= 255 ? static_cast<Integer>(tecleado) : Integer{0});
+  if (aceptado == 0 || (!enLista && borrar)) return true;
+  if (!enLista) manejar("AbrirSelector", [this, s] { AbrirSelector(s); });
+  if (lista(s)->isVisible()) Buscar(s, QChar(char16_t(aceptado)));
+  return true;
 }
 
 void ctrNuevaDeclaracion::Aceptar() {
@@ -461,17 +529,11 @@ bool ctrNuevaDeclaracion::eventFilter(QObject* objeto, QEvent* e) {
       manejar("AbrirSelector", [this, s] { AbrirSelector(s); });
       return true;
     }
-    if (objeto == lista(s) && e->type() == QEvent::KeyPress) {
-      auto* tecla = static_cast<QKeyEvent*>(e);
-      if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-        manejar("TomarElemento", [this, s] { TomarElemento(s); });
-        return true;
-      }
-      if (tecla->key() == Qt::Key_Escape) {
-        lista(s)->hide();
-        boton(s)->setFocus();
-        return true;
-      }
+    if ((objeto == lista(s) || objeto == boton(s)) && e->type() == QEvent::KeyPress)
+      return TeclaEnSelector(s, objeto, *static_cast<QKeyEvent*>(e));
+    if (objeto == lista(s) && e->type() == QEvent::FocusOut) {
+      const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+      if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) lista(s)->hide();
     }
   }
   return false;

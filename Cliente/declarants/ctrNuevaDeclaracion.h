@@ -5,6 +5,7 @@
 #include "variant/Variant.h"
 #include "ventanas/Formulario.h"
 
+class QKeyEvent;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -50,6 +51,9 @@ class ctrNuevaDeclaracion : public QWidget {
   bool ComprobarPeriodo(const QString& caption);
   void AbrirSelector(Selector s);
   void TomarElemento(Selector s);
+  void Buscar(Selector s, QChar caracter);
+  void ColocarLista(Selector s);
+  bool TeclaEnSelector(Selector s, QObject* objeto, const QKeyEvent& tecla);
   void Aceptar();
   void Cerrar();
   void ModoLista();
@@ -63,4 +67,5 @@ class ctrNuevaDeclaracion : public QWidget {
 
   Formulario f_;
   bool Saliendo = false;
+  QString buscado_;  // what was typed in the open picker
 };

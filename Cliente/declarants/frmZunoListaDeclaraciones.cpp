@@ -319,6 +319,7 @@ void frmZunoListaDeclaraciones::HabilitarBotones(bool habilitar) {
 void frmZunoListaDeclaraciones::ModoLista() {
   for (const char* nombre : controlesPanel)
     if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(nombre))) w->hide();
+  lista()->setEnabled(true);
   if (gListaDeclaraciones().NumDecla < 1) {
     for (const char16_t* caja : {u"picNueva", u"picAtras", u"picDeclarante"}) ponerBoton(f_.control(QStringView(caja)), true);
     for (const char16_t* caja : {u"picDatos", u"picEliminar", u"picImprimir"})

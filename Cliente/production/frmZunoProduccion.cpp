@@ -166,7 +166,7 @@ frmZunoProduccion* frmZunoProduccion::Abrir(Long tipologia) {
   v->InsertarControl(tipologia, 0);
   v->AnadirCaptions();
   v->Mostrar(Ancho, Alto);
-  if (auto* marco = qobject_cast<QMdiSubWindow*>(v->parentWidget())) marco->showMaximized();
+  if (QMdiSubWindow* marco = v->marco()) marco->showMaximized();
   return v;
 }
 

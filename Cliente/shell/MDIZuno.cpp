@@ -118,7 +118,10 @@ MDIZuno::MDIZuno() : area_(new QMdiArea(this)) {
   // A window larger than the area scrolls in it.
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  resize(QSize(Pixeles(AnchoInicial), Pixeles(AltoInicial)).boundedTo(screen()->availableGeometry().size()));
+  // It never opens larger than the screen: a smaller screen gets it maximized.
+  const QSize inicial(Pixeles(AnchoInicial), Pixeles(AltoInicial)), pantalla = screen()->availableGeometry().size();
+  resize(inicial.boundedTo(pantalla));
+  if (inicial.boundedTo(pantalla) != inicial) setWindowState(windowState() | Qt::WindowMaximized);
   crearMenus();
   crearBarra();
   Anadir_captions();

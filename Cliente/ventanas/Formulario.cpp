@@ -18,6 +18,7 @@
 #include "cajanum/CajaNum.h"
 #include "servicios/Cadenas.h"
 #include "ventanas/CajaImagen.h"
+#include "ventanas/Ventanas.h"
 
 QFont FuenteVentanas() {
   QFont fuente(QStringLiteral("Liberation Sans"));
@@ -151,7 +152,7 @@ constexpr int IzquierdaImagen = 4, IzquierdaEtiqueta = 22;
 bool esForma(const QWidget* w) { return w->property("forma").toBool(); }
 
 // The window a widget shows in: a top-level window or the child of a window of the main window's area.
-bool esVentana(const QWidget* w) { return w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
+bool esVentana(const QWidget* w) { return w->isWindow() || MarcoDe(w); }
 
 // A label's text as it shows: with a buddy "&" marks the access letter.
 QString mostrado(const QLabel* l) { return l->buddy() ? SinMnemonico(l->text()) : l->text(); }
@@ -232,12 +233,15 @@ void encajarBoton(QAbstractButton* b) {
   b->resize(ancho, alto);
 }
 
-// The window grows by what it lacks; a window of the main window's area grows its frame.
+// The window grows by what it lacks; a window of the main window's area
+// grows its frame, as far as the area allows, and in its scrolling frame
+// keeps the size that holds its controls, scrolling beyond.
 void crecer(QWidget* ventana, QSize falta) {
   if (falta.width() <= 0 && falta.height() <= 0) return;
   falta = falta.expandedTo(QSize(0, 0));
-  if (auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget())) {
-    marco->resize(marco->size() + falta);
+  if (QMdiSubWindow* marco = MarcoDe(ventana)) {
+    if (marco != ventana->parentWidget()) ventana->setMinimumSize(ventana->minimumSize().expandedTo(ventana->size() + falta));
+    RedimensionarMarco(marco, marco->size() + falta);
   } else if (ventana->minimumSize() == ventana->maximumSize()) {
     ventana->setFixedSize(ventana->size() + falta);
   } else {

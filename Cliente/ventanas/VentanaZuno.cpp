@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "servicios/Cadenas.h"
 #include "ventanas/CajaImagen.h"
@@ -17,6 +19,41 @@ std::vector<VentanaZuno*>& ventanas() {
   static std::vector<VentanaZuno*> existentes;
   return existentes;
 }
+
+// Pixels a control that takes the focus keeps from the edge of the frame it scrolls into.
+constexpr int MargenVisible = 8;
+
+// The frame a window shows in inside the main window's area: the window
+// keeps the size that holds its controls and scrolls when the frame is
+// smaller (the area is small, or the frame maximized); a control that takes
+// the focus, by Tab, by its access key or from the program, scrolls into
+// sight. The frame carries the window's title and closes as the window does.
+class MarcoDesplazable : public QScrollArea {
+ public:
+  explicit MarcoDesplazable(QWidget* ventana) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setWidget(ventana);
+    setWindowTitle(ventana->windowTitle());
+    ventana->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+      if (ahora && widget() && widget()->isAncestorOf(ahora)) ensureWidgetVisible(ahora, MargenVisible, MargenVisible);
+    });
+  }
+  void alPrincipio() {
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override { e->setAccepted(!widget() || widget()->close()); }
+  // The title goes to the child window, and a window hidden, or closed on its own, hides it.
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (objeto == widget() && e->type() == QEvent::WindowTitleChange) setWindowTitle(widget()->windowTitle());
+    if (objeto == widget() && e->type() == QEvent::HideToParent && parentWidget()) parentWidget()->hide();
+    return QScrollArea::eventFilter(objeto, e);
+  }
+};
 }  // namespace
 
 FinPrograma::FinPrograma() { ++finPrograma; }
@@ -39,30 +76,34 @@ VentanaZuno::~VentanaZuno() {
 
 const std::vector<VentanaZuno*>& VentanaZuno::existentes() { return ventanas(); }
 
+QMdiSubWindow* VentanaZuno::marco() const { return MarcoDe(this); }
+
 void VentanaZuno::Mostrar(int ancho, int alto) {
   if (areaVentanas && !parentWidget()) {
-    QMdiSubWindow* marco = areaVentanas->addSubWindow(this);
-    marco->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* hija = areaVentanas->addSubWindow(new MarcoDesplazable(this));
+    hija->setAttribute(Qt::WA_DeleteOnClose);
   }
   PosicionaFormulario(this, ancho, alto);
   show();
-  auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
-  if (marco) marco->show();
+  QMdiSubWindow* hija = marco();
+  if (hija) hija->show();
   // Shown, the window knows its frame: it grows to hold its controls and is centred again.
   f_.encajar();
   PosicionaFormulario(this, 0, 0);
   raise();
   activateWindow();
-  if (marco)
-    connect(marco, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
-      if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) && !descargando_)
-        manejar("Form_Activate", [this] { Form_Activate(); });
-    });
+  if (!hija) return;
+  // It opens on its first row, whichever control has the focus.
+  if (auto* desplazable = dynamic_cast<MarcoDesplazable*>(hija->widget())) desplazable->alPrincipio();
+  connect(hija, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+    if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) && !descargando_)
+      manejar("Form_Activate", [this] { Form_Activate(); });
+  });
 }
 
 void VentanaZuno::Descargar() {
   descargando_ = true;
-  if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) marco->close();
+  if (QMdiSubWindow* hija = marco()) hija->close();
   else close();
 }
 

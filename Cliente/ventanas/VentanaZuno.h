@@ -13,6 +13,7 @@
 #include "ventanas/Puntero.h"
 
 class QMdiArea;
+class QMdiSubWindow;
 class CajaImagen;
 
 // The area the windows open in: the main window's, set while it exists.
@@ -49,8 +50,11 @@ class VentanaZuno : public QWidget {
   const Formulario& formulario() const { return f_; }
 
   // Shows the window with that size in twips, centred in the main window's
-  // area; it grows to hold its controls.
+  // area, on its first row; it grows to hold its controls as far as the area
+  // allows, and scrolls beyond.
   void Mostrar(int ancho, int alto);
+  // The child window of the main window's area it shows in, or nullptr.
+  QMdiSubWindow* marco() const;
   // Unloads the window, without asking.
   void Descargar();
 

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <cmath>
 
 #include "servicios/Cadenas.h"
@@ -63,10 +64,34 @@ QMainWindow* ventanaPrincipal() {
 }
 }  // namespace
 
+QMdiSubWindow* MarcoDe(const QWidget* ventana) {
+  QWidget* padre = ventana->parentWidget();
+  if (auto* hija = qobject_cast<QMdiSubWindow*>(padre)) return hija;
+  auto* desplazable = padre ? qobject_cast<QScrollArea*>(padre->parentWidget()) : nullptr;
+  if (!desplazable || desplazable->widget() != ventana) return nullptr;
+  return qobject_cast<QMdiSubWindow*>(desplazable->parentWidget());
+}
+
+void RedimensionarMarco(QMdiSubWindow* marco, QSize tamano) {
+  const QMdiArea* area = marco->mdiArea();
+  const QSize cabe = area ? area->viewport()->size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  marco->resize(tamano.boundedTo(cabe));
+  // A window that scrolls one way gets the room of that scroll bar the other way, as far as the area allows.
+  auto* desplazable = qobject_cast<QScrollArea*>(marco->widget());
+  if (!desplazable || !desplazable->widget()) return;
+  QEvent medir(QEvent::LayoutRequest);  // its scroll bars as they stand now
+  QCoreApplication::sendEvent(desplazable, &medir);
+  const QSize falta = desplazable->widget()->minimumSize() - desplazable->viewport()->size();
+  if (falta.width() > 0 || falta.height() > 0)
+    marco->resize((marco->size() + falta.expandedTo(QSize(0, 0))).boundedTo(cabe));
+}
+
 void PosicionaFormulario(QWidget* formulario, Long ancho, Long alto) {
-  auto* hija = qobject_cast<QMdiSubWindow*>(formulario->parentWidget());
+  QMdiSubWindow* hija = MarcoDe(formulario);
   QWidget* marco = hija ? static_cast<QWidget*>(hija) : formulario;
-  marco->resize(ancho ? Pixeles(ancho) : marco->width(), alto ? Pixeles(alto) : marco->height());
+  const QSize tamano(ancho ? Pixeles(ancho) : marco->width(), alto ? Pixeles(alto) : marco->height());
+  if (hija) RedimensionarMarco(hija, tamano);
+  else marco->resize(tamano);
   QRect zona;
   if (hija && hija->mdiArea()) {
     zona = hija->mdiArea()->viewport()->rect();

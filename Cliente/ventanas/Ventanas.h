@@ -3,7 +3,9 @@
 #include "variant/Variant.h"
 
 class QLabel;
+class QMdiSubWindow;
 class QPixmap;
+class QSize;
 class QWidget;
 
 // The relative margin of a hand-typed amount: 0,05 % of the computed one.
@@ -30,8 +32,15 @@ void EstadoCaja(QWidget* caja, bool habilitada, bool blanca);
 bool ValidarDigitosCuota(QWidget* control, QWidget* foco);
 
 // Gives a window the width and height (twips) that are not 0 and centres it
-// in the main window's area for child windows, below the toolbar.
+// in the main window's area for child windows, below the toolbar. A child
+// window is never larger than the area: a larger window scrolls in its frame.
 void PosicionaFormulario(QWidget* formulario, plataforma::Long ancho, plataforma::Long alto);
+
+// The child window of the main window's area that shows `ventana`, directly
+// or in its scrolling frame; nullptr for a window that is not in the area.
+QMdiSubWindow* MarcoDe(const QWidget* ventana);
+// Gives a child window of the area that size, no larger than the area.
+void RedimensionarMarco(QMdiSubWindow* marco, QSize tamano);
 
 // The look of a picture button: enabled, a white box with the caption enabled;
 // disabled, a grey box (&HC0C0C0) and caption, the box taking no input.

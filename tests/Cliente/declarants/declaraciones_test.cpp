@@ -18,6 +18,7 @@
 #include "declarants/cZunoListaDeclaraciones.h"
 #include "declarants/ctrNuevaDeclaracion.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
+#include "production/frmZunoProduccion.h"
 #include "selfassessment/VentanaAutoliquidacion.h"
 #include "servicios/Periodos.h"
 #include "ventanas/Errores.h"
@@ -405,7 +406,8 @@ TEST_F(ListaDePrueba, ADeclarantNamedWithMarkupShowsThoseCharacters) {
 
 // A key typed in an open list of the new-return panel goes through the text
 // fields' filter to the list's search: a lower-case letter finds its capital,
-// a character the filter drops moves nothing.
+// a character the filter drops moves nothing, and what was typed so far
+// selects the first entry that begins with it.
 TEST_F(ListaDePrueba, KeysTypedInTheNewReturnPanelsListsSearchThemThroughTheFieldsFilter) {
   Limites() = {2003, 2018, 12};
   frmZunoListaDeclaraciones* w = abrir();
@@ -420,7 +422,131 @@ TEST_F(ListaDePrueba, KeysTypedInTheNewReturnPanelsListsSearchThemThroughTheFiel
   EXPECT_EQ(cae->currentItem(), antes);
   QTest::keyClick(cae, 'c');
   ASSERT_TRUE(cae->currentItem());
+  EXPECT_EQ(cae->currentItem()->text(0), "C.A.R.");
+  QTest::keyClick(cae, 'e');
   EXPECT_EQ(cae->currentItem()->text(0), "CENTRALIZADA");
+  QTest::keyClick(cae, Qt::Key_Backspace);
+  QTest::keyClick(cae, 'o');
+  EXPECT_EQ(cae->currentItem()->text(0), "CODIGO CAE - CIE");
   QTest::keyClick(cae, Qt::Key_Escape);
   EXPECT_FALSE(cae->isVisible());
+}
+
+// The keys a user types in the new-return panel, sent where the focus is.
+struct PanelTecleado : ListaDePrueba {
+  frmZunoListaDeclaraciones* w = nullptr;
+  SinModales sinPreguntas;
+
+  // Opens the list, selects the return of that code in it (0: none), and opens the panel.
+  void abrirPanel(Long seleccionada = 0) {
+    Limites() = {2003, 2018, 12};
+    w = abrir();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    if (seleccionada) {
+      EXPECT_TRUE(elegir(lista(w), QString::number(seleccionada)));
+    }
+    pulsar(control(w, u"picNueva"));
+  }
+  QWidget* panel(const char* nombre) const { return w->findChild<QWidget*>(QString::fromLatin1(nombre)); }
+  QString texto(const char* caja) const { return static_cast<QLineEdit*>(panel(caja))->text(); }
+  static void teclear(const char* teclas) {
+    for (const char* c = teclas; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
+  }
+  static void tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+  // Accepts the panel with Return on its Aceptar.
+  void aceptar() {
+    ASSERT_EQ(QApplication::focusWidget(), panel("picAceptar"));
+    tecla(Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  long nuevas(const char* modelo) {
+    return cuenta(QStringLiteral("select count(*) from T02_DECLARACIONES where T02_MODELO = '%1'").arg(modelo));
+  }
+};
+
+// Typed digits pick the model that begins with them, Tab and Return act on
+// the panel alone, and Return on Aceptar opens the new return, never the one
+// selected in the list behind the panel.
+TEST_F(PanelTecleado, TheModelTypedIsTakenAndReturnOpensTheNewReturnOnly) {
+  // The code lists the new return's pages read, empty.
+  bases.ejecutar(bases.lec, {"CREATE TABLE T06_TIPOS3 (T06_MOD TEXT(3), T06_TIPO TEXT(2), T06_CODI TEXT(6), "
+                             "T06_NOMC TEXT(255), T06_NOME TEXT(255), T06_GRADO TEXT(1))"});
+  const Long otra = cabecera("561", 2016, "2", "03", 2);
+  abrirPanel(otra);
+  EXPECT_FALSE(lista(w)->isEnabled());
+  EXPECT_EQ(texto("txtModelo"), "561");  // proposed after the last return
+  pulsar(panel("txtModelo"));
+  auto* modelos = static_cast<QTreeWidget*>(panel("lsvModelo"));
+  ASSERT_TRUE(modelos->isVisible());
+  for (const char* entrada : {"560", "553", "555"}) {
+    teclear("5");
+    ASSERT_TRUE(modelos->currentItem());
+    EXPECT_EQ(modelos->currentItem()->text(0), entrada);
+  }
+  tecla(Qt::Key_Tab);
+  EXPECT_FALSE(modelos->isVisible());
+  EXPECT_EQ(texto("txtModelo"), "555");
+  EXPECT_EQ(QApplication::focusWidget(), panel("picPeriodo"));
+  tecla(Qt::Key_Return);
+  EXPECT_TRUE(panel("lsvPeriodos")->isVisible());
+  EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+  EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+  teclear("1");
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(texto("txtPeriodo"), "1º Trimestre");
+  tecla(Qt::Key_Tab);
+  teclear("CL MAYOR 1");
+  tecla(Qt::Key_Tab);
+  teclear("ES00020AC001M");
+  tecla(Qt::Key_Tab);
+  aceptar();
+  ASSERT_EQ(nuevas("555"), 1);
+  const Long nueva = bases.valor("select T02_SECDEC from T02_DECLARACIONES where T02_MODELO = '555'").toLong();
+  EXPECT_EQ(bases.valor(QStringLiteral("select T02_CAE from T02_DECLARACIONES where T02_SECDEC = %1").arg(nueva))
+                .toString(),
+            "ES00020AC001M");
+  EXPECT_TRUE(VentanaZuno::abierta<frmZunoProduccion>());
+  EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>()) << "the 561 selected behind the panel opened";
+  EXPECT_EQ(gListaDeclaraciones().SelCSDC, nueva);
+}
+
+// On the 564 panel the kind of excise code and the code are two boxes: the
+// kind typed is picked in its list, which leaves the panel's buttons in
+// sight, and the code typed next stays in its own box.
+TEST_F(PanelTecleado, OnThe564PanelTheKindAndTheCodeTypedStayEachInItsBox) {
+  // The rate the new return's window reads.
+  bases.ejecutar(bases.lec, {"CREATE TABLE T05_TIPOS2 (T05_MOD TEXT(3), T05_EJER LONG, T05_PER LONG, "
+                             "T05_EPIEXT TEXT(6), T05_TIPO DOUBLE, T05_GRADO TEXT(1), T05_NOMC TEXT(150), "
+                             "T05_NOME TEXT(150))",
+                             "insert into T05_TIPOS2 values ('564', 2005, 1, '1A', 302000, ' ', 'Producto 564 1A', "
+                             "'564 1A produktua')"});
+  abrirPanel();
+  teclear("2010");
+  tecla(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), panel("picModelo"));
+  teclear("564");
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(texto("txtModelo"), "564");
+  tecla(Qt::Key_Tab);
+  teclear("e");
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(texto("txtPeriodo"), "Enero");
+  tecla(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), panel("picCAE"));
+  teclear("co");
+  QWidget* tipos = panel("lsvCAE");
+  ASSERT_TRUE(tipos->isVisible());
+  for (const char* boton : {"picAceptar", "picCerrar"})
+    EXPECT_FALSE(tipos->geometry().intersects(panel(boton)->geometry())) << boton;
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(texto("txtTipoCAE"), "CODIGO CAE - CIE");
+  EXPECT_EQ(QApplication::focusWidget(), panel("txtCAE"));
+  teclear("es00020ac001m");
+  EXPECT_EQ(texto("txtCAE"), "ES00020AC001M");
+  EXPECT_EQ(texto("txtTipoCAE"), "CODIGO CAE - CIE");
+  tecla(Qt::Key_Tab);
+  aceptar();
+  ASSERT_EQ(nuevas("564"), 1);
+  EXPECT_EQ(bases.valor("select T02_CAE from T02_DECLARACIONES where T02_MODELO = '564'").toString(), "ES00020AC001M");
+  EXPECT_TRUE(VentanaZuno::abierta<VentanaAutoliquidacion>());
 }

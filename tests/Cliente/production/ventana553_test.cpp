@@ -165,7 +165,7 @@ TEST_F(Ventana553, CancelOrCloseAfterAChangeAsksAndKeepsTheEditsOrDropsThem) {
   EXPECT_EQ(texto(w, "cnuEXINI1"), "2,00");
   // Closed by its frame's close button, the window asks too.
   responder(false);
-  w->parentWidget()->close();
+  w->marco()->close();
   QApplication::processEvents();
   ASSERT_EQ(VentanaZuno::abierta<frmZunoProduccion>(), w);
   EXPECT_EQ(preguntas, QStringList(2, QStringLiteral(

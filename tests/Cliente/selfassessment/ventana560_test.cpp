@@ -387,7 +387,7 @@ TEST_F(Ventana560, EachLayoutShowsItsRecordAgainWhenActivatedAgain) {
     area->setActiveSubWindow(otra);
     w->registro().asignarCampo(c.campo, 123400);
     EXPECT_EQ(texto(w, c.base), "") << c.ejercicio;
-    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    area->setActiveSubWindow(w->marco());
     EXPECT_EQ(texto(w, c.base), "1.234,00") << c.ejercicio;
     delete otra;
     w->registro().setModificado(false);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -363,7 +364,7 @@ TEST_F(Ventana564, TheWindowFrom102005FitsTheMainWindowAndKeepsItsSizeAsItsLists
                                          << vista.width() << "x" << vista.height();
   }
   elegirEn(w, "picDedEpi1", "lsvEpigrafes", "3C");
-  const QSize tamano = w->window()->size(), marco = w->parentWidget()->size();
+  const QSize tamano = w->window()->size(), marco = w->marco()->size();
   auto* lista = control<QTreeWidget>(w, "lsvConcepto");
   for (int vez = 0; vez < 3; ++vez) {
     pulsar(control(w, "picDedCon1"));
@@ -372,6 +373,6 @@ TEST_F(Ventana564, TheWindowFrom102005FitsTheMainWindowAndKeepsItsSizeAsItsLists
     QTest::keyClick(lista, Qt::Key_Escape);
     QApplication::processEvents();
   }
-  EXPECT_EQ(w->parentWidget()->size(), marco);
+  EXPECT_EQ(w->marco()->size(), marco);
   EXPECT_EQ(w->window()->size(), tamano);
 }

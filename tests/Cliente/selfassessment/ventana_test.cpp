@@ -229,7 +229,7 @@ TEST_F(VentanaDePrueba562, CancelOrCloseAfterAChangeAsksAndKeepsTheEditsOrDropsT
   responder(false);
   boton(w, u"picCancelar");
   responder(false);
-  static_cast<QMdiSubWindow*>(w->parentWidget())->close();
+  w->marco()->close();
   QApplication::processEvents();
   ASSERT_EQ(VentanaZuno::abierta<VentanaAutoliquidacion>(), w);
   EXPECT_EQ(texto(w, "cnuBL562_1"), "12,34");
@@ -248,7 +248,7 @@ TEST_F(VentanaDePrueba562, TheCloseBoxGoesBackToTheListOfReturns) {
   VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
   ASSERT_TRUE(w);
   EXPECT_FALSE(frmZunoListaDeclaraciones::abierta());
-  static_cast<QMdiSubWindow*>(w->parentWidget())->close();
+  w->marco()->close();
   QApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());

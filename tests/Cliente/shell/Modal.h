@@ -1,8 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 
 #include "ventanas/frmZunoMsgBox.h"
@@ -40,6 +44,25 @@ class SiSeAbre {
 
  private:
   QTimer reloj_;
+};
+
+// While it lives, a modal window that opens fails the test, saying what the
+// window says, and is closed: nothing asks or complains on the way.
+class SinModales {
+ public:
+  SinModales()
+      : vigia_([](QWidget* m) {
+          QStringList dice;
+          for (const QPlainTextEdit* t : m->findChildren<QPlainTextEdit*>()) dice << t->toPlainText();
+          for (const QTreeWidget* l : m->findChildren<QTreeWidget*>())
+            for (int i = 0; i < l->topLevelItemCount(); ++i) dice << l->topLevelItem(i)->text(0);
+          ADD_FAILURE() << "a modal window opened: " << m->objectName().toStdString() << ": "
+                        << dice.join(u'|').toStdString();
+          m->close();
+        }) {}
+
+ private:
+  SiSeAbre<QWidget> vigia_;
 };
 
 // Answers the program's message boxes as they come, in order: 1 Aceptar,

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+
+#include "AbrirDesdeLista.h"
+#include "BasesAutoliquidacion.h"
+#include "CatalogoModelos.h"
+#include "Modal.h"
+#include "production/frmZunoProduccion.h"
+#include "shell/GeneralZuno.h"
+#include "shell/MDIZuno.h"
+
+// On a screen of 800 x 600 pixels, every return window opens inside the main
+// window's area, on its first row, and each of its controls shows there or
+// scrolls into sight.
+
+namespace {
+
+struct Caso {
+  const char* modelo;
+  int ejercicio;
+  const char* periodicidad;
+  const char* periodo;
+  const char* admcom = "";
+};
+
+// Every layout of every return window.
+const Caso casos[] = {
+    {"560", 2008, "2", "12"}, {"560", 2011, "2", "03"}, {"560", 2014, "2", "06"}, {"560", 2016, "2", "03"},
+    {"561", 2016, "2", "03"}, {"562", 2016, "2", "12"}, {"563", 2016, "2", "12"}, {"564", 2005, "1", "09"},
+    {"564", 2010, "1", "01"}, {"566", 2016, "1", "02"}, {"581", 2016, "1", "01", "20"}, {"582", 2016, "2", "12"},
+    {"553", 2008, "2", "03"}, {"553", 2016, "2", "03"}, {"554", 2008, "2", "03"}, {"554", 2016, "2", "03"},
+    {"555", 2008, "2", "03"}, {"555", 2016, "2", "03"}, {"557", 2008, "2", "03"}, {"557", 2016, "2", "03"},
+    {"558", 2008, "2", "03"}, {"558", 2016, "2", "03"}, {"570", 2008, "1", "01"}, {"570", 2016, "1", "01"},
+    {"580", 2008, "1", "01"}, {"580", 2016, "1", "01"},
+};
+
+// The page numbers tried on each production return.
+constexpr int PaginasComoMucho = 16;
+
+struct PantallaPequena : ::testing::Test {
+  BasesAutoliquidacion bases;
+  MDIZuno principal;
+  SinModales sinPreguntas;
+
+  PantallaPequena() {
+    Datos582(bases);
+    // The code lists of the production pages, empty.
+    bases.ejecutar(bases.lec, {"CREATE TABLE T06_TIPOS3 (T06_MOD TEXT(3), T06_TIPO TEXT(2), T06_CODI TEXT(6), "
+                               "T06_NOMC TEXT(255), T06_NOME TEXT(255), T06_GRADO TEXT(1))"});
+    principal.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&principal));
+    Habilitar_menu();
+  }
+
+  VentanaZuno* abrir(const Caso& c) {
+    return AbrirDesdeLista<VentanaZuno>(bases.cabecera(c.modelo, c.ejercicio, c.periodicidad, c.periodo, "S", c.admcom));
+  }
+  static QScrollArea* desplazable(const VentanaZuno* w) { return qobject_cast<QScrollArea*>(w->marco()->widget()); }
+  // Where a control stands in the visible part of its window's frame.
+  static QRect enVista(const VentanaZuno* w, const QWidget* control) {
+    const QWidget* vista = desplazable(w)->viewport();
+    return QRect(control->mapTo(vista, QPoint(0, 0)), control->size());
+  }
+  static bool seVe(const VentanaZuno* w, const QWidget* control) {
+    const QRect zona = desplazable(w)->viewport()->rect(), sitio = enVista(w, control);
+    // A control larger than the visible part shows its top left corner.
+    return zona.contains(sitio) || (zona.contains(sitio.topLeft()) && (sitio.width() > zona.width() ||
+                                                                       sitio.height() > zona.height()));
+  }
+
+  // The window lies inside the area, and each control it shows stands inside
+  // what holds it and shows, or comes into sight as the frame scrolls to it.
+  void alcanzable(VentanaZuno* w, const std::string& que) {
+    QMdiSubWindow* marco = w->marco();
+    ASSERT_TRUE(marco && desplazable(w)) << que;
+    EXPECT_TRUE(principal.area()->viewport()->rect().contains(marco->geometry())) << que;
+    QScrollArea* s = desplazable(w);
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      if (!c->isVisibleTo(w) || c->isWindow()) continue;
+      const std::string nombre = que + " " + c->objectName().toStdString();
+      const QWidget* padre = c->parentWidget();
+      // A viewport of a list, or the parts of a box of its own, are that control's.
+      if (padre != w && !padre->objectName().isEmpty() && c->objectName().isEmpty()) continue;
+      EXPECT_TRUE(padre->rect().contains(c->geometry()))
+          << nombre << " stands outside " << padre->objectName().toStdString();
+      if (seVe(w, c)) continue;
+      const QRect sitio(c->mapTo(w, QPoint(0, 0)), c->size()), vista = s->viewport()->rect();
+      const bool grande = sitio.width() > vista.width() || sitio.height() > vista.height();
+      s->horizontalScrollBar()->setValue(grande ? sitio.left() : sitio.right() + 1 - vista.width());
+      s->verticalScrollBar()->setValue(grande ? sitio.top() : sitio.bottom() + 1 - vista.height());
+      EXPECT_TRUE(seVe(w, c)) << nombre << " does not scroll into sight: at " << sitio.x() << "," << sitio.y() << " "
+                              << sitio.width() << "x" << sitio.height() << " in " << w->width() << "x" << w->height()
+                              << ", shown " << vista.width() << "x" << vista.height();
+    }
+    s->horizontalScrollBar()->setValue(0);
+    s->verticalScrollBar()->setValue(0);
+  }
+};
+
+TEST_F(PantallaPequena, TheMainWindowIsMaximizedWithinTheScreen) {
+  EXPECT_TRUE(principal.isMaximized());
+  EXPECT_TRUE(principal.screen()->availableGeometry().contains(principal.frameGeometry()));
+}
+
+TEST_F(PantallaPequena, EveryReturnWindowAndPageIsReachable) {
+  for (const Caso& c : casos) {
+    const std::string que = std::string(c.modelo) + " " + std::to_string(c.ejercicio);
+    VentanaZuno* w = abrir(c);
+    ASSERT_TRUE(w) << que;
+    EXPECT_EQ(desplazable(w)->verticalScrollBar()->value(), 0) << que << ": opens on its first row";
+    if (auto* produccion = qobject_cast<frmZunoProduccion*>(w)) {
+      EXPECT_TRUE(w->marco()->isMaximized()) << que;
+      EXPECT_TRUE(seVe(w, w->formulario().control(u"lblDNI"))) << que << ": the NIF row shows";
+      const Long tipologia = catalogo::Diseno(QLatin1String(c.modelo), c.ejercicio)->tipologia;
+      std::vector<const DisenoPagina*> vistas;
+      for (int pagina = 0; pagina < PaginasComoMucho; ++pagina) {
+        const DisenoPagina* d = PaginaDe(tipologia, pagina, c.ejercicio);
+        if (!d || std::find(vistas.begin(), vistas.end(), d) != vistas.end()) continue;
+        vistas.push_back(d);
+        produccion->InsertarControl(tipologia, pagina);
+        QApplication::processEvents();
+        alcanzable(w, que + " page " + std::to_string(pagina));
+      }
+      EXPECT_FALSE(vistas.empty()) << que;
+    } else {
+      alcanzable(w, que);
+    }
+    w->Descargar();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The 564 from 10/2005 is taller than the area: its buttons scroll into
+// sight by their access keys, and a maximized window scrolls too.
+TEST_F(PantallaPequena, TheButtonsOfATallWindowScrollIntoSightByTheirKeys) {
+  VentanaZuno* w = abrir({"564", 2010, "1", "01"});
+  ASSERT_TRUE(w);
+  QWidget* aceptar = w->formulario().control(u"picGuardar");
+  EXPECT_FALSE(seVe(w, aceptar));
+  EXPECT_GT(desplazable(w)->verticalScrollBar()->maximum(), 0);
+  QTest::keyClick(w->window(), Qt::Key_A, Qt::AltModifier);
+  EXPECT_TRUE(aceptar->hasFocus());
+  EXPECT_TRUE(seVe(w, aceptar));
+  w->marco()->showMaximized();
+  QApplication::processEvents();
+  EXPECT_TRUE(principal.area()->viewport()->rect().contains(w->marco()->geometry()));
+  // Back on the first row, the user types in its first box, then asks for Aceptar again.
+  desplazable(w)->verticalScrollBar()->setValue(0);
+  EXPECT_FALSE(seVe(w, aceptar));
+  QLineEdit* primera = nullptr;
+  for (QLineEdit* caja : w->findChildren<QLineEdit*>())
+    if (!primera && caja->isVisibleTo(w) && caja->isEnabled() && seVe(w, caja)) primera = caja;
+  ASSERT_TRUE(primera);
+  QTest::mouseClick(primera, Qt::LeftButton);
+  EXPECT_TRUE(primera->hasFocus());
+  QTest::keyClick(w->window(), Qt::Key_A, Qt::AltModifier);
+  EXPECT_TRUE(aceptar->hasFocus());
+  EXPECT_TRUE(seVe(w, aceptar));
+}
+
+}  // namespace
