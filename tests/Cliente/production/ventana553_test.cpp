@@ -185,7 +185,7 @@ TEST_F(Ventana553, TheCloseBoxGoesBackToTheListOfReturnsAskingFirstAfterAChange)
   const Long secdec = bases.cabecera("553", 2010, "2", "03");
   bases.fila553(secdec, {"EXINI1=100"});
   const auto cerrar = [](frmZunoProduccion* w) {
-    static_cast<QMdiSubWindow*>(w->parentWidget())->close();
+    w->marco()->close();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   };
