@@ -136,7 +136,7 @@ TEST(ImpresionProduccion, EveryModelAndEraPrintsEachCopyOnItsPageWithBannerHeade
       EXPECT_TRUE(Recuadro(d, 10, arriba, c.apaisada ? 276 : 192, arriba + 28)) << donde;
       Ver(d, numero, Como::Centrado, c.apaisada ? 255.5 : 181, c.apaisada ? 18 : 22, "MS Sans Serif", 30, true, donde);
       Ver(d, "Lorvenako Foru Aldundia", Como::Texto, 32, arriba + 2, "MS Sans Serif", 6, false, donde);
-      const double medio = c.apaisada ? 151 : 118;  // the portrait titles between x 66 and the line at 170
+      const double medio = c.apaisada ? 151 : 118.5;  // the portrait titles between x 66 and x 171
       if (c.impuesto) {
         const auto t = En(d, QString::fromUtf8(c.impuesto), Como::Centrado, medio, c.apaisada ? 10 : 15);
         ASSERT_TRUE(t) << donde;
@@ -259,6 +259,21 @@ TEST(ImpresionProduccion, TheLandscapeIdentificationCarriesTheEstablishmentRowOf
     Ver(d, QString::fromUtf8(f.domicilio), Como::Izquierda, 51, 47, "Arial", 7, true, donde);
     EXPECT_FALSE(Buscar(d, "Establezimenduaren helbidea, udalerria eta probintzia")) << donde;
   }
+}
+
+TEST(ImpresionProduccion, APostalCodeOf0PrintsTheDigit0OnBothPagesAndEveryEra) {
+  BasesImpresionProduccion bases;
+  gDeclarante().escribir("CPost", Long{0});
+  const QString municipio = QStringLiteral("DONOSTIA ") + ObtenerNombreProvincia(20) + QStringLiteral(" 0");
+  for (const char* clase : {"cl554", "cl553"})
+    for (const bool desde2009 : {true, false}) {
+      Impreso impreso(clase, desde2009);
+      const DocumentoGrabado d = impreso.imprimir(bases.opciones(clase, desde2009)).first();
+      const std::string donde = std::string(clase) + (desde2009 ? " from 2009" : " before 2009");
+      if (std::string(clase) == "cl554") Ver(d, "0", Como::Izquierda, 82, 71, "Arial", 7, true, donde);
+      else Ver(d, municipio, Como::Izquierda, 131, 47, "Arial", 7, true, donde);
+      EXPECT_FALSE(Buscar(d, "00000")) << donde;
+    }
 }
 
 TEST(ImpresionProduccion, TheBasqueInterfaceTypesTheDateTheOtherWayAndPrintsTheSameLine) {
