@@ -360,8 +360,9 @@ TEST(ImpresionProduccion, AProductionReturnPrintedToPdfReadsBackPageByPageInCopy
 
 namespace {
 
-// The administration's copy of the return `secdec` printed from the list of returns into a PDF file.
-void imprimirDesdeLaLista(Long secdec) {
+// The administration's copy of the return `secdec` printed from the list of returns into the PDF file `pdf`.
+void imprimirDesdeLaLista(Long secdec, const QString& pdf) {
+  EleccionPdf eleccion({pdf});
   frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
   ASSERT_TRUE(elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec)));
   AlAbrirse<frmZunoImp>([](frmZunoImp* d) {
@@ -395,7 +396,7 @@ TEST(ImpresionProduccion, A580WhoseCheckFailsShowsItsErrorsAndPrintsNothingAndOn
   Informe informe;
   {
     ImpresionAPdf salida("580.pdf");
-    EXPECT_EQ(erroresMostrados([&] { imprimirDesdeLaLista(rechazada); }),
+    EXPECT_EQ(erroresMostrados([&] { imprimirDesdeLaLista(rechazada, salida.pdf); }),
               QStringList{"1- Alguno o algunos de los epígrafes no es/son correctos"});
     EXPECT_FALSE(QFile::exists(salida.pdf));
   }
@@ -408,7 +409,7 @@ TEST(ImpresionProduccion, A580WhoseCheckFailsShowsItsErrorsAndPrintsNothingAndOn
     rechazo = true;
     pulsar(w->formulario().control(u"picAceptar"));
   });
-  imprimirDesdeLaLista(valida);
+  imprimirDesdeLaLista(valida, salida.pdf);
   EXPECT_FALSE(rechazo);
   ASSERT_TRUE(QFile::exists(salida.pdf));
   const QString texto = TextoPdf(salida.pdf);
