@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -69,7 +70,7 @@ QString Modales::responder(QWidget* ventana) {
   }
   if (auto* f = qobject_cast<QFileDialog*>(ventana); f && !fichero_.isEmpty()) {
     QTimer::singleShot(0, f, [f, fichero = std::exchange(fichero_, QString())] {
-      f->selectFile(fichero);
+      f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fichero);
       static_cast<QDialog*>(f)->accept();
     });
     return QStringLiteral("file chosen");
