@@ -379,7 +379,8 @@ bool frmZunoListaDeclaraciones::AbrirDeclaracion(const CabeceraDeclaracion& c, L
     gImprimir().ClaseModelo = ClaseImpresion(c.Modelo, diseno);
     gImprimir().ClaseModeloObjeto = &registro;
     // A production return prints only when its check passes.
-    frmZunoImp::Imprimir(*rutina, diseno->familia == catalogo::Familia::Produccion);
+    frmZunoImp::Imprimir(*rutina, gDeclarante().leer("NIF").toString(),
+                         diseno->familia == catalogo::Familia::Produccion);
   } else {
     ventana->mostrar(registro);
   }

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "printing/FicheroPdf.h"
+#include "printing/NombreImpreso.h"
 #include "printing/TextoPdf.h"
 #include "servicios/CarpetaPropia.h"
 #include "servicios/Conversiones.h"
@@ -252,8 +253,8 @@ QString PlantillaPdf560(const QString& rutaPdfs, Long ejercicio, const QString& 
 }
 
 QString SalidaPdf560(const QString& carpeta, Long ejercicio, const QString& periodicidad, const QString& ejemplar) {
-  const QString periodo = ObtenerPediodicidad(periodicidad) == u"4" ? QStringLiteral("0A") : DigitosPeriodo560(periodicidad);
-  return QDir::cleanPath(carpeta + QStringLiteral("/560_%1_%2_%3.pdf").arg(ejercicio).arg(periodo, ejemplar));
+  return QDir::cleanPath(
+      carpeta + QStringLiteral("/560_%1_%2_%3.pdf").arg(ejercicio).arg(PeriodoEnNombre(periodicidad), ejemplar));
 }
 
 QString CarpetaPdf560() { return CarpetaPropia(QStringLiteral("Impresos")); }

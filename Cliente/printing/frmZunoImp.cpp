@@ -3,12 +3,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <optional>
+#include <utility>
 
+#include "printing/NombreImpreso.h"
 #include "printing/TrabajoImpresion.h"
 #include "servicios/Cadenas.h"
 #include "ventanas/CajaImagen.h"
@@ -74,16 +79,23 @@ frmZunoImp::frmZunoImp(QWidget* padre) : QDialog(padre), f_(this, diseno) {
   connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this, &QDialog::reject);
 }
 
-void frmZunoImp::Imprimir(const RutinaImpresion& rutina, bool validar) {
+void frmZunoImp::Imprimir(const RutinaImpresion& rutina, const QString& nif, bool validar) {
   frmZunoImp dialogo(QApplication::activeWindow());
   dialogo.pideImpresora_ = rutina.dibuja;
+  dialogo.nif_ = nif;
   if (dialogo.exec() != QDialog::Accepted) return;
   if (validar && gImprimir().ClaseModeloObjeto->invocar(QStringLiteral("ValidarDatos"), com::Invocacion::Llamada, {}) !=
                      Variant(true))
     return;
   QApplication::processEvents();
-  Reloj reloj;
-  ImprimirDeclaracion(gImprimir(), rutina);
+  bool impreso = false;
+  {
+    Reloj reloj;
+    impreso = ImprimirDeclaracion(gImprimir(), rutina);
+  }
+  const QString fichero = ImpresoraPrograma().outputFileName();
+  if (impreso && rutina.dibuja && !fichero.isEmpty())
+    Mensaje(CadenaIdioma(455) + u'\n' + QDir::toNativeSeparators(fichero), CadenaIdioma(140), true);
 }
 
 void frmZunoImp::showEvent(QShowEvent* e) {
@@ -181,16 +193,30 @@ void frmZunoImp::Aceptar() {
     f_.control(u"txtFechaPresentacion")->setFocus();
     return;
   }
-  if (!ImpresoraLista()) return;
+  if (!ImpresoraLista() || !FicheroListo()) return;
   GuardarOpciones();
   gImprimir().FechaPresentacion = f_.control<QLineEdit>(u"txtFechaPresentacion")->text();
   accept();
 }
 
+QString frmZunoImp::FicheroPropuesto() const {
+  return QFileInfo(ImpresoraPrograma().outputFileName()).absoluteDir().filePath(NombreImpreso(gImprimir(), nif_));
+}
+
+// The set-up proposes the return's name, for a file as for a printer's job.
 bool frmZunoImp::OpcionesImpresora() {
-  QPrintDialog dialogo(&ImpresoraPrograma(), this);
+  QPrinter& impresora = ImpresoraPrograma();
+  const QString anterior = impresora.outputFileName();
+  impresora.setDocName(QFileInfo(NombreImpreso(gImprimir(), nif_)).completeBaseName());
+  if (!anterior.isEmpty()) impresora.setOutputFileName(FicheroPropuesto());
+  QPrintDialog dialogo(&impresora, this);
   dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
-  return dialogo.exec() == QDialog::Accepted;
+  if (dialogo.exec() != QDialog::Accepted) {
+    impresora.setOutputFileName(anterior);
+    return false;
+  }
+  ficheroAjustes_ = impresora.outputFileName();
+  return true;
 }
 
 // With no printer chosen yet the first print offers the choice; the dialog
@@ -201,4 +227,34 @@ bool frmZunoImp::ImpresoraLista() {
   if (ImpresoraElegida()) return true;
   Mensaje(CadenaIdioma(434), CadenaIdioma(140), true);
   return false;
+}
+
+// A printer that writes a file asks at every print where: the file chosen in
+// this dialog's printer set-up, else the file choice; a file that exists is
+// replaced only when the user says so, else the choice opens again.
+bool frmZunoImp::FicheroListo() {
+  QPrinter& impresora = ImpresoraPrograma();
+  if (!pideImpresora_ || impresora.outputFileName().isEmpty()) return true;
+  QString fichero = impresora.outputFileName() == ficheroAjustes_ ? ficheroAjustes_ : QString();
+  QString propuesto = FicheroPropuesto();
+  while (true) {
+    if (fichero.isEmpty()) fichero = ElegirFichero(propuesto);
+    if (fichero.isEmpty()) return false;
+    if (!QFileInfo::exists(fichero) ||
+        Mensaje(CadenaIdioma(108) + u'\n' + QDir::toNativeSeparators(fichero), windowTitle(), false) == 1)
+      break;
+    propuesto = std::exchange(fichero, QString());
+  }
+  impresora.setOutputFileName(fichero);
+  return true;
+}
+
+QString frmZunoImp::ElegirFichero(const QString& propuesto) {
+  QFileDialog dialogo(this, CadenaIdioma(86), QFileInfo(propuesto).absolutePath(), QStringLiteral("PDF (*.pdf)"));
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+  dialogo.setDefaultSuffix(QStringLiteral("pdf"));
+  dialogo.selectFile(propuesto);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+  return dialogo.selectedFiles().first();
 }

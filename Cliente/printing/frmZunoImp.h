@@ -6,18 +6,20 @@
 #include "ventanas/Formulario.h"
 
 // The print dialog: the copies to print, the presentation date put on them,
-// and the printer set-up. Aceptar stores the choices in gImprimir and the
-// print starts once the dialog has gone.
+// and the printer set-up. Aceptar asks, when the printer writes a file, which
+// file; it stores the choices in gImprimir and the print starts once the
+// dialog has gone.
 class frmZunoImp : public QDialog {
   Q_OBJECT
  public:
   explicit frmZunoImp(QWidget* padre = nullptr);
   const Formulario& formulario() const { return f_; }
 
-  // Shows the dialog for the return held in gImprimir and prints it with the
-  // routine when the user accepts; with `validar`, only once the record's
-  // ValidarDatos answers True (it shows the errors otherwise).
-  static void Imprimir(const RutinaImpresion& rutina, bool validar = false);
+  // Shows the dialog for the return held in gImprimir, of the declarant of
+  // that NIF, and prints it with the routine when the user accepts; with
+  // `validar`, only once the record's ValidarDatos answers True (it shows the
+  // errors otherwise). A print to a file says which file it wrote.
+  static void Imprimir(const RutinaImpresion& rutina, const QString& nif, bool validar = false);
 
   // The date texts of the interface language: "dd/mm/yyyy" in Spanish,
   // "yyyy/mm/dd" in Basque; a date number is yyyymmdd.
@@ -42,7 +44,13 @@ class frmZunoImp : public QDialog {
   void Aceptar();
   bool OpcionesImpresora();
   bool ImpresoraLista();
+  bool FicheroListo();
+  QString ElegirFichero(const QString& propuesto);
+  // The return's file in the folder of the last file printed to.
+  QString FicheroPropuesto() const;
 
   Formulario f_;
   bool pideImpresora_ = true;  // the routine draws on the printer
+  QString nif_;
+  QString ficheroAjustes_;     // the file chosen in this dialog's printer set-up
 };

@@ -120,6 +120,7 @@ QWidget* Panel(QWidget* padre) {
 QWidget* CajaNumerica(QWidget* padre, int enteros) {
   auto* caja = new cajanum::CajaNum(padre);
   caja->setEnteros(enteros);
+  caja->setAvisoMaximo(CadenaIdioma(456));
   return caja;
 }
 

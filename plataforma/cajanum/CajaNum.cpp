@@ -1,9 +1,16 @@
 #include "cajanum/CajaNum.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QValidator>
+#include <memory>
 #include <algorithm>
 
 namespace cajanum {
@@ -111,7 +118,31 @@ void CajaNum::setFontBold(bool negrita) {
   setFont(f);
 }
 
+QString CajaNum::maximo() const {
+  return formatear(QString(enteros_, u'9') + u',' + QString(decimales_, u'9'));
+}
+
+void CajaNum::pegar() {
+  const QString pegado = QGuiApplication::clipboard()->text();
+  QString resultado = text();
+  resultado.replace(selStart(), selLength(), pegado);
+  int cursor = 0;
+  if (validator()->validate(resultado, cursor) != QValidator::Invalid) {
+    insert(pegado);
+    return;
+  }
+  // Digits beyond the box's: the amount it would have made does not fit.
+  const Partes p = descomponer(resultado);
+  if (p.valido && (!p.negativo || signo_ == QLatin1String("-")))
+    QToolTip::showText(mapToGlobal(rect().bottomLeft()), avisoMaximo_ + maximo(), this);
+}
+
 void CajaNum::keyPressEvent(QKeyEvent* evento) {
+  if (evento->matches(QKeySequence::Paste)) {
+    if (!isReadOnly()) pegar();
+    evento->accept();
+    return;
+  }
   if (evento->text() == QLatin1String(".")) {
     // The point of the numeric keypad types the decimal comma; any other point is refused.
     if (evento->modifiers() & Qt::KeypadModifier) insert(QStringLiteral(","));
@@ -119,6 +150,18 @@ void CajaNum::keyPressEvent(QKeyEvent* evento) {
     return;
   }
   QLineEdit::keyPressEvent(evento);
+}
+
+void CajaNum::contextMenuEvent(QContextMenuEvent* evento) {
+  // The paste runs once the menu has gone, so that its tip stays.
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  QAction* pegado = nullptr;
+  for (QAction* accion : menu->actions())
+    if (accion->text().startsWith(QLineEdit::tr("&Paste"))) {
+      disconnect(accion, &QAction::triggered, this, &QLineEdit::paste);
+      pegado = accion;
+    }
+  if (QAction* elegida = menu->exec(evento->globalPos()); elegida && elegida == pegado) pegar();
 }
 
 namespace {

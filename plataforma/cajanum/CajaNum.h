@@ -7,7 +7,9 @@ namespace cajanum {
 
 // The amount box. While the user types it takes digits, one decimal comma
 // (at most `decimales` digits after it, at most `enteros` before it) and, when
-// `signo` is "-", a leading minus; pasted text goes through the same check.
+// `signo` is "-", a leading minus; pasted text goes through the same check and
+// is taken whole or not at all: an amount too long for the box is refused with
+// a tip under it, `AvisoMaximo` followed by the largest amount it takes.
 // On leaving, a box that holds a value shows it with exactly `decimales`
 // decimals, grouped in thousands when `Formato` groups ("1.234,50"); an empty
 // box stays empty. Changing the text from code raises none of its signals.
@@ -24,6 +26,7 @@ class CajaNum : public QLineEdit {
   Q_PROPERTY(int Appearance READ appearance WRITE setAppearance)
   Q_PROPERTY(bool FontBold READ fontBold WRITE setFontBold)
   Q_PROPERTY(bool locked READ isReadOnly WRITE setReadOnly)
+  Q_PROPERTY(QString AvisoMaximo READ avisoMaximo WRITE setAvisoMaximo)
 
  public:
   explicit CajaNum(QWidget* parent = nullptr);
@@ -38,6 +41,8 @@ class CajaNum : public QLineEdit {
   void setDecimales(int decimales) { decimales_ = decimales; }
   const QString& oldValue() const { return oldValue_; }
   void setOldValue(const QString& valor) { oldValue_ = valor; }
+  const QString& avisoMaximo() const { return avisoMaximo_; }
+  void setAvisoMaximo(const QString& aviso) { avisoMaximo_ = aviso; }
 
   int selStart() const;
   void setSelStart(int inicio);  // moves the cursor and clears the selection
@@ -53,6 +58,8 @@ class CajaNum : public QLineEdit {
   QString formatear(const QString& texto) const;
   // True when `texto` may stand in the box while the user edits it.
   bool admite(const QString& texto) const;
+  // The largest amount the box takes, in its display form ("999.999.999,99").
+  QString maximo() const;
 
  signals:
   void entrada();  // the box gained the focus
@@ -61,17 +68,22 @@ class CajaNum : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
+  void contextMenuEvent(QContextMenuEvent* evento) override;
   void focusInEvent(QFocusEvent* evento) override;
   void focusOutEvent(QFocusEvent* evento) override;
   void mousePressEvent(QMouseEvent* evento) override;
   void mouseReleaseEvent(QMouseEvent* evento) override;
 
  private:
+  // Puts the clipboard's text in place of the selection, or refuses it whole.
+  void pegar();
+
   QString formato_ = QStringLiteral("###,###,##0.00");
   QString signo_;
   int enteros_ = 13;
   int decimales_ = 2;
   QString oldValue_;
+  QString avisoMaximo_;
   bool entradaPendiente_ = false;  // focus came by a mouse press; signalled after the press
 };
 

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -65,6 +67,13 @@ QString Modales::responder(QWidget* ventana) {
   if (auto* d = qobject_cast<frmZunoImp*>(ventana); d && accion_) {
     QTimer::singleShot(0, d, [d, accion = std::exchange(accion_, nullptr)] { accion(d); });
     return QStringLiteral("acted on");
+  }
+  if (auto* f = qobject_cast<QFileDialog*>(ventana); f && !fichero_.isEmpty()) {
+    QTimer::singleShot(0, f, [f, fichero = std::exchange(fichero_, QString())] {
+      f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fichero);
+      static_cast<QDialog*>(f)->accept();
+    });
+    return QStringLiteral("file chosen");
   }
   if (auto* m = qobject_cast<frmZunoMsgBox*>(ventana)) {
     QTimer::singleShot(0, m, [m] { m->Aceptar(); });

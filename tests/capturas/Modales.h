@@ -17,8 +17,8 @@ class frmZunoImp;
 
 // Answers every modal window that shows while the screenshots are taken and
 // says each on stderr: the print dialog through the action set for it
-// (cancelled when none is), a message box by Aceptar, any other window by
-// rejecting it. A watchdog thread ends the program with a failure line when
+// (cancelled when none is), a file choice with the file set for it, a message
+// box by Aceptar, any other window by rejecting it. A watchdog thread ends the program with a failure line when
 // nothing moves on for `limite`: the event loop stands still, or a window
 // stays open once answered; `alFallar` runs first.
 class Modales : public QObject {
@@ -32,6 +32,12 @@ class Modales : public QObject {
   [[nodiscard]] auto alDialogo(std::function<void(frmZunoImp*)> accion) {
     accion_ = std::move(accion);
     return qScopeGuard([this] { accion_ = nullptr; });
+  }
+
+  // The file typed into the next file choice, until the guard answered goes.
+  [[nodiscard]] auto alFichero(QString fichero) {
+    fichero_ = std::move(fichero);
+    return qScopeGuard([this] { fichero_.clear(); });
   }
 
   // The title and the visible texts of a window, on one line.
@@ -49,6 +55,7 @@ class Modales : public QObject {
   QList<QPointer<QWidget>> respondidas_;
   QPointer<QWidget> arriba_;  // the modal window on top at the last look
   std::function<void(frmZunoImp*)> accion_;
+  QString fichero_;
   const std::chrono::seconds limite_;
   const std::function<void()> alFallar_;
   std::mutex mutex_;

@@ -511,6 +511,7 @@ class Capturas {
         QTest::mouseClick(d->formulario().control(u"chkadm"), Qt::LeftButton);
         QTest::mouseClick(d->formulario().control(u"picAceptar"), Qt::LeftButton);
       });
+      const auto fichero = modales_.alFichero(ruta);
       pulsar(lista, u"picImprimir");
       QTest::qWait(200);
       if (QFileInfo::exists(ruta)) std::printf("%s\n", qPrintable(QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath())));

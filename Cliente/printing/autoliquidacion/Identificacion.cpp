@@ -118,7 +118,8 @@ QString CaracteresPeriodo(const QString& periodicidad) {
 }
 
 QString CodigoPostal(const plataforma::Variant& codigo) {
-  return QStringLiteral("%1").arg(codigo.toLong(), 5, 10, QChar(u'0'));
+  const Long postal = codigo.toLong();
+  return postal == 0 ? QStringLiteral("0") : QStringLiteral("%1").arg(postal, 5, 10, QChar(u'0'));
 }
 
 void ImprimirIdentificacion(const Hoja& h) {

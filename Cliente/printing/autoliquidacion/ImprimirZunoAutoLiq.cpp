@@ -122,7 +122,7 @@ void ImprimirEjemplarPdf560(const cZunoImprimir& opciones, Ejemplar tipo, Impres
   const QList<Ejemplar> elegidos = EjemplaresElegidos(opciones);
   QStringList& sinVisor = contexto().global<SinVisor560>().ficheros;
   if (tipo == elegidos.first()) sinVisor.clear();
-  // The forms go to the folder of the PDF file chosen in the printer set-up, else to the user's folder.
+  // The forms go to the folder of the PDF file last chosen for a print, else to the user's folder.
   const QString elegido = ImpresoraPrograma().outputFileName();
   const QString carpeta = elegido.isEmpty() ? CarpetaPdf560() : QFileInfo(elegido).absolutePath();
   const CopiaPdf560 copia = ImprimirPDF560(gDeclarante(), h.registro(),

@@ -55,9 +55,9 @@ void ImprimirCartaPago582(const Hoja& h);
 // the outside component, in Basque at (12, y) and in Spanish 3 mm lower; the
 // treasury's web address; the two characters of the period boxes (a
 // quarter's digit and "T", or the period number in two digits; an error for a
-// caption that names no period); the postal code in its five digits; the
-// presentation date in its Basque form with the day's suffix, " /// " and its
-// Spanish form ("2009/05/12an /// 12/05/2009").
+// caption that names no period); the postal code in its five digits (a code of
+// 0, none given, prints "0"); the presentation date in its Basque form with the
+// day's suffix, " /// " and its Spanish form ("2009/05/12an /// 12/05/2009").
 void ImprimirDepartamento(Impresora& p, double y);
 QString WebHacienda();
 QString CaracteresPeriodo(const QString& periodicidad);

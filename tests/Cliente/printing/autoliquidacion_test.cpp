@@ -591,10 +591,14 @@ TEST(ImpresionAutoliquidacion, The560FormsFrom2015GoToTheFolderChosenInThePrinte
   gGeneral().setFecidioma(idioma);
 }
 
-TEST(ImpresionAutoliquidacion, APostalCodeWithALeadingZeroPrintsItsFiveDigits) {
+TEST(ImpresionAutoliquidacion, APostalCodePrintsItsFiveDigitsAndACodeOf0PrintsTheDigit0) {
   Con562 bases;
-  gDeclarante().escribir("CPost", plataforma::Long{1001});
-  Ver(bases.imprimir()[0], "01001", Como::Izquierda, 100, 72, "Arial", 7, true);
+  for (const auto& [codigo, impreso] : {std::pair{1001, "01001"}, {20001, "20001"}, {0, "0"}}) {
+    gDeclarante().escribir("CPost", plataforma::Long{codigo});
+    const DocumentoGrabado d = bases.imprimir()[0];
+    Ver(d, impreso, Como::Izquierda, 100, 72, "Arial", 7, true, impreso);
+    EXPECT_FALSE(Buscar(d, "00000")) << impreso;
+  }
 }
 
 #include "autoliquidacion_test.moc"

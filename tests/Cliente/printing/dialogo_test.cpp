@@ -9,11 +9,14 @@
 #include <QTemporaryDir>
 
 #include "Hojas.h"
+#include "LecturaPdf.h"
 #include "Modal.h"
 #include "Usuario.h"
+#include "printing/NombreImpreso.h"
 #include "printing/TrabajoImpresion.h"
 #include "printing/frmZunoImp.h"
 #include "servicios/Cadenas.h"
+#include "servicios/Periodos.h"
 #include "ventanas/Errores.h"
 #include "selfassessment/562/cZuno562.h"
 
@@ -114,6 +117,7 @@ TEST(DialogoImpresion, AceptarStoresTheChoicesAndPrintsTheChosenCopiesOnceTheDia
   bases.opciones("cl562", g562());
   ImpresionAPdf salida("copia.pdf");
   const QString& pdf = salida.pdf;
+  EleccionPdf eleccion({pdf});
   bool visto = false;
   AlAbrirse<frmZunoImp>([&](frmZunoImp* d) {
     visto = true;
@@ -121,8 +125,9 @@ TEST(DialogoImpresion, AceptarStoresTheChoicesAndPrintsTheChosenCopiesOnceTheDia
     escribir(d->formulario().control<QLineEdit>(u"txtFechaPresentacion"), "02/05/2017");
     pulsar(d->formulario().control(u"picAceptar"));
   });
-  frmZunoImp::Imprimir(RutinaAutoLiq());
+  frmZunoImp::Imprimir(RutinaAutoLiq(), QStringLiteral("11111111H"));
   EXPECT_TRUE(visto);
+  EXPECT_EQ(eleccion.avisos, QStringList{CadenaIdioma(455) + u'\n' + pdf});
   const cZunoImprimir& o = gImprimir();
   EXPECT_TRUE(o.Interesado);
   EXPECT_FALSE(o.Administracion || o.Borrador || o.EntBank);
@@ -153,7 +158,7 @@ TEST(DialogoImpresion, CancellingTheDialogOrThePrinterSetUpPrintsNothingAndSaysN
     EXPECT_TRUE(d->isVisible());
     pulsar(d->formulario().control(u"picCancelar"));
   });
-  frmZunoImp::Imprimir(RutinaAutoLiq());
+  frmZunoImp::Imprimir(RutinaAutoLiq(), QStringLiteral("11111111H"));
   EXPECT_TRUE(ajustes);
   EXPECT_EQ(ImpresoraPrograma().outputFileName(), pdf);
   EXPECT_FALSE(QFile::exists(pdf));
@@ -199,7 +204,7 @@ TEST(DialogoImpresion, WithNoPrinterChosenTheFirstPrintOffersTheChoiceOrSaysSoPl
     ASSERT_EQ(mensaje.textos.size(), 1);
     EXPECT_EQ(mensaje.textos[0], CadenaIdioma(434));
     EXPECT_TRUE(marcadas());
-    // A PDF file chosen: the copies print there.
+    // A PDF file chosen: the copies print there, with no file choice after it.
     AlAbrirse<QPrintDialog>([&](QPrintDialog* p) {
       ++elecciones;
       p->printer()->setOutputFileName(salida.pdf);
@@ -207,16 +212,111 @@ TEST(DialogoImpresion, WithNoPrinterChosenTheFirstPrintOffersTheChoiceOrSaysSoPl
     });
     pulsar(d->formulario().control(u"picAceptar"));
   });
-  frmZunoImp::Imprimir(RutinaAutoLiq());
+  EleccionPdf eleccion;
+  frmZunoImp::Imprimir(RutinaAutoLiq(), QStringLiteral("11111111H"));
   EXPECT_EQ(elecciones, 3);
   EXPECT_EQ(informes, 0);
   EXPECT_TRUE(QFile::exists(salida.pdf));
-  // The choice made, the next print asks no more.
+  EXPECT_EQ(eleccion.propuestos, QStringList());
+  EXPECT_EQ(eleccion.avisos, QStringList{CadenaIdioma(455) + u'\n' + salida.pdf});
+  // The printer chosen, the next print asks no more for it, only where its file goes.
   AlAbrirse<frmZunoImp>([&](frmZunoImp* d) {
     pulsar(d->formulario().control(u"chkBor"));
     pulsar(d->formulario().control(u"picAceptar"));
   });
-  frmZunoImp::Imprimir(RutinaAutoLiq());
+  frmZunoImp::Imprimir(RutinaAutoLiq(), QStringLiteral("11111111H"));
   EXPECT_EQ(elecciones, 3);
   EXPECT_EQ(informes, 0);
+  EXPECT_EQ(eleccion.propuestos, QStringList{salida.carpeta.filePath(QStringLiteral("562_2010_1T_11111111H.pdf"))});
+}
+
+namespace {
+
+// A print of the return from the dialog, the copy ticked, the date as proposed.
+void imprimirCopia(const char16_t* copia) {
+  AlAbrirse<frmZunoImp>([copia](frmZunoImp* d) {
+    pulsar(d->formulario().control(copia));
+    pulsar(d->formulario().control(u"picAceptar"));
+  });
+  frmZunoImp::Imprimir(RutinaAutoLiq(), QStringLiteral("11111111H"));
+}
+
+QByteArray contenido(const QString& fichero) {
+  QFile f(fichero);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(DialogoImpresion, EveryPrintToAFileAsksWhereAndReplacesAFileOnlyWhenTheUserSaysSo) {
+  Con562 bases;
+  cZunoImprimir& o = bases.opciones("cl562", g562());
+  ImpresionAPdf salida("anterior.pdf");
+  const QDir carpeta(salida.carpeta.path());
+  ASSERT_TRUE(carpeta.mkdir(QStringLiteral("otra")));
+  const QString primero = carpeta.filePath(QStringLiteral("562_2010_1T_11111111H.pdf"));
+  const QString segundo = carpeta.filePath(QStringLiteral("562_2010_2T_11111111H.pdf"));
+  const QString otro = carpeta.filePath(QStringLiteral("otra/otro.pdf"));
+  const auto aviso = [](const QString& f) { return CadenaIdioma(455) + u'\n' + f; };
+  // Two returns printed in a row: each asks, proposing its own name, and each leaves its file.
+  {
+    EleccionPdf eleccion;
+    imprimirCopia(u"chkint");
+    o.Periodicidad = DameStringPeriodo(6, 2);
+    imprimirCopia(u"chkBor");
+    EXPECT_EQ(eleccion.propuestos, (QStringList{primero, segundo}));
+    EXPECT_EQ(eleccion.avisos, (QStringList{aviso(primero), aviso(segundo)}));
+  }
+  EXPECT_TRUE(TextoPdf(primero).contains("AITORTZAILEAREN ALEA"));
+  EXPECT_TRUE(TextoPdf(segundo).contains("ZIRRIBORROA"));
+  const QByteArray borrador = contenido(segundo);
+  // The same return again: the file it proposes is there, and kept when the user says no.
+  {
+    EleccionPdf eleccion({QString(), otro});
+    Respuestas respuestas({2});
+    imprimirCopia(u"chkadm");
+    EXPECT_EQ(eleccion.propuestos, (QStringList{segundo, segundo}));
+    EXPECT_EQ(respuestas.textos, QStringList{CadenaIdioma(108) + u'\n' + segundo});
+    EXPECT_EQ(eleccion.avisos, QStringList{aviso(otro)});
+  }
+  EXPECT_EQ(contenido(segundo), borrador);
+  EXPECT_TRUE(TextoPdf(otro).contains("ADMINISTRAZIOAREN ALEA"));
+  // The next print proposes the folder of the last file; an existing file chosen is replaced when the user says yes.
+  {
+    EleccionPdf eleccion({otro});
+    Respuestas respuestas({1});
+    imprimirCopia(u"chkint");
+    EXPECT_EQ(eleccion.propuestos,
+              QStringList{carpeta.filePath(QStringLiteral("otra/562_2010_2T_11111111H.pdf"))});
+    EXPECT_EQ(respuestas.textos, QStringList{CadenaIdioma(108) + u'\n' + otro});
+    EXPECT_EQ(eleccion.avisos, QStringList{aviso(otro)});
+  }
+  EXPECT_TRUE(TextoPdf(otro).contains("AITORTZAILEAREN ALEA"));
+  EXPECT_EQ(QDir(carpeta.filePath(QStringLiteral("otra"))).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"otro.pdf"});
+}
+
+TEST(DialogoImpresion, TheFileOfAPrintIsNamedByModelYearPeriodAndNifMadeSafeForAFileName) {
+  BasesImpresion bases;
+  struct Caso {
+    const char* clase;
+    Integer ejercicio;
+    QString periodicidad;
+    const char* nif;
+    const char* nombre;
+  };
+  const Caso casos[] = {
+      {"cl553", 2010, DameStringPeriodo(3, 2), "12345678Z", "553_2010_1T_12345678Z.pdf"},
+      {"cl564Nuevo", 2006, DameStringPeriodo(3, 1), "12345678Z", "564_2006_03_12345678Z.pdf"},
+      {"cl560", 2016, DameStringPeriodo(12, 4), "12345678Z", "560_2016_0A_12345678Z.pdf"},
+      {"cl554", 2010, DameStringPeriodo(12, 2), " ../a\\b:c*d?e\"f<g>h|i\tj ", "554_2010_4T_.._a_b_c_d_e_f_g_h_i_j.pdf"},
+      {"cl561", 2010, DameStringPeriodo(6, 2), "", "561_2010_2T.pdf"},
+  };
+  for (const Caso& c : casos) {
+    cZunoImprimir o;
+    o.ClaseModelo = QString::fromLatin1(c.clase);
+    o.Ejercicio = c.ejercicio;
+    o.Periodicidad = c.periodicidad;
+    EXPECT_EQ(NombreImpreso(o, QString::fromUtf8(c.nif)), c.nombre) << c.nif;
+  }
 }

@@ -374,6 +374,7 @@ TEST(ImpresionLiquidacion582, FromTheListOfReturnsTheReturnPrintsAsStored) {
   d.InicializaDatos();
   frmZunoListaDeclaraciones* w = frmZunoListaDeclaraciones::Abrir();
   ASSERT_TRUE(elegir(w->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(bases.secdec)));
+  EleccionPdf eleccion({bases.pdf});
   bool visto = false;
   AlAbrirse<frmZunoImp>([&](frmZunoImp* dialogo) {
     visto = true;

@@ -136,7 +136,7 @@ TEST(ImpresionProduccion, EveryModelAndEraPrintsEachCopyOnItsPageWithBannerHeade
       EXPECT_TRUE(Recuadro(d, 10, arriba, c.apaisada ? 276 : 192, arriba + 28)) << donde;
       Ver(d, numero, Como::Centrado, c.apaisada ? 255.5 : 181, c.apaisada ? 18 : 22, "MS Sans Serif", 30, true, donde);
       Ver(d, "Lorvenako Foru Aldundia", Como::Texto, 32, arriba + 2, "MS Sans Serif", 6, false, donde);
-      const double medio = c.apaisada ? 151 : 118;  // the portrait titles between x 66 and the line at 170
+      const double medio = c.apaisada ? 151 : 118.5;  // the portrait titles between x 66 and x 171
       if (c.impuesto) {
         const auto t = En(d, QString::fromUtf8(c.impuesto), Como::Centrado, medio, c.apaisada ? 10 : 15);
         ASSERT_TRUE(t) << donde;
@@ -261,6 +261,21 @@ TEST(ImpresionProduccion, TheLandscapeIdentificationCarriesTheEstablishmentRowOf
   }
 }
 
+TEST(ImpresionProduccion, APostalCodeOf0PrintsTheDigit0OnBothPagesAndEveryEra) {
+  BasesImpresionProduccion bases;
+  gDeclarante().escribir("CPost", Long{0});
+  const QString municipio = QStringLiteral("DONOSTIA ") + ObtenerNombreProvincia(20) + QStringLiteral(" 0");
+  for (const char* clase : {"cl554", "cl553"})
+    for (const bool desde2009 : {true, false}) {
+      Impreso impreso(clase, desde2009);
+      const DocumentoGrabado d = impreso.imprimir(bases.opciones(clase, desde2009)).first();
+      const std::string donde = std::string(clase) + (desde2009 ? " from 2009" : " before 2009");
+      if (std::string(clase) == "cl554") Ver(d, "0", Como::Izquierda, 82, 71, "Arial", 7, true, donde);
+      else Ver(d, municipio, Como::Izquierda, 131, 47, "Arial", 7, true, donde);
+      EXPECT_FALSE(Buscar(d, "00000")) << donde;
+    }
+}
+
 TEST(ImpresionProduccion, TheBasqueInterfaceTypesTheDateTheOtherWayAndPrintsTheSameLine) {
   BasesImpresionProduccion bases;
   Impreso impreso("cl557", true);
@@ -345,8 +360,9 @@ TEST(ImpresionProduccion, AProductionReturnPrintedToPdfReadsBackPageByPageInCopy
 
 namespace {
 
-// The administration's copy of the return `secdec` printed from the list of returns into a PDF file.
-void imprimirDesdeLaLista(Long secdec) {
+// The administration's copy of the return `secdec` printed from the list of returns into the PDF file `pdf`.
+void imprimirDesdeLaLista(Long secdec, const QString& pdf) {
+  EleccionPdf eleccion({pdf});
   frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
   ASSERT_TRUE(elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec)));
   AlAbrirse<frmZunoImp>([](frmZunoImp* d) {
@@ -380,7 +396,7 @@ TEST(ImpresionProduccion, A580WhoseCheckFailsShowsItsErrorsAndPrintsNothingAndOn
   Informe informe;
   {
     ImpresionAPdf salida("580.pdf");
-    EXPECT_EQ(erroresMostrados([&] { imprimirDesdeLaLista(rechazada); }),
+    EXPECT_EQ(erroresMostrados([&] { imprimirDesdeLaLista(rechazada, salida.pdf); }),
               QStringList{"1- Alguno o algunos de los epígrafes no es/son correctos"});
     EXPECT_FALSE(QFile::exists(salida.pdf));
   }
@@ -393,7 +409,7 @@ TEST(ImpresionProduccion, A580WhoseCheckFailsShowsItsErrorsAndPrintsNothingAndOn
     rechazo = true;
     pulsar(w->formulario().control(u"picAceptar"));
   });
-  imprimirDesdeLaLista(valida);
+  imprimirDesdeLaLista(valida, salida.pdf);
   EXPECT_FALSE(rechazo);
   ASSERT_TRUE(QFile::exists(salida.pdf));
   const QString texto = TextoPdf(salida.pdf);

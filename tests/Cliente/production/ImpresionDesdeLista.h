@@ -26,6 +26,7 @@ struct ImpresionDesdeLista : Base {
     if (frmZunoListaDeclaraciones* abierta = frmZunoListaDeclaraciones::abierta()) abierta->Descargar();
     frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
     ASSERT_TRUE(elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec)));
+    EleccionPdf eleccion({salida.pdf});
     SiSeAbre<frmZunoImp> opciones([&](frmZunoImp* d) {
       dialogo = true;
       pulsar(d->formulario().control(u"chkint"));

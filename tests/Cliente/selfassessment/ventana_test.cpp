@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include "BasesAutoliquidacion.h"
@@ -13,6 +15,7 @@
 #include "Modal.h"
 #include "Usuario.h"
 #include "binding/ComprobarCambios.h"
+#include "cajanum/CajaNum.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "selfassessment/562/cZuno562.h"
 #include "selfassessment/563/cZuno563.h"
@@ -196,6 +199,25 @@ TEST_F(VentanaDePrueba562, AQuotaOfMoreThanThirteenDigitsSaysSoAndTheFocusGoesBa
   EXPECT_EQ(texto(w, "cnuCuota562_1"), "6.170.999.999.938,29");
   // The box the window gives the focus to as it is active again.
   EXPECT_EQ(w->focusWidget(), control(w, "cnuBL562_1"));
+}
+
+TEST_F(VentanaDePrueba562, APasteTooLongForABaseIsRefusedWholeWithATipInTheUsersLanguageAndOneThatFitsIsTaken) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
+  ASSERT_TRUE(w);
+  auto* base = control<cajanum::CajaNum>(w, "cnuBL562_1");
+  const auto pegar = [&](const char* pegado) {
+    QTest::mouseClick(base, Qt::LeftButton);
+    base->selectAll();
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(pegado));
+    QTest::keyClick(base, Qt::Key_V, Qt::ControlModifier);
+  };
+  pegar("1234567890123456789");
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), "El importe más alto que admite esta casilla es " + base->maximo());
+  EXPECT_EQ(base->text(), "");
+  pegar("1234,5");
+  QTest::keyClick(base, Qt::Key_Tab);
+  EXPECT_EQ(texto(w, "cnuBL562_1"), "1.234,50");
 }
 
 TEST_F(VentanaDePrueba562, SavingAReturnNotChangedWritesNothing) {

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "printing/TrabajoImpresion.h"
+#include "servicios/Cadenas.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 // The program's printer writing to a PDF file of that name in a folder of its
 // own while the object lives.
@@ -15,4 +22,47 @@ struct ImpresionAPdf {
   ~ImpresionAPdf() { ImpresoraPrograma().setOutputFileName(QString()); }
   QTemporaryDir carpeta;
   QString pdf;
+};
+
+// Answers, while it lives, the file choices of prints to a file as a user
+// would, each with the next file given typed in (the name proposed taken when
+// none is left or the one given is empty), and the messages that name the
+// file written. Keeps the names proposed and the messages' texts.
+class EleccionPdf {
+ public:
+  explicit EleccionPdf(QStringList ficheros = {}) : ficheros_(std::move(ficheros)) {
+    reloj_.setInterval(10);
+    QObject::connect(&reloj_, &QTimer::timeout, [this] { atender(QApplication::activeModalWidget()); });
+    reloj_.start();
+  }
+  QStringList propuestos;
+  QStringList avisos;
+
+ private:
+  void atender(QWidget* modal) {
+    if (!modal || !modal->isVisible()) return;
+    if (auto* d = qobject_cast<QFileDialog*>(modal)) return elegir(d);
+    auto* caja = qobject_cast<frmZunoMsgBox*>(modal);
+    if (!caja) return;
+    const QString texto = caja->formulario().control<QWidget>(u"txtMensaje")->property("plainText").toString();
+    if (!texto.startsWith(CadenaIdioma(455))) return;
+    avisos << texto;
+    caja->Aceptar();
+  }
+  // The name is typed first; the choice is accepted once the dialog has taken it.
+  void elegir(QFileDialog* d) {
+    if (d != elegido_.data()) {
+      elegido_ = d;
+      propuestos << d->selectedFiles().value(0);
+      tecleado_ = ficheros_.isEmpty() ? QString() : ficheros_.takeFirst();
+      if (!tecleado_.isEmpty()) d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(tecleado_);
+      return;
+    }
+    if (tecleado_.isEmpty() || d->selectedFiles() == QStringList{tecleado_}) static_cast<QDialog*>(d)->accept();
+  }
+
+  QStringList ficheros_;
+  QString tecleado_;
+  QPointer<QFileDialog> elegido_;
+  QTimer reloj_;
 };

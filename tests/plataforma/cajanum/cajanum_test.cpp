@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "AplicacionQt.h"
@@ -121,6 +126,70 @@ TEST_F(Ventana, PastedTextPassesTheSameCheck) {
     QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
     salir();
     EXPECT_EQ(caja->text(), c.resultado) << c.pegado;
+  }
+}
+
+TEST_F(Ventana, APastedAmountThatDoesNotFitIsRefusedWholeAndTheTipSaysTheLargestAmountTheBoxTakes) {
+  caja->setEnteros(9);
+  caja->setAvisoMaximo("Hasta ");
+  struct Caso {
+    const char* tenia;
+    bool todo;  // the whole text selected, else the cursor at its end
+    const char* pegado;
+    const char* resultado;
+    bool aviso;
+  };
+  const Caso casos[] = {
+      {"7", true, "1234567890", "7,00", true},
+      {"", false, "1234567890", "", true},
+      {"7", true, "1.234.567.890,50", "7,00", true},
+      {"12345678", false, "90", "12.345.678,00", true},  // the digits the box holds count too
+      {"7", true, "123456789", "123.456.789,00", false},
+      {"12345678", false, "9", "123.456.789,00", false},
+      {"7", true, "12abc", "7,00", false},  // no amount: refused with no word
+  };
+  for (const Caso& c : casos) {
+    QToolTip::hideText();
+    caja->setText(c.tenia);
+    entrar();
+    if (c.todo) caja->selectAll();
+    else caja->end(false);
+    QGuiApplication::clipboard()->setText(c.pegado);
+    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(QToolTip::isVisible(), c.aviso) << c.pegado;
+    if (c.aviso) {
+      EXPECT_EQ(QToolTip::text(), "Hasta 999.999.999,99") << c.pegado;
+    }
+    salir();
+    EXPECT_EQ(caja->text(), c.resultado) << c.pegado;
+  }
+  // Typed keys are still filtered one by one: the tenth whole digit is refused alone, with no tip.
+  QToolTip::hideText();
+  EXPECT_EQ(teclear("1234567890"), "123.456.789,00");
+  EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST_F(Ventana, ThePasteOfTheContextMenuPassesTheSameCheckAndSaysTheLargestAmount) {
+  caja->setEnteros(3);
+  for (const auto& [pegado, resultado] : {std::pair{"123", "123,00"}, {"1234", "7,00"}}) {
+    caja->setText("7");
+    entrar();
+    caja->selectAll();
+    QGuiApplication::clipboard()->setText(pegado);
+    QTimer::singleShot(50, [] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* accion : menu->actions())
+        if (accion->text().startsWith(QLineEdit::tr("&Paste")))
+          QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(accion).center());
+      menu->close();
+    });
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, caja->rect().center(), caja->mapToGlobal(caja->rect().center()));
+    QApplication::sendEvent(caja, &menu);
+    const bool cabe = std::string(pegado) == "123";
+    EXPECT_TRUE(cabe || (QToolTip::isVisible() && QToolTip::text() == "999,99")) << pegado;
+    salir();
+    EXPECT_EQ(caja->text(), resultado) << pegado;
   }
 }
 
