@@ -96,13 +96,13 @@ void SelectorCodigos::anadirEntrada(const QString& codigo, const QString& descri
   if (!resto.isEmpty()) lista_->anadirFila(codigo, {codigo, QString(), resto});
 }
 
-void SelectorCodigos::Abrir(int columna) {
+void SelectorCodigos::Abrir(int columna, const QString& actual) {
   if (columna < 1 || columna > static_cast<int>(columnas_.size())) return;
   const QWidget* boton = columnas_[columna - 1].boton;
   QWidget* contenedor = lista_->parentWidget();
   QPoint punto = boton->mapTo(contenedor, QPoint(0, 0));
   if (punto.x() + lista_->width() >= contenedor->width()) punto.rx() -= lista_->width();
-  lista_->abrirEn(punto, columnas_[columna - 1].clave->objectName());
+  lista_->abrirEn(punto, columnas_[columna - 1].clave->objectName(), actual);
 }
 
 void SelectorCodigos::Vaciar(int columna) {
@@ -142,7 +142,7 @@ void SelectorCodigos::Elegir(const QString& codigo) {
   const ColumnaCodigo& c = columnas_[columna - 1];
   if (usadaEnOtra(codigo, columna)) {
     Mensaje(CadenaIdioma(ajustes_.mensaje), CadenaIdioma(ajustes_.titulo), true);
-    Abrir(columna);
+    Abrir(columna, codigo);
     return;
   }
   if (!mismoCodigo(c.clave->text(), codigo)) {

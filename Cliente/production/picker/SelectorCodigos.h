@@ -58,9 +58,9 @@ std::pair<QString, QString> PartirDescripcion(const QString& descripcion);
 // the button (to the left of it where the list would pass the page's right
 // edge); a click on a row, or Enter, picks; Escape gives the button the focus
 // back. A code another column shows is refused with the page's message and
-// the list opens again (a key of two codes: the pair another column shows);
-// a code the column already shows only moves the focus, to an enabled
-// control. A pick writes the code, as the list spells it, into the key box and
+// the list opens again on that code (a key of two codes: the pair another
+// column shows); a code the column already shows only moves the focus, to an
+// enabled control. A pick writes the code, as the list spells it, into the key box and
 // tells the page (`elegida`), then moves the focus to the column's first
 // amount box. Delete on a key box or its button clears the key (`vaciada`).
 // Codes are compared trimmed and without regard to case.
@@ -71,8 +71,9 @@ class SelectorCodigos : public QObject {
 
   // Fills the list from the read database, descriptions in the current language.
   void Rellenar();
-  // Opens the list for column n (from 1).
-  void Abrir(int columna);
+  // Opens the list for column n (from 1) with the entry of code `actual`
+  // selected (by its first row), else the first row.
+  void Abrir(int columna, const QString& actual = {});
   // Empties column n's key box and tells the page; an empty key changes nothing.
   void Vaciar(int columna);
 

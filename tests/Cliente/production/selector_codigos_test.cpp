@@ -64,6 +64,8 @@ class PaginaConCodigos : public ::testing::Test {
             "insert into T06_TIPOS3 values ('554', 'PM', '1', 'Melazas', 'Melazak', 'N')",
             "insert into T06_TIPOS3 values ('554', 'PM', '2', 'Cereales', 'Zerealak', 'N')",
             "insert into T06_TIPOS3 values ('555', 'MA', '9', 'De otro modelo', 'Beste eredu batena', 'N')",
+            "insert into T06_TIPOS3 values ('555', 'PE', '7', '" + Rectificado + "', '" + Zuzendua + "', 'N')",
+            "insert into T06_TIPOS3 values ('555', 'PM', '1', 'Melazas', 'Melazak', 'N')",
         });
     contexto().RutaMdbLec = bases.lec;
     contexto().RutaMdbMod = bases.mod;
@@ -88,10 +90,14 @@ class PaginaConCodigos : public ::testing::Test {
   }
   void TearDown() override { contexto().BaseIdioma = 0; }
 
-  SelectorCodigos& selector(bool continuacion = true) {
+  // The alcohol movement of 554 ("MA"), its raw materials ("PM") or those of 555 ("PM PE").
+  SelectorCodigos& selector(const QString& codigos = "MA") {
     static constexpr const char* movimiento[] = {"MA"};
     static constexpr const char* materias[] = {"PM"};
-    ajustes = continuacion ? ListaCodigos{"554", movimiento, true, 208, 207} : ListaCodigos{"554", materias};
+    static constexpr const char* materias555[] = {"PM", "PE"};
+    if (codigos == "MA") ajustes = {"554", movimiento, true, 208, 207};
+    else if (codigos == "PM") ajustes = {"554", materias};
+    else ajustes = {"555", materias555, true};
     selector_ = std::make_unique<SelectorCodigos>(lista, ajustes, columnas);
     selector_->Rellenar();
     pagina.show();
@@ -138,7 +144,7 @@ TEST_F(PaginaConCodigos, ThreeColumnListOfTheModelsKindInBothLanguages) {
 }
 
 TEST_F(PaginaConCodigos, TwoColumnListOfRawMaterials) {
-  selector(false);
+  selector("PM");
   EXPECT_EQ(lista->columnCount(), 2);
   EXPECT_EQ(columna(0), QStringList({"1", "2"}));
   EXPECT_EQ(columna(1), QStringList({"Melazas", "Cereales"}));
@@ -215,24 +221,49 @@ TEST_F(PaginaConCodigos, AListThatClosesOnTheFirstAmountBox) {
   EXPECT_EQ(QApplication::focusWidget(), columnas[0].boton);
 }
 
-TEST_F(PaginaConCodigos, ACodeOfAnotherColumnIsRefusedWithThePagesMessageInBothLanguages) {
+// A code another column holds, clicked on a row of the list: the code, the row
+// clicked and the row the list opens again on, with the page's message.
+struct Rechazo {
+  const char* lista;  // "MA": three columns; "PM": two; "PM PE" of 555: three
+  const char* otra;
+  int clicada, seleccionada, mensaje;
+};
+
+TEST_F(PaginaConCodigos, ACodeOfAnotherColumnIsRefusedAndTheListOpensAgainOnItsRow) {
+  const Rechazo casos[] = {
+      {"MA", " 6 ", 3, 3, 208},
+      {"MA", "1", 1, 0, 208},  // the continuation row: its entry's first row
+      {"PM", "2", 1, 1, 343},
+      {"PM PE", "7", 2, 1, 343},  // a continuation row below another entry
+  };
+  EXPECT_EQ(CadenaIdioma(208), "Este epígrafe ya esta siendo usado en la declaración");
+  EXPECT_EQ(CadenaIdioma(343), "Esta clave ya está siendo usada en la declaración");
   for (const int idioma : {0, 1000}) {
     contexto().BaseIdioma = idioma;
-    SelectorCodigos& s = selector();
-    QSignalSpy elegidas(&s, &SelectorCodigos::elegida);
-    clave(1)->setText(" 6 ");
-    QTest::mouseClick(clave(3), Qt::LeftButton);
-    Respuestas respuestas({1});
-    clic(3);
-    ASSERT_EQ(respuestas.textos, QStringList({CadenaIdioma(208)}));
-    EXPECT_EQ(CadenaIdioma(208), idioma ? "Dagoeneko, badago epigrafe hau, aitorpen honetan"
-                                        : "Este epígrafe ya esta siendo usado en la declaración");
-    EXPECT_TRUE(lista->isVisible());  // open again for another choice
-    EXPECT_EQ(lista->servido(), "txtMA_CLAVE3");
-    EXPECT_EQ(clave(3)->text(), "");
-    EXPECT_EQ(elegidas.size(), 0);
-    lista->cerrar();
+    for (const Rechazo& c : casos) {
+      SCOPED_TRACE(std::string(c.lista) + " " + c.otra + " " + std::to_string(idioma));
+      SelectorCodigos& s = selector(QString(c.lista));
+      QSignalSpy elegidas(&s, &SelectorCodigos::elegida);
+      clave(1)->setText(c.otra);
+      QTest::mouseClick(clave(3), Qt::LeftButton);
+      Respuestas respuestas({1});
+      clic(c.clicada);
+      ASSERT_EQ(respuestas.textos, QStringList({CadenaIdioma(c.mensaje)}));
+      EXPECT_TRUE(lista->isVisible());  // open again for another choice
+      EXPECT_EQ(pagina.focusWidget(), lista);
+      EXPECT_EQ(lista->servido(), "txtMA_CLAVE3");
+      EXPECT_EQ(lista->indexOfTopLevelItem(lista->currentItem()), c.seleccionada);
+      EXPECT_EQ(lista->selectedItems(), QList<QTreeWidgetItem*>({lista->topLevelItem(c.seleccionada)}));
+      EXPECT_EQ(clave(3)->text(), "");
+      EXPECT_EQ(elegidas.size(), 0);
+      pagina.activateWindow();  // the page active again after the message, the list keeps the focus
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&pagina));
+      EXPECT_TRUE(lista->isVisible());
+      EXPECT_EQ(QApplication::focusWidget(), lista);
+      lista->cerrar();
+    }
   }
+  EXPECT_EQ(CadenaIdioma(208), "Dagoeneko, badago epigrafe hau, aitorpen honetan");  // in Basque now
 }
 
 TEST_F(PaginaConCodigos, DeleteClearsAKey) {
