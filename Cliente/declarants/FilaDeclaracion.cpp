@@ -1,6 +1,5 @@
 #include "declarants/FilaDeclaracion.h"
 
-#include <cmath>
 #include <optional>
 
 #include "declarants/cZunoListaDeclaraciones.h"
@@ -22,15 +21,6 @@ std::optional<double> numero(const Variant& v) {
   }
 }
 
-// A whole number the field holds; nullopt for Null, a text that is no
-// number, a fraction or a number out of -limite - 1 .. limite.
-std::optional<Long> entero(const Variant& v, double limite = 2147483647) {
-  if (v.isNull() || v.isEmpty()) return std::nullopt;
-  const std::optional<double> n = numero(v);
-  if (!n || *n != std::floor(*n) || *n > limite || *n < -limite - 1) return std::nullopt;
-  return Long(*n);
-}
-
 }  // namespace
 
 QString TextoLista(const Variant& v) { return v.isNull() ? QStringLiteral(" ") : v.toString(); }
@@ -40,13 +30,13 @@ FilaDeclaracion LeerFilaDeclaracion(const plataforma::VariantArray& buffer, int 
   QStringList danados;
   const QString modelo = campo(EnLista("MODELO")).isNull() ? QString() : campo(EnLista("MODELO")).toString();
   if (modelo.trimmed().isEmpty()) danados << IDI(QStringLiteral("modelo"), QStringLiteral("eredua"));
-  if (!entero(campo(EnLista("TIPOL")), 32767)) danados << CadenaIdioma(486);
-  const std::optional<Long> ejercicio = entero(campo(EnLista("EJER")));
+  if (!EnteroGuardado(campo(EnLista("TIPOL")), 32767)) danados << CadenaIdioma(486);
+  const std::optional<Long> ejercicio = EnteroGuardado(campo(EnLista("EJER")));
   if (!ejercicio) danados << IDI(QStringLiteral("ejercicio"), QStringLiteral("ekitaldia"));
-  const std::optional<Long> periodicidad = entero(campo(EnLista("PERDAD")));
+  const std::optional<Long> periodicidad = EnteroGuardado(campo(EnLista("PERDAD")));
   const QString textoPeriodicidad = periodicidad ? DameStringPeriodicidad(Integer(*periodicidad)) : QString();
   if (textoPeriodicidad.isEmpty()) danados << IDI(QStringLiteral("periodicidad"), QStringLiteral("aldizkakotasuna"));
-  const std::optional<Long> periodo = entero(campo(EnLista("PERNUM")));
+  const std::optional<Long> periodo = EnteroGuardado(campo(EnLista("PERNUM")));
   const QString textoPeriodo =
       periodo && !textoPeriodicidad.isEmpty() ? DameStringPeriodo(Integer(*periodo), Integer(*periodicidad)) : QString();
   if (textoPeriodo.isEmpty() && !textoPeriodicidad.isEmpty()) danados << IDI(QStringLiteral("periodo"), QStringLiteral("aldia"));

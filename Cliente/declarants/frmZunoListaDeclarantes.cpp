@@ -5,8 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTreeWidget>
-#include <cmath>
-#include <limits>
 
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclaraciones.h"
@@ -69,9 +67,8 @@ bool modoBorrar() { return gListaDeclarantes().Modo == 1; }
 
 // A stored province code that is no 16-bit whole number names no province.
 QString NombreProvincia(const Variant& codigo) {
-  const bool entero = codigo.isNumber() && std::trunc(codigo.toDouble()) == codigo.toDouble() &&
-                      std::abs(codigo.toDouble()) <= std::numeric_limits<plataforma::Integer>::max();
-  return entero ? ObtenerNombreProvincia(codigo.toInteger()) : QString();
+  const std::optional<Long> entero = EnteroGuardado(codigo, 32767);
+  return entero ? ObtenerNombreProvincia(plataforma::Integer(*entero)) : QString();
 }
 
 }  // namespace

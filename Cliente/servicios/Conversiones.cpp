@@ -1,6 +1,7 @@
 #include "servicios/Conversiones.h"
 
 #include <algorithm>
+#include <cmath>
 
 using plataforma::Integer;
 using plataforma::Variant;
@@ -54,4 +55,16 @@ QString Formato(const Variant& valor, const QString& patron) { return plataforma
 QString Directorio(const QString& ruta) {
   const qsizetype ultima = std::max(ruta.lastIndexOf(u'/'), ruta.lastIndexOf(u'\\'));
   return ruta.left(ultima + 1);
+}
+
+std::optional<plataforma::Long> EnteroGuardado(const plataforma::Variant& valor, double limite) {
+  if (valor.isNull() || valor.isEmpty()) return std::nullopt;
+  double n = 0;
+  try {
+    n = valor.toDouble();
+  } catch (const plataforma::Error&) {  // a text that is no number
+    return std::nullopt;
+  }
+  if (n != std::floor(n) || n > limite || n < -limite - 1) return std::nullopt;
+  return plataforma::Long(n);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "variant/Variant.h"
 
@@ -20,6 +21,11 @@ plataforma::Variant CB(const plataforma::Variant& valor);
 plataforma::Variant C1(const plataforma::Variant& valor);
 // Null to zero: Integer 0 when the value is Null.
 plataforma::Variant NC(const plataforma::Variant& valor);
+
+// The whole number a stored value holds, as a number or a text; nullopt for
+// Null, Empty, a text that is no number, a fraction or a number out of
+// -limite - 1 .. limite.
+std::optional<plataforma::Long> EnteroGuardado(const plataforma::Variant& valor, double limite = 2147483647);
 
 // The value rounded to `decimales` decimals, halves away from zero, on its
 // decimal value (2.345 gives 2.35, 1.005 gives 1.01): the shortest decimal
