@@ -18,6 +18,7 @@
 
 #include "DiscoLleno.h"
 #include "Entorno.h"
+#include "Modal.h"
 #include "declarants/Exportar.h"
 #include "declarants/frmZunoExportar.h"
 #include "declarants/frmZunoExportarFichero.h"
@@ -237,15 +238,14 @@ TEST(Fichero, AMissingFileIsNamedAndTheImportWindowStaysUsableForAnotherFile) {
   escribir(ruta, linea({"22222222J", "Ana", "CL", "Mayor", "00007", "", "", "", "", "20", "20001", "069", "Zunbabal",
                         "943", "0123456"}));
   QString titulo;
-  // The file's path typed into the dialog's name box (a box that has the focus
-  // ignores selectFile), again until the dialog holds it, then accepted.
+  // The file's path typed into the dialog's name box, then accepted.
   QTimer eleccion;
   eleccion.setInterval(10);
   QObject::connect(&eleccion, &QTimer::timeout, [&] {
     auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!d || !d->isVisible()) return;
     titulo = d->windowTitle();
-    if (d->selectedFiles() != QStringList{ruta}) return d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(ruta);
+    if (!TeclearFichero(d, ruta)) return;
     eleccion.stop();
     static_cast<QDialog*>(d)->accept();
   });

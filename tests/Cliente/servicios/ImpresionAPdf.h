@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "Modal.h"
 #include "printing/TrabajoImpresion.h"
 #include "servicios/Cadenas.h"
 #include "ventanas/frmZunoMsgBox.h"
@@ -49,16 +50,15 @@ class EleccionPdf {
     avisos << texto;
     caja->Aceptar();
   }
-  // The name is typed first; the choice is accepted once the dialog has taken it.
+  // The name proposed is kept, then the one given typed in; the choice is
+  // accepted once the dialog holds it.
   void elegir(QFileDialog* d) {
     if (d != elegido_.data()) {
       elegido_ = d;
       propuestos << d->selectedFiles().value(0);
       tecleado_ = ficheros_.isEmpty() ? QString() : ficheros_.takeFirst();
-      if (!tecleado_.isEmpty()) d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(tecleado_);
-      return;
     }
-    if (tecleado_.isEmpty() || d->selectedFiles() == QStringList{tecleado_}) static_cast<QDialog*>(d)->accept();
+    if (tecleado_.isEmpty() || TeclearFichero(d, tecleado_)) static_cast<QDialog*>(d)->accept();
   }
 
   QStringList ficheros_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTimer>
@@ -25,6 +27,20 @@ void AlAbrirse(std::function<void(W*)> accion) {
     accion(w);
   });
   reloj->start();
+}
+
+// Types `ruta` into the name box of a file dialog as a user would, once the
+// box has the focus (a box without it keeps the list's earlier selection);
+// true once the dialog holds that file and only it. Call again until then.
+inline bool TeclearFichero(QFileDialog* d, const QString& ruta) {
+  auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (!nombre->hasFocus()) {
+    d->activateWindow();
+    nombre->setFocus();
+    return false;
+  }
+  if (nombre->text() != ruta) nombre->setText(ruta);
+  return d->selectedFiles() == QStringList{ruta};
 }
 
 // As AlAbrirse, for a modal window that may not come: it watches for as long as it lives.
