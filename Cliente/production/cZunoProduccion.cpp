@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "CatalogoModelos.h"
+#include "dao/ErrorDao.h"
 #include "declarants/cZunoDeclarante.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
@@ -148,9 +149,8 @@ void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
 // packing moves it, naming the column the user typed it in.
 void cZunoProduccion::comprobarSinNulo(const QString& campo, const Variant& valor) const {
   if (!valor.isString() || !valor.toString().contains(QChar(u'\0'))) return;
-  constexpr long ErrorDeConversion = 3421;
   const QString columna = catalogo::DeTipologia(tipologia())->tabla.left(4) + campo;
-  throw plataforma::Error(ErrorDeConversion, QStringLiteral("Zuno"), CadenaIdioma(487).arg(columna));
+  throw plataforma::Error(dao::errores::ErrorDeConversion, QStringLiteral("Zuno"), CadenaIdioma(487).arg(columna));
 }
 
 // The written columns take the block's first positions in their order; the

@@ -1,5 +1,8 @@
 #include "core/ZunoGeneral.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "dao/ErrorDao.h"
 
 QString gMdbMod;
@@ -68,19 +71,22 @@ Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros
 
 Variant Consultar(const QString& sql, Long modo) { return ConsultarPreparada(sql, {}, modo); }
 
+QString TextoDeCelda(const Variant& valor) { return valor.isNull() ? QStringLiteral("Null") : valor.toString(); }
+
 void ComprobarNumero(const dao::Recordset& filas, int columna, dao::Recordset::Numero clase) {
   const Variant& valor = filas.field(columna);
   if (clase == dao::Recordset::Numero::No || dao::EsDeSuClase(valor, clase)) return;
-  const QString contenido = valor.isNull() ? QStringLiteral("Null") : valor.toString();
+  const QString contenido = TextoDeCelda(valor);
   const QString nombre = filas.fieldName(columna);
   if (!valor.isNumber())
     throw dao::errorDao(dao::errores::ErrorDeConversion,
                         QStringLiteral("El campo %1 no contiene un número: %2").arg(nombre, contenido));
   const bool corto = clase == dao::Recordset::Numero::Integer;
+  const long long menor = corto ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int32_t>::min();
+  const long long mayor = corto ? std::numeric_limits<std::int16_t>::max() : std::numeric_limits<std::int32_t>::max();
   throw dao::errorDao(dao::errores::ErrorDeConversion,
                       QStringLiteral("El campo %1 no contiene un número entero entre %2 y %3: %4")
-                          .arg(nombre, corto ? QStringLiteral("-32768") : QStringLiteral("-2147483648"),
-                               corto ? QStringLiteral("32767") : QStringLiteral("2147483647"), contenido));
+                          .arg(nombre, QString::number(menor), QString::number(mayor), contenido));
 }
 
 namespace {

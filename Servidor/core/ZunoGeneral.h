@@ -74,6 +74,8 @@ inline Long ClavePeriodo(Long ejercicio, plataforma::Integer periodo) { return e
 Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros, Long modo);
 // The same for a query without marks.
 Variant Consultar(const QString& sql, Long modo);
+// A cell's content as an error names it: "Null" for none.
+QString TextoDeCelda(const Variant& valor);
 // A cell that holds no number of its kind (a text, a blob, a fraction in a
 // whole-number column, a whole number out of its column's range) is an
 // error that names the column (3421). `clase` is the kind the column holds.

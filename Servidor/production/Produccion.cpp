@@ -148,7 +148,7 @@ std::optional<Long> enteroDe(const dao::Recordset& filas, int campo) {
 plataforma::Error cabeceraDanada(Long secdec, const QString& campo, const Variant& valor) {
   return dao::errorDao(dao::errores::ErrorDeConversion,
                        QStringLiteral("La declaración %1 está dañada: no se puede leer su campo %2 (%3).")
-                           .arg(QString::number(secdec), campo, valor.isNull() ? QStringLiteral("Null") : valor.toString()));
+                           .arg(QString::number(secdec), campo, TextoDeCelda(valor)));
 }
 
 // The period of the return being opened; none when it has no header yet.
