@@ -252,9 +252,9 @@ QString PlantillaPdf560(const QString& rutaPdfs, Long ejercicio, const QString& 
   return QDir::cleanPath(rutaPdfs + QStringLiteral("/%1/Lor-560_%2.pdf").arg(ejercicio).arg(ejemplar));
 }
 
-QString SalidaPdf560(const QString& carpeta, Long ejercicio, const QString& periodicidad, const QString& ejemplar) {
-  return QDir::cleanPath(
-      carpeta + QStringLiteral("/560_%1_%2_%3.pdf").arg(ejercicio).arg(PeriodoEnNombre(periodicidad), ejemplar));
+QString SalidaPdf560(const QString& carpeta, Long ejercicio, const QString& periodicidad, const QString& nif,
+                     const QString& ejemplar) {
+  return QDir::cleanPath(carpeta + u'/' + NombreImpreso(QStringLiteral("560"), ejercicio, periodicidad, nif, ejemplar));
 }
 
 QString CarpetaPdf560() { return CarpetaPropia(QStringLiteral("Impresos")); }
@@ -273,7 +273,8 @@ QString rellenarCopia(com::Objeto& declarante, com::Objeto& declaracion, const O
                       const QString& rutaPdfs, const QString& carpeta) {
   const Long ejercicio = leer(declaracion, "Ejercicio").toLong();
   const std::vector<ValorFicha> valores = ValoresPdf560(declarante, declaracion, opciones);
-  const QString salida = SalidaPdf560(carpeta, ejercicio, opciones.Periodicidad, opciones.Ejemplar);
+  const QString salida =
+      SalidaPdf560(carpeta, ejercicio, opciones.Periodicidad, leer(declarante, "NIF").toString(), opciones.Ejemplar);
   if (carpeta.isEmpty())
     throw noEscrito(QFileInfo(salida).fileName(), IDI(QStringLiteral("no hay una carpeta solo del usuario"),
                                                       QStringLiteral("ez dago erabiltzailearen karpeta propiorik")));

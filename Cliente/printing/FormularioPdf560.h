@@ -43,9 +43,11 @@ QString DigitosPeriodo560(const QString& periodicidad);
 
 // The template of the fiscal year and copy in the PDF folder `rutaPdfs`.
 QString PlantillaPdf560(const QString& rutaPdfs, Long ejercicio, const QString& ejemplar);
-// The file a filled copy is written to in `carpeta`: the model, the fiscal
-// year, the period (a quarter "2T", a month "03", the year "0A") and the copy.
-QString SalidaPdf560(const QString& carpeta, Long ejercicio, const QString& periodicidad, const QString& ejemplar);
+// The file a filled copy is written to in `carpeta`, named as a print file
+// is, with the copy last: the model, the fiscal year, the period (a quarter
+// "2T", a month "03", the year "0A"), the declarant's NIF and the copy.
+QString SalidaPdf560(const QString& carpeta, Long ejercicio, const QString& periodicidad, const QString& nif,
+                     const QString& ejemplar);
 // The user's folder of filled forms; empty when it cannot be had for the user alone.
 QString CarpetaPdf560();
 

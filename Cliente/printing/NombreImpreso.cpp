@@ -20,9 +20,13 @@ QString ParteDeNombre(const QString& texto) {
   return parte;
 }
 
-QString NombreImpreso(const cZunoImprimir& opciones, const QString& nif) {
-  QStringList partes = {opciones.ClaseModelo.mid(2, 3), QString::number(opciones.Ejercicio),
-                        PeriodoEnNombre(opciones.Periodicidad), ParteDeNombre(nif)};
+QString NombreImpreso(const QString& modelo, Long ejercicio, const QString& periodicidad, const QString& nif,
+                      const QString& ejemplar) {
+  QStringList partes = {modelo, QString::number(ejercicio), PeriodoEnNombre(periodicidad), ParteDeNombre(nif), ejemplar};
   partes.removeAll(QString());
   return partes.join(u'_') + QStringLiteral(".pdf");
+}
+
+QString NombreImpreso(const cZunoImprimir& opciones, const QString& nif) {
+  return NombreImpreso(opciones.ClaseModelo.mid(2, 3), opciones.Ejercicio, opciones.Periodicidad, nif);
 }

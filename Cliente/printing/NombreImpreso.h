@@ -14,6 +14,10 @@ QString PeriodoEnNombre(const QString& periodicidad);
 // control characters, and those other systems refuse) turned into "_".
 QString ParteDeNombre(const QString& texto);
 
-// The file a print of the return writes: the model, the fiscal year, the
-// period and the declarant's NIF, "553_2010_1T_12345678Z.pdf".
+// The file a print of a return writes: the model, the fiscal year, the
+// period, the declarant's NIF and, for a filled form, its copy's code:
+// "553_2010_1T_12345678Z.pdf", "560_2016_2T_12345678Z_AD.pdf".
+QString NombreImpreso(const QString& modelo, Long ejercicio, const QString& periodicidad, const QString& nif,
+                      const QString& ejemplar = {});
+// The file a print of the return the options hold writes.
 QString NombreImpreso(const cZunoImprimir& opciones, const QString& nif);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "printing/Impresora.h"
 #include "printing/cZunoImprimir.h"
@@ -14,7 +15,10 @@ enum class Ejemplar : Long { Borrador = 0, Administracion = 1, Interesado = 2, B
 struct RutinaImpresion {
   QString nombre;
   void (*ejemplar)(const cZunoImprimir& opciones, Ejemplar tipo, Impresora& impresora);
-  bool dibuja = true;  // draws on the printer (not the PDF forms)
+  // The files a routine that draws nothing writes for the chosen copies of
+  // the return of the declarant of that NIF; none for one that draws.
+  QStringList (*formularios)(const cZunoImprimir& opciones, const QString& nif) = nullptr;
+  bool dibuja() const { return formularios == nullptr; }
 };
 
 // The print routines are registered when the program starts.

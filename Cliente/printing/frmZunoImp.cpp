@@ -81,7 +81,7 @@ frmZunoImp::frmZunoImp(QWidget* padre) : QDialog(padre), f_(this, diseno) {
 
 void frmZunoImp::Imprimir(const RutinaImpresion& rutina, const QString& nif, bool validar) {
   frmZunoImp dialogo(QApplication::activeWindow());
-  dialogo.pideImpresora_ = rutina.dibuja;
+  dialogo.rutina_ = rutina;
   dialogo.nif_ = nif;
   if (dialogo.exec() != QDialog::Accepted) return;
   if (validar && gImprimir().ClaseModeloObjeto->invocar(QStringLiteral("ValidarDatos"), com::Invocacion::Llamada, {}) !=
@@ -94,7 +94,7 @@ void frmZunoImp::Imprimir(const RutinaImpresion& rutina, const QString& nif, boo
     impreso = ImprimirDeclaracion(gImprimir(), rutina);
   }
   const QString fichero = ImpresoraPrograma().outputFileName();
-  if (impreso && rutina.dibuja && !fichero.isEmpty())
+  if (impreso && rutina.dibuja() && !fichero.isEmpty())
     Mensaje(CadenaIdioma(455) + u'\n' + QDir::toNativeSeparators(fichero), CadenaIdioma(140), true);
 }
 
@@ -180,12 +180,12 @@ bool frmZunoImp::FechaIncorrecta() {
   return false;
 }
 
-void frmZunoImp::GuardarOpciones() {
-  cZunoImprimir& o = gImprimir();
+void frmZunoImp::GuardarOpciones(cZunoImprimir& o) const {
   o.Administracion = f_.control<QCheckBox>(u"chkadm")->isChecked();
   o.Interesado = f_.control<QCheckBox>(u"chkint")->isChecked();
   o.Borrador = f_.control<QCheckBox>(u"chkBor")->isChecked();
   o.EntBank = f_.control<QCheckBox>(u"chkEntBan")->isChecked();
+  o.FechaPresentacion = f_.control<QLineEdit>(u"txtFechaPresentacion")->text();
 }
 
 void frmZunoImp::Aceptar() {
@@ -194,8 +194,10 @@ void frmZunoImp::Aceptar() {
     return;
   }
   if (!ImpresoraLista() || !FicheroListo()) return;
-  GuardarOpciones();
-  gImprimir().FechaPresentacion = f_.control<QLineEdit>(u"txtFechaPresentacion")->text();
+  cZunoImprimir elegidas = gImprimir();
+  GuardarOpciones(elegidas);
+  if (!FormulariosListos(elegidas)) return;
+  gImprimir() = elegidas;
   accept();
 }
 
@@ -222,7 +224,7 @@ bool frmZunoImp::OpcionesImpresora() {
 // With no printer chosen yet the first print offers the choice; the dialog
 // stays, as ticked, when none is made or none can be printed on.
 bool frmZunoImp::ImpresoraLista() {
-  if (!pideImpresora_ || ImpresoraElegida()) return true;
+  if (!rutina_.dibuja() || ImpresoraElegida()) return true;
   if (!OpcionesImpresora()) return false;
   if (ImpresoraElegida()) return true;
   Mensaje(CadenaIdioma(434), CadenaIdioma(140), true);
@@ -234,7 +236,7 @@ bool frmZunoImp::ImpresoraLista() {
 // replaced only when the user says so, else the choice opens again.
 bool frmZunoImp::FicheroListo() {
   QPrinter& impresora = ImpresoraPrograma();
-  if (!pideImpresora_ || impresora.outputFileName().isEmpty()) return true;
+  if (!rutina_.dibuja() || impresora.outputFileName().isEmpty()) return true;
   QString fichero = impresora.outputFileName() == ficheroAjustes_ ? ficheroAjustes_ : QString();
   QString propuesto = FicheroPropuesto();
   while (true) {
@@ -247,6 +249,23 @@ bool frmZunoImp::FicheroListo() {
   }
   impresora.setOutputFileName(fichero);
   return true;
+}
+
+// A print that fills forms of its own replaces those of the same names only
+// when the user says so, once for them all; else the dialog stays.
+bool frmZunoImp::FormulariosListos(const cZunoImprimir& elegidas) {
+  if (rutina_.dibuja()) return true;
+  QStringList existentes;
+  QString carpeta;
+  for (const QString& formulario : rutina_.formularios(elegidas, nif_)) {
+    const QFileInfo fichero(formulario);
+    if (!fichero.exists()) continue;
+    existentes << fichero.fileName();
+    carpeta = fichero.absolutePath();
+  }
+  return existentes.isEmpty() ||
+         Mensaje(CadenaIdioma(494).arg(QDir::toNativeSeparators(carpeta), existentes.join(u'\n')), windowTitle(),
+                 false) == 1;
 }
 
 QString frmZunoImp::ElegirFichero(const QString& propuesto) {

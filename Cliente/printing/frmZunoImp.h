@@ -7,8 +7,8 @@
 
 // The print dialog: the copies to print, the presentation date put on them,
 // and the printer set-up. Aceptar asks, when the printer writes a file, which
-// file; it stores the choices in gImprimir and the print starts once the
-// dialog has gone.
+// file, and before a print replaces forms already filled; it stores the
+// choices in gImprimir and the print starts once the dialog has gone.
 class frmZunoImp : public QDialog {
   Q_OBJECT
  public:
@@ -40,17 +40,18 @@ class frmZunoImp : public QDialog {
   void AnadirCaptions();
   void HabilitarControles();
   bool FechaIncorrecta();
-  void GuardarOpciones();
+  void GuardarOpciones(cZunoImprimir& opciones) const;
   void Aceptar();
   bool OpcionesImpresora();
   bool ImpresoraLista();
   bool FicheroListo();
+  bool FormulariosListos(const cZunoImprimir& elegidas);
   QString ElegirFichero(const QString& propuesto);
   // The return's file in the folder of the last file printed to.
   QString FicheroPropuesto() const;
 
   Formulario f_;
-  bool pideImpresora_ = true;  // the routine draws on the printer
+  RutinaImpresion rutina_{};   // draws on the printer unless told
   QString nif_;
   QString ficheroAjustes_;     // the file chosen in this dialog's printer set-up
 };

@@ -111,10 +111,20 @@ const QImage& Logo() { return ImagenImpreso("logo"); }
 
 const QImage& Justificante() { return ImagenImpreso("justificante"); }
 
+namespace {
+
 // The filled forms of a print that no viewer could show, said once at its last copy.
 struct SinVisor560 {
   QStringList ficheros;
 };
+
+// The forms go to the folder of the PDF file last chosen for a print, else to the user's folder.
+QString carpetaPdf560() {
+  const QString elegido = ImpresoraPrograma().outputFileName();
+  return elegido.isEmpty() ? CarpetaPdf560() : QFileInfo(elegido).absolutePath();
+}
+
+}  // namespace
 
 void ImprimirEjemplarPdf560(const cZunoImprimir& opciones, Ejemplar tipo, Impresora& impresora) {
   estado().EjemplarActual = tipo;
@@ -122,17 +132,21 @@ void ImprimirEjemplarPdf560(const cZunoImprimir& opciones, Ejemplar tipo, Impres
   const QList<Ejemplar> elegidos = EjemplaresElegidos(opciones);
   QStringList& sinVisor = contexto().global<SinVisor560>().ficheros;
   if (tipo == elegidos.first()) sinVisor.clear();
-  // The forms go to the folder of the PDF file last chosen for a print, else to the user's folder.
-  const QString elegido = ImpresoraPrograma().outputFileName();
-  const QString carpeta = elegido.isEmpty() ? CarpetaPdf560() : QFileInfo(elegido).absolutePath();
   const CopiaPdf560 copia = ImprimirPDF560(gDeclarante(), h.registro(),
                                            {CodigoEjemplar(tipo), opciones.FechaPresentacion, opciones.Periodicidad},
-                                           carpeta);
+                                           carpetaPdf560());
   if (copia.estado == CopiaPdf560::SinVisor) sinVisor << copia.fichero;
   if (tipo == elegidos.last()) AvisarSinVisor(std::exchange(sinVisor, {}));
 }
 
+QStringList FormulariosPdf560(const cZunoImprimir& opciones, const QString& nif) {
+  QStringList formularios;
+  for (const Ejemplar tipo : EjemplaresElegidos(opciones))
+    formularios << SalidaPdf560(carpetaPdf560(), opciones.Ejercicio, opciones.Periodicidad, nif, CodigoEjemplar(tipo));
+  return formularios;
+}
+
 void RegistrarImpresionAutoliquidaciones() {
   RegistrarImpresion({NombreImpresionAutoLiq, ImprimirEjemplar});
-  RegistrarImpresion({NombreImpresionPdf560, ImprimirEjemplarPdf560, false});
+  RegistrarImpresion({NombreImpresionPdf560, ImprimirEjemplarPdf560, FormulariosPdf560});
 }

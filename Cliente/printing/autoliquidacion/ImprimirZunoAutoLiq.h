@@ -92,5 +92,7 @@ inline const QString NombreImpresionPdf560 = QStringLiteral("ImprimirZunoAutoLiq
 // and opened; nothing is drawn. A failure is said naming the file and the
 // job goes on; the forms no viewer could show are said once, at the last copy.
 void ImprimirEjemplarPdf560(const cZunoImprimir& opciones, Ejemplar tipo, Impresora& impresora);
+// The forms a print of the chosen copies fills, in the order it fills them.
+QStringList FormulariosPdf560(const cZunoImprimir& opciones, const QString& nif);
 // Makes the routines known to the printing from the list of returns.
 void RegistrarImpresionAutoliquidaciones();

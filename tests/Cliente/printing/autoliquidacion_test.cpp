@@ -6,15 +6,20 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <tuple>
 
 #include "Hojas.h"
 #include "LecturaPdf.h"
 #include "Modal.h"
 #include "Modales.h"
+#include "Usuario.h"
 #include "printing/TrabajoImpresion.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
 #include "binding/AsignarCampo.h"
 #include "declarants/cZunoDeclarante.h"
+#include "declarants/frmZunoListaDeclaraciones.h"
+#include "printing/frmZunoImp.h"
 #include "selfassessment/560/cZuno560.h"
 #include "selfassessment/562/cZuno562.h"
 #include "selfassessment/563/cZuno563.h"
@@ -584,11 +589,125 @@ TEST(ImpresionAutoliquidacion, The560FormsFrom2015GoToTheFolderChosenInThePrinte
   EXPECT_TRUE(ImprimirDeclaracion(o, *ImpresionRegistrada(NombreImpresionPdf560), g));
   EXPECT_EQ(mensajes.textos, QStringList());
   const QString carpeta = QFileInfo(elegido.pdf).absolutePath();
-  EXPECT_EQ(visor.mostrados, QStringList({carpeta + QStringLiteral("/560_2016_1T_AD.pdf"),
-                                          carpeta + QStringLiteral("/560_2016_1T_IN.pdf")}));
+  EXPECT_EQ(visor.mostrados, QStringList({carpeta + QStringLiteral("/560_2016_1T_11111111H_AD.pdf"),
+                                          carpeta + QStringLiteral("/560_2016_1T_11111111H_IN.pdf")}));
+  // The dialog asks before replacing the very files the print fills.
+  EXPECT_EQ(ImpresionRegistrada(NombreImpresionPdf560)->formularios(o, QStringLiteral("11111111H")), visor.mostrados);
   for (const QString& f : visor.mostrados) EXPECT_TRUE(QFileInfo(f).isFile()) << f.toStdString();
   contexto().RutaPdfs = rutaPdfs;
   gGeneral().setFecidioma(idioma);
+}
+
+namespace {
+
+// Returns of model 560 of the first quarter of 2016 printed from the list of
+// returns, as a user prints them, into the folder of the PDF file last
+// printed to; the viewer stubbed.
+struct Formularios560 : BasesAutoliquidacion {
+  Formularios560() {
+    contexto().RutaPdfs = QStringLiteral(RUTA_PDFS "/");
+    gGeneral().setFecidioma(QStringLiteral("C"));
+  }
+  ~Formularios560() {
+    contexto().RutaPdfs = rutaPdfs;
+    gGeneral().setFecidioma(idioma);
+  }
+  // Prints the current declarant's return with the three copies the dialog
+  // offers, presented on `fecha`. Answers whether the dialog stayed after
+  // Aceptar; it is then cancelled.
+  bool imprimir(Long secdec, const char* fecha) {
+    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
+    EXPECT_TRUE(elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec)));
+    bool sigue = false;
+    AlAbrirse<frmZunoImp>([&](frmZunoImp* d) {
+      for (const char16_t* copia : {u"chkadm", u"chkint", u"chkBor"}) pulsar(d->formulario().control(copia));
+      escribir(d->formulario().control<QLineEdit>(u"txtFechaPresentacion"), QString::fromLatin1(fecha));
+      pulsar(d->formulario().control(u"picAceptar"));
+      sigue = d->isVisible();
+      if (sigue) pulsar(d->formulario().control(u"picCancelar"));
+    });
+    pulsar(lista->formulario().control(u"picImprimir"));
+    lista->Descargar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return sigue;
+  }
+  // The declarant's forms in the order a print fills them.
+  QStringList formularios(const char* nif) const {
+    QStringList f;
+    for (const char* copia : {"AD", "IN", "BO"})
+      f << QStringLiteral("%1/560_2016_1T_%2_%3.pdf").arg(carpeta, QLatin1String(nif), QLatin1String(copia));
+    return f;
+  }
+  QMap<QString, QByteArray> contenidos() const {
+    QMap<QString, QByteArray> c;
+    for (const QString& nombre : QDir(carpeta).entryList(QDir::Files | QDir::Hidden)) {
+      QFile f(QDir(carpeta).filePath(nombre));
+      EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre.toStdString();
+      c[f.fileName()] = f.readAll();
+    }
+    return c;
+  }
+
+  const QString rutaPdfs = contexto().RutaPdfs;
+  const QString idioma = gGeneral().fecidioma();
+  ImpresionAPdf elegido{"elegido.pdf"};
+  const QString carpeta = QFileInfo(elegido.pdf).absolutePath();
+  Visor visor;
+};
+
+}  // namespace
+
+// Two declarants' returns of one period keep their forms apart; printing one
+// again asks once before replacing its forms: No leaves every form as it was
+// and says nothing more, Yes replaces them.
+TEST(ImpresionAutoliquidacion, The560FormsOfTwoDeclarantsOfOnePeriodAreKeptAndReplacedOnlyWhenTheUserSaysSo) {
+  Formularios560 f;
+  const Long codigoA = f.codigoDeclarante;
+  const Long deA = f.cabecera("560", 2016, "2", "03");
+  const QStringList formulariosA = f.formularios("11111111H"), formulariosB = f.formularios("22222222J");
+  {
+    Respuestas mensajes({1, 1, 1});
+    EXPECT_FALSE(f.imprimir(deA, "20/04/2016"));
+    f.declaranteActual(f.declarante("22222222J", "ARRIETA S.A."));
+    EXPECT_FALSE(f.imprimir(f.cabecera("560", 2016, "2", "03"), "21/04/2016"));
+    EXPECT_EQ(mensajes.textos, QStringList());
+  }
+  EXPECT_EQ(f.visor.mostrados, formulariosA + formulariosB);
+  const QMap<QString, QByteArray> impresos = f.contenidos();
+  QStringList todos = formulariosA + formulariosB;
+  todos.sort();
+  EXPECT_EQ(impresos.keys(), todos) << "six forms, no passing file";
+  for (const auto& [formularios, nif, fecha] : {std::tuple{formulariosA, "11111111H", "20/04/2016"},
+                                                std::tuple{formulariosB, "22222222J", "21/04/2016"}})
+    for (const QString& formulario : formularios) {
+      const QString texto = TextoPdf(formulario);
+      EXPECT_TRUE(texto.contains(QLatin1String(nif)) && texto.contains(QLatin1String(fecha))) << formulario.toStdString();
+    }
+
+  f.declaranteActual(codigoA);
+  f.visor.mostrados.clear();
+  QStringList nombresA;
+  for (const QString& formulario : formulariosA) nombresA << QFileInfo(formulario).fileName();
+  const QString pregunta = QStringLiteral("Estos impresos ya existen en la carpeta %1:\n%2\n¿Desea sobreescribirlos?")
+                               .arg(QDir::toNativeSeparators(f.carpeta), nombresA.join(u'\n'));
+  {
+    Respuestas mensajes({2, 1, 1});
+    EXPECT_TRUE(f.imprimir(deA, "02/05/2016")) << "No keeps the dialog";
+    EXPECT_EQ(mensajes.textos, QStringList{pregunta});
+  }
+  EXPECT_EQ(f.visor.mostrados, QStringList());
+  EXPECT_EQ(f.contenidos(), impresos);
+
+  {
+    Respuestas mensajes({1, 1, 1});
+    EXPECT_FALSE(f.imprimir(deA, "02/05/2016"));
+    EXPECT_EQ(mensajes.textos, QStringList{pregunta});
+  }
+  EXPECT_EQ(f.visor.mostrados, formulariosA);
+  const QMap<QString, QByteArray> reimpresos = f.contenidos();
+  EXPECT_EQ(reimpresos.keys(), impresos.keys());
+  for (const QString& formulario : formulariosA) EXPECT_TRUE(TextoPdf(formulario).contains(u"02/05/2016"));
+  for (const QString& formulario : formulariosB) EXPECT_EQ(reimpresos[formulario], impresos[formulario]);
 }
 
 TEST(ImpresionAutoliquidacion, APostalCodePrintsItsFiveDigitsAndACodeOf0PrintsTheDigit0) {

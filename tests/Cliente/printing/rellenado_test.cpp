@@ -150,7 +150,7 @@ TEST_F(Rellenado, KnownReturnEveryCopy) {
   for (const QString& ejemplar : {QStringLiteral("BO"), QStringLiteral("AD"), QStringLiteral("IN"), QStringLiteral("BA")}) {
     SCOPED_TRACE(ejemplar.toStdString());
     const QString fichero = rellenar(declaracion, OpcionesConocidas(ejemplar));
-    EXPECT_EQ(fichero, salidas_.filePath(QStringLiteral("560_2016_2T_%1.pdf").arg(ejemplar)));
+    EXPECT_EQ(fichero, salidas_.filePath(QStringLiteral("560_2016_2T_12345678Z_%1.pdf").arg(ejemplar)));
     ASSERT_FALSE(abiertos_.empty());
     EXPECT_EQ(abiertos_.back(), QUrl::fromLocalFile(fichero));
     const std::vector<PalabraPdf> palabras = PalabrasPdf(fichero);
@@ -228,11 +228,11 @@ TEST_F(Rellenado, PeriodDigits) {
     const char* fichero;
   };
   const Caso casos[] = {
-      {"2º Trimestre", "2. hiruhilekoa", "2T", "560_2016_2T_AD.pdf"},
-      {"4º Trimestre", "4. hiruhilekoa", "4T", "560_2016_4T_AD.pdf"},
-      {"Marzo", "Martxoa", "03", "560_2016_03_AD.pdf"},
-      {"Diciembre", "Abendua", "12", "560_2016_12_AD.pdf"},
-      {"Anual", "Urtekoa", "12", "560_2016_0A_AD.pdf"},
+      {"2º Trimestre", "2. hiruhilekoa", "2T", "560_2016_2T_12345678Z_AD.pdf"},
+      {"4º Trimestre", "4. hiruhilekoa", "4T", "560_2016_4T_12345678Z_AD.pdf"},
+      {"Marzo", "Martxoa", "03", "560_2016_03_12345678Z_AD.pdf"},
+      {"Diciembre", "Abendua", "12", "560_2016_12_12345678Z_AD.pdf"},
+      {"Anual", "Urtekoa", "12", "560_2016_0A_12345678Z_AD.pdf"},
   };
   DeclaracionPrueba declaracion = DeclaracionConocida();
   for (int idioma : {0, 1000}) {
@@ -240,11 +240,15 @@ TEST_F(Rellenado, PeriodDigits) {
     for (const Caso& c : casos) {
       const QString caption = QString::fromUtf8(idioma ? c.euskera : c.castellano);
       EXPECT_EQ(DigitosPeriodo560(caption), QString::fromLatin1(c.digitos)) << c.castellano;
-      EXPECT_EQ(SalidaPdf560(QStringLiteral("/c"), 2016, caption, QStringLiteral("AD")),
+      EXPECT_EQ(SalidaPdf560(QStringLiteral("/c"), 2016, caption, QStringLiteral("12345678Z"), QStringLiteral("AD")),
                 QStringLiteral("/c/") + QString::fromLatin1(c.fichero));
     }
   }
   contexto().BaseIdioma = 0;
+  // The NIF made safe for a file's name as in the name of a print file.
+  EXPECT_EQ(SalidaPdf560(QStringLiteral("/c"), 2016, QStringLiteral("Anual"), QStringLiteral(" ../a\\b:c "),
+                         QStringLiteral("BA")),
+            QStringLiteral("/c/560_2016_0A_.._a_b_c_BA.pdf"));
   OpcionesPdf560 opciones = OpcionesConocidas(QStringLiteral("IN"));
   opciones.Periodicidad = QStringLiteral("Marzo");
   const std::vector<PalabraPdf> mes = PalabrasPdf(rellenar(declaracion, opciones));
@@ -337,7 +341,7 @@ TEST_F(Rellenado, NoViewerIsSaid) {
   visor_ = false;
   DeclaracionPrueba declaracion = DeclaracionConocida();
   const QString descripcion = error(declaracion, OpcionesConocidas(QStringLiteral("AD")));
-  const QString fichero = salidas_.filePath(QStringLiteral("560_2016_2T_AD.pdf"));
+  const QString fichero = salidas_.filePath(QStringLiteral("560_2016_2T_12345678Z_AD.pdf"));
   EXPECT_TRUE(descripcion.contains(QDir::toNativeSeparators(fichero))) << descripcion.toStdString();
   EXPECT_TRUE(QFileInfo(fichero).isFile());
 }
@@ -351,7 +355,7 @@ TEST_F(Rellenado, LinkAtTheFileIsNotFollowed) {
   ASSERT_TRUE(v.open(QIODevice::WriteOnly));
   v.write("intacta");
   v.close();
-  const QString fichero = salidas_.filePath(QStringLiteral("560_2016_2T_AD.pdf"));
+  const QString fichero = salidas_.filePath(QStringLiteral("560_2016_2T_12345678Z_AD.pdf"));
   ASSERT_TRUE(QFile::link(victima, fichero));
   DeclaracionPrueba declaracion = DeclaracionConocida();
   rellenar(declaracion, OpcionesConocidas(QStringLiteral("AD")));
@@ -380,7 +384,7 @@ TEST_F(Rellenado, PrintJobCopy) {
       ImprimirPDF560(declarante_, declaracion, OpcionesConocidas(QStringLiteral("IN")), CarpetaPdf560(), abrir);
   EXPECT_EQ(abierta.estado, CopiaPdf560::Abierta);
   ASSERT_EQ(abiertos.size(), 1u);
-  EXPECT_EQ(abiertos[0].toLocalFile(), CarpetaPdf560() + QStringLiteral("/560_2016_2T_IN.pdf"));
+  EXPECT_EQ(abiertos[0].toLocalFile(), CarpetaPdf560() + QStringLiteral("/560_2016_2T_12345678Z_IN.pdf"));
   EXPECT_EQ(abierta.fichero, abiertos[0].toLocalFile());
   EXPECT_TRUE(QFileInfo(abiertos[0].toLocalFile()).isFile());
 
@@ -388,7 +392,7 @@ TEST_F(Rellenado, PrintJobCopy) {
   const CopiaPdf560 sinVisor = ImprimirPDF560(declarante_, declaracion, OpcionesConocidas(QStringLiteral("AD")),
                                               salidas_.path(), [](const QUrl&) { return false; });
   EXPECT_EQ(sinVisor.estado, CopiaPdf560::SinVisor);
-  EXPECT_EQ(sinVisor.fichero, salidas_.path() + QStringLiteral("/560_2016_2T_AD.pdf"));
+  EXPECT_EQ(sinVisor.fichero, salidas_.path() + QStringLiteral("/560_2016_2T_12345678Z_AD.pdf"));
   EXPECT_TRUE(QFileInfo(sinVisor.fichero).isFile());
 
   declaracion.campos["Ejercicio"] = Long(2099);

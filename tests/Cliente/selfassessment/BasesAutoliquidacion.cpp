@@ -113,8 +113,13 @@ BasesAutoliquidacion::BasesAutoliquidacion() {
                  "insert into T04_TIPOS1 values (2003, 1, 511270, 0, 0)",
                  "insert into T04_TIPOS1 values (2005, 12, 511270, 50, 100)",
                  "insert into T04_TIPOS1 values (2014, 4, 600000, 60, 120)"});
+  declaranteActual(codigoDeclarante);
+}
+
+void BasesAutoliquidacion::declaranteActual(Long codigo) {
+  codigoDeclarante = codigo;
   cZunoDeclarante& d = gDeclarante();
-  d.escribir("CSDE", codigoDeclarante);
+  d.escribir("CSDE", codigo);
   d.setModo(0);
   d.InicializaDatos();
 }

@@ -30,6 +30,8 @@ struct BasesAutoliquidacion : BasesDeclarantes {
   // A return header of the declarant, stored outside the program; answers its code.
   Long cabecera(const char* modelo, int ejercicio, const char* periodicidad, const char* periodo,
                 const char* tta = "S", const char* admcom = "") const;
+  // Makes the declarant of that code the one whose returns the headers and the run's current declarant are.
+  void declaranteActual(Long codigo);
 
   Long codigoDeclarante = declarante("11111111H", "GARCÍA S.L.");
 };
