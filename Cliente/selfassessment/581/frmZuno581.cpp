@@ -32,7 +32,7 @@ const Control cabecera[] = {
     {tipo::Forma, "fra581", "", 30, 675, 12045, 6885},
     {tipo::Etiqueta, "lblEpigrafe", "", 240, 705, 1200, 225, 19},
     {tipo::Etiqueta, "lblBaseLiq", "", 7170, 705, 1500, 225, 23},
-    {tipo::Etiqueta, "lblTipo", "", 8565, 705, 1500, 225, 10},
+    {tipo::Etiqueta, "lblTipo", "", 8790, 705, 1400, 225, 10},
     {tipo::Etiqueta, "lblCuota", "", 10710, 705, 1100, 225, 176},
 };
 

@@ -123,3 +123,43 @@ class Revision {
 }  // namespace
 
 QStringList Faltas(QWidget* ventana, const QString& donde) { return Revision(ventana, donde).faltas(); }
+
+QStringList Solapes(QWidget* zona) {
+  QStringList solapes;
+  QList<std::pair<QString, QRect>> textos;
+  QList<std::pair<QString, QRect>> lineas;
+  for (QWidget* c : zona->findChildren<QWidget*>()) {
+    if (c->isWindow() || !c->isVisibleTo(zona)) continue;
+    const QRect g(c->mapTo(zona, QPoint(0, 0)), c->size());
+    const auto* forma = qobject_cast<const QFrame*>(c);
+    if (qobject_cast<const QGroupBox*>(c) || (c->property("forma").toBool() && forma->frameShape() == QFrame::Box)) {
+      const QString n = c->objectName();
+      lineas += {{n + " top", QRect(g.left(), g.top(), g.width(), 1)},
+                 {n + " bottom", QRect(g.left(), g.bottom(), g.width(), 1)},
+                 {n + " left", QRect(g.left(), g.top(), 1, g.height())},
+                 {n + " right", QRect(g.right(), g.top(), 1, g.height())}};
+    }
+    const auto* l = qobject_cast<const QLabel*>(c);
+    if (!l || l->text().isEmpty()) continue;
+    const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect sitio = l->contentsRect();
+    const QRect texto = l->fontMetrics().boundingRect(sitio, flags, mostrado(l));
+    if (!sitio.contains(texto))
+      solapes << QStringLiteral("%1 \"%2\" stands out of its label").arg(l->objectName(), l->text());
+    textos.append({l->objectName(), texto.translated(g.topLeft())});
+  }
+  for (qsizetype i = 0; i < textos.size(); ++i) {
+    const auto& [nombre, donde] = textos[i];
+    for (qsizetype j = i + 1; j < textos.size(); ++j)
+      if (donde.intersects(textos[j].second))
+        solapes << QStringLiteral("%1 runs into %2 at %3-%4, %5-%6")
+                       .arg(nombre, textos[j].first)
+                       .arg(donde.y())
+                       .arg(donde.bottom())
+                       .arg(textos[j].second.y())
+                       .arg(textos[j].second.bottom());
+    for (const auto& [linea, sobre] : lineas)
+      if (donde.intersects(sobre)) solapes << QStringLiteral("%1 crosses %2").arg(nombre, linea);
+  }
+  return solapes;
+}

@@ -10,3 +10,9 @@ class QWidget;
 // (a picture button also without a tooltip), a caption wider than its
 // control in the control's font, a "&" that shows.
 QStringList Faltas(QWidget* ventana, const QString& donde);
+
+// The captions inside `zona` (a window or a page) that do not stand clear,
+// in both places measured in `zona`: each caption's text as its font draws
+// it (wrapped and aligned in its label) stands inside its label, runs into
+// no other caption and crosses no line of the frames and rules.
+QStringList Solapes(QWidget* zona);

@@ -141,7 +141,7 @@ TEST_F(VentanasDePrueba, CreateSeeEditRefuseADuplicateNifAndDeleteADeclarantAsAU
   EXPECT_EQ(frmZunoDeclarante::abierta(), w);
   EXPECT_EQ(campo("T01_NOMB", "12345678Z"), "GARCIA HERMANOS");
   EXPECT_EQ(mensajeMostrado([&] { pulsar(w->formulario().control(u"picCancelar")); }),
-            "Si cierra el formulario perdera los cambios realizados. Desea continuar");
+            "Si cierra el formulario perderá los cambios realizados. ¿Desea continuar?");
   QApplication::processEvents();
   r = frmZunoListaDeclaraciones::abierta();
   ASSERT_TRUE(r);

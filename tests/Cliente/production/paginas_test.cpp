@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "Revision.h"
 #include "VentanaProduccion.h"
 #include "binding/CamposEnlazados.h"
 #include "production/cZunoProduccion.h"
@@ -116,34 +117,8 @@ TEST_F(PaginasProduccion, EveryCaptionFitsItsPlaceClearOfTheOthersAndOfEveryLine
     contexto().BaseIdioma = idioma;
     SCOPED_TRACE(idioma);
     cadaPagina([](PaginaProduccion* pagina, const cZunoProduccion&) {
-      QList<std::pair<QString, QRect>> textos;
-      QList<std::pair<QString, QRect>> lineas;
-      for (QWidget* c : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QRect g = c->geometry();
-        if (c->property("forma").toBool() && static_cast<QFrame*>(c)->frameShape() == QFrame::Box) {
-          const QString n = c->objectName();
-          lineas += {{n + " top", QRect(g.left(), g.top(), g.width(), 1)},
-                     {n + " bottom", QRect(g.left(), g.bottom(), g.width(), 1)},
-                     {n + " left", QRect(g.left(), g.top(), 1, g.height())},
-                     {n + " right", QRect(g.right(), g.top(), 1, g.height())}};
-        }
-        auto* l = qobject_cast<QLabel*>(c);
-        if (!l || l->text().isEmpty() || !l->isVisible()) continue;
-        const int forma = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
-        const QRect zona = l->contentsRect();
-        const QRect texto = l->fontMetrics().boundingRect(zona, forma, l->text());
-        EXPECT_TRUE(zona.contains(texto)) << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\"";
-        textos.append({l->objectName(), texto.translated(l->pos())});
-      }
-      for (qsizetype i = 0; i < textos.size(); ++i) {
-        for (qsizetype j = i + 1; j < textos.size(); ++j)
-          EXPECT_FALSE(textos[i].second.intersects(textos[j].second))
-              << textos[i].first.toStdString() << " " << textos[j].first.toStdString() << " at "
-              << textos[i].second.y() << "-" << textos[i].second.bottom() << ", " << textos[j].second.y() << "-"
-              << textos[j].second.bottom();
-        for (const auto& [linea, donde] : lineas)
-          EXPECT_FALSE(textos[i].second.intersects(donde)) << textos[i].first.toStdString() << " " << linea.toStdString();
-      }
+      const QStringList solapes = Solapes(pagina);
+      EXPECT_TRUE(solapes.isEmpty()) << solapes.join(u'\n').toStdString();
     });
   }
 }

@@ -169,8 +169,8 @@ TEST_F(Ventana553, CancelOrCloseAfterAChangeAsksAndKeepsTheEditsOrDropsThem) {
   QApplication::processEvents();
   ASSERT_EQ(VentanaZuno::abierta<frmZunoProduccion>(), w);
   EXPECT_EQ(preguntas, QStringList(2, QStringLiteral(
-                                          "Cambios pendientes de guardar|Si cierra el formulario perdera los cambios "
-                                          "realizados. Desea continuar")));
+                                          "Cambios pendientes de guardar|Si cierra el formulario perderá los cambios "
+                                          "realizados. ¿Desea continuar?")));
   responder(true);
   boton(w, "picCancelar");
   EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
@@ -215,7 +215,8 @@ TEST_F(Ventana553, TheCloseBoxGoesBackToTheListOfReturnsAskingFirstAfterAChange)
     EXPECT_EQ(texto(w, "cnuEXINI1"), "2,00");
     cerrar(w);  // Aceptar
     EXPECT_EQ(respuestas.textos,
-              QStringList(2, QStringLiteral("Si cierra el formulario perdera los cambios realizados. Desea continuar")));
+              QStringList(2, QStringLiteral("Si cierra el formulario perderá los cambios realizados. "
+                                            "¿Desea continuar?")));
   }
   EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
   EXPECT_TRUE(listaMostrada());

@@ -1,15 +1,20 @@
+#include <QLabel>
+#include <QScopeGuard>
+#include <QSet>
+
 #include "Modal.h"
 #include "Revision.h"
 #include "VentanaDePrueba.h"
+#include "servicios/Cadenas.h"
 #include "servicios/Contexto.h"
+#include "variant/Error.h"
 
 // Every return window, opened from the list of returns as a user opens it,
-// in Spanish and in Basque, is whole: each control inside its window, each
-// caption whole in its control.
+// in Spanish and in Basque: each control inside its window, each caption
+// whole in its control and clear of the others, each caption in the
+// window's language.
 
 namespace {
-
-using Auditoria = VentanaDePrueba;
 
 struct Declaracion {
   const char* modelo;
@@ -20,6 +25,8 @@ struct Declaracion {
   const char* admcom = "";
 };
 
+// Each model in each of its layouts: 560 before 2009, 2009 to 2013, 2014 and
+// from 2015; 564 before and from 10/2005.
 constexpr Declaracion declaraciones[] = {
     {"560", 2008, "2", "03"}, {"560", 2011, "2", "03"}, {"560", 2014, "2", "03"}, {"560", 2016, "2", "03"},
     {"561", 2010, "2", "03"}, {"562", 2010, "2", "03"}, {"563", 2010, "2", "03"}, {"564", 2005, "1", "01"},
@@ -27,24 +34,70 @@ constexpr Declaracion declaraciones[] = {
     {"582", 2013, "2", "03", "S"},
 };
 
+struct Auditoria : VentanaDePrueba {
+  // Runs `revisar` on every window of the table in each language, with
+  // where it is ("frmZuno560_2015 2016 [eu]"); no window shows a message.
+  template <class F>
+  void cadaVentana(F&& revisar) {
+    Datos582(bases);
+    Respuestas avisos(QList<int>(50, 1));
+    const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
+    for (const Integer idioma : {Integer(0), Integer(1000)}) {
+      contexto().BaseIdioma = idioma;
+      for (const Declaracion& d : declaraciones) {
+        VentanaAutoliquidacion* w =
+            abrir(bases.cabecera(d.modelo, d.ejercicio, d.periodicidad, d.periodo, d.tta, d.admcom));
+        ASSERT_TRUE(w) << d.modelo << " " << d.ejercicio;
+        revisar(w, QStringLiteral("%1 %2 [%3]").arg(w->objectName()).arg(d.ejercicio).arg(idioma ? "eu" : "es"));
+        boton(w, u"picCancelar");
+      }
+    }
+    EXPECT_EQ(avisos.textos, QStringList());
+  }
+};
+
+// The Spanish texts of the string table that have a Basque text of their own.
+QSet<QString> CastellanoConEuskera() {
+  constexpr long RecursoNoEncontrado = 326;
+  QSet<QString> castellano, euskera;
+  for (int id = 1; id < 1000; ++id) try {
+      const QString es = Cadena(id), eu = Cadena(id + 1000);
+      castellano.insert(es);
+      euskera.insert(eu);
+    } catch (const plataforma::Error& e) {
+      if (e.number() != RecursoNoEncontrado) throw;
+    }
+  return castellano - euskera;
+}
+
 }  // namespace
 
 TEST_F(Auditoria, EveryReturnWindowIsWholeInBothLanguages) {
-  Datos582(bases);
   QStringList faltas;
-  Respuestas avisos(QList<int>(50, 1));
-  for (const Integer idioma : {Integer(0), Integer(1000)}) {
-    contexto().BaseIdioma = idioma;
-    for (const Declaracion& d : declaraciones) {
-      VentanaAutoliquidacion* w =
-          abrir(bases.cabecera(d.modelo, d.ejercicio, d.periodicidad, d.periodo, d.tta, d.admcom));
-      ASSERT_TRUE(w) << d.modelo << " " << d.ejercicio;
-      const QString donde = QStringLiteral("%1 %2 [%3]").arg(w->objectName()).arg(d.ejercicio).arg(idioma ? "eu" : "es");
-      faltas << Faltas(w, donde);
-      boton(w, u"picCancelar");
-    }
-  }
-  contexto().BaseIdioma = 0;
+  cadaVentana([&](VentanaAutoliquidacion* w, const QString& donde) { faltas << Faltas(w, donde); });
   EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
-  EXPECT_EQ(avisos.textos, QStringList());
+}
+
+TEST_F(Auditoria, EveryCaptionOfEveryReturnWindowStandsClearOfTheOthersAndOfEveryLineInBothLanguages) {
+  QStringList solapes;
+  cadaVentana([&](VentanaAutoliquidacion* w, const QString& donde) {
+    for (const QString& s : Solapes(w)) solapes << donde + ": " + s;
+  });
+  EXPECT_TRUE(solapes.isEmpty()) << solapes.join(u'\n').toStdString();
+}
+
+// A caption that the string table holds in Basque shows in Basque on a
+// Basque window; captions the table does not hold stay as designed.
+TEST_F(Auditoria, NoBasqueReturnWindowShowsASpanishCaptionTheStringTableHoldsInBasque) {
+  const QSet<QString> castellano = CastellanoConEuskera();
+  ASSERT_TRUE(castellano.contains("Base liquidable"));
+  QStringList enCastellano;
+  cadaVentana([&](VentanaAutoliquidacion* w, const QString& donde) {
+    if (!donde.endsWith(u"[eu]")) return;
+    if (castellano.contains(w->windowTitle())) enCastellano << donde + ": the title " + w->windowTitle();
+    for (const QLabel* l : w->findChildren<QLabel*>())
+      if (l->isVisibleTo(w) && castellano.contains(SinMnemonico(l->text())))
+        enCastellano << donde + ": " + l->objectName() + " \"" + l->text() + "\"";
+  });
+  EXPECT_TRUE(enCastellano.isEmpty()) << enCastellano.join(u'\n').toStdString();
 }

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "Modal.h"
@@ -362,6 +363,51 @@ TEST_F(Ventana560, From2015AnElectricityEstablishmentCodeIsCaptionedCIE) {
     boton(w, u"picCancelar");
   }
   contexto().BaseIdioma = 0;
+}
+
+// The windows of 2014 and from 2015 caption in the window's language what
+// the string table holds in both; the captions it does not hold stay as
+// designed in both languages.
+TEST_F(Ventana560, From2014EachCaptionTheStringTableHoldsShowsInTheWindowsLanguage) {
+  struct Rotulo {
+    int ejercicio;
+    const char* control;
+    const char* castellano;
+    const char* euskera;
+  };
+  const Rotulo rotulos[] = {
+      {2014, "lblBaseLiq", "Base liquidable", "Oinarri likidagarria"},
+      {2014, "lblTipo_Bis", "Tipo impositivo", "Zerga tasa"},
+      {2014, "lblCuota2", "Cuota", "Kuota"},
+      {2014, "lblBaseLiq_Bis", "Base imponible con exención parcial", "Partzialki salbuetsitako zerga oinarria"},
+      {2014, "lblTotalCuotaA1A2", "TOTAL CUOTA A (A.1 + A.2)", "A KUOTA, GUZTIRA (A.1 + A.2)"},
+      {2014, "lblTotalCuotaB1B2", "TOTAL CUOTA B (B.1 + B.2)", "TOTAL CUOTA B (B.1 + B.2)"},
+      {2014, "lblTotalCuotaA", "CUOTA líquida a ingresar", "Ordaintzeko KUOTA likidoa"},
+      {2016, "Label1", "Base imponible", "Oinarri ezargarria"},
+      {2016, "Label2", "Reducciones", "Reducciones"},
+      {2016, "Label3", "Base liquidable", "Oinarri likidagarria"},
+      {2016, "Label4", "Tipo Imp", "Tipo Imp"},
+      {2016, "Label5", "Cuota", "Kuota"},
+      {2016, "Label11", "BASE IMPONIBLE MWh (3.6)", "BASE IMPONIBLE MWh (3.6)"},
+      {2016, "Label14", "INDUSTRIAL", "INDUSTRIAL"},
+      {2016, "Label15", "OTROS USOS", "OTROS USOS"},
+      {2016, "Label16", "CUOTA INTEGRA TOTAL  MWh (3.9)", "CUOTA INTEGRA TOTAL  MWh (3.9)"},
+  };
+  const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
+  for (const int ejercicio : {2014, 2016}) {
+    const Long secdec = bases.cabecera("560", ejercicio, "2", "03");
+    for (const Integer idioma : {0, 1000}) {
+      contexto().BaseIdioma = idioma;
+      VentanaAutoliquidacion* w = abrir(secdec);
+      ASSERT_TRUE(w);
+      for (const Rotulo& r : rotulos) {
+        if (r.ejercicio != ejercicio) continue;
+        EXPECT_EQ(texto(w, QString::fromLatin1(r.control)), QString::fromUtf8(idioma ? r.euskera : r.castellano))
+            << r.control << " " << idioma;
+      }
+      boton(w, u"picCancelar");
+    }
+  }
 }
 
 }  // namespace

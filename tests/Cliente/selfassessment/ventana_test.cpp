@@ -255,8 +255,8 @@ TEST_F(VentanaDePrueba562, CancelOrCloseAfterAChangeAsksAndKeepsTheEditsOrDropsT
   QApplication::processEvents();
   ASSERT_EQ(VentanaZuno::abierta<VentanaAutoliquidacion>(), w);
   EXPECT_EQ(texto(w, "cnuBL562_1"), "12,34");
-  EXPECT_EQ(preguntas, QStringList(2, QStringLiteral("Cambios pendientes de guardar|Si cierra el formulario perdera "
-                                                     "los cambios realizados. Desea continuar")));
+  EXPECT_EQ(preguntas, QStringList(2, QStringLiteral("Cambios pendientes de guardar|Si cierra el formulario perderá "
+                                                     "los cambios realizados. ¿Desea continuar?")));
   responder(true);
   boton(w, u"picCancelar");
   EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());

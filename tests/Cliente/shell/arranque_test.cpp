@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <tuple>
 
 #include "Modal.h"
 #include "dao/Database.h"
@@ -311,6 +312,19 @@ TEST_F(Programa, HelpOpensThePageOfTheLanguageAndAMissingPageIsReported) {
   EXPECT_EQ(aviso, Cadena(139) + "\n" + ayuda + "cap.htm");
   QFile::rename(ayuda + "cap.old", ayuda + "cap.htm");
   QDesktopServices::unsetUrlHandler("file");
+}
+
+// Each help page calls the excise code what the screens of its language call
+// it, and by no other name.
+TEST(Ayuda, EachPageCallsTheExciseCodeWhatItsScreensCallIt) {
+  for (auto [pagina, propio, otro] : {std::tuple{"cap.htm", 215, 1215}, std::tuple{"kap.htm", 1215, 215}}) {
+    QFile f(QStringLiteral(CARPETA_ZUNO "/Ayuda/") + pagina);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pagina;
+    const QString texto = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(texto.contains(Cadena(propio))) << pagina;
+    EXPECT_FALSE(texto.contains(Cadena(otro))) << pagina;
+    EXPECT_FALSE(texto.contains(u"ZEK")) << pagina;
+  }
 }
 
 // The first dialog to come: its class and text; a message box is answered
