@@ -19,6 +19,10 @@ QString LineaDeclarante(const Variant& declarante, QString* campoQueNoCabe) {
   for (std::size_t k = 0; k < CamposFichero.size(); ++k) {
     const CampoFichero& campo = CamposFichero[k];
     const Variant& valor = valores(static_cast<int>(k) + 1);
+    if (valor.isNull()) {  // a field the library cannot read
+      *campoQueNoCabe = QString::fromLatin1(campo.nombre);
+      return {};
+    }
     const QString texto = campo.numero ? RellenarNumero(valor.toLong(), campo.ancho, u'0') : valor.toString();
     // Only the blanks that pad a text may go.
     if (campo.numero ? texto.isEmpty() : !texto.mid(campo.ancho).trimmed().isEmpty()) {

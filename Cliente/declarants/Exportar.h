@@ -44,8 +44,9 @@ QString RellenarTexto(const QString& texto, int ancho, QChar relleno);
 QString RellenarNumero(Long numero, int ancho, QChar relleno);
 
 // The line of a declarant array (slots 1 to 15), without its CR LF. When a
-// number or a text does not fit its field there is no line: the field's label
-// is given in `campoQueNoCabe` instead. Nothing is cut but the blanks after a text.
+// number or a text does not fit its field, or the field cannot be read (Null),
+// there is no line: the field's label is given in `campoQueNoCabe` instead.
+// Nothing is cut but the blanks after a text.
 QString LineaDeclarante(const Variant& declarante, QString* campoQueNoCabe);
 
 // The declarants chosen for export and the record of the one being written.

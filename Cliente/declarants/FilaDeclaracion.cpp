@@ -12,23 +12,27 @@ using plataforma::Variant;
 
 namespace {
 
-// The number the field holds; nullopt for a text that is no number.
-std::optional<double> numero(const Variant& v) {
-  try {
-    return v.toDouble();
-  } catch (const plataforma::Error&) {
-    return std::nullopt;
-  }
+// The widest amount, in hundredths, that the amount column and its pattern
+// show: 13 whole digits.
+constexpr double ImporteMaximo = 999999999999999;
+
+// The amount a header holds: a number, the column being a number column
+// (a text there is damage, whatever it reads as), within what the list shows.
+std::optional<double> importe(const Variant& v) {
+  if (!v.isNumber()) return std::nullopt;
+  return NumeroGuardado(v, -ImporteMaximo, ImporteMaximo);
 }
 
 }  // namespace
 
 QString TextoLista(const Variant& v) { return v.isNull() ? QStringLiteral(" ") : v.toString(); }
 
+QString TextoGuardado(const Variant& v) { return v.isNull() ? QString() : v.toString(); }
+
 FilaDeclaracion LeerFilaDeclaracion(const plataforma::VariantArray& buffer, int fila) {
   const auto campo = [&](int ranura) { return buffer(ranura, fila); };
   QStringList danados;
-  const QString modelo = campo(EnLista("MODELO")).isNull() ? QString() : campo(EnLista("MODELO")).toString();
+  const QString modelo = TextoGuardado(campo(EnLista("MODELO")));
   if (modelo.trimmed().isEmpty()) danados << IDI(QStringLiteral("modelo"), QStringLiteral("eredua"));
   if (!EnteroGuardado(campo(EnLista("TIPOL")), 32767)) danados << CadenaIdioma(486);
   const std::optional<Long> ejercicio = EnteroGuardado(campo(EnLista("EJER")));
@@ -40,22 +44,24 @@ FilaDeclaracion LeerFilaDeclaracion(const plataforma::VariantArray& buffer, int 
   const QString textoPeriodo =
       periodo && !textoPeriodicidad.isEmpty() ? DameStringPeriodo(Integer(*periodo), Integer(*periodicidad)) : QString();
   if (textoPeriodo.isEmpty() && !textoPeriodicidad.isEmpty()) danados << IDI(QStringLiteral("periodo"), QStringLiteral("aldia"));
-  const std::optional<double> importeFinal = numero(NC(campo(EnLista("IMPFIN"))));
-  if (!importeFinal) danados << IDI(QStringLiteral("importe"), QStringLiteral("zenbatekoa"));
+  // A production return has no amount of its own.
+  const bool conImporte = EsModeloProduccion(modelo) != 1;
+  const std::optional<double> importeFinal = importe(campo(EnLista("IMPFIN")));
+  if (conImporte && !importeFinal) danados << IDI(QStringLiteral("importe"), QStringLiteral("zenbatekoa"));
 
   FilaDeclaracion f;
   f.danado = danados.join(QStringLiteral(", "));
-  QString importe = QStringLiteral(" ");
+  QString textoImporte = QStringLiteral(" ");
   if (!f.danado.isEmpty())
-    importe = IDI(QStringLiteral("DAÑADA"), QStringLiteral("HONDATUTA"));
-  else if (EsModeloProduccion(modelo) != 1)
-    importe = BC(Formato(*importeFinal / 100, QStringLiteral("##,###,###,##0.00"))).toString();
+    textoImporte = IDI(QStringLiteral("DAÑADA"), QStringLiteral("HONDATUTA"));
+  else if (conImporte)
+    textoImporte = BC(Formato(*importeFinal / 100, QStringLiteral("##,###,###,##0.00"))).toString();
   f.textos = {campo(EnLista("SECDEC")).toString(),
               ejercicio ? QString::number(*ejercicio) : QString(),
               textoPeriodo,
               textoPeriodicidad,
               modelo,
-              importe,
+              textoImporte,
               TextoLista(campo(EnLista("CAE"))),
               TextoLista(campo(EnLista("TTA"))),
               TextoLista(campo(EnLista("ADMCOM")))};

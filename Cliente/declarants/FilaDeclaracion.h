@@ -8,8 +8,9 @@
 // its columns (code, fiscal year, period, periodicity, model, amount to pay,
 // excise code, TTA, competent administration) and, for a header that cannot
 // be read whole (no model, no fiscal year, a periodicity or a period that is
-// none, a typology that is no 16-bit whole number), the names of its damaged fields. A damaged header lists what can be
-// read of it, "DAÑADA" in place of its amount.
+// none, a typology that is no 16-bit whole number, an amount that is no
+// number the amount column shows), the names of its damaged fields. A
+// damaged header lists what can be read of it, "DAÑADA" in place of its amount.
 struct FilaDeclaracion {
   QStringList textos;
   QString danado;  // "modelo, ejercicio" in the interface language; empty: none
@@ -19,3 +20,5 @@ struct FilaDeclaracion {
 FilaDeclaracion LeerFilaDeclaracion(const plataforma::VariantArray& buffer, int fila);
 // A text field of the buffer as the list shows it: a single space for Null.
 QString TextoLista(const plataforma::Variant& v);
+// A stored text as far as it reads: the empty text for Null.
+QString TextoGuardado(const plataforma::Variant& v);

@@ -4,9 +4,13 @@
 
 #include "binding/CamposEnlazados.h"
 #include "com/Biblioteca.h"
+#include "declarants/FilaDeclaracion.h"
+#include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
+#include "shell/GeneralZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/frmZunoListaErrores.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 using plataforma::VariantArray;
 
@@ -17,6 +21,22 @@ com::Referencia declarantes() {
 }
 
 com::Objeto& registroDeclarante() { return gDeclarante(); }
+
+// The caption in the declarant window of the field of each slot from 1 to 15.
+QString rotulo(int ranura) {
+  constexpr int ids[] = {0, 59, 60, 61, 62, 63, 0, 65, 66, 67, 69, 68, 71, 72, 73, 73};
+  return ids[ranura] ? CadenaIdioma(ids[ranura]) : QStringLiteral("Letra");
+}
+
+// That the declarant just loaded is damaged, naming the fields that cannot be read.
+void avisarDanado(const QStringList& danados) {
+  Mensaje(IDI(QStringLiteral("El declarante está dañado: no se pueden leer estos datos suyos: %1. Se muestran vacíos y "
+                             "pueden corregirse en la ventana del declarante."),
+              QStringLiteral("Aitortzailea hondatuta dago: ezin dira bere datu hauek irakurri: %1. Hutsik erakusten "
+                             "dira, eta aitortzailearen leihoan zuzen daitezke."))
+              .arg(danados.join(QStringLiteral(", "))),
+          TituloAplicacion, true);
+}
 
 // One failed check: the order key of the validation-error list and the error code.
 struct Fallo {
@@ -48,17 +68,25 @@ void cZunoDeclarante::InicializaDatos() {
   });
 }
 
-// The texts come in capitals; CSDE, which has no slot on load, is kept.
+// The texts come in capitals; CSDE, which has no slot on load, is kept. A
+// field the library cannot read (a Null slot) is held empty, and said.
 void cZunoDeclarante::CargarDeclarante(Long codigo) {
+  QStringList danados;
   plataforma::conRutina("cDeclarante", "CargarDeclarante", [&] {
     std::vector<Variant> argumentos{codigo, Variant()};
     declarantes().llamarRef(QStringLiteral("CargarDeclarante"), argumentos);
     const VariantArray& a = argumentos[1].array();
     valores_.tomar(&com::Campo::cargar, [&](int ranura) {
       const Variant& v = a(ranura);
+      if (v.isNull()) {
+        danados << rotulo(ranura);
+        return Variant();
+      }
       return v.isString() ? Variant(v.toString().toUpper()) : v;
     });
   });
+  danados.removeDuplicates();
+  if (!danados.isEmpty()) avisarDanado(danados);
 }
 
 // Slot 0 stays empty for a new declarant, which makes the library insert it.
@@ -82,7 +110,7 @@ bool cZunoDeclarante::NifDeOtroDeclarante() {
   const VariantArray& a = lista.array();
   for (int fila = 1; fila <= a.ubound(2); ++fila)
     if (a(0, fila).toLong() != leer("CSDE").toLong() &&
-        a(1, fila).toString().compare(leer("NIF").toString(), Qt::CaseInsensitive) == 0)
+        TextoGuardado(a(1, fila)).compare(leer("NIF").toString(), Qt::CaseInsensitive) == 0)
       return true;
   return false;
 }

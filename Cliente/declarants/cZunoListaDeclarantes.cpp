@@ -1,5 +1,8 @@
 #include "declarants/cZunoListaDeclarantes.h"
 
+#include "declarants/FilaDeclaracion.h"
+#include "variant/VariantArray.h"
+
 cZunoListaDeclarantes& gListaDeclarantes() { return contexto().global<cZunoListaDeclarantes>(); }
 
 Variant cZunoListaDeclarantes::ObtenerDeclarantes() {
@@ -11,7 +14,12 @@ Variant cZunoListaDeclarantes::ObtenerDeclarantes() {
 
 Variant cZunoListaDeclarantes::ObtDecl() {
   return plataforma::conUbicacion(QStringLiteral("cListaDeclarantes.ObtDecl\r\n"), [] {
-    return ObjetoLibreria(QStringLiteral("svrZuno.cZunoGeneral"), BaseDatos::Modificacion)
-        .llamar(QStringLiteral("ExisteDec"));
+    Variant lista = ObjetoLibreria(QStringLiteral("svrZuno.cZunoGeneral"), BaseDatos::Modificacion)
+                        .llamar(QStringLiteral("ExisteDec"));
+    if (lista.isNull()) return lista;
+    plataforma::VariantArray& a = lista.array();
+    for (int fila = 1; fila <= a.ubound(2); ++fila)
+      for (int campo : {1, 2}) a(campo, fila) = TextoGuardado(a(campo, fila));
+    return lista;
   });
 }

@@ -14,7 +14,8 @@ class cZunoListaDeclarantes {
 
   // The list of all declarants from the library (not stored).
   Variant ObtenerDeclarantes();
-  // Code, NIF and name of all declarants, the newest first.
+  // Code, NIF and name of all declarants, the newest first; a NIF or a name
+  // that cannot be read (Null) is the empty text.
   Variant ObtDecl();
 };
 

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include "declarants/Exportar.h"
+#include "declarants/FilaDeclaracion.h"
 #include "declarants/cZunoDeclarante.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
@@ -178,7 +179,7 @@ QStringList frmZunoFicheroAExportar::Lineas(QStringList& excluidos) {
     if (campo.isEmpty())
       lineas << linea;
     else
-      excluidos << exportaciones.vBufferDeclarante.array()(1).toString() + QStringLiteral(": ") + campo;
+      excluidos << TextoGuardado(exportaciones.vBufferDeclarante.array()(1)) + QStringLiteral(": ") + campo;
   }
   return lineas;
 }

@@ -107,8 +107,6 @@ constexpr const char* controlesPanel[] = {
 constexpr int ListaLlena = 16;    // rows the list shows without its scroll bar
 constexpr int AnchoBarra = 240;   // the scroll bar, in twips
 
-QString textoONada(const Variant& v) { return v.isNull() ? QString() : v.toString(); }
-
 }  // namespace
 
 frmZunoListaDeclaraciones* frmZunoListaDeclaraciones::abierta() {
@@ -361,9 +359,9 @@ bool frmZunoListaDeclaraciones::Cabecera(Long secdec, CabeceraDeclaracion& c) co
     c.SECDEC = secdec;
     c.CAE = TextoLista(campo(EnLista("CAE")));
     c.TTA = TextoLista(campo(EnLista("TTA")));
-    c.ADMCOM = textoONada(campo(EnLista("ADMCOM")));
-    c.NESTAB = textoONada(campo(EnLista("NESTAB")));
-    c.DIRESTAB = textoONada(campo(EnLista("DIRESTAB")));
+    c.ADMCOM = TextoGuardado(campo(EnLista("ADMCOM")));
+    c.NESTAB = TextoGuardado(campo(EnLista("NESTAB")));
+    c.DIRESTAB = TextoGuardado(campo(EnLista("DIRESTAB")));
     return true;
   }
   return false;

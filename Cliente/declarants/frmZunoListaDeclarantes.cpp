@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 
+#include "declarants/FilaDeclaracion.h"
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclaraciones.h"
 #include "declarants/cZunoListaDeclarantes.h"
@@ -163,10 +164,11 @@ void frmZunoListaDeclarantes::RellenarLista() {
     const Variant& buffer = gListaDeclarantes().vBufferDeclarantes;
     if (buffer.isNull() || buffer.isEmpty()) return;
     const VariantArray& b = buffer.array();
+    // A damaged declarant shows what can be read of it.
     for (int fila = 1; fila <= b.ubound(2); ++fila)
-      new QTreeWidgetItem(lista, QStringList{Formato(b(0, fila), QStringLiteral("0000")), b(1, fila).toString().trimmed(),
-                                             b(2, fila).toString().trimmed(), b(3, fila).toString().trimmed(),
-                                             NombreProvincia(b(4, fila))});
+      new QTreeWidgetItem(lista, QStringList{Formato(b(0, fila), QStringLiteral("0000")),
+                                             TextoGuardado(b(1, fila)).trimmed(), TextoGuardado(b(2, fila)).trimmed(),
+                                             TextoGuardado(b(3, fila)).trimmed(), NombreProvincia(b(4, fila))});
     Ordenar(1);
   });
 }

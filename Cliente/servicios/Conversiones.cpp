@@ -57,7 +57,7 @@ QString Directorio(const QString& ruta) {
   return ruta.left(ultima + 1);
 }
 
-std::optional<plataforma::Long> EnteroGuardado(const plataforma::Variant& valor, double limite) {
+std::optional<double> NumeroGuardado(const plataforma::Variant& valor, double minimo, double maximo) {
   if (valor.isNull() || valor.isEmpty()) return std::nullopt;
   double n = 0;
   try {
@@ -65,6 +65,12 @@ std::optional<plataforma::Long> EnteroGuardado(const plataforma::Variant& valor,
   } catch (const plataforma::Error&) {  // a text that is no number
     return std::nullopt;
   }
-  if (n != std::floor(n) || n > limite || n < -limite - 1) return std::nullopt;
-  return plataforma::Long(n);
+  if (!(n >= minimo && n <= maximo)) return std::nullopt;  // NaN compares false
+  return n;
+}
+
+std::optional<plataforma::Long> EnteroGuardado(const plataforma::Variant& valor, double limite) {
+  const std::optional<double> n = NumeroGuardado(valor, -limite - 1, limite);
+  if (!n || *n != std::floor(*n)) return std::nullopt;
+  return plataforma::Long(*n);
 }

@@ -22,9 +22,11 @@ plataforma::Variant C1(const plataforma::Variant& valor);
 // Null to zero: Integer 0 when the value is Null.
 plataforma::Variant NC(const plataforma::Variant& valor);
 
-// The whole number a stored value holds, as a number or a text; nullopt for
-// Null, Empty, a text that is no number, a fraction or a number out of
-// -limite - 1 .. limite.
+// The number a stored value holds, as a number or a text; nullopt for Null,
+// Empty, a text that is no number, NaN or a number out of minimo .. maximo.
+std::optional<double> NumeroGuardado(const plataforma::Variant& valor, double minimo, double maximo);
+// The whole number a stored value holds, as NumeroGuardado reads it; nullopt
+// as well for a fraction or a number out of -limite - 1 .. limite.
 std::optional<plataforma::Long> EnteroGuardado(const plataforma::Variant& valor, double limite = 2147483647);
 
 // The value rounded to `decimales` decimals, halves away from zero, on its

@@ -40,8 +40,7 @@ const com::TablaMiembros<cZunoDeclarante>& cZunoDeclarante::miembros() {
 void cZunoDeclarante::CargarDeclarante(Long lngCSDE, Variant& vBufferResultado) {
   cZunoT01 registro;
   registro.asignar("T01_CSDE", lngCSDE);
-  EnBase(gMdbMod, [&] { registro.Seleccionar(); });
-  vBufferResultado = registro.valores().arreglo(&com::Campo::cargar);
+  vBufferResultado = EnBase(gMdbMod, [&] { return Variant(registro.SeleccionarLegible()); });
 }
 
 Long cZunoDeclarante::GuardarDeclarante(const Variant& vBufferResultado) {

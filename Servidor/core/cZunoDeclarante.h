@@ -7,6 +7,7 @@ class cZunoDeclarante : public com::Clase<cZunoDeclarante>, public RutasBD {
  public:
   static const com::TablaMiembros<cZunoDeclarante>& miembros();
 
+  // A damaged declarant loads too: the slot of a column that cannot be read holds Null.
   void CargarDeclarante(Long lngCSDE, Variant& vBufferResultado);
   Long GuardarDeclarante(const Variant& vBufferResultado);
   Long ImportarDte(const Variant& vBufferResultado);

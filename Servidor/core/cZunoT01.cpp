@@ -1,5 +1,7 @@
 #include "core/cZunoT01.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 // The slot of each column in the declarant array, the same on save and on
@@ -21,6 +23,27 @@ const TablaDeclarada& declarantes() {
 }  // namespace
 
 cZunoT01::cZunoT01() : RegistroTabla(declarantes()) {}
+
+plataforma::VariantArray cZunoT01::SeleccionarLegible() {
+  auto rs = gConexion().consultarPreparada(declarantes().seleccionarSql(), {codigo()});
+  const auto cierre = qScopeGuard([&] { rs->close(); });
+  plataforma::VariantArray a = valores().arreglo(&com::Campo::cargar);
+  if (rs->eof()) return a;
+  for (int k = 0; k < rs->fieldCount(); ++k) {
+    const std::optional<std::size_t> i = com::buscarNombre(declarantes().campos(), rs->fieldName(k));
+    if (!i) continue;
+    const int ranura = declarantes().campos()[*i].cargar;
+    a(ranura) = Variant::null();
+    try {
+      if (rs->field(k).isNull()) continue;
+      ComprobarNumero(*rs, k, rs->numero(k));
+      valores().asignar(*i, rs->field(k));
+      a(ranura) = valores().valor(*i);
+    } catch (const plataforma::Error&) {  // unreadable: it stays Null
+    }
+  }
+  return a;
+}
 
 Variant cZunoT01::ObtenerDeclarantes() {
   return plataforma::conUbicacion(QStringLiteral("cZunoT01.ObtenerDeclarantes "), [] {

@@ -10,6 +10,11 @@ class cZunoT01 : public RegistroTabla {
 
   // Writes every column of the row.
   void Modificar() { Actualizar(); }
+  // The declarant array of the stored row of the key, as far as it reads: a
+  // column holding Null, or no value of its field (a text or a blob in a
+  // number column, a number out of its range), travels as Null. No row: the
+  // record's own values.
+  plataforma::VariantArray SeleccionarLegible();
   Variant ObtenerDeclarantes();
   // The code of the declarant holding that NIF; 0 when none does.
   static Long ExisteNif(const QString& nif);

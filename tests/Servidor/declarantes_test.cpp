@@ -116,32 +116,37 @@ TEST_F(Declarantes, AnImportIsOneTransaction) {
   }
 }
 
-// A 16-bit column holding a whole number out of its range, or a text, fails
-// the load naming the column: never read wrapped (65584 as 48, -40000 as
-// 25536, 4294967303 as 7, 70000 as 4464).
-TEST_F(Declarantes, AStoredNumberOutOfItsColumnsRangeFailsTheLoadNamingTheColumn) {
+// A column holding a whole number out of its range, a fraction, a text, a
+// blob or Null loads as Null in its slot, never read wrapped (65584 as 48,
+// -40000 as 25536, 4294967303 as 7, 70000 as 4464); the other columns load as stored.
+TEST_F(Declarantes, AColumnThatCannotBeReadLoadsAsNullAndTheOthersAsStored) {
   const Long codigo = dte.llamar("GuardarDeclarante", {declarante("", "11111111H")}).toLong();
-  const std::pair<const char*, const char*> celdas[] = {
-      {"T01_PRODOM", "65584"},     {"T01_MUNDOM", "-40000"}, {"T01_MUNDOM", "4294967303"},
-      {"T01_PRETEL", "70000"},     {"T01_PRETEL", "9.5"},    {"T01_PRODOM", "'veinte'"},
-      {"T01_CPODOM", "4294967296"},
+  struct Celda {
+    const char* columna;
+    const char* valor;
+    int ranura;
+    const char* bueno;
+  } celdas[] = {
+      {"T01_PRODOM", "65584", 10, "20"},      {"T01_MUNDOM", "-40000", 12, "7"}, {"T01_MUNDOM", "4294967303", 12, "7"},
+      {"T01_PRETEL", "70000", 14, "943"},     {"T01_PRETEL", "9.5", 14, "943"},  {"T01_PRODOM", "'veinte'", 10, "20"},
+      {"T01_CPODOM", "4294967296", 11, "20500"}, {"T01_PRETEL", "x'0102'", 14, "943"}, {"T01_PRODOM", "NULL", 10, "20"},
+      {"T01_NIF", "NULL", 1, "'11111111H'"},  {"T01_SIGLDOM", "NULL", 3, "'CL'"},
   };
-  for (const auto& [columna, celda] : celdas) {
+  const Variant almacenado = cargar(codigo);
+  for (const Celda& c : celdas) {
     b.ejecutar(b.mod, {QStringLiteral("update T01_DECLARANTES set %1 = %2 where T01_CSDE = %3")
-                           .arg(QLatin1String(columna), QLatin1String(celda))
+                           .arg(QLatin1String(c.columna), QLatin1String(c.valor))
                            .arg(codigo)});
-    const Error e = [&] {
-      try {
-        cargar(codigo);
-      } catch (const Error& e) {
-        return e;
+    const Variant d = cargar(codigo);
+    for (int k = 0; k <= 15; ++k) {
+      if (k == c.ranura) {
+        EXPECT_TRUE(d.array()(k).isNull()) << c.columna << " " << c.valor;
+      } else {
+        EXPECT_EQ(d.array()(k), almacenado.array()(k)) << c.columna << " " << c.valor << " slot " << k;
       }
-      return Error(0, {}, {});
-    }();
-    EXPECT_EQ(e.number(), 3421) << columna << " " << celda;
-    EXPECT_TRUE(e.description().contains(QLatin1String(columna))) << e.description().toStdString();
-    b.ejecutar(b.mod, {QStringLiteral("update T01_DECLARANTES set %1 = 20 where T01_CSDE = %2")
-                           .arg(QLatin1String(columna))
+    }
+    b.ejecutar(b.mod, {QStringLiteral("update T01_DECLARANTES set %1 = %2 where T01_CSDE = %3")
+                           .arg(QLatin1String(c.columna), QLatin1String(c.bueno))
                            .arg(codigo)});
   }
   EXPECT_EQ(cargar(codigo).array()(10).toLong(), 20);

@@ -155,6 +155,46 @@ TEST_F(ListaDePrueba, AThirteenDigitAmountShowsWholeInItsColumn) {
   EXPECT_LE(l->fontMetrics().horizontalAdvance(importe) + margen, l->columnWidth(5));
 }
 
+// An amount that is no number the amount column shows (a text, whatever it
+// reads as; infinities; a number too wide; none at all) marks its header as
+// damaged, said when it is opened, while the good return beside it shows its
+// amount. A production return has no amount of its own to damage.
+TEST_F(ListaDePrueba, AnAmountThatIsNoNumberInRangeMarksItsReturnAsDamaged) {
+  struct Caso {
+    const char* modelo;
+    const char* impfin;
+    const char* muestra;
+  } casos[] = {{"561", "'12,5'", "DAÑADA"},       {"561", "9e999", "DAÑADA"}, {"561", "-9e999", "DAÑADA"},
+               {"561", "1e308", "DAÑADA"},        {"561", "NULL", "DAÑADA"},  {"561", "1000000000000000", "DAÑADA"},
+               {"561", "x'00ff'", "DAÑADA"},      {"553", "NULL", " "},       {"561", "-999999999999999", "-9.999.999.999.999,99"}};
+  cabecera("561", 2009, "2", "12", 2, 123456);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.impfin);
+    const Long codigo = cabecera(c.modelo, 2010, "2", "03", QLatin1String(c.modelo) == u"553" ? 8 : 2);
+    bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_IMPFIN = %1 where T02_SECDEC = %2")
+                        .arg(QLatin1String(c.impfin))
+                        .arg(codigo)});
+    frmZunoListaDeclaraciones* w = abrir();
+    QTreeWidget* l = lista(w);
+    ASSERT_EQ(l->topLevelItemCount(), 2);
+    ASSERT_TRUE(elegir(l, QString::number(codigo)));
+    EXPECT_EQ(l->currentItem()->text(5), QString::fromUtf8(c.muestra));
+    EXPECT_EQ(elemento(l, "2009", 1)->text(5), "1.234,56");
+    if (QString::fromUtf8(c.muestra) == u"DAÑADA") {
+      QString aviso;
+      AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+        aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+        pulsar(m->formulario().control(u"picAceptar"));
+      });
+      pulsar(control(w, u"picDatos"));
+      EXPECT_EQ(aviso, "La declaración seleccionada está dañada: no se puede leer su importe. No se puede abrir ni "
+                       "imprimir; puede eliminarla.");
+      EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), w);
+    }
+    bases.ejecutar({QStringLiteral("delete from T02_DECLARACIONES where T02_SECDEC = %1").arg(codigo)});
+  }
+}
+
 TEST_F(ListaDePrueba, SeventeenReturnsWidenTheListForItsScrollBar) {
   for (int mes = 1; mes <= 12; ++mes) cabecera("564", 2007, "1", qPrintable(QString::asprintf("%02d", mes)), 5, 0, "X");
   for (int mes = 1; mes <= 4; ++mes) cabecera("564", 2008, "1", qPrintable(QString::asprintf("%02d", mes)), 5, 0, "X");

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QTimer>
 
+#include "AbrirDesdeLista.h"
 #include "BasesDeclarantes.h"
 #include "Modal.h"
 #include "Usuario.h"
@@ -15,6 +16,8 @@
 #include "declarants/frmZunoDeclarante.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "declarants/frmZunoListaDeclarantes.h"
+#include "selfassessment/VentanaAutoliquidacion.h"
+#include "servicios/Periodos.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "ventanas/Errores.h"
@@ -238,6 +241,65 @@ TEST_F(VentanasDePrueba, ADamagedProvinceCodeNeitherHidesTheListNorOpensAsAnothe
     EXPECT_EQ(textos(declarantes, 4)[1], "");
     l->close();
     QApplication::processEvents();
+  }
+}
+
+// One damaged declarant among good ones (a Null NIF, name, municipality,
+// street type or province, a blob for a telephone prefix): the list shows
+// every declarant, the damaged one with what can be read; opening it says
+// what cannot be read, and its returns are listed and open.
+TEST_F(VentanasDePrueba, ADamagedDeclarantIsListedAndOpensSayingWhatIsDamagedWithItsReturns) {
+  Limites() = {2003, 2018, 12};
+  bases.ejecutar(bases.lec, {"CREATE TABLE T04_TIPOS1 (T04_EJER INTEGER, T04_PER INTEGER, T04_TIPO DOUBLE, "
+                             "T04_TIPO1 DOUBLE, T04_TIPO2 DOUBLE)",
+                             "insert into T04_TIPOS1 values (2003, 1, 511270, 0, 0)"});
+  bases.declarante("11111111H", "BUENO");
+  bases.declarante("33333333P", "OTRO");
+  struct Dano {
+    const char* columna;
+    const char* valor;
+    const char* dicho;
+  } danos[] = {{"T01_NIF", "NULL", "NIF"},       {"T01_NOMB", "NULL", "Nombre"},
+               {"T01_NMUDOM", "NULL", "Nombre del municipio"}, {"T01_SIGLDOM", "NULL", "Vía"},
+               {"T01_PRODOM", "NULL", "Provincia"}, {"T01_PRETEL", "x'0102'", "Teléfono"}};
+  for (const Dano& d : danos) {
+    SCOPED_TRACE(d.columna);
+    const Long danado = bases.declarante("22222222J", "DANADO");
+    bases.ejecutar({QStringLiteral("update T01_DECLARANTES set %1 = %2 where T01_CSDE = %3")
+                        .arg(QLatin1String(d.columna), QLatin1String(d.valor))
+                        .arg(danado),
+                    QStringLiteral("insert into T02_DECLARACIONES (T02_CSDE, T02_EJER, T02_PERDAD, T02_PERNUM, "
+                                   "T02_MODELO, T02_TIPOL, T02_IMPFIN) values (%1, 2010, '2', '03', '560', 1, 0)")
+                        .arg(danado)});
+    const Long secdec = bases.valor("select max(T02_SECDEC) from T02_DECLARACIONES").toLong();
+    Habilitar();
+    orden("mnuAbrDec");
+    frmZunoListaDeclarantes* l = frmZunoListaDeclarantes::abierta();
+    ASSERT_TRUE(l);
+    QTreeWidget* declarantes = lista(l->formulario(), "lsvDeclarantes");
+    const QString clave = QStringLiteral("%1").arg(danado, 4, 10, QLatin1Char('0'));
+    ASSERT_EQ(declarantes->topLevelItemCount(), 3);
+    QTreeWidgetItem* fila = elemento(declarantes, clave);
+    ASSERT_TRUE(fila);
+    EXPECT_EQ(fila->text(2), QLatin1String(d.columna) == QLatin1String("T01_NOMB") ? "" : "DANADO");
+    EXPECT_EQ(mensajeMostrado([&] { ASSERT_TRUE(elegir(declarantes, clave, 0, true)); }),
+              QStringLiteral("El declarante está dañado: no se pueden leer estos datos suyos: %1. Se muestran vacíos y "
+                             "pueden corregirse en la ventana del declarante.")
+                  .arg(QString::fromUtf8(d.dicho)));
+    QApplication::processEvents();
+    ASSERT_TRUE(frmZunoListaDeclaraciones::abierta());
+    EXPECT_EQ(gDeclarante().leer("CSDE").toLong(), danado);
+    VentanaAutoliquidacion* w = AbrirDesdeLista<VentanaAutoliquidacion>(secdec);
+    ASSERT_TRUE(w);
+    pulsar(w->formulario().control(u"picCancelar"));
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmZunoListaDeclaraciones* r = frmZunoListaDeclaraciones::abierta();
+    ASSERT_TRUE(r);
+    pulsar(r->formulario().control(u"picAtras"));
+    QApplication::processEvents();
+    bases.ejecutar({QStringLiteral("delete from T02_DECLARACIONES where T02_CSDE = %1").arg(danado),
+                    QStringLiteral("delete from T01_DECLARANTES where T01_CSDE = %1").arg(danado)});
   }
 }
 
