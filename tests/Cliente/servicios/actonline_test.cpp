@@ -124,6 +124,14 @@ class Actualizacion : public ::testing::TestWithParam<Integer> {
     return terminar;
   }
 
+  // While it lives, an update window that shows fails the test and is closed.
+  static RespuestaModal sinOferta() {
+    return RespuestaModal("FrmZunoVersionCheck", [](QWidget* w) {
+      ADD_FAILURE() << "the update window showed";
+      static_cast<QDialog*>(w)->reject();
+    });
+  }
+
   // Runs a check that ends in the no-connection window; answers its caption and texts.
   QStringList sinConexion(std::function<void(frmZunoSinConexion*)> ventana = {}) {
     QStringList textos;
@@ -135,6 +143,7 @@ class Actualizacion : public ::testing::TestWithParam<Integer> {
       if (ventana) ventana(v);
       v->formulario().control<QPushButton>(u"CmdContinuar")->click();
     });
+    const RespuestaModal oferta = sinOferta();
     EXPECT_FALSE(ComprobarActualizacion(false));
     EXPECT_TRUE(respuesta.vista());
     return textos;
@@ -290,6 +299,7 @@ TEST_P(Actualizacion, TheSplashGoesOnAfterTheDeadlineOfATricklingServer) {
     buscando = inicio.formulario().control(u"LblAct")->isVisible();
     static_cast<frmZunoSinConexion*>(w)->formulario().control<QPushButton>(u"CmdContinuar")->click();
   });
+  const RespuestaModal oferta = sinOferta();
   EXPECT_TRUE(inicio.Cargar());
   EXPECT_TRUE(respuesta.vista());
   EXPECT_TRUE(buscando);
