@@ -5,12 +5,16 @@
 #include <QFile>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 
 #include "com/Biblioteca.h"
 #include "declarants/CAE.h"
 #include "declarants/Exportar.h"
 #include "declarants/cZunoDeclarante.h"
 #include "servicios/Cadenas.h"
+#include "servicios/SinEnlace.h"
 #include "shell/GeneralZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Errores.h"
@@ -258,7 +262,8 @@ void cZunoImportaciones::ImportarDeclarante(Long codigo, com::Referencia& declar
 
 bool Import(const QString& ruta, const Formulario& ventana) {
   QStringList lineas;
-  QFile log(contexto().CarpetaPrograma + u'/' + NombreLogImportacion);
+  const QString rutaLog = contexto().CarpetaPrograma + u'/' + NombreLogImportacion;
+  QFile log;
   try {
     QFile fichero(ruta);
     if (!fichero.exists()) {
@@ -268,8 +273,14 @@ bool Import(const QString& ruta, const Formulario& ventana) {
     if (!fichero.open(QIODevice::ReadOnly))
       throw plataforma::Error(75, QStringLiteral("Importacion"), fichero.errorString() + QStringLiteral(": ") + ruta);
     lineas = Lineas(fichero.readAll());
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      throw plataforma::Error(75, QStringLiteral("Importacion"), log.errorString() + QStringLiteral(": ") + log.fileName());
+    if (!AbrirSinEnlace(log, rutaLog, O_WRONLY | O_CREAT | O_TRUNC, QIODevice::WriteOnly)) {
+      if (errno == ELOOP) {
+        Mensaje(CadenaIdioma(462).arg(QDir::toNativeSeparators(rutaLog)), CadenaIdioma(16), true);
+        return false;
+      }
+      throw plataforma::Error(75, QStringLiteral("Importacion"),
+                              QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + rutaLog);
+    }
   } catch (const plataforma::Error& e) {
     ShowError(QStringLiteral("Importacion"), QStringLiteral("Importacion.Import"), e.description());
     return false;

@@ -18,8 +18,11 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
+#include <fcntl.h>
+#include <optional>
 
 #include "servicios/Cadenas.h"
+#include "servicios/SinEnlace.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"
 
@@ -28,7 +31,6 @@ namespace {
 constexpr Long SinConexion = 1;
 constexpr Long Descargado = 3;
 constexpr Long Ilegible = 4;
-constexpr int EsperaDescargaMs = 15000;
 constexpr qint64 TamanoMaximoDescriptor = 64 * 1024;
 constexpr qsizetype LongitudMaximaValor = 1023;
 constexpr long FicheroNoEncontrado = 53;
@@ -55,8 +57,10 @@ plataforma::Error errorFichero(const QString& ruta) {
                            QStringLiteral("No se puede usar el fichero %1").arg(ruta));
 }
 
+// Deletes the file, or a link in its place (not what it leads to).
 void borrarSiExiste(const QString& ruta) {
-  if (QFileInfo::exists(ruta) && !QFile::remove(ruta)) throw errorFichero(ruta);
+  const QFileInfo fichero(ruta);
+  if ((fichero.exists() || fichero.isSymLink()) && !QFile::remove(ruta)) throw errorFichero(ruta);
 }
 
 // Hands control to the window system until the clock, read to the whole
@@ -69,26 +73,55 @@ void esperarUnSegundo() {
   espera.exec();
 }
 
+// The answer of the address, got within the whole download's deadline and
+// no longer than a descriptor may be; empty when it is not so got.
+std::optional<QByteArray> Descargar(const QUrl& url) {
+  QNetworkAccessManager red;
+  QNetworkReply* respuesta = red.get(QNetworkRequest(url));
+  QByteArray datos;
+  bool cabe = true;
+  const auto leer = [&] {
+    datos += respuesta->read(TamanoMaximoDescriptor + 1 - datos.size());
+    if (datos.size() > TamanoMaximoDescriptor || respuesta->bytesAvailable() > 0) {
+      cabe = false;
+      respuesta->abort();
+    }
+  };
+  QObject::connect(respuesta, &QNetworkReply::readyRead, respuesta, leer);
+  QTimer plazo;
+  plazo.setSingleShot(true);
+  QObject::connect(&plazo, &QTimer::timeout, respuesta, &QNetworkReply::abort);
+  QEventLoop espera;
+  QObject::connect(respuesta, &QNetworkReply::finished, &espera, &QEventLoop::quit);
+  plazo.start(gActOnline().PlazoDescargaMs);
+  // The user's input waits while the download lasts, at most until the deadline.
+  espera.exec(QEventLoop::ExcludeUserInputEvents);
+  if (respuesta->error() == QNetworkReply::NoError) leer();
+  const bool recibida = cabe && respuesta->error() == QNetworkReply::NoError;
+  respuesta->deleteLater();
+  if (!recibida) return std::nullopt;
+  return datos;
+}
+
+// Writes the whole of `datos` into a new `destino`, never through a link in
+// its place; what could not be written whole is taken away again.
+bool EscribirEntero(const QString& destino, const QByteArray& datos) {
+  QFile fichero;
+  if (!AbrirSinEnlace(fichero, destino, O_WRONLY | O_CREAT | O_TRUNC, QIODevice::WriteOnly)) return false;
+  const bool escrito = fichero.write(datos) == datos.size() && fichero.flush();
+  fichero.close();
+  if (!escrito) QFile::remove(destino);
+  return escrito;
+}
+
 // Downloads the address into the file: 3 when the server answered with the
-// file and it now stands in the program folder, else 1.
+// file and it now stands in the program folder, else 1. An answer beyond the
+// deadline or larger than a descriptor is no answer: nothing is written.
 Long DescargarFichero(const QString& direccion, const QString& destino) {
   const QUrl url(direccion);
   if (!esDireccionWeb(url)) return SinConexion;
-  QNetworkAccessManager red;
-  QNetworkRequest peticion(url);
-  peticion.setTransferTimeout(EsperaDescargaMs);
-  QNetworkReply* respuesta = red.get(peticion);
-  QObject::connect(respuesta, &QNetworkReply::downloadProgress, respuesta, [respuesta](qint64 recibido, qint64) {
-    if (recibido > TamanoMaximoDescriptor) respuesta->abort();
-  });
-  QEventLoop espera;
-  QObject::connect(respuesta, &QNetworkReply::finished, &espera, &QEventLoop::quit);
-  espera.exec(QEventLoop::ExcludeUserInputEvents);
-  respuesta->deleteLater();
-  if (respuesta->error() != QNetworkReply::NoError) return SinConexion;
-  QFile fichero(destino);
-  if (!fichero.open(QIODevice::WriteOnly) || fichero.write(respuesta->readAll()) < 0) return SinConexion;
-  fichero.close();
+  const std::optional<QByteArray> datos = Descargar(url);
+  if (!datos || !EscribirEntero(destino, *datos)) return SinConexion;
   return QFileInfo::exists(enCarpetaPrograma("version.ini")) ? Descargado : SinConexion;
 }
 
@@ -172,10 +205,12 @@ const Control disenoVersion[] = {
     {tipo::TextoMultilinea, "TxtInfo", "", 240, 1950, 6960, 1200},
     {tipo::Etiqueta, "lblUrl", "", 240, 3270, 6960, 255, "Deskarga helbidea / Dirección de descarga"},
     {tipo::CajaTexto, "TxtUrl", "", 240, 3540, 6960, 315},
-    {tipo::Etiqueta, "lblPath", "", 240, 3975, 6960, 255, "Fitxategia / Fichero"},
-    {tipo::CajaTexto, "TxtPath", "", 240, 4245, 6960, 315},
-    {tipo::Boton, "CmdActualizar", "", 2640, 4770, 2160, 435, "Deskargatu Descargar"},
-    {tipo::Boton, "CmdContinuar", "", 4920, 4770, 2280, 435, "Aurrera jarraitu... Continuar..."},
+    {tipo::Etiqueta, "lblServidorT", "", 240, 3930, 2760, 255, "Zerbitzaria / Servidor"},
+    {tipo::Etiqueta, "LblServidor", "", 3120, 3930, 4080, 255},
+    {tipo::Etiqueta, "lblPath", "", 240, 4305, 6960, 255, "Fitxategia / Fichero"},
+    {tipo::CajaTexto, "TxtPath", "", 240, 4575, 6960, 315},
+    {tipo::Boton, "CmdActualizar", "", 2640, 5100, 2160, 435, "Deskargatu Descargar"},
+    {tipo::Boton, "CmdContinuar", "", 4920, 5100, 2280, 435, "Aurrera jarraitu... Continuar..."},
 };
 
 const Control disenoSinConexion[] = {
@@ -257,9 +292,7 @@ void LanzarExplorador(QWidget* ventana, const QString& direccion) {
   const QString texto = QStringLiteral("<HTML> ") + QStringLiteral(" <BODY ONLOAD='document.formulario.submit();'> ") +
                         QStringLiteral(" <FORM NAME='formulario' action='") + destino +
                         QStringLiteral("' method=post> ") + QStringLiteral(" </FORM></BODY> </HTML>");
-  QFile f(pagina);
-  if (!f.open(QIODevice::WriteOnly) || f.write(texto.toLatin1()) < 0) throw errorFichero(pagina);
-  f.close();
+  if (!EscribirEntero(pagina, texto.toLatin1())) throw errorFichero(pagina);
   if (!QDesktopServices::openUrl(url))
     aviso(ventana, QStringLiteral("Ez da web orriak irekitzeko programarik aurkitu / "
                                   "No se ha encontrado ningún programa para abrir páginas web"));
@@ -268,19 +301,25 @@ void LanzarExplorador(QWidget* ventana, const QString& direccion) {
 FrmZunoVersionCheck::FrmZunoVersionCheck() : f_(this, disenoVersion) {
   setObjectName(QStringLiteral("FrmZunoVersionCheck"));
   setWindowTitle(QStringLiteral("Actualizar versión"));
-  setFixedSize(Pixeles(7440), Pixeles(5400));
+  setFixedSize(Pixeles(7440), Pixeles(5730));
   PunteroNormal();
   const cZunoActOnline& a = gActOnline();
   auto* actualizar = f_.control<QPushButton>(u"CmdActualizar");
   actualizar->setEnabled(a.ComVer != 0);
+  // The address as it will be opened, from its start, and its host on a line
+  // of its own: the user sees where the download comes from before any click.
   auto* url = f_.control<QLineEdit>(u"TxtUrl");
   url->setText(a.ActDownloadURL);
+  url->setCursorPosition(0);
+  url->setToolTip(a.ActDownloadURL);
   url->setReadOnly(true);
+  f_.control<QLabel>(u"LblServidor")->setText(QUrl(a.ActDownloadURL).host(QUrl::FullyEncoded));
   url->setCursor(Qt::PointingHandCursor);
   f_.control<QLineEdit>(u"TxtPath")->setText(a.ActFile);
   f_.control<QLineEdit>(u"TxtPath")->setReadOnly(true);
   // The descriptor's texts are data: shown as plain text.
-  for (const char16_t* nombre : {u"LblActual", u"LblDisponible"}) f_.control<QLabel>(nombre)->setTextFormat(Qt::PlainText);
+  for (const char16_t* nombre : {u"LblActual", u"LblDisponible", u"LblServidor"})
+    f_.control<QLabel>(nombre)->setTextFormat(Qt::PlainText);
   f_.control<QLabel>(u"LblActual")->setText(a.ProgVer1 + u'.' + a.ProgVer2 + u'.' + a.ProgVer3);
   f_.control<QLabel>(u"LblDisponible")->setText(a.ActVer1 + u'.' + a.ActVer2 + u'.' + a.ActVer3);
   f_.control<QPlainTextEdit>(u"TxtInfo")->setPlainText(a.ActDescripcion);

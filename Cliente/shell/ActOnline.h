@@ -18,6 +18,7 @@ class cZunoActOnline {
   QString ActFile;          // the program file whose version is installed (set at start)
   Integer ActOnline = 0;    // -1 never chosen, 0 no check at start, 1 check at start
   QString URLAct;           // the update address
+  int PlazoDescargaMs = 15000;  // the deadline of the whole download of the descriptor
 
   void ObtenerURLAct();     // URLAct from the read database
   void GuardarActOnline();  // saves ActOnline in the modify database

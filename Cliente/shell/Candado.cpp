@@ -1,15 +1,16 @@
 #include "shell/Candado.h"
 
-#include <QFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "servicios/SinEnlace.h"
+
 Candado::Candado(const QString& fichero) : fichero_(fichero) {
-  // Opened for writing, as an exclusive lock on a network folder needs; not
-  // passed on to the programs this one starts.
-  descriptor_ = ::open(QFile::encodeName(fichero).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  // Opened for writing, as an exclusive lock on a network folder needs; a
+  // link in its place is refused (ELOOP), not followed out of the folder.
+  descriptor_ = AbrirSinEnlace(fichero, O_RDWR | O_CREAT);
   if (descriptor_ < 0) {
     error_ = errno;
     return;

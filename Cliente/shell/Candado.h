@@ -9,7 +9,8 @@ class Candado {
  public:
   enum class Estado { Tomado, Ocupado, Imposible };
 
-  // Creates the file if missing and tries once to lock it, without waiting.
+  // Creates the file if missing and tries once to lock it, without waiting;
+  // a symbolic link in its place is not followed (error ELOOP).
   explicit Candado(const QString& fichero);
   ~Candado();
   Candado(const Candado&) = delete;

@@ -13,9 +13,9 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "servicios/CarpetaPropia.h"
+#include "servicios/SinEnlace.h"
 #include "ventanas/Puntero.h"
 
 namespace {
@@ -63,17 +63,9 @@ QString crearLog(const QString& carpeta, const QString& nombre, QFile& fichero) 
   for (int n = 1; n <= 1000; ++n) {
     const QString ruta = carpeta + u'/' + nombre + (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) +
                          QStringLiteral(".log");
-    const int descriptor = ::open(QFile::encodeName(ruta).constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0) {
-      if (errno == EEXIST) continue;
-      return {};
-    }
-    fichero.setFileName(ruta);
-    if (fichero.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) return ruta;
-    ::close(descriptor);
-    QFile::remove(ruta);
-    return {};
+    if (AbrirSinEnlace(fichero, ruta, O_WRONLY | O_CREAT | O_EXCL, QIODevice::WriteOnly, S_IRUSR | S_IWUSR))
+      return ruta;
+    if (errno != EEXIST) return {};
   }
   return {};
 }

@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -258,6 +260,41 @@ TEST(Fichero, AMissingFileIsNamedAndTheImportWindowStaysUsableForAnotherFile) {
   EXPECT_TRUE(f.control(u"picContinuar")->isVisible());
   EXPECT_TRUE(f.control(u"lblAviso")->isVisible());
   pulsar(f, "picContinuar");
+}
+
+// A link in the log's place, to a file elsewhere or to none, is told naming
+// the log: its target is neither emptied nor made, and nothing is imported.
+TEST(Fichero, ALinkAsTheErrorLogIsToldNamingItAndItsTargetStaysUntouched) {
+  for (const bool destinoExiste : {true, false}) {
+    Entorno e;
+    QTemporaryDir fuera;
+    const QString destino = fuera.filePath("ajeno.txt");
+    if (destinoExiste) escribir(destino, "no es de Zuno\n");
+    const QString log = e.carpeta.filePath("Errores.log");
+    ASSERT_TRUE(QFile::link(destino, log));
+    const QString ruta = e.carpeta.filePath("entrada.txt");
+    QStringList sinNombre = LineaNueva;
+    sinNombre[1] = "";
+    escribir(ruta, linea(LineaNueva) + linea(sinNombre));
+    auto* ventana = new frmZunoImpDeclarantes;
+    const Formulario& f = ventana->formulario();
+    f.control<QLabel>(u"lblFichero")->setText(ruta);
+    ventana->show();
+    Respuestas r({1});
+    pulsar(f, "picAceptar");
+    EXPECT_EQ(r.textos, QStringList{"Zuno no abre " + QDir::toNativeSeparators(log) +
+                                    " porque es un enlace simbólico, no un fichero. Bórrelo o cámbiele el nombre, "
+                                    "y vuelva a intentarlo."})
+        << destinoExiste;
+    EXPECT_EQ(QFile::exists(destino), destinoExiste);
+    if (destinoExiste) {
+      EXPECT_EQ(leer(destino), "no es de Zuno\n");
+    }
+    EXPECT_EQ(QFileInfo(log).symLinkTarget(), destino);
+    EXPECT_EQ(e.crear("svrZuno.cZunoDeclarante").llamar("NumeroDeclarantes").toLong(), 0) << destinoExiste;
+    EXPECT_FALSE(f.control(u"picContinuar")->isVisible());
+    pulsar(f, "picCancelar");
+  }
 }
 
 // An import that cannot store a line stores none: the database stays as it

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,13 +12,16 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "AplicacionQt.h"
 #include "BasesServicios.h"
 #include "Modales.h"
 #include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
+#include "shell/frmZunoInicio.h"
 
 namespace {
 
@@ -34,8 +38,21 @@ class ServidorPrueba : public QObject {
           peticiones << QString::fromLatin1(recibido_.left(recibido_.indexOf("\r\n")));
           recibido_.clear();
           s->write("HTTP/1.1 " + estado + "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                   QByteArray::number(cuerpo.size()) + "\r\nConnection: close\r\n\r\n" + cuerpo);
-          s->disconnectFromHost();
+                   QByteArray::number(cuerpo.size()) + "\r\nConnection: close\r\n\r\n");
+          if (goteoMs == 0) {
+            s->write(cuerpo);
+            s->disconnectFromHost();
+            return;
+          }
+          // The body one byte at a time, each after the last.
+          auto* goteo = new QTimer(s);
+          connect(goteo, &QTimer::timeout, s, [this, s, goteo, enviados = qsizetype(0)]() mutable {
+            s->write(cuerpo.mid(enviados++, 1));
+            if (enviados < cuerpo.size()) return;
+            goteo->stop();
+            s->disconnectFromHost();
+          });
+          goteo->start(goteoMs);
         });
         connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
       }
@@ -48,6 +65,7 @@ class ServidorPrueba : public QObject {
 
   QByteArray estado = "200 OK";
   QByteArray cuerpo;
+  int goteoMs = 0;  // when not 0, the body is sent one byte each so many milliseconds
   QStringList peticiones;
 
  private:
@@ -106,6 +124,14 @@ class Actualizacion : public ::testing::TestWithParam<Integer> {
     return terminar;
   }
 
+  // While it lives, an update window that shows fails the test and is closed.
+  static RespuestaModal sinOferta() {
+    return RespuestaModal("FrmZunoVersionCheck", [](QWidget* w) {
+      ADD_FAILURE() << "the update window showed";
+      static_cast<QDialog*>(w)->reject();
+    });
+  }
+
   // Runs a check that ends in the no-connection window; answers its caption and texts.
   QStringList sinConexion(std::function<void(frmZunoSinConexion*)> ventana = {}) {
     QStringList textos;
@@ -117,6 +143,7 @@ class Actualizacion : public ::testing::TestWithParam<Integer> {
       if (ventana) ventana(v);
       v->formulario().control<QPushButton>(u"CmdContinuar")->click();
     });
+    const RespuestaModal oferta = sinOferta();
     EXPECT_FALSE(ComprobarActualizacion(false));
     EXPECT_TRUE(respuesta.vista());
     return textos;
@@ -217,6 +244,107 @@ TEST_P(Actualizacion, TheDownloadAddressIsData) {
     EXPECT_FALSE(QFile::exists(fichero("temphtm.HTM"))) << otra;
   }
   EXPECT_EQ(navegador.abiertas.size(), 1);
+}
+
+// The offer names where the download comes from before anything is opened:
+// the address from its start, and its host on its own.
+TEST_P(Actualizacion, TheOfferShowsTheDownloadAddressAndItsHost) {
+  const struct {
+    QByteArray direccion;
+    const char* servidor;
+  } casos[] = {
+      {"https://evil.example/zuno.exe", "evil.example"},
+      {"https://descargas.zuno.invalid@evil.example/" + QByteArray(300, 'a') + "/zuno.exe", "evil.example"},
+      {"https://b\xc3\xbc" "cher.example/zuno.exe", "xn--bcher-kva.example"},
+  };
+  for (const auto& c : casos) {
+    servidor.cuerpo = descriptor("99.0.1", c.direccion.constData());
+    comprobar(false, [&](FrmZunoVersionCheck* v) {
+      EXPECT_TRUE(navegador.abiertas.isEmpty());
+      const Formulario& f = v->formulario();
+      auto* url = f.control<QLineEdit>(u"TxtUrl");
+      EXPECT_EQ(url->text(), QString::fromUtf8(c.direccion));
+      EXPECT_EQ(url->cursorPosition(), 0);  // its start, host included, is what the box shows
+      EXPECT_EQ(f.control<QLabel>(u"LblServidor")->text(), c.servidor);
+      EXPECT_TRUE(f.control(u"LblServidor")->isVisible());
+      EXPECT_EQ(f.control<QLabel>(u"lblServidorT")->text(), "Zerbitzaria / Servidor");
+      EXPECT_EQ(f.control<QLabel>(u"LblDisponible")->text(), "99.0.1");
+      f.control<QPushButton>(u"CmdActualizar")->click();
+    });
+    EXPECT_TRUE(vistaVersion);
+    ASSERT_FALSE(navegador.abiertas.isEmpty());
+    EXPECT_EQ(navegador.abiertas.takeLast().host(QUrl::FullyEncoded), c.servidor);
+  }
+}
+
+// A server that trickles its answer holds the check no longer than the
+// deadline of the whole download: then it is no connection.
+TEST_P(Actualizacion, ATricklingServerHoldsTheCheckOnlyUntilTheDeadline) {
+  a.PlazoDescargaMs = 2000;
+  servidor.goteoMs = 300;  // the whole answer would take half a minute
+  servidor.cuerpo = descriptor("4.0.0");
+  sinConexion();
+  EXPECT_EQ(a.SitAct, 1);
+  EXPECT_FALSE(QFile::exists(fichero("version.ini")));
+}
+
+// The same at start: the splash goes on to the main window after the deadline.
+TEST_P(Actualizacion, TheSplashGoesOnAfterTheDeadlineOfATricklingServer) {
+  a.PlazoDescargaMs = 2000;
+  servidor.goteoMs = 300;
+  servidor.cuerpo = descriptor("4.0.0");
+  frmZunoInicio inicio;
+  bool buscando = false;
+  RespuestaModal respuesta("frmZunoSinConexion", [&](QWidget* w) {
+    buscando = inicio.formulario().control(u"LblAct")->isVisible();
+    static_cast<frmZunoSinConexion*>(w)->formulario().control<QPushButton>(u"CmdContinuar")->click();
+  });
+  const RespuestaModal oferta = sinOferta();
+  EXPECT_TRUE(inicio.Cargar());
+  EXPECT_TRUE(respuesta.vista());
+  EXPECT_TRUE(buscando);
+  EXPECT_FALSE(inicio.formulario().control(u"LblAct")->isVisible());
+  EXPECT_EQ(a.SitAct, 1);
+}
+
+// An answer larger than a descriptor may be (64 KB) is no descriptor, even
+// when a whole one stands in front: nothing is written, and it counts as no
+// connection. One of exactly 64 KB is taken.
+TEST_P(Actualizacion, AnAnswerAboveTheCapWritesNothing) {
+  constexpr qsizetype Tope = 64 * 1024;
+  const QByteArray valido = descriptor("4.0.0");
+  for (const qsizetype tamano : {Tope + 1, qsizetype(1) << 20, qsizetype(20) << 20}) {
+    servidor.cuerpo = valido + QByteArray(tamano - valido.size(), ';');
+    sinConexion();
+    EXPECT_EQ(a.SitAct, 1) << tamano;
+    EXPECT_FALSE(QFile::exists(fichero("version.ini"))) << tamano;
+  }
+  servidor.cuerpo = valido + QByteArray(Tope - valido.size(), ';');
+  comprobar(false);
+  EXPECT_TRUE(vistaVersion);
+  EXPECT_EQ(a.SitAct, 3);
+  EXPECT_EQ(QFileInfo(fichero("version.ini")).size(), Tope);
+}
+
+// A link in the descriptor's place is taken away, not written through.
+TEST_P(Actualizacion, ALinkAsTheDescriptorIsNotWrittenThrough) {
+  QTemporaryDir fuera;
+  const QString ajeno = fuera.filePath("ajeno.ini"), nadie = fuera.filePath("nadie.ini");
+  QFile f(ajeno);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("de otro\n");
+  f.close();
+  servidor.cuerpo = descriptor("3.40.1");
+  for (const QString& destino : {ajeno, nadie}) {
+    ASSERT_TRUE(QFile::link(destino, fichero("version.ini")));
+    comprobar(false);
+    EXPECT_EQ(a.SitAct, 3) << destino.toStdString();
+    EXPECT_FALSE(QFileInfo(fichero("version.ini")).isSymLink());
+    ASSERT_TRUE(QFile::remove(fichero("version.ini")));
+  }
+  EXPECT_FALSE(QFile::exists(nadie));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "de otro\n");
 }
 
 TEST_P(Actualizacion, AnUnreadableDescriptorShowsTheDataError) {

@@ -659,6 +659,31 @@ TEST(Candado, OnlyAHolderThatStillRunsKeepsTheLockWhateverTheFileHolds) {
   EXPECT_EQ(carpetaDeNombre.error(), EISDIR);
 }
 
+// A link in the lock file's place is not followed: a file elsewhere is not
+// locked nor touched, and none is made where a link leads nowhere.
+TEST(Candado, ALinkInPlaceOfTheLockFileIsRefusedAndItsTargetStaysUntouched) {
+  QTemporaryDir carpeta, fuera;
+  const QString ajeno = fuera.filePath("ajeno.txt"), nadie = fuera.filePath("nadie.lock");
+  QFile f(ajeno);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("de otro\n");
+  f.close();
+  const QDateTime antes = QFileInfo(ajeno).lastModified();
+  for (const QString& destino : {ajeno, nadie}) {
+    const QString fichero = carpeta.filePath("Zuno.lock");
+    QFile::remove(fichero);
+    ASSERT_TRUE(QFile::link(destino, fichero));
+    const Candado enlace(fichero);
+    EXPECT_EQ(enlace.estado(), Candado::Estado::Imposible) << destino.toStdString();
+    EXPECT_EQ(enlace.error(), ELOOP) << destino.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(nadie));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "de otro\n");
+  EXPECT_EQ(QFileInfo(ajeno).lastModified(), antes);
+  EXPECT_EQ(Candado(ajeno).estado(), Candado::Estado::Tomado);  // nobody holds it
+}
+
 // Copies on data folders whose lock file was left behind by a power cut (empty),
 // by a damaged disk (garbled) and by a copy on another machine start, and the
 // lock is free again once they are killed.
@@ -725,6 +750,37 @@ TEST_F(Programa, AFolderNamedAsTheLockFileIsToldNamingIt) {
     EXPECT_EQ(avisoDeArrancar(c.cliente), QString(aviso).arg(QDir::toNativeSeparators(c.tablas + "/Zuno.lock")));
     EXPECT_EQ(QFileInfo(c.tablas + "/ZunoMOD.mdb").lastModified(), antes);
     EXPECT_FALSE(QFile::exists(c.tablas + "/CopSegZunoMod.mdb"));
+  }
+  volverAProg(*carpeta);
+  EXPECT_EQ(contexto().BaseIdioma, idiomaGuardado);
+}
+
+// A link named as the lock file, to another data folder's lock or to
+// nothing: said naming it, in the language of the data, and the data is not opened.
+TEST_F(Programa, ALinkNamedAsTheLockFileIsToldNamingIt) {
+  ASSERT_TRUE(arrancado);
+  const Integer idiomaGuardado = contexto().BaseIdioma;
+  const struct {
+    const char* idioma;
+    const char* destino;  // beside the copies' folders
+    const char* aviso;
+  } casos[] = {
+      {"C", "Prog/Tablas/Zuno.lock",
+       "Zuno no abre %1 porque es un enlace simbólico, no un fichero. Bórrelo o cámbiele el nombre, y vuelva a "
+       "intentarlo."},
+      {"E", "nadie.lock",
+       "Zunok ez du %1 irekitzen, esteka sinboliko bat delako, ez fitxategi bat. Ezabatu edo aldatu izena, eta saiatu "
+       "berriro."}};
+  for (const auto& c : casos) {
+    const Copia copia = copiaDelPrograma(*carpeta, QString("Enlace") + c.idioma, c.idioma);
+    const QString destino = carpeta->filePath(c.destino);
+    const bool existia = QFile::exists(destino);
+    ASSERT_TRUE(QFile::link(destino, copia.tablas + "/Zuno.lock"));
+    const QDateTime antes = QFileInfo(copia.tablas + "/ZunoMOD.mdb").lastModified();
+    EXPECT_EQ(avisoDeArrancar(copia.cliente),
+              QString(c.aviso).arg(QDir::toNativeSeparators(copia.tablas + "/Zuno.lock")));
+    EXPECT_EQ(QFile::exists(destino), existia) << c.destino;
+    EXPECT_EQ(QFileInfo(copia.tablas + "/ZunoMOD.mdb").lastModified(), antes);
   }
   volverAProg(*carpeta);
   EXPECT_EQ(contexto().BaseIdioma, idiomaGuardado);
