@@ -267,7 +267,7 @@ void PaginaProduccion::TrazarLetras(const FormulaDiferencia& formula) {
   const std::map<QString, Fila> filas = filasDe(f_.controles());
   for (const LetraDiferencia& l : formula.letras) {
     const QString etiqueta = QString::fromLatin1(l.etiqueta);
-    const int x = f_.control(etiqueta)->geometry().right() - 1;
+    const int x = f_.control(etiqueta)->geometry().right() - 2;
     int n = 0;
     for (const Fila& t : tramos(filas, l)) {
       QWidget* linea = tipo::Forma(this);

@@ -48,8 +48,8 @@ constexpr Fila Filas[] = {
 };
 constexpr std::size_t NumeroFilas = std::size(Filas);
 
-// The difference row: its labels' top, the band behind it (from two pixels
-// below the final stock's boxes), its letter and the letter's top, the formula
+// The difference row: its labels' top, the band behind it (from just below
+// the final stock's boxes), its letter and the letter's top, the formula
 // under its caption, both inside the band, and the frame's height, three
 // pixels below the receptions' boxes.
 struct Diferencia {
