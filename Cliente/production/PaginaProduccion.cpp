@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <climits>
+#include <map>
+#include <vector>
 
 #include "binding/CamposEnlazados.h"
 #include "binding/ComprobarCambios.h"
@@ -19,6 +22,53 @@ using cajanum::CajaNum;
 namespace {
 
 QString tag(const QObject* control) { return control->property("Tag").toString(); }
+
+// The stem of a tag: the tag without the column digits it ends in.
+QString raiz(const QString& tag) {
+  qsizetype digitos = tag.size();
+  while (digitos > 0 && tag[digitos - 1].isDigit()) --digitos;
+  return tag.left(digitos);
+}
+
+// A row of the page: the top and the bottom of its bound controls.
+struct Fila {
+  int arriba = INT_MAX, abajo = INT_MIN;
+  int centro() const { return (arriba + abajo) / 2; }
+};
+
+// The rows of the page's bound controls, by the stem of their tags.
+std::map<QString, Fila> filasDe(const QList<QWidget*>& controles) {
+  std::map<QString, Fila> filas;
+  for (const QWidget* w : controles)
+    if (const QString t = tag(w); !t.isEmpty()) {
+      Fila& f = filas[raiz(t)];
+      f.arriba = std::min(f.arriba, w->y());
+      f.abajo = std::max(f.abajo, w->y() + w->height());
+    }
+  return filas;
+}
+
+// The runs of a letter's rows, top to bottom: a row of the page that the
+// letter does not name, between two that it names, ends a run.
+std::vector<Fila> tramos(const std::map<QString, Fila>& filas, const LetraDiferencia& letra) {
+  const auto nombrada = [&](const QString& r) {
+    return std::ranges::any_of(letra.filas, [&](const char* f) { return f && r == QLatin1String(f); });
+  };
+  std::vector<Fila> suyas, otras;
+  for (const auto& [r, f] : filas) (nombrada(r) ? suyas : otras).push_back(f);
+  std::ranges::sort(suyas, {}, &Fila::arriba);
+  std::vector<Fila> r;
+  for (const Fila& f : suyas) {
+    const auto entre = [&](const Fila& o) { return o.centro() > r.back().centro() && o.centro() < f.centro(); };
+    if (r.empty() || std::ranges::any_of(otras, entre)) r.push_back(f);
+    else r.back().abajo = std::max(r.back().abajo, f.abajo);
+  }
+  return r;
+}
+
+// The pixels a letter's bracket keeps from the ends of its run, so that the
+// brackets of the letters of two rows in a row stand apart.
+constexpr int MargenCorchete = 3;
 
 // The difference labels: framed, right-aligned, on the colour of a closed box.
 void formatearEtiqueta(QLabel* etiqueta) {
@@ -50,10 +100,8 @@ PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion
   resize(Pixeles(diseno.ancho), Pixeles(diseno.alto));
   if (diseno.paginado.columnas > 0)
     for (QWidget* w : f_.controles()) {
-      const QString t = tag(w);
-      qsizetype digitos = t.size();
-      while (digitos > 0 && t[digitos - 1].isDigit()) --digitos;
-      if (digitos > 0 && digitos < t.size()) paginados_.push_back({w, t.left(digitos), t.mid(digitos).toInt()});
+      const QString t = tag(w), r = raiz(t);
+      if (!r.isEmpty() && r.size() < t.size()) paginados_.push_back({w, r, t.mid(r.size()).toInt()});
     }
   if (diseno.codigos) ConectarCodigos(*diseno.codigos, diseno.pareja);
   if (diseno.codigos && diseno.pareja) ConectarCodigos(*diseno.pareja, diseno.codigos);
@@ -194,7 +242,10 @@ void PaginaProduccion::AnadirCaptions() {
                   parte(r.segunda, r.mayusculas && !r.soloPrimera));
   }
   MostrarTitulos();
-  if (diseno_.formula) MostrarFormula(*diseno_.formula);
+  if (diseno_.formula) {
+    MostrarFormula(*diseno_.formula);
+    TrazarLetras(*diseno_.formula);
+  }
 }
 
 void PaginaProduccion::MostrarFormula(const FormulaDiferencia& formula) {
@@ -207,6 +258,23 @@ void PaginaProduccion::MostrarFormula(const FormulaDiferencia& formula) {
     texto += letra;
   }
   f_.control<QLabel>(QString::fromLatin1(formula.etiqueta))->setText(texto);
+}
+
+// Each letter's bracket: a line down the right end of the letter's label (the
+// letter stands at its left) along each run of the rows it names, named
+// "lin" + the letter's label + "_" + the run's number.
+void PaginaProduccion::TrazarLetras(const FormulaDiferencia& formula) {
+  const std::map<QString, Fila> filas = filasDe(f_.controles());
+  for (const LetraDiferencia& l : formula.letras) {
+    const QString etiqueta = QString::fromLatin1(l.etiqueta);
+    const int x = f_.control(etiqueta)->geometry().right() - 2;
+    int n = 0;
+    for (const Fila& t : tramos(filas, l)) {
+      QWidget* linea = tipo::Forma(this);
+      linea->setObjectName(QStringLiteral("lin%1_%2").arg(etiqueta).arg(++n));
+      linea->setGeometry(x, t.arriba + MargenCorchete, 1, t.abajo - t.arriba - 2 * MargenCorchete);
+    }
+  }
 }
 
 void PaginaProduccion::MostrarTitulos() {

@@ -90,7 +90,9 @@ struct LetraRotulos {
 
 // A letter that names a term of a page's difference: its label, which shows
 // the letter as "(A)" beside its rows, and the stems of those rows that the
-// record's difference takes, all with one sign.
+// record's difference takes, all with one sign. The page draws the letter's
+// span: a bracket at the label's right end along its rows, broken at each
+// row between them that the letter does not name.
 struct LetraDiferencia {
   const char* etiqueta;
   std::array<const char*, 8> filas;
@@ -165,6 +167,7 @@ class PaginaProduccion : public QWidget {
   void AnadirCaptions();
   void MostrarTitulos();
   void MostrarFormula(const FormulaDiferencia& formula);
+  void TrazarLetras(const FormulaDiferencia& formula);
   void Conectar(cajanum::CajaNum* caja);
   void ConectarBotones();
   void ConectarCodigos(const CodigosPagina& codigos, const CodigosPagina* pareja);

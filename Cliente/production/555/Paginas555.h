@@ -69,7 +69,7 @@ inline constexpr auto Encabezados = PorLinea<1, 5>([]<int C> {
 
 // The bottom row: save, the tabs of the raw materials, the products in process
 // and the finished products, cancel.
-inline constexpr int TopBotones = 6765;
+inline constexpr int TopBotones = 6795;
 inline constexpr Control BotonGuardar{tipo::BotonAceptar, "picGuardar", "", 780, TopBotones, 1575, 285, 28};
 inline constexpr Control Pestanas[] = {
     {tipo::BotonDatos, "picPM", "", 2655, TopBotones, 1950, 285, 287},

@@ -17,8 +17,8 @@ template <int Elaborado>
 constexpr Control propios[] = {
     {tipo::Selector, "lsvPE_CLAVE", "", 0, 0, 0, 3855},
     {tipo::Selector, "lsvPE_GRADO", "", 0, 0, 0, 2580},
-    // The frame ends just above the buttons, below the receptions' boxes.
-    {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina, TopBotones},
+    // The frame ends between the receptions' boxes and the buttons, clear of both.
+    {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina, TopBotones - 30},
     {tipo::Etiqueta, "lblPRODUCTOS", "", IzquierdaRotulo, TopTitulo, 8625, 195, 307},
     {tipo::Etiqueta, "lblCLAVE", "", IzquierdaRotulo, TopClaves + 60, AnchoRotulo, 255, 298},
     {tipo::Etiqueta, "lblGRADO", "", IzquierdaRotulo, TopGrados + 60, AnchoRotulo, 255, 292},
@@ -70,10 +70,9 @@ constexpr CodigosPagina grados{"PE_GRADO", "PE_EXINI", 5, {"555", tiposGrados, t
 
 constexpr int Elaborado = 246, Fabricado = 299;
 
-// The exits whose captions take two lines in Basque, in a smaller letter so
-// that both lines fit their row.
-constexpr const char* menudas[] = {"lblSCONIMPPB", "lblSRESTO", "lblSEXPOR"};
-constexpr LetraRotulos letra{menudas};
+// Every caption in one smaller letter, so that the exits whose captions take
+// two lines in Basque fit their rows.
+constexpr LetraRotulos letra{};
 
 constexpr LetraDiferencia terminos[] = {
     {"lblB", {"PE_EXINI"}},

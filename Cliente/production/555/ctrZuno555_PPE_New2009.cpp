@@ -26,8 +26,8 @@ constexpr Control propios[] = {
     {tipo::Selector, "lsvPPE_CLAVE", "", 0, 0, 0, 1200},
     {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina, 5040},
     {tipo::Etiqueta, "lblPRODUCTOS", "", IzquierdaRotuloPPE, 1350, 7000, 195, 312},
-    {tipo::Etiqueta, "lblPro1", "", Izquierda1, 1830, Ancho1, 390, 313},
-    {tipo::Etiqueta, "lblPro2", "", Izquierda2, 1830, Ancho2, 390, 372},
+    {tipo::Etiqueta, "lblPro1", "", Izquierda1 + 60, 1830, Ancho1 - 120, 390, 313},
+    {tipo::Etiqueta, "lblPro2", "", Izquierda2 + 60, 1830, Ancho2 - 120, 390, 372},
     {tipo::BotonLista, "picPPE_CLAVE1", "", Izquierda1 + Ancho1 - AnchoBoton, TopClave + 75, AnchoBoton, AltoBoton},
     {tipo::CajaTexto, "txtPPE_CLAVE1", "PPE_CLAVE", Izquierda1, TopClave, Ancho1 - AnchoBoton, AltoCaja},
     {tipo::BotonLista, "picPPE_CLAVE2", "", Izquierda2 + Ancho2 - AnchoBoton, TopClave + 75, AnchoBoton, AltoBoton},
@@ -67,6 +67,11 @@ constexpr LetraDiferencia terminos[] = {{"lblB", {"PPE_EXINI"}},
                                         {"Label3", {"PPE_EXFIN"}}};
 constexpr FormulaDiferencia formula{"lblFormula", terminos};
 
+// The column headings, with the unit, in a letter two pixels smaller, so
+// that each stands over its own column apart from the other.
+constexpr const char* encabezados[] = {"lblPro1", "lblPro2"};
+constexpr LetraRotulos letra{encabezados, 2};
+
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE", "lblEXINI", "lblENTR",
                                       "lblSBODEG",    "lblSALPP", "lblEXFIN", "lblDIFER"};
 
@@ -79,4 +84,4 @@ constexpr CodigosPagina enProceso{
 }  // namespace
 
 const DisenoPagina ctrZuno555_PPE_New2009{"ctrZuno555_PPE_New2009", diseno, AnchoPagina, AltoPagina, {}, mayusculas,
-                                          BotonesEnProceso, &enProceso, {}, nullptr, nullptr, &formula};
+                                          BotonesEnProceso, &enProceso, {}, &letra, nullptr, &formula};

@@ -22,6 +22,8 @@ constexpr Rejilla rejilla{.izquierdas = {3000, 4365, 5730, 7095, 8460, 9825},
 constexpr int TopFila(int r) { return 735 + AltoFila * (r - 1); }
 constexpr int TopDiferencia = TopFila(16) + 45, TopRecepciones = TopFila(17), TopBotones = TopFila(18) + 180;
 constexpr int AnchoPagina = 11610, AltoPagina = TopBotones + 375;
+// The frame ends four pixels right of the sixth column.
+constexpr int AnchoMarco = rejilla.izquierdas[5] + rejilla.anchos[5] + 60;
 constexpr Fila Exini{"MB_EXINI", TopFila(1)}, Elab{"MB_ELAB", TopFila(2)}, Einter{"MB_EINTER", TopFila(3)},
     Eresto{"MB_ERESTO", TopFila(4)}, Eimpor{"MB_EIMPOR", TopFila(5)}, Pbv{"MB_SCONIMPPBV", TopFila(6)},
     Pba{"MB_SCONIMPPBA", TopFila(7)}, Cv{"MB_SCONIMPCV", TopFila(8)}, Ca{"MB_SCONIMPCA", TopFila(9)},
@@ -33,7 +35,7 @@ constexpr Fila Exini{"MB_EXINI", TopFila(1)}, Elab{"MB_ELAB", TopFila(2)}, Einte
 template <int Elaborado>
 constexpr auto Diseno() {
   constexpr Control propios[] = {
-      {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina - 375, TopRecepciones + 435},
+      {tipo::Forma, "Shape1", "", 0, 0, AnchoMarco, TopRecepciones + 435},
       {tipo::Etiqueta, "lblPRODUCTOS", "", rejilla.izquierdas[0], 30, 8205, 165, 318},
       {tipo::Etiqueta, "lblCLAVE", "", rejilla.izquierdaRotulo, rejilla.topClaves + 45, rejilla.anchoRotulo,
        AltoEtiqueta, 298},

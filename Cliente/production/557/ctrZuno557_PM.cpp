@@ -19,12 +19,14 @@ constexpr Rejilla rejilla{.izquierdas = {2805, 4260, 5685, 7110, 8535, 9960},
 // The top of amount row r (from 1) under the key row.
 constexpr int TopFila(int r) { return 870 + AltoFila * (r - 1); }
 constexpr int TopDiferencia = TopFila(7) + 45, TopRecepciones = TopFila(8), TopBotones = 6345;
+// The frame ends four pixels right of the sixth column.
+constexpr int AnchoMarco = rejilla.izquierdas[5] + rejilla.anchos[5] + 60 - 195;
 constexpr Fila Exini{"PM_EXINI", TopFila(1)}, Einter{"PM_EINTER", TopFila(2)}, Eresto{"PM_ERESTO", TopFila(3)},
     Eimpor{"PM_EIMPOR", TopFila(4)}, Empl{"PM_EMPL", TopFila(5)}, Exfin{"PM_EXFIN", TopFila(6)},
     Recep{"PM_RECEP", TopRecepciones};
 
 constexpr Control propios[] = {
-    {tipo::Forma, "Shape1", "", 195, 0, 11235, TopRecepciones + 435},
+    {tipo::Forma, "Shape1", "", 195, 0, AnchoMarco, TopRecepciones + 435},
     {tipo::Etiqueta, "lblPRODUCTOS", "", 2775, 45, 8670, 195, 317},
     {tipo::Etiqueta, "lblCLAVE", "", rejilla.izquierdaRotulo, 570, rejilla.anchoRotulo, AltoEtiqueta, 298},
     Rotulo<rejilla>("lblEXINI", Exini.top, 245),

@@ -8,9 +8,10 @@
 namespace {
 
 constexpr int Izquierdas[] = {2610, 4065, 5490, 6915, 8340, 9765};
-constexpr int Anchos[] = {1470, 1440, 1440, 1440, 1440, 1440};
+constexpr int Anchos[] = {1470, 1440, 1440, 1440, 1440, 1470};
 constexpr int TopClaves = 510, AltoCaja = 375, AnchoBoton = 225, AltoBoton = 195;
-constexpr int IzquierdaRotulo = 345, AnchoRotulo = 2250, AnchoGrid = 11235;
+// The frame ends four pixels right of the sixth column.
+constexpr int IzquierdaRotulo = 345, AnchoRotulo = 2250, AnchoGrid = Izquierdas[5] + Anchos[5] + 60;
 constexpr int AnchoPagina = 11610, AltoPagina = 6930, TopBotones = 6450;
 constexpr int Ninguna = -1;
 
@@ -47,15 +48,17 @@ constexpr Fila Filas[] = {
 };
 constexpr std::size_t NumeroFilas = std::size(Filas);
 
-// The difference row: its labels' top, the band behind it, its letter and
-// the letter's top, and the formula under its caption, both inside the band.
+// The difference row: its labels' top, the band behind it (from just below
+// the final stock's boxes), its letter and the letter's top, the formula
+// under its caption, both inside the band, and the frame's height, three
+// pixels below the receptions' boxes.
 struct Diferencia {
   int top, topBanda;
   const char* letra;
   int topLetra, topFormula, altoGrid;
 };
-constexpr int AltoBanda = 450;
-constexpr Diferencia Diferencias[] = {{5250, 5145, "(F)", 5280, 5370, 6000}, {5625, 5520, "(G)", 5655, 5745, 6375}};
+constexpr int AltoBanda = 420;
+constexpr Diferencia Diferencias[] = {{5250, 5175, "(F)", 5280, 5370, 6045}, {5625, 5550, "(G)", 5655, 5745, 6420}};
 
 template <bool D>
 constexpr int TopDe(const Fila& f) {

@@ -124,6 +124,15 @@ class Revision {
 
 QStringList Faltas(QWidget* ventana, const QString& donde) { return Revision(ventana, donde).faltas(); }
 
+QList<std::pair<QString, QRect>> LineasDe(const QWidget* forma, const QWidget* en) {
+  const QRect g(en->mapFromGlobal(forma->mapToGlobal(QPoint(0, 0))), forma->size());
+  const QString n = forma->objectName();
+  return {{n + " top", QRect(g.left(), g.top(), g.width(), 1)},
+          {n + " bottom", QRect(g.left(), g.bottom(), g.width(), 1)},
+          {n + " left", QRect(g.left(), g.top(), 1, g.height())},
+          {n + " right", QRect(g.right(), g.top(), 1, g.height())}};
+}
+
 QStringList Solapes(QWidget* zona) {
   QStringList solapes;
   QList<std::pair<QString, QRect>> textos;
@@ -132,13 +141,8 @@ QStringList Solapes(QWidget* zona) {
     if (c->isWindow() || !c->isVisibleTo(zona)) continue;
     const QRect g(c->mapTo(zona, QPoint(0, 0)), c->size());
     const auto* forma = qobject_cast<const QFrame*>(c);
-    if (qobject_cast<const QGroupBox*>(c) || (c->property("forma").toBool() && forma->frameShape() == QFrame::Box)) {
-      const QString n = c->objectName();
-      lineas += {{n + " top", QRect(g.left(), g.top(), g.width(), 1)},
-                 {n + " bottom", QRect(g.left(), g.bottom(), g.width(), 1)},
-                 {n + " left", QRect(g.left(), g.top(), 1, g.height())},
-                 {n + " right", QRect(g.right(), g.top(), 1, g.height())}};
-    }
+    if (qobject_cast<const QGroupBox*>(c) || (c->property("forma").toBool() && forma->frameShape() == QFrame::Box))
+      lineas += LineasDe(c, zona);
     const auto* l = qobject_cast<const QLabel*>(c);
     if (!l || l->text().isEmpty()) continue;
     const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -16,3 +18,6 @@ QStringList Faltas(QWidget* ventana, const QString& donde);
 // it (wrapped and aligned in its label) stands inside its label, runs into
 // no other caption and crosses no line of the frames and rules.
 QStringList Solapes(QWidget* zona);
+
+// The four lines of a frame's outline, named after it, in the coordinates of `en`.
+QList<std::pair<QString, QRect>> LineasDe(const QWidget* forma, const QWidget* en);

@@ -164,6 +164,25 @@ QStringList Encimas(const DocumentoGrabado& d) {
   return encimas;
 }
 
+QRectF Entintado(const Trazo& texto) { return tinta(texto).todo; }
+
+QStringList Tapadas(const DocumentoGrabado& d) {
+  QStringList tapadas;
+  for (qsizetype i = 0; i < d.trazos.size(); ++i) {
+    const Trazo& imagen = d.trazos[i];
+    if (imagen.tipo != Trazo::Imagen) continue;
+    // A line along the picture's edge is half under it.
+    const QRectF zona = QRectF(imagen.desde, imagen.hasta).adjusted(-0.1, -0.1, 0.1, 0.1);
+    for (qsizetype j = 0; j < i; ++j)
+      for (const QLineF& l : segmentos(d.trazos[j]))
+        if (cruza(l, zona))
+          tapadas << QStringLiteral("the picture at (%1, %2) covers the line from (%3, %4) to (%5, %6)")
+                         .arg(imagen.desde.x(), 0, 'f', 1).arg(imagen.desde.y(), 0, 'f', 1)
+                         .arg(l.x1(), 0, 'f', 1).arg(l.y1(), 0, 'f', 1).arg(l.x2(), 0, 'f', 1).arg(l.y2(), 0, 'f', 1);
+  }
+  return tapadas;
+}
+
 QSizeF Milimetros(const Trazo& imagen) {
   return {imagen.hasta.x() - imagen.desde.x(), imagen.hasta.y() - imagen.desde.y()};
 }

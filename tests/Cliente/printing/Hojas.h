@@ -64,6 +64,10 @@ std::optional<Trazo> En(const DocumentoGrabado& d, const QString& texto, Como co
 // inked areas meet, or a text whose inked area a line or a box's edge
 // crosses; one description each.
 QStringList Encimas(const DocumentoGrabado& d);
+// The area a text's characters ink, in millimetres.
+QRectF Entintado(const Trazo& texto);
+// The lines and box edges that a picture printed after them covers; one description each.
+QStringList Tapadas(const DocumentoGrabado& d);
 
 // The pictures printed at fewer than 300 dots per inch; one description each.
 QStringList Borrosas(const DocumentoGrabado& d);

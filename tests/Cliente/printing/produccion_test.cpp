@@ -136,7 +136,7 @@ TEST(ImpresionProduccion, EveryModelAndEraPrintsEachCopyOnItsPageWithBannerHeade
       EXPECT_TRUE(Recuadro(d, 10, arriba, c.apaisada ? 276 : 192, arriba + 28)) << donde;
       Ver(d, numero, Como::Centrado, c.apaisada ? 255.5 : 181, c.apaisada ? 18 : 22, "MS Sans Serif", 30, true, donde);
       Ver(d, "Lorvenako Foru Aldundia", Como::Texto, 32, arriba + 2, "MS Sans Serif", 6, false, donde);
-      const double medio = c.apaisada ? 151 : 118.5;  // the portrait titles between x 66 and x 171
+      const double medio = c.apaisada ? 151 : 117.5;  // the titles between the rules at x 65 and the number's
       if (c.impuesto) {
         const auto t = En(d, QString::fromUtf8(c.impuesto), Como::Centrado, medio, c.apaisada ? 10 : 15);
         ASSERT_TRUE(t) << donde;
@@ -150,6 +150,17 @@ TEST(ImpresionProduccion, EveryModelAndEraPrintsEachCopyOnItsPageWithBannerHeade
       const auto declaracion = En(d, QString::fromUtf8(c.declaracion), Como::Centrado, medio, c.apaisada ? 20 : 30);
       ASSERT_TRUE(declaracion) << donde;
       EXPECT_EQ(declaracion->fuente, (Fuente{"MS Sans Serif", c.apaisada ? 9.0 : 8.0, false, true})) << donde;
+      // Each title line keeps clear of the rules at either side of the titles.
+      const double derecha = c.apaisada ? 237 : 170;
+      for (const Trazo& t : d.trazos)
+        if (t.tipo == Trazo::Texto && t.desde.y() >= arriba + 1 && t.desde.y() < arriba + 24 &&
+            std::abs(XDe(t, Como::Centrado) - medio) < 0.1) {
+          const QRectF tinta = Entintado(t);
+          EXPECT_GE(tinta.left(), 66) << donde << " \"" << t.texto.toStdString() << "\"";
+          EXPECT_LE(tinta.right(), derecha - 1) << donde << " \"" << t.texto.toStdString() << "\"";
+        }
+      // No picture hides a line drawn before it.
+      EXPECT_EQ(Tapadas(d), QStringList()) << donde;
       // The date and signature block.
       EXPECT_TRUE(Recuadro(d, 10, c.fecha, c.apaisada ? 276 : 192, c.fecha + c.alto)) << donde;
       const auto data = Buscar(d, "Data");

@@ -1,6 +1,8 @@
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -9,6 +11,9 @@
 #include "binding/CamposEnlazados.h"
 #include "production/cZunoProduccion.h"
 #include "servicios/Contexto.h"
+#include "ventanas/CajaImagen.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -58,9 +63,34 @@ QList<QWidget*> deRaiz(PaginaProduccion* pagina, std::string_view raiz, std::spa
   return r;
 }
 
+// The stretches of the page's height a letter spans: its label's and its bracket's.
+QList<std::pair<int, int>> tramosDe(PaginaProduccion* pagina, QLabel* etiqueta) {
+  QList<std::pair<int, int>> tramos{{etiqueta->y(), etiqueta->y() + etiqueta->height()}};
+  const QRegularExpression corchete(u"^lin"_s + etiqueta->objectName() + u"_\\d+$"_s);
+  for (QWidget* c : pagina->findChildren<QWidget*>(corchete, Qt::FindDirectChildrenOnly))
+    tramos.append({c->y(), c->y() + c->height()});
+  return tramos;
+}
+
+// The rows of the page's bound controls by the stem of their tags (the tag
+// less its column digits): the top of the row's highest and the bottom of its lowest.
+std::map<QString, std::pair<int, int>> filasDePagina(PaginaProduccion* pagina) {
+  std::map<QString, std::pair<int, int>> filas;
+  for (QWidget* c : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QString raiz = c->property("Tag").toString();
+    while (!raiz.isEmpty() && raiz.back().isDigit()) raiz.chop(1);
+    if (raiz.isEmpty()) continue;
+    auto& [arriba, abajo] = filas.try_emplace(raiz, c->y(), c->y() + c->height()).first->second;
+    arriba = std::min(arriba, c->y());
+    abajo = std::max(abajo, c->y() + c->height());
+  }
+  return filas;
+}
+
 // The formula each page shows under its difference names, with the sign the
 // record gives them, exactly the rows with boxes that the record's
-// difference takes, each through a letter that stands beside its rows.
+// difference takes, each through a letter that stands beside its rows: the
+// letter's label and bracket span each of them and no other row of the page.
 TEST_F(PaginasProduccion, EachDifferenceFormulaNamesTheLetteredRowsItsComputationTakes) {
   cadaPagina([](PaginaProduccion* pagina, const cZunoProduccion& registro) {
     // The rows the record's differences take that the page shows.
@@ -103,8 +133,44 @@ TEST_F(PaginasProduccion, EachDifferenceFormulaNamesTheLetteredRowsItsComputatio
       const int centro = etiqueta->mapTo(pagina, etiqueta->rect().center()).y();
       EXPECT_GE(centro, arriba) << letra.toStdString();
       EXPECT_LE(centro, abajo) << letra.toStdString();
+      // What the letter spans on the page: each of its rows, a quarter of
+      // the row's height in from either end, and nothing of any other row.
+      const QList<std::pair<int, int>> tramos = tramosDe(pagina, etiqueta);
+      for (const auto& [raiz, fila] : filasDePagina(pagina)) {
+        const int desde = fila.first + (fila.second - fila.first) / 4, hasta = fila.second - (fila.second - fila.first) / 4;
+        if (std::ranges::any_of(l.filas, [&](const char* r) { return r && raiz == QLatin1String(r); }))
+          EXPECT_TRUE(std::ranges::any_of(tramos, [&](const auto& t) { return t.first <= desde && t.second >= hasta; }))
+              << letra.toStdString() << " does not span " << raiz.toStdString();
+        else
+          EXPECT_TRUE(std::ranges::none_of(tramos, [&](const auto& t) { return t.first < hasta && t.second > desde; }))
+              << letra.toStdString() << " spans " << raiz.toStdString() << ", which it does not name";
+      }
     }
     for (const auto& [raiz, signo] : tomadas) ADD_FAILURE() << raiz << " counts in the difference under no letter";
+  });
+}
+
+// On every page each box and each pick button stands whole inside the
+// host's frame and the container that shows the page, and no line of a
+// frame, the page's or the host's, runs over it or touches it.
+TEST_F(PaginasProduccion, EveryBoxAndPickButtonStandsWholeAndClearOfEveryFrameLine) {
+  cadaPagina([](PaginaProduccion* pagina, const cZunoProduccion&) {
+    QWidget* contenedor = pagina->parentWidget();
+    auto* marco = contenedor->parentWidget()->findChild<QFrame*>(u"shpMarcoFrame"_s);
+    ASSERT_TRUE(marco);
+    QList<std::pair<QString, QRect>> lineas = LineasDe(marco, pagina);
+    for (auto* f : pagina->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+      if (f->property("forma").toBool() && f->frameShape() == QFrame::Box) lineas += LineasDe(f, pagina);
+    const QRect visible(pagina->mapFrom(contenedor, QPoint(0, 0)), contenedor->size());
+    const QRect dentro(pagina->mapFrom(marco->parentWidget(), marco->pos()), marco->size());
+    for (QWidget* c : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (c->isHidden() || !(qobject_cast<QLineEdit*>(c) || qobject_cast<CajaImagen*>(c))) continue;
+      const std::string nombre = c->objectName().toStdString();
+      EXPECT_TRUE(visible.contains(c->geometry())) << nombre;
+      EXPECT_TRUE(dentro.contains(c->geometry())) << nombre;
+      for (const auto& [linea, donde] : lineas)
+        EXPECT_FALSE(c->geometry().adjusted(-1, -1, 1, 1).intersects(donde)) << nombre << " " << linea.toStdString();
+    }
   });
 }
 

@@ -449,11 +449,15 @@ TEST_F(Ventana555, InBasqueEveryPageShowsTheBasqueCaptionsAndDescriptions) {
   EXPECT_EQ(texto(w, "lblGRADO"), CadenaIdioma(292).toUpper());
   EXPECT_EQ(texto(w, "lblELAB"), CadenaIdioma(299).toUpper());
   EXPECT_EQ(texto(w, "lblFormula"), "A + B + C - D - E - F");
-  // The long exit captions in a smaller letter, so that two lines fit their row.
-  const QFont fila = static_cast<QLabel*>(control(w, "lblSINTER"))->font();
-  for (const char* menuda : {"lblSCONIMPPB", "lblSRESTO", "lblSEXPOR"}) {
-    const QFont letra = static_cast<QLabel*>(control(w, menuda))->font();
-    EXPECT_LT(QFontInfo(letra).pixelSize(), QFontInfo(fila).pixelSize()) << menuda;
+  // Every row caption in one letter, smaller than the window's, so that the
+  // long exit captions fit two lines in their rows.
+  const auto tamano = [&](const char* etiqueta) {
+    return QFontInfo(static_cast<QLabel*>(control(w, etiqueta))->font()).pixelSize();
+  };
+  for (const char* rotulo : {"lblEXINI", "lblSCONIMPPB", "lblSCONIMPC", "lblSINTER", "lblSRESTO", "lblSEXPOR",
+                             "lblSEXENT", "lblRECEP"}) {
+    EXPECT_LT(tamano(rotulo), tamano("lblDeclarante")) << rotulo;
+    EXPECT_EQ(tamano(rotulo), tamano("lblEXINI")) << rotulo;
   }
   boton(w, "picCancelar");
 }
