@@ -53,12 +53,12 @@ struct Teclado : ::testing::Test {
     tecla(Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  // The return window that opens, active, once the keys have asked for it; nullptr when none.
+  // The open return window, once a window closed is gone; nullptr when none.
   VentanaAutoliquidacion* abierta() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return VentanaZuno::abierta<VentanaAutoliquidacion>();
   }
-  // The list of returns, with the return selected there.
+  // The list of the open list of returns, and the code of the return selected there.
   static QTreeWidget* declaraciones() {
     frmZunoListaDeclaraciones* l = frmZunoListaDeclaraciones::abierta();
     return l ? l->formulario().control<QTreeWidget>(u"lsvDeclaraciones") : nullptr;
@@ -105,7 +105,7 @@ TEST_F(Teclado, TheListOfDeclarantsTakesTheArrowKeysAtOnce) {
 // Aceptar, Cancelar or the close box: the list comes back on the return just
 // closed, and its keys act on it at once.
 TEST_F(Teclado, AfterAReturnWindowClosesTheListOfReturnsTakesItsKeysAtOnce) {
-  const auto [primera, segunda, tercera] = tresDeclaraciones();
+  const std::array<Long, 3> d = tresDeclaraciones();
   const std::function<void(VentanaAutoliquidacion*)> cierres[] = {
       [](VentanaAutoliquidacion* w) { PulsarYEsperar(w->formulario().control(u"picGuardar")); },
       [](VentanaAutoliquidacion* w) { PulsarYEsperar(w->formulario().control(u"picCancelar")); },
@@ -113,26 +113,24 @@ TEST_F(Teclado, AfterAReturnWindowClosesTheListOfReturnsTakesItsKeysAtOnce) {
   };
   for (std::size_t i = 0; i < std::size(cierres); ++i) {
     SCOPED_TRACE(i);
-    VentanaAutoliquidacion* w = AbrirDesdeLista<VentanaAutoliquidacion>(primera);
+    VentanaAutoliquidacion* w = AbrirDesdeLista<VentanaAutoliquidacion>(d[0]);
     ASSERT_TRUE(w);
     cierres[i](w);
     ASSERT_FALSE(abierta());
-    EXPECT_EQ(seleccionada(), QString::number(primera));
+    EXPECT_EQ(seleccionada(), QString::number(d[0]));
     EXPECT_EQ(QApplication::focusWidget(), declaraciones());
-    EXPECT_EQ(abrirVecina(Qt::Key_Down), segunda);
+    EXPECT_EQ(abrirVecina(Qt::Key_Down), d[1]);
     ASSERT_TRUE(abierta());
     abierta()->Descargar();
   }
-  Q_UNUSED(tercera);
 }
 
 TEST_F(Teclado, TheListOfReturnsOfARecentDeclarantTakesItsKeysAtOnce) {
-  const auto [primera, segunda, tercera] = tresDeclaraciones();
-  Q_UNUSED(primera);
+  const std::array<Long, 3> d = tresDeclaraciones();
   menuDeclarante(3);  // the newest declarant, below Borrar declarante
   ASSERT_TRUE(frmZunoListaDeclaraciones::abierta());
-  EXPECT_EQ(seleccionada(), QString::number(tercera));
-  EXPECT_EQ(abrirVecina(Qt::Key_Up), segunda);
+  EXPECT_EQ(seleccionada(), QString::number(d[2]));
+  EXPECT_EQ(abrirVecina(Qt::Key_Up), d[1]);
 }
 
 // The colours the list's picture buttons show inside their edges, in order, as names.
