@@ -32,6 +32,7 @@ class MarcoDesplazable : public QScrollArea {
  public:
   explicit MarcoDesplazable(QWidget* ventana) {
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);  // the keys go to the window's controls, never to the frame
     setWidgetResizable(true);
     setWidget(ventana);
     setWindowTitle(ventana->windowTitle());
@@ -92,6 +93,7 @@ void VentanaZuno::Mostrar(int ancho, int alto) {
   PosicionaFormulario(this, 0, 0);
   raise();
   activateWindow();
+  Enfocar();
   if (!hija) return;
   // It opens on its first row, whichever control has the focus.
   if (auto* desplazable = dynamic_cast<MarcoDesplazable*>(hija->widget())) desplazable->alPrincipio();
@@ -99,6 +101,22 @@ void VentanaZuno::Mostrar(int ancho, int alto) {
     if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) && !descargando_)
       manejar("Form_Activate", [this] { Form_Activate(); });
   });
+}
+
+namespace {
+bool tomaFoco(const QWidget* w) { return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus); }
+}  // namespace
+
+// The keys go to the window from its first moment: to the control its load
+// gave the focus, else to its first control in tab order.
+void VentanaZuno::Enfocar() {
+  QWidget* foco = focusWidget();
+  if (!foco || !tomaFoco(foco)) {
+    foco = nullptr;
+    for (QWidget* w = nextInFocusChain(); !foco && w != this; w = w->nextInFocusChain())
+      if (isAncestorOf(w) && tomaFoco(w)) foco = w;
+  }
+  if (foco) foco->setFocus(Qt::OtherFocusReason);
 }
 
 void VentanaZuno::Descargar() {

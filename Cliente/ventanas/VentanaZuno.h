@@ -50,8 +50,9 @@ class VentanaZuno : public QWidget {
   const Formulario& formulario() const { return f_; }
 
   // Shows the window with that size in twips, centred in the main window's
-  // area, on its first row; it grows to hold its controls as far as the area
-  // allows, and scrolls beyond.
+  // area, on its first row, with the focus on the control its load gave it or
+  // else on its first control in tab order; it grows to hold its controls as
+  // far as the area allows, and scrolls beyond.
   void Mostrar(int ancho, int alto);
   // The child window of the main window's area it shows in, or nullptr.
   QMdiSubWindow* marco() const;
@@ -127,6 +128,7 @@ class VentanaZuno : public QWidget {
   Formulario f_;
 
  private:
+  void Enfocar();
   // Leaves the box being edited for the button pressed; false when the box kept the focus.
   bool DejarEdicion(QWidget* boton);
 

@@ -109,13 +109,7 @@ void PosicionaFormulario(QWidget* formulario, Long ancho, Long alto) {
 }
 
 void HabilitarBoton(QWidget* caja, QLabel* imagen, const QPixmap& dibujo, QWidget* etiqueta, bool habilitar) {
-  if (caja) {
-    QPalette paleta = caja->palette();
-    paleta.setColor(QPalette::Window, habilitar ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0));
-    caja->setPalette(paleta);
-    caja->setAutoFillBackground(true);
-    caja->setEnabled(habilitar);
-  }
+  if (caja) caja->setEnabled(habilitar);
   if (imagen) imagen->setPixmap(dibujo);
   if (etiqueta) etiqueta->setEnabled(habilitar);
 }

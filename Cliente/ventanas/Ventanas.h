@@ -42,8 +42,8 @@ QMdiSubWindow* MarcoDe(const QWidget* ventana);
 // Gives a child window of the area that size, no larger than the area.
 void RedimensionarMarco(QMdiSubWindow* marco, QSize tamano);
 
-// The look of a picture button: enabled, a white box with the caption enabled;
-// disabled, a grey box (&HC0C0C0) and caption, the box taking no input.
-// The image gets the picture given (the caller's normal or greyed one).
-// An absent part is skipped.
+// The state of a picture button: enabled, or disabled with its caption, the
+// box taking no input; the box (CajaImagen) looks as its state is, white or
+// grey (&HC0C0C0), however it was disabled. The image gets the picture given
+// (the caller's normal or greyed one). An absent part is skipped.
 void HabilitarBoton(QWidget* caja, QLabel* imagen, const QPixmap& dibujo, QWidget* etiqueta, bool habilitar);
