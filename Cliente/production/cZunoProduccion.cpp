@@ -11,6 +11,7 @@
 #include "servicios/Periodos.h"
 #include "shell/GeneralZuno.h"
 #include "shell/cZunoGeneral.h"
+#include "ventanas/Errores.h"
 #include "ventanas/frmZunoMsgBox.h"
 #include "variant/VariantArray.h"
 
@@ -112,8 +113,10 @@ void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
   try {
     anteriores = fachada().llamar(QStringLiteral("CargarExisFinales"),
                                   {ejercicio_, ObtenerPediodicidad(periodo_), secdec_, gDeclarante().leer("CSDE")});
-  } catch (const plataforma::Error& e) {  // an earlier return that cannot be read: start empty, say why
-    Mensaje(CadenaIdioma(485) + u'\n' + e.description(), TituloAplicacion, true);
+  } catch (const plataforma::Error& e) {  // an earlier return that cannot be read: start empty, say why and where
+    const QString donde = e.ubicacion();
+    Mensaje(CadenaIdioma(485) + u'\n' + CausaError(e) + (donde.isEmpty() ? QString() : QStringLiteral("\n\n(%1)").arg(donde)),
+            TituloAplicacion, true);
     return;
   }
   if (anteriores.isNull()) return;

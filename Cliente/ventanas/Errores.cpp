@@ -14,7 +14,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "DeclaracionNombrada.h"
+#include "servicios/Cadenas.h"
 #include "servicios/CarpetaPropia.h"
+#include "servicios/Periodos.h"
 #include "servicios/SinEnlace.h"
 #include "ventanas/Puntero.h"
 
@@ -80,10 +83,29 @@ QString CausaError(const QString& DescError) {
   return lineas.join(u'\n').trimmed();
 }
 
+QString CausaError(const plataforma::Error& e) {
+  const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
+  if (!d) return e.causa().trimmed();
+  const auto corto = [](const std::optional<plataforma::Long>& n) { return n && *n >= 0 && *n <= 32767; };
+  QStringList nombre{d->modelo};
+  if (d->ejercicio) nombre << QString::number(*d->ejercicio);
+  if (corto(d->periodicidad) && corto(d->periodo))
+    nombre << DameStringPeriodo(plataforma::Integer(*d->periodo), plataforma::Integer(*d->periodicidad));
+  nombre.removeAll(QString());
+  const QString declaracion = nombre.join(QStringLiteral(", "));
+  return d->campo.isEmpty() ? CadenaIdioma(489).arg(declaracion) : CadenaIdioma(488).arg(declaracion, d->campo, d->celda);
+}
+
 void ShowError(const QString& formulario, const QString& Evento, const QString& DescError) {
   PunteroNormal();
   frmZunoGestErrores ventana;
   ventana.Mostrar(formulario, Evento, DescError);
+}
+
+void ShowError(const QString& formulario, const QString& Evento, const plataforma::Error& e) {
+  PunteroNormal();
+  frmZunoGestErrores ventana;
+  ventana.Mostrar(formulario, Evento, e.description(), CausaError(e));
 }
 
 frmZunoGestErrores::frmZunoGestErrores() : f_(this, diseno) {
@@ -120,13 +142,14 @@ void frmZunoGestErrores::cmdMas_Click() {
   PunteroNormal();
 }
 
-void frmZunoGestErrores::Mostrar(const QString& formulario, const QString& Evento, const QString& DescError) {
+void frmZunoGestErrores::Mostrar(const QString& formulario, const QString& Evento, const QString& DescError,
+                                 const std::optional<QString>& causa) {
   plataforma::conUbicacion(QStringLiteral("frmPQGestErrores.Mostrar\r\n"), [&] {
     f_.control<QLineEdit>(u"txtError(0)")->setText(formulario);
     f_.control<QLineEdit>(u"txtError(1)")->setText(Evento);
     f_.control<QLineEdit>(u"txtError(2)")->setText(ErrorADisco(formulario, Evento, DescError));
     f_.control<QPlainTextEdit>(u"txtError(3)")->setPlainText(DescError);
-    f_.control<QPlainTextEdit>(u"txtCausa")->setPlainText(CausaError(DescError));
+    f_.control<QPlainTextEdit>(u"txtCausa")->setPlainText(causa.value_or(CausaError(DescError)));
   });
   f_.control(u"cmdAceptar")->setFocus();
   exec();

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <exception>
+#include <optional>
 
 #include "variant/Error.h"
 #include "ventanas/Formulario.h"
@@ -11,6 +12,8 @@
 // error's location and its whole description behind "Mas", and writes them to a log file in the user's folder of error
 // logs. Returns when the user has closed the report.
 void ShowError(const QString& formulario, const QString& Evento, const QString& DescError);
+// The same for an error: its cause as CausaError(e) words it.
+void ShowError(const QString& formulario, const QString& Evento, const plataforma::Error& e);
 
 // The user's folder of error logs, the program's folder of the user's data
 // (QStandardPaths), made for the user alone; empty when it cannot be had so
@@ -21,6 +24,10 @@ QString CarpetaErrores();
 // The cause of an error: its description without the locations that the
 // routines on the way put in front of it.
 QString CausaError(const QString& DescError);
+// The cause of an error as a user reads it: the sentence it was raised with,
+// a return it names worded as the list of returns names it (model, fiscal
+// year, period), the fields that cannot be read left out.
+QString CausaError(const plataforma::Error& e);
 
 // Runs a window's event handler. An error it raises is reported with the
 // window's name and the handler's location ("MDIZuno.mnuAbrDec_Click"), and
@@ -30,7 +37,7 @@ void ManejarEvento(const QString& formulario, const QString& evento, F&& manejad
   try {
     manejador();
   } catch (const plataforma::Error& e) {
-    ShowError(formulario, evento, e.description());
+    ShowError(formulario, evento, e);
   } catch (const std::exception& e) {
     ShowError(formulario, evento, QString::fromUtf8(e.what()));
   }
@@ -42,8 +49,10 @@ class frmZunoGestErrores : public QDialog {
  public:
   frmZunoGestErrores();
 
-  // Fills the window, writes the log and shows the window modally.
-  void Mostrar(const QString& formulario, const QString& Evento, const QString& DescError);
+  // Fills the window, writes the log and shows the window modally; `causa`
+  // is what the report shows first, CausaError(DescError) when none is given.
+  void Mostrar(const QString& formulario, const QString& Evento, const QString& DescError,
+               const std::optional<QString>& causa = std::nullopt);
 
   // Writes the log file of a report made at `momento` into CarpetaErrores(),
   // under a name of its own: "Error" and the time ("yy-mm-dd hh-mm-ss"), and

@@ -154,6 +154,6 @@ void TrasUbicacion(const QString& ubicacion, F&& trabajo) {
   try {
     trabajo();
   } catch (const plataforma::Error& e) {
-    throw plataforma::Error(e.number(), e.source(), ubicacion + e.description() + QStringLiteral("\r\n"));
+    throw e.conDescripcion(ubicacion + e.description() + QStringLiteral("\r\n"));
   }
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "DeclaracionNombrada.h"
 #include "dao/ErrorDao.h"
 
 using plataforma::conUbicacion;
@@ -54,6 +55,11 @@ int posicionDe(const QStringList& nombres, const QString& nombre) {
 const QStringList CamposCabecera{"T02_SECDEC", "T02_CSDE", "T02_TIPOL", "T02_PERDAD", "T02_EJER", "T02_PERNUM"};
 enum CampoCabecera { Codigo, Declarante, Tipologia, Periodicidad, Ejercicio, Periodo };
 
+QString camposCabecera() {
+  const QString cabecera = QStringLiteral("T02_Declaraciones.");
+  return cabecera + CamposCabecera.join(u',' + cabecera);
+}
+
 // A model's columns, statements and save-buffer layout, made once from its declaration.
 struct Definicion {
   explicit Definicion(const Produccion& m);
@@ -64,7 +70,7 @@ struct Definicion {
   QStringList enteros;  // the columns held as 16-bit codes
   QString cargarSql;
   QString existenciasSql;  // the stocks of the return whose code it takes
-  QString cabecerasSql;    // the headers of the model's other stored returns, fields as CamposCabecera
+  QString cabecerasSql;    // every other header, fields as CamposCabecera, then whether it has a row of the model
 
  private:
   static EscrituraModelo escrituraDe(const Produccion& m, const catalogo::Modelo& tabla);
@@ -113,9 +119,9 @@ Definicion::Definicion(const Produccion& m) : tabla(modeloDeTabla(m.tabla)), esc
   existenciasSql = QStringLiteral("Select %1 from T02_Declaraciones INNER JOIN %2 ON %2.%3 = T02_Declaraciones.T02_SECDEC "
                                   "WHERE %2.%3 = ?")
                        .arg(existencias.join(u','), tabla.tabla, tabla.clave());
-  cabecerasSql = QStringLiteral("Select %1 from T02_Declaraciones INNER JOIN %2 ON %2.%3 = T02_Declaraciones.T02_SECDEC "
-                                "WHERE T02_Declaraciones.T02_SECDEC <> ?")
-                     .arg(cabecera + CamposCabecera.join(u',' + cabecera), tabla.tabla, tabla.clave());
+  cabecerasSql = QStringLiteral("Select %1, %2.%3 IS NOT NULL from T02_Declaraciones LEFT JOIN %2 ON %2.%3 = "
+                                "T02_Declaraciones.T02_SECDEC WHERE T02_Declaraciones.T02_SECDEC <> ?")
+                     .arg(camposCabecera(), tabla.tabla, tabla.clave());
 }
 
 const Definicion& definicionDe(const Produccion& modelo) {
@@ -145,21 +151,39 @@ std::optional<Long> enteroDe(const dao::Recordset& filas, int campo) {
   return numero ? std::optional<Long>(n) : std::nullopt;
 }
 
-plataforma::Error cabeceraDanada(Long secdec, const QString& campo, const Variant& valor) {
-  return dao::errorDao(dao::errores::ErrorDeConversion,
-                       QStringLiteral("La declaración %1 está dañada: no se puede leer su campo %2 (%3).")
-                           .arg(QString::number(secdec), campo, TextoDeCelda(valor)));
+// The fields of CamposCabecera of a header, each none when it cannot be read.
+using CabeceraLeida = std::array<std::optional<Long>, 6>;
+
+CabeceraLeida leerCabecera(const dao::Recordset& filas) {
+  CabeceraLeida c;
+  for (std::size_t k = 0; k < c.size(); ++k) c[k] = enteroDe(filas, static_cast<int>(k));
+  return c;
+}
+
+// The return of the model with the header `c`, as an error names it.
+catalogo::DeclaracionNombrada nombrada(const Definicion& d, const CabeceraLeida& c) {
+  return {d.tabla.modelo, c[Ejercicio], c[Periodicidad], c[Periodo], {}, {}};
+}
+
+// A header field of a return that cannot be read: field `k` of `filas`.
+plataforma::Error cabeceraDanada(const Definicion& d, const CabeceraLeida& c, const dao::Recordset& filas, int k) {
+  catalogo::DeclaracionNombrada declaracion = nombrada(d, c);
+  declaracion.campo = filas.fieldName(k);
+  declaracion.celda = TextoDeCelda(filas.field(k));
+  return declaracion.en(dao::errorDao(dao::errores::ErrorDeConversion,
+                                      QStringLiteral("La declaración %1 está dañada: no se puede leer su campo %2 (%3).")
+                                          .arg(QString::number(*c[Codigo]), declaracion.campo, declaracion.celda)));
 }
 
 // The period of the return being opened; none when it has no header yet.
-std::optional<Long> periodoDe(Long secdec) {
+std::optional<Long> periodoDe(const Definicion& d, Long secdec) {
   const auto filas = gConexion().consultarPreparada(
-      QStringLiteral("Select T02_PERNUM from T02_Declaraciones where T02_SECDEC = ?"), {secdec});
+      QStringLiteral("Select %1 from T02_Declaraciones where T02_SECDEC = ?").arg(camposCabecera()), {secdec});
   const auto cierre = qScopeGuard([&] { filas->close(); });
   if (filas->eof()) return std::nullopt;
-  const std::optional<Long> periodo = enteroDe(*filas, 0);
-  if (!periodo) throw cabeceraDanada(secdec, QStringLiteral("T02_PERNUM"), filas->field(0));
-  return periodo;
+  const CabeceraLeida c = leerCabecera(*filas);
+  if (!c[Periodo]) throw cabeceraDanada(d, c, *filas, Periodo);
+  return c[Periodo];
 }
 
 // What the previous return must share with the one being opened, and where that one stands.
@@ -171,41 +195,47 @@ struct Busqueda {
   std::optional<Long> periodo;
 };
 
-// The fields of CamposCabecera of a header, each none when it cannot be read.
-using CabeceraLeida = std::array<std::optional<Long>, 6>;
-
 // Whether the header may be an earlier return of the declarant, model and
-// periodicity: none of the fields it can read says otherwise.
-bool puedeSerAnterior(const CabeceraLeida& c, const Busqueda& b) {
-  const auto otro = [&](CampoCabecera campo, Long esperado) { return c[campo] && *c[campo] != esperado; };
-  if (otro(Declarante, b.declarante) || otro(Tipologia, b.tipologia) || otro(Periodicidad, b.periodicidad) ||
-      (c[Ejercicio] && *c[Ejercicio] > b.ejercicio))
+// periodicity: it reads as the declarant's, as the model's (its typology, or
+// a row of the model when its typology cannot be read), and none of the
+// other fields it can read says otherwise.
+bool puedeSerAnterior(const CabeceraLeida& c, bool conFila, const Busqueda& b) {
+  if (c[Declarante] != b.declarante || (c[Tipologia] ? *c[Tipologia] != b.tipologia : !conFila)) return false;
+  if ((c[Periodicidad] && *c[Periodicidad] != b.periodicidad) || (c[Ejercicio] && *c[Ejercicio] > b.ejercicio))
     return false;
   return c[Ejercicio] != b.ejercicio || (b.periodo && !(c[Periodo] && *c[Periodo] >= *b.periodo));
 }
 
-// The code of the latest stored return of the declarant, model and
-// periodicity whose fiscal year and period come before those searched; none
-// when there is none. Every other stored return of the model counts: one
-// whose header cannot be read and that may be such a return is an error
-// naming it, never passed over.
+// The code of the latest return of the declarant, model and periodicity
+// whose fiscal year and period come before those searched; none when there
+// is none. A header that may be such a return and cannot be read is an error
+// naming it, never passed over; so is the latest when it has no stored row,
+// whose stocks no older return stands in for.
 std::optional<Long> anteriorDe(const Definicion& d, const Busqueda& b, Long secdec) {
   const auto filas = gConexion().consultarPreparada(d.cabecerasSql, {secdec});
   const auto cierre = qScopeGuard([&] { filas->close(); });
+  const int conFila = static_cast<int>(CamposCabecera.size());
   struct Clave {
     Long ejercicio, periodo, secdec;
     auto operator<=>(const Clave&) const = default;
   };
   std::optional<Clave> ultima;
+  std::optional<CabeceraLeida> sinFila;  // the latest, when it has no stored row
   for (; !filas->eof(); filas->moveNext()) {
-    CabeceraLeida c;
-    for (int k = 0; k < filas->fieldCount(); ++k) c[static_cast<std::size_t>(k)] = enteroDe(*filas, k);
-    if (!puedeSerAnterior(c, b)) continue;
-    for (int k = Declarante; k <= Periodo; ++k)
-      if (!c[static_cast<std::size_t>(k)]) throw cabeceraDanada(*c[Codigo], filas->fieldName(k), filas->field(k));
+    const CabeceraLeida c = leerCabecera(*filas);
+    const bool guardada = filas->field(conFila).toLong() != 0;
+    if (!puedeSerAnterior(c, guardada, b)) continue;
+    for (int k = Tipologia; k <= Periodo; ++k)
+      if (!c[static_cast<std::size_t>(k)]) throw cabeceraDanada(d, c, *filas, k);
     const Clave clave{*c[Ejercicio], *c[Periodo], *c[Codigo]};
-    if (!ultima || *ultima < clave) ultima = clave;
+    if (ultima && clave <= *ultima) continue;
+    ultima = clave;
+    sinFila = guardada ? std::nullopt : std::optional<CabeceraLeida>(c);
   }
+  if (sinFila)
+    throw nombrada(d, *sinFila)
+        .en(dao::errorDao(dao::errores::NoHayRegistroActivo,
+                          QStringLiteral("La declaración %1 no tiene existencias guardadas.").arg(*(*sinFila)[Codigo])));
   if (!ultima) return std::nullopt;
   return ultima->secdec;
 }
@@ -227,7 +257,7 @@ Variant FachadaProduccion::CargarExisFinales(Long lngEjercicio, const QString& s
     const Definicion& d = definicionDe(modelo_);
     return EnBase(gMdbMod, [&] {
       const Busqueda busqueda{lngDeclarante, d.tabla.guardada, strPeriodicidad.trimmed().toInt(), lngEjercicio,
-                              periodoDe(lngSecDec)};
+                              periodoDe(d, lngSecDec)};
       const std::optional<Long> anterior = anteriorDe(d, busqueda, lngSecDec);
       if (!anterior) return Variant::null();
       return CargarFilaDeclaracion(d.tabla.tabla, d.existenciasSql, *anterior, Tabla, d.enteros);

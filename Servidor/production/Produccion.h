@@ -39,9 +39,11 @@ class FachadaProduccion : public RutasBD {
   // The stored row in the record's order with one Empty element after it; Null without a row.
   Variant CargarDeclaracion(Long lngSecDec);
   // The final stocks of the declarant's latest return of the model and
-  // periodicity, among those with a stored row, whose fiscal year and period
-  // come before those of `lngSecDec` (its year `lngEjercicio`): a(column, 1)
-  // with row 0 and the last column Empty; Null when there is none.
+  // periodicity whose fiscal year and period come before those of
+  // `lngSecDec` (its year `lngEjercicio`): a(column, 1) with row 0 and the
+  // last column Empty; Null when there is none. A header that may be that
+  // return and cannot be read, or that return without a stored row, is an
+  // error naming the return (catalogo::DeclaracionNombrada).
   Variant CargarExisFinales(Long lngEjercicio, const QString& strPeriodicidad, Long lngSecDec, Long lngDeclarante);
   // Updates the return's row when there is one, inserts it otherwise, all in
   // one transaction. Every slot is converted before the database is opened.

@@ -19,7 +19,7 @@ QString descripcionEstandar(long number) {
 }  // namespace
 
 Error::Error(long number, QString source, QString description)
-    : number_(number), source_(std::move(source)), description_(std::move(description)),
+    : number_(number), source_(std::move(source)), description_(std::move(description)), causa_(description_),
       utf8_(description_.toUtf8()) {}
 
 Error Error::runtime(long number, const QString& detail) {
@@ -28,8 +28,27 @@ Error Error::runtime(long number, const QString& detail) {
   return Error(number, QStringLiteral("Zuno"), text);
 }
 
-Error Error::prefixed(const QString& location) const {
-  return Error(number_, source_, location + description_);
+QString Error::ubicacion() const {
+  const qsizetype inicio = causa_.isEmpty() ? description_.size() : description_.lastIndexOf(causa_);
+  if (inicio < 0) return {};
+  QString delante = description_.left(inicio);
+  while (delante.endsWith(u'\n') || delante.endsWith(u'\r')) delante.chop(1);
+  return delante;
+}
+
+Error Error::prefixed(const QString& location) const { return conDescripcion(location + description_); }
+
+Error Error::conDescripcion(const QString& description) const {
+  Error e(number_, source_, description);
+  e.causa_ = causa_;
+  e.datos_ = datos_;
+  return e;
+}
+
+Error Error::conDatos(QStringList datos) const {
+  Error e = *this;
+  e.datos_ = std::move(datos);
+  return e;
 }
 
 }  // namespace plataforma

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <type_traits>
 #include <utility>
@@ -19,7 +20,8 @@ constexpr long ArgumentosIncorrectos = 450;
 }  // namespace errores
 
 // An error with number, source and description. Callers that trap it and
-// pass it on put their location in front of the description.
+// pass it on put their location in front of the description; the sentence it
+// was raised with stays apart, for those who show it to a user.
 class Error : public std::exception {
  public:
   Error(long number, QString source, QString description);
@@ -30,9 +32,19 @@ class Error : public std::exception {
   long number() const { return number_; }
   const QString& source() const { return source_; }
   const QString& description() const { return description_; }
+  // The description it was raised with, without the locations put around it on the way.
+  const QString& causa() const { return causa_; }
+  // Those locations: what the description holds in front of its cause, without the line breaks after it.
+  QString ubicacion() const;
+  // What the cause names, for a caller that words the cause itself; empty when it names nothing.
+  const QStringList& datos() const { return datos_; }
 
   // The same error with `location` put in front of its description.
   Error prefixed(const QString& location) const;
+  // The same error, cause and data kept, with another description around its cause.
+  Error conDescripcion(const QString& description) const;
+  // The same error naming `datos`.
+  Error conDatos(QStringList datos) const;
 
   const char* what() const noexcept override { return utf8_.constData(); }
 
@@ -40,6 +52,8 @@ class Error : public std::exception {
   long number_;
   QString source_;
   QString description_;
+  QString causa_;
+  QStringList datos_;
   QByteArray utf8_;
 };
 

@@ -97,3 +97,19 @@ TEST(VariantArray, ArraysAreValuesWhenCopied) {
   EXPECT_EQ(original.array()(0).toString(), "a");
   EXPECT_EQ(copia.array()(0).toString(), "b");
 }
+
+// The locations put in front of a description on the way stay apart from
+// the sentence the error was raised with, and so do the data it names.
+TEST(Error, TheCauseAndItsDataOutliveTheLocationsPutAroundIt) {
+  const Error raiz = Error(3421, "Zuno", "El campo X no contiene un número: Null").conDatos({"x"});
+  const Error libreria = raiz.prefixed("cZunoTipologia11.CargarDeclaracion");
+  const Error arriba = libreria.conDescripcion("frmLista.Abrir" + libreria.description() + "\r\n");
+  EXPECT_EQ(arriba.description(), "frmLista.AbrircZunoTipologia11.CargarDeclaracionEl campo X no contiene un número: Null\r\n");
+  EXPECT_EQ(arriba.causa(), "El campo X no contiene un número: Null");
+  EXPECT_EQ(arriba.ubicacion(), "frmLista.AbrircZunoTipologia11.CargarDeclaracion");
+  EXPECT_EQ(arriba.datos(), QStringList{"x"});
+  EXPECT_EQ(arriba.number(), 3421);
+  const Error lineas = raiz.prefixed("cDeclarante.Guardar\r\n").prefixed("General.Mensaje\r\n");
+  EXPECT_EQ(lineas.ubicacion(), "General.Mensaje\r\ncDeclarante.Guardar");
+  EXPECT_EQ(Error(5, "Zuno", "fallo").ubicacion(), "");
+}

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "Modal.h"
 #include "Revision.h"
 #include "VentanaProduccion.h"
 #include "binding/CamposEnlazados.h"
@@ -35,8 +36,11 @@ struct PaginasProduccion : VentanaProduccion {
   template <class F>
   void cadaPagina(F&& comprobar) {
     std::set<const DisenoPagina*> vistas;
+    // A new return after one left without stocks says so: the later year
+    // first, and the notices of a second round answered.
+    Respuestas avisos(QList<int>(qsizetype(std::size(modelos)), 1));
     for (const Modelo& m : modelos)
-      for (const int ejercicio : {2008, 2010}) {
+      for (const int ejercicio : {2010, 2008}) {
         frmZunoProduccion* w = abrir(bases.cabecera(m.modelo, ejercicio, m.periodicidad, m.periodo));
         ASSERT_TRUE(w) << m.modelo;
         for (int numero = 0; numero < 3; ++numero) {

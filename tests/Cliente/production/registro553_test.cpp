@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include "BasesProduccion.h"
 #include "Modal.h"
 #include "declarants/AperturaDeclaraciones.h"
@@ -93,12 +95,46 @@ TEST_F(Registro553, ADamagedEarlierReturnIsToldAndTheNewReturnStartsEmpty) {
   EXPECT_EQ(get(r, "EXINI1"), 0);
   EXPECT_EQ(get(r, "DIFER1"), 0);
   ASSERT_EQ(respuestas.textos.size(), 1);
-  const QString aviso = respuestas.textos[0];
-  EXPECT_TRUE(aviso.startsWith("La declaración se abre sin las existencias finales de la anterior, porque no se pueden "
-                               "leer:\ncZunoTipologia8.CargarExisFinales"))
-      << aviso.toStdString();
-  EXPECT_TRUE(aviso.contains(QStringLiteral("declaración %1 está dañada").arg(danada))) << aviso.toStdString();
-  EXPECT_TRUE(aviso.contains("T02_TIPOL")) << aviso.toStdString();
+  // The return as the list names it, its damaged column and cell; where it happened last, apart.
+  EXPECT_EQ(respuestas.textos[0],
+            "La declaración se abre sin las existencias finales de la anterior, porque no se pueden leer:\n"
+            "La declaración 553, 2010, 2º Trimestre está dañada: no se puede leer su campo T02_TIPOL (65544).\n\n"
+            "(cZunoTipologia8.CargarExisFinales)");
+}
+
+// A header field that cannot be read is left out of the return's name; in
+// Basque the sentence and the caption are Basque.
+TEST_F(Registro553, ADamagedEarlierReturnIsNamedByWhatOfItCanBeRead) {
+  const Long danada = bases.cabecera("553", 2010, "2", "06");
+  bases.fila553(danada, {"EXFIN1=700"});
+  struct Caso {
+    const char* asignacion;
+    int idioma;
+    const char* frase;
+  };
+  const Caso casos[] = {
+      {"T02_EJER = NULL", 0, "La declaración 553, 2º Trimestre está dañada: no se puede leer su campo T02_EJER (Null)."},
+      {"T02_EJER = 2010, T02_PERNUM = 'x6'", 0,
+       "La declaración 553, 2010 está dañada: no se puede leer su campo T02_PERNUM (x6)."},
+      {"T02_PERNUM = '06', T02_PERDAD = NULL", 0,
+       "La declaración 553, 2010 está dañada: no se puede leer su campo T02_PERDAD (Null)."},
+      {"T02_PERDAD = '2', T02_TIPOL = 65544", 1000,
+       "553, 2010, 2. hiruhilekoa aitorpena hondatuta dago: ezin da irakurri bere T02_TIPOL eremua (65544)."},
+  };
+  const Long nueva = bases.cabecera("553", 2010, "2", "09");
+  const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
+  for (const Caso& c : casos) {
+    bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set %1 where T02_SECDEC = %2")
+                        .arg(QLatin1String(c.asignacion))
+                        .arg(danada)});
+    contexto().BaseIdioma = c.idioma;
+    Respuestas respuestas({1});
+    cZuno553& r = abrir(nueva, 2010, "2", 9);
+    EXPECT_EQ(get(r, "EXINI1"), 0) << c.asignacion;
+    ASSERT_EQ(respuestas.textos.size(), 1) << c.asignacion;
+    const QStringList lineas = respuestas.textos[0].split(u'\n');
+    EXPECT_EQ(lineas.value(1), QString::fromUtf8(c.frase)) << c.asignacion;
+  }
 }
 
 TEST_F(Registro553, ALoadThatFailsChangesNothingAndNoSaveWritesUntilALoadSucceeds) {

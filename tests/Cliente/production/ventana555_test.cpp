@@ -427,6 +427,33 @@ TEST_F(Ventana555, ANewReturnShowsEachBlockCarriedFromThePreviousOne) {
   boton(w, "picCancelar");
 }
 
+// A return created and cancelled at once keeps its header without stocks:
+// the next return opens empty and names it, never with the stocks of the
+// return before it.
+TEST_F(Ventana555, ANewReturnAfterOneCreatedAndCancelledOpensEmptyAndNamesIt) {
+  const Long primero = bases.cabecera("555", 2008, "2", "03");
+  bases.fila(Tabla, primero,
+             {"PM_MATERIA1=10", "PM_EXFINL1=1250", "PE_GRADO1=' '", "PE_GRADO2=' '", "PE_GRADO3=' '", "PE_GRADO4=' '",
+              "PE_GRADO5=' '"});
+  frmZunoProduccion* w = abrir(bases.cabecera("555", 2008, "2", "06"));
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "cnuPM_EXINIL1"), "12,50");
+  boton(w, "picCancelar");
+  ASSERT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+
+  Respuestas respuestas({1});
+  w = abrir(bases.cabecera("555", 2009, "2", "03"));
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "txtPM_MATERIA1"), "");
+  EXPECT_EQ(texto(w, "cnuPM_EXINIL1"), "");
+  ASSERT_EQ(respuestas.textos.size(), 1);
+  EXPECT_EQ(respuestas.textos[0],
+            "La declaración se abre sin las existencias finales de la anterior, porque no se pueden leer:\n"
+            "La declaración 555, 2008, 2º Trimestre no tiene existencias guardadas: guárdela o bórrela antes de abrir "
+            "la siguiente.\n\n(cZunoTipologia10.CargarExisFinales)");
+  boton(w, "picCancelar");
+}
+
 TEST_F(Ventana555, InBasqueEveryPageShowsTheBasqueCaptionsAndDescriptions) {
   contexto().BaseIdioma = 1000;
   frmZunoProduccion* w = abrir(bases.cabecera("555", 2010, "2", "03"));

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 
 #include "Modal.h"
 #include "VentanaProduccion.h"
 #include "production/557/cZuno557.h"
 #include "servicios/Cadenas.h"
+#include "ventanas/Errores.h"
 #include "ventanas/Selector.h"
 
 namespace {
@@ -169,6 +171,24 @@ TEST_F(Ventana557, ANewReturnStartsFromThePreviousReturnsFinalStocks) {
   EXPECT_EQ(guardado(nueva, "PM_EXINI1"), 12345);
   EXPECT_EQ(guardado(nueva, "MB_CLAVE1"), 8);
   EXPECT_EQ(guardado(nueva, "MB_DIFER1"), 250);
+}
+
+// A stored code that is no number: the report shows the sentence alone,
+// where it happened behind "Mas", and the return does not open.
+TEST_F(Ventana557, AStoredCodeThatIsNoNumberIsReportedByItsSentence) {
+  const Long secdec = bases.cabecera("557", 2010, "2", "03");
+  bases.fila(Tabla, secdec, {"PM_MATERIA1=NULL"});
+  QString causa, detalle;
+  AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* e) {
+    const Formulario& f = e->formulario();
+    causa = f.control<QPlainTextEdit>(u"txtCausa")->toPlainText();
+    pulsar(f.control(u"cmdMas"));
+    detalle = f.control<QPlainTextEdit>(u"txtError(3)")->toPlainText();
+    pulsar(f.control(u"cmdAceptar"));
+  });
+  EXPECT_FALSE(abrir(secdec));
+  EXPECT_EQ(causa, "El campo T13_PM_MATERIA1 no contiene un número: Null");
+  EXPECT_TRUE(detalle.startsWith("cZunoTipologia11.CargarDeclaracion")) << detalle.toStdString();
 }
 
 // In either language: the captions of that language, the list's

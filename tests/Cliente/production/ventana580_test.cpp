@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 
 #include "ImpresionDesdeLista.h"
+#include "Modal.h"
 #include "VentanaProduccion.h"
 #include "production/580/cZuno580.h"
 
@@ -110,6 +111,8 @@ TEST_F(Ventana580, ANewReturnOpensTheColumnsOfThePreviousPositiveFinalStocks) {
 // each column's button to the next, then to Save and Cancel, and last to
 // the epigraph boxes from the last column back.
 TEST_F(Ventana580, WithoutEpigraphsTabGoesFromButtonToButtonAndTheEpigraphBoxesComeLast) {
+  // The 2010 return says that the 2008 one, cancelled, has no stocks stored.
+  Respuestas avisos({1});
   for (const Diseno& d : disenos) {
     SCOPED_TRACE(d.ejercicio);
     frmZunoProduccion* w = abrir(bases.cabecera("580", d.ejercicio, "1", "05"));
@@ -135,6 +138,7 @@ TEST_F(Ventana580, WithoutEpigraphsTabGoesFromButtonToButtonAndTheEpigraphBoxesC
                                       "txtEPIG3", "txtEPIG2", "txtEPIG1"}));
     boton(w, "picCancelar");
   }
+  EXPECT_EQ(avisos.textos.size(), 1);
 }
 
 // With no epigraph of model 580 in the read database the page still opens,
@@ -154,6 +158,8 @@ TEST_F(Ventana580, WithoutTheEpigraphListThePageOpensWithAnEmptyList) {
 TEST_F(Ventana580, NoCaptionOfTheStockAccountPagesRunsIntoAnotherInEitherLanguage) {
   const std::pair<const char*, int> paginas[] = {{"570", 2010}, {"580", 2008}, {"580", 2010}};
   const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
+  // Each 2010 return of 580 says that the 2008 one, cancelled, has no stocks stored.
+  Respuestas avisos({1, 1});
   for (const int idioma : {0, 1000}) {
     contexto().BaseIdioma = idioma;
     for (const auto& [modelo, ejercicio] : paginas) {
@@ -176,6 +182,7 @@ TEST_F(Ventana580, NoCaptionOfTheStockAccountPagesRunsIntoAnotherInEitherLanguag
       boton(w, "picCancelar");
     }
   }
+  EXPECT_EQ(avisos.textos.size(), 2);
 }
 
 using Impresion580 = ImpresionDesdeLista<Ventana580>;

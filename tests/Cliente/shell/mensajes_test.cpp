@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "DeclaracionNombrada.h"
 #include "Modal.h"
 #include "servicios/Cadenas.h"
 #include "variant/VariantArray.h"
@@ -234,6 +235,41 @@ TEST(InformeErrores, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
   EXPECT_TRUE(QFile::exists(ruta));
   EXPECT_EQ(lineasDe(ruta).value(9), "General.Mensaje");
   QFile::remove(ruta);
+}
+
+// What the report shows first is the sentence alone: the library's
+// locations stay in the details and the log; a return the error names reads
+// as the list of returns names it.
+TEST(InformeErrores, TheCauseShownIsTheSentenceAndAReturnIsNamedAsTheListNamesIt) {
+  struct Caso {
+    plataforma::Error error;
+    const char* causa;
+  };
+  const plataforma::Error dao(3421, "Zuno", "La declaración 17 está dañada: no se puede leer su campo T02_CSDE (5.5).");
+  const Caso casos[] = {
+      {plataforma::Error(3421, "Zuno", "El campo T13_PM_MATERIA1 no contiene un número: Null")
+           .prefixed("cZunoTipologia11.CargarDeclaracion"),
+       "El campo T13_PM_MATERIA1 no contiene un número: Null"},
+      {catalogo::DeclaracionNombrada{"553", 2008, 2, 6, "T02_CSDE", "5.5"}.en(dao).prefixed("cZunoTipologia8.CargarExisFinales"),
+       "La declaración 553, 2008, 2º Trimestre está dañada: no se puede leer su campo T02_CSDE (5.5)."},
+      {catalogo::DeclaracionNombrada{"558", 2011, 4, std::nullopt, "T02_PERNUM", "Null"}.en(dao),
+       "La declaración 558, 2011 está dañada: no se puede leer su campo T02_PERNUM (Null)."},
+      {catalogo::DeclaracionNombrada{"555", 2008, 2, 6, {}, {}}.en(dao).prefixed("cZunoTipologia10.CargarExisFinales"),
+       "La declaración 555, 2008, 2º Trimestre no tiene existencias guardadas: guárdela o bórrela antes de abrir la "
+       "siguiente."},
+  };
+  for (const Caso& c : casos) {
+    QString causa, detalle;
+    AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* w) {
+      causa = w->formulario().control<QPlainTextEdit>(u"txtCausa")->toPlainText();
+      detalle = w->formulario().control<QPlainTextEdit>(u"txtError(3)")->toPlainText();
+      QFile::remove(w->formulario().control<QLineEdit>(u"txtError(2)")->text());
+      QTest::mouseClick(w->formulario().control(u"cmdAceptar"), Qt::LeftButton);
+    });
+    ManejarEvento("frmZunoListaDeclaraciones", "frmZunoListaDeclaraciones.picDatos_Click", [&] { throw c.error; });
+    EXPECT_EQ(causa, QString::fromUtf8(c.causa));
+    EXPECT_EQ(detalle, c.error.description());
+  }
 }
 
 TEST(InformeErrores, TheLogGoesToTheUsersOwnFolderAndNeverThroughAPlantedLink) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "BaseModelos.h"
+#include "DeclaracionNombrada.h"
 
 using plataforma::Error;
 using plataforma::Long;
@@ -319,8 +320,8 @@ TEST_F(Produccion, ASaveThatFailsHalfWayLeavesTheRowAsItWas) {
 
 // The previous return of return 100 (declarant 5, quarterly, 2010 period 2):
 // the latest of the same declarant, model and periodicity whose year and
-// period come first, among those with a stored row, whenever it was created.
-// Each stored row holds its own code as its first final stock.
+// period come first, whenever it was created. Each stored row holds its own
+// code as its first final stock.
 TEST_F(Produccion, ANewReturnStartsFromTheLatestEarlierStoredReturn) {
   struct Anterior {
     Cabecera cabecera;
@@ -341,7 +342,9 @@ TEST_F(Produccion, ANewReturnStartsFromTheLatestEarlierStoredReturn) {
       {"an earlier period created later", {q(90, 2009, 4), q(110, 2010, 1)}, 110},
       {"the same period", {q(90, 2010, 2)}, 0},
       {"the latest of earlier years", {q(90, 2008, 4), q(91, 2009, 3), q(92, 2009, 2)}, 91},
-      {"a header never saved", {q(90, 2009, 4), q(95, 2010, 1, false)}, 90},
+      {"an older header never saved", {q(90, 2009, 4, false), q(95, 2010, 1)}, 95},
+      {"another model's header never saved", {q(90, 2009, 4), {{95, 5, 2010, "2", 1, 9}, false}}, 90},
+      {"another declarant's header never saved", {q(90, 2009, 4), {{95, 6, 2010, "2", 1, 8}, false}}, 90},
       {"another declarant, periodicity or model",
        {{{91, 6, 2010, "2", 1, 8}, true}, {{92, 5, 2010, "1", 1, 8}, true}, {{93, 5, 2010, "2", 1, 9}, true}},
        0},
@@ -456,25 +459,29 @@ TEST_F(Produccion, AStoredCodeThatIsNoWholeNumberInRangeFailsTheLoadAndTheCarryO
 // is 95 (2010 period 1), then 90 (2009 period 4). A header that cannot be
 // read and may stand between them is an error naming it: never 90's stocks.
 // One that cannot be of the declarant or comes later is passed over.
+// A header whose declarant cannot be read is no declarant's: passed over.
 TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
   struct Caso {
     const char* que;
     const char* asignacion;  // on header 95; none: undamaged
     Long tomada;             // 0: the carry-over fails naming 95
+    const char* campo = "";  // the column it names
   };
   const Caso casos[] = {
       {"undamaged", nullptr, 95},
-      {"Null year", "T02_EJER = NULL", 0},
-      {"Null period", "T02_PERNUM = NULL", 0},
-      {"Null periodicity", "T02_PERDAD = NULL", 0},
-      {"Null typology", "T02_TIPOL = NULL", 0},
-      {"Null declarant", "T02_CSDE = NULL", 0},
-      {"a year that is no number", "T02_EJER = 'dos mil'", 0},
-      {"a fractional year", "T02_EJER = 2010.5", 0},
-      {"a period that is no number", "T02_PERNUM = 'x1'", 0},
-      {"a periodicity that is no number", "T02_PERDAD = 'T'", 0},
-      {"a typology out of range", "T02_TIPOL = 65544", 0},
-      {"a declarant out of range", "T02_CSDE = 4294967301", 0},
+      {"Null year", "T02_EJER = NULL", 0, "T02_EJER"},
+      {"Null period", "T02_PERNUM = NULL", 0, "T02_PERNUM"},
+      {"Null periodicity", "T02_PERDAD = NULL", 0, "T02_PERDAD"},
+      {"Null typology", "T02_TIPOL = NULL", 0, "T02_TIPOL"},
+      {"a year that is no number", "T02_EJER = 'dos mil'", 0, "T02_EJER"},
+      {"a fractional year", "T02_EJER = 2010.5", 0, "T02_EJER"},
+      {"a period that is no number", "T02_PERNUM = 'x1'", 0, "T02_PERNUM"},
+      {"a periodicity that is no number", "T02_PERDAD = 'T'", 0, "T02_PERDAD"},
+      {"a typology out of range", "T02_TIPOL = 65544", 0, "T02_TIPOL"},
+      {"Null declarant", "T02_CSDE = NULL", 90},
+      {"a fractional declarant", "T02_CSDE = 5.5", 90},
+      {"a declarant out of range", "T02_CSDE = 4294967301", 90},
+      {"a declarant that is no number", "T02_CSDE = 'cinco'", 90},
       {"a later year, its period Null", "T02_EJER = 2011, T02_PERNUM = NULL", 90},
       {"another declarant, its year Null", "T02_CSDE = 6, T02_EJER = NULL", 90},
       {"another periodicity, its period Null", "T02_PERDAD = '1', T02_PERNUM = NULL", 90},
@@ -492,6 +499,15 @@ TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
       EXPECT_EQ(e.number(), 3421) << c.que;
       EXPECT_TRUE(e.description().startsWith("cZunoTipologia8.CargarExisFinales")) << e.description().toStdString();
       EXPECT_TRUE(e.description().contains("declaración 95 ")) << c.que << ": " << e.description().toStdString();
+      // The return as the program names it: what of its header can be read.
+      const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
+      ASSERT_TRUE(d) << c.que;
+      EXPECT_EQ(d->modelo, "553") << c.que;
+      EXPECT_EQ(d->campo, c.campo) << c.que;
+      EXPECT_FALSE(d->celda.isEmpty()) << c.que;
+      EXPECT_EQ(d->ejercicio, d->campo == "T02_EJER" ? std::nullopt : std::optional<Long>(2010)) << c.que;
+      EXPECT_EQ(d->periodicidad, d->campo == "T02_PERDAD" ? std::nullopt : std::optional<Long>(2)) << c.que;
+      EXPECT_EQ(d->periodo, d->campo == "T02_PERNUM" ? std::nullopt : std::optional<Long>(1)) << c.que;
       continue;
     }
     const Variant r = existencias("cZunoTipologia8", 2010, "2", 100, 5);
@@ -504,6 +520,35 @@ TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
   db->close();
   const Error e = errorDe([&] { existencias("cZunoTipologia8", 2010, "2", 100, 5); });
   EXPECT_TRUE(e.description().contains("declaración 100 ")) << e.description().toStdString();
+}
+
+// The latest earlier return without a stored row (created and left without
+// saving) hands over nothing and is named, with no stocks stored; the
+// return before it never stands in for it. A header without a row whose
+// typology cannot be read is no model's return.
+TEST_F(Produccion, TheLatestEarlierReturnWithoutAStoredRowFailsTheCarryOverNamingIt) {
+  soloLaDe100();
+  anterior553({90, 5, 2009, "2", 4, 8}, true);
+  anterior553({95, 5, 2010, "2", 1, 8}, false);
+  const Error e = errorDe([&] { existencias("cZunoTipologia8", 2010, "2", 100, 5); });
+  EXPECT_EQ(e.number(), 3021);
+  EXPECT_TRUE(e.description().startsWith("cZunoTipologia8.CargarExisFinales")) << e.description().toStdString();
+  EXPECT_EQ(e.causa(), "La declaración 95 no tiene existencias guardadas.");
+  EXPECT_EQ(e.ubicacion(), "cZunoTipologia8.CargarExisFinales");
+  const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->modelo, "553");
+  EXPECT_EQ(d->ejercicio, 2010);
+  EXPECT_EQ(d->periodicidad, 2);
+  EXPECT_EQ(d->periodo, 1);
+  EXPECT_TRUE(d->campo.isEmpty());
+
+  auto db = dao::Database::abrir(mod);
+  db->execute("update T02_DECLARACIONES set T02_TIPOL = NULL where T02_SECDEC = 95");
+  db->close();
+  const Variant r = existencias("cZunoTipologia8", 2010, "2", 100, 5);
+  ASSERT_TRUE(r.isArray());
+  EXPECT_EQ(r.array()(0, 1).toDouble(), 90);
 }
 
 // A return with two rows in its model table (the tables have no unique key

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+#include "variant/Error.h"
+#include "variant/Variant.h"
+
+namespace catalogo {
+
+using plataforma::Long;
+
+// A return that an error of the library names: its model and the header
+// fields that can be read, for the program to name it as its list of
+// returns does. The library puts them in the error's data.
+struct DeclaracionNombrada {
+  QString modelo;  // "553"
+  std::optional<Long> ejercicio;
+  std::optional<Long> periodicidad;
+  std::optional<Long> periodo;
+  QString campo;  // the header column that cannot be read; empty: the return has no stored row
+  QString celda;  // that column's cell as text
+
+  // The error naming it.
+  plataforma::Error en(const plataforma::Error& e) const;
+  // The return an error names; none when it names no return.
+  static std::optional<DeclaracionNombrada> de(const plataforma::Error& e);
+};
+
+}  // namespace catalogo
