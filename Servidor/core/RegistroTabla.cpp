@@ -120,11 +120,9 @@ void RegistroTabla::Borrar() { escribirPorClave(tabla_.borrarSql(), {}); }
 void RegistroTabla::BorrarSiHay() { gConexion().ejecutarPreparada(tabla_.borrarSql(), {codigo()}); }
 
 void RegistroTabla::Seleccionar() {
-  auto rs = gConexion().consultarPreparada(tabla_.seleccionarSql(), {codigo()});
+  const auto rs = ConsultarFilasDeclaraciones(tabla_.seleccionarSql(), {codigo()});
   const auto cierre = qScopeGuard([&] { rs->close(); });
   if (rs->eof()) return;
-  for (int k = 0; k < rs->fieldCount(); ++k)
-    if (!rs->field(k).isNull()) ComprobarNumero(*rs, k, rs->numero(k));
   for (std::size_t i = 0; i < tabla_.campos().size(); ++i) valores_.asignar(i, rs->field(tabla_.columna(i).nombre));
 }
 

@@ -71,30 +71,60 @@ Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros
 
 Variant Consultar(const QString& sql, Long modo) { return ConsultarPreparada(sql, {}, modo); }
 
-QString TextoDeCelda(const Variant& valor) { return valor.isNull() ? QStringLiteral("Null") : valor.toString(); }
-
-void ComprobarNumero(const dao::Recordset& filas, int columna, dao::Recordset::Numero clase) {
-  const Variant& valor = filas.field(columna);
-  if (clase == dao::Recordset::Numero::No || dao::EsDeSuClase(valor, clase)) return;
-  const QString contenido = TextoDeCelda(valor);
-  const QString nombre = filas.fieldName(columna);
-  if (!valor.isNumber())
-    throw dao::errorDao(dao::errores::ErrorDeConversion,
-                        QStringLiteral("El campo %1 no contiene un número: %2").arg(nombre, contenido));
-  const bool corto = clase == dao::Recordset::Numero::Integer;
-  const long long menor = corto ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int32_t>::min();
-  const long long mayor = corto ? std::numeric_limits<std::int16_t>::max() : std::numeric_limits<std::int32_t>::max();
-  throw dao::errorDao(dao::errores::ErrorDeConversion,
-                      QStringLiteral("El campo %1 no contiene un número entero entre %2 y %3: %4")
-                          .arg(nombre, QString::number(menor), QString::number(mayor), contenido));
+QString TextoDeCelda(const Variant& valor) {
+  if (valor.isNull()) return QStringLiteral("Null");
+  QString texto = valor.toString();
+  return texto.replace(QChar(u'\0'), QLatin1String("\\0"));
 }
 
 namespace {
-void comprobarNumeros(dao::Recordset& filas, const QStringList& enteros) {
+
+plataforma::Error celdaDanada(const dao::Recordset& filas, int columna, const QString& falta) {
+  return dao::errorDao(dao::errores::ErrorDeConversion, QStringLiteral("El campo %1 %2: %3")
+                                                            .arg(filas.fieldName(columna), falta,
+                                                                 TextoDeCelda(filas.field(columna))));
+}
+
+void comprobarTexto(const dao::Recordset& filas, int columna) {
+  const Variant& valor = filas.field(columna);
+  if (valor.isNull()) return;
+  if (filas.binaria(columna)) throw celdaDanada(filas, columna, QStringLiteral("no contiene un texto"));
+  const QString texto = valor.toString();
+  if (texto.contains(QChar(u'\0'))) throw celdaDanada(filas, columna, QStringLiteral("contiene un carácter nulo"));
+  const int anchura = filas.anchura(columna);
+  if (anchura > 0 && texto.size() > anchura)
+    throw celdaDanada(filas, columna, QStringLiteral("contiene %1 caracteres, caben %2")
+                                          .arg(QString::number(texto.size()), QString::number(anchura)));
+}
+
+QString entre(double menor, double mayor) {
+  return QStringLiteral("entre %1 y %2").arg(QString::number(menor, 'f', 0), QString::number(mayor, 'f', 0));
+}
+
+}  // namespace
+
+void ComprobarCelda(const dao::Recordset& filas, int columna, dao::Recordset::Numero clase) {
+  if (clase == dao::Recordset::Numero::No) {
+    if (filas.esTexto(columna)) comprobarTexto(filas, columna);
+    return;
+  }
+  const Variant& valor = filas.field(columna);
+  if (dao::EsDeSuClase(valor, clase)) return;
+  if (!valor.isNumber()) throw celdaDanada(filas, columna, QStringLiteral("no contiene un número"));
+  if (clase == dao::Recordset::Numero::Decimal)
+    throw celdaDanada(filas, columna, QStringLiteral("no contiene un número ") + entre(-dao::MayorDecimal, dao::MayorDecimal));
+  const bool corto = clase == dao::Recordset::Numero::Integer;
+  const double menor = corto ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int32_t>::min();
+  const double mayor = corto ? std::numeric_limits<std::int16_t>::max() : std::numeric_limits<std::int32_t>::max();
+  throw celdaDanada(filas, columna, QStringLiteral("no contiene un número entero ") + entre(menor, mayor));
+}
+
+namespace {
+void comprobarCeldas(dao::Recordset& filas, const QStringList& enteros) {
   for (filas.moveFirst(); !filas.eof(); filas.moveNext())
     for (int k = 0; k < filas.fieldCount(); ++k) {
       const bool entero = enteros.contains(filas.fieldName(k), Qt::CaseInsensitive);
-      ComprobarNumero(filas, k, entero ? dao::Recordset::Numero::Integer : filas.numero(k));
+      ComprobarCelda(filas, k, entero ? dao::Recordset::Numero::Integer : filas.numero(k));
     }
   filas.moveFirst();
 }
@@ -104,7 +134,7 @@ std::shared_ptr<dao::Recordset> ConsultarFilasDeclaraciones(const QString& sql, 
                                                             const QStringList& enteros) {
   const auto filas = gConexion().consultarPreparada(sql, parametros);
   try {
-    comprobarNumeros(*filas, enteros);
+    comprobarCeldas(*filas, enteros);
   } catch (const plataforma::Error&) {
     filas->close();
     throw;

@@ -74,15 +74,18 @@ inline Long ClavePeriodo(Long ejercicio, plataforma::Integer periodo) { return e
 Variant ConsultarPreparada(const QString& sql, const dao::Parametros& parametros, Long modo);
 // The same for a query without marks.
 Variant Consultar(const QString& sql, Long modo);
-// A cell's content as an error names it: "Null" for none.
+// A cell's content as an error names it: "Null" for none, a NUL as \0.
 QString TextoDeCelda(const Variant& valor);
-// A cell that holds no number of its kind (a text, a blob, a fraction in a
-// whole-number column, a whole number out of its column's range) is an
-// error that names the column (3421). `clase` is the kind the column holds.
-void ComprobarNumero(const dao::Recordset& filas, int columna, dao::Recordset::Numero clase);
-// The rows of returns (a model row, the stocks carried over), left open:
-// each cell of a number column holds a number of its kind, Null none, and
-// the columns `enteros` hold 16-bit whole numbers whatever their stored
-// type; otherwise an error names the column (3421).
+// A cell of the current row that holds no value of its column's declared
+// kind is an error that names the column (3421): in a number column a text,
+// a blob, a number that is not finite or beyond its digits, a fraction in a
+// whole-number column, a whole number out of its column's range; in a text
+// column a blob, a text holding a NUL or one wider than the column. `clase`
+// is the kind of number the column holds (No: the declared one).
+void ComprobarCelda(const dao::Recordset& filas, int columna, dao::Recordset::Numero clase);
+// The rows of returns and declarants (a model row, the stocks carried over,
+// a header, a declarant), left open: each cell checked by ComprobarCelda, a
+// Null in a number column refused as holding no number, the columns
+// `enteros` as 16-bit whole numbers whatever their stored type.
 std::shared_ptr<dao::Recordset> ConsultarFilasDeclaraciones(const QString& sql, const dao::Parametros& parametros,
                                                             const QStringList& enteros = {});

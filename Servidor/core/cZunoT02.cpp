@@ -82,7 +82,7 @@ bool cZunoT02::BorrarDeclaraciones() {
 void cZunoT02::GuardarDeclaracion() { Actualizar({"T02_IMPFIN"}); }
 
 Variant cZunoT02::ObtenerDeclaracion() {
-  return ConsultarPreparada(QStringLiteral("select %1 from T02_Declaraciones where T02_SECDEC = ?")
-                                .arg(declaraciones().lista(&com::Campo::cargar)),
-                            {codigo()}, UnaFila);
+  const QString sql = QStringLiteral("select %1 from T02_Declaraciones where T02_SECDEC = ?")
+                          .arg(declaraciones().lista(&com::Campo::cargar));
+  return CargarArrayYCerrar(*ConsultarFilasDeclaraciones(sql, {codigo()}), UnaFila);
 }

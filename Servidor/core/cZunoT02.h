@@ -23,6 +23,8 @@ class cZunoT02 : public RegistroTabla {
   bool BorrarDeclaraciones();
   // Writes the result amount of the return.
   void GuardarDeclaracion();
+  // The header of the code; a cell holding no value of its column's kind is
+  // an error naming it (3421).
   Variant ObtenerDeclaracion();
 
  private:

@@ -4,6 +4,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <QRegularExpression>
 #include <cmath>
 
 #include "dao/ErrorDao.h"
@@ -12,13 +13,15 @@ namespace dao {
 
 namespace {
 
-TipoDeclarado tipoDeclarado(SQLite::Statement& consulta, int columna) {
-  QString tipo;
+QString tipoEscrito(SQLite::Statement& consulta, int columna) {
   try {
-    tipo = QString::fromLatin1(consulta.getColumnDeclaredType(columna)).toUpper();
+    return QString::fromLatin1(consulta.getColumnDeclaredType(columna)).toUpper();
   } catch (const SQLite::Exception&) {
-    return TipoDeclarado::Ninguno;  // an expression
+    return {};  // an expression
   }
+}
+
+TipoDeclarado tipoDeclarado(const QString& tipo) {
   if (tipo.contains(QLatin1String("CHAR")) || tipo.contains(QLatin1String("TEXT"))) return TipoDeclarado::Texto;
   if (tipo.startsWith(QLatin1String("SMALLINT")) || tipo.startsWith(QLatin1String("TINYINT"))) return TipoDeclarado::Integer;
   if (tipo.contains(QLatin1String("INT"))) return TipoDeclarado::Long;
@@ -31,6 +34,19 @@ TipoDeclarado tipoDeclarado(SQLite::Statement& consulta, int columna) {
   return TipoDeclarado::Ninguno;
 }
 
+// The width in a text's declared type (VARCHAR(13), CHAR(2)); 0 when it gives none.
+int anchuraDeclarada(const QString& tipo) {
+  static const QRegularExpression anchura(QStringLiteral("\\(\\s*(\\d+)\\s*\\)"));
+  const QRegularExpressionMatch m = anchura.match(tipo);
+  return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// A text or blob cell whole: its bytes up to the last, NULs included.
+QString textoEntero(const SQLite::Column& c) {
+  const char* texto = c.getText();
+  return QString::fromUtf8(texto, c.getBytes());
+}
+
 Variant valorPorAlmacenamiento(const SQLite::Column& c) {
   switch (c.getType()) {
     case SQLITE_INTEGER: {
@@ -39,7 +55,7 @@ Variant valorPorAlmacenamiento(const SQLite::Column& c) {
       return Variant(static_cast<double>(v));
     }
     case SQLITE_FLOAT: return Variant(c.getDouble());
-    default: return Variant(QString::fromUtf8(c.getText()));
+    default: return Variant(textoEntero(c));
   }
 }
 
@@ -50,7 +66,7 @@ Variant valor(const SQLite::Column& c, TipoDeclarado declarado) {
   if (c.isNull()) return Variant::null();
   const bool entero = c.getType() == SQLITE_INTEGER, numero = entero || c.getType() == SQLITE_FLOAT;
   switch (declarado) {
-    case TipoDeclarado::Texto: return Variant(QString::fromUtf8(c.getText()));
+    case TipoDeclarado::Texto: return Variant(textoEntero(c));
     case TipoDeclarado::Integer:
       return entero && c.getInt64() >= INT16_MIN && c.getInt64() <= INT16_MAX
                  ? Variant(static_cast<plataforma::Integer>(c.getInt()))
@@ -73,7 +89,9 @@ Variant valor(const SQLite::Column& c, TipoDeclarado declarado) {
 ColumnasConsulta::ColumnasConsulta(SQLite::Statement& consulta) {
   for (int k = 0; k < consulta.getColumnCount(); ++k) {
     nombres << QString::fromUtf8(consulta.getColumnName(k));
-    tipos.push_back(tipoDeclarado(consulta, k));
+    const QString tipo = tipoEscrito(consulta, k);
+    tipos.push_back(tipoDeclarado(tipo));
+    anchuras.push_back(tipos.back() == TipoDeclarado::Texto ? anchuraDeclarada(tipo) : 0);
   }
 }
 
@@ -85,20 +103,43 @@ Recordset::Recordset(SQLite::Statement& consulta, std::optional<ColumnasConsulta
   nombres_ = columnas->nombres;
   const std::vector<TipoDeclarado>& tipos = columnas->tipos;
   const auto n = static_cast<int>(tipos.size());
-  for (const TipoDeclarado t : tipos)
+  anchuras_ = columnas->anchuras;
+  for (const TipoDeclarado t : tipos) {
+    textos_.push_back(t == TipoDeclarado::Texto);
     numeros_.push_back(t == TipoDeclarado::Integer                                  ? Numero::Integer
                        : t == TipoDeclarado::Long                                 ? Numero::Long
                        : t == TipoDeclarado::Single || t == TipoDeclarado::Double ? Numero::Decimal
                                                                                   : Numero::No);
+  }
   for (; fila; fila = consulta.executeStep())
-    for (int k = 0; k < n; ++k) valores_.push_back(valor(consulta.getColumn(k), tipos[static_cast<std::size_t>(k)]));
+    for (int k = 0; k < n; ++k) {
+      const SQLite::Column c = consulta.getColumn(k);
+      binarias_.push_back(c.getType() == SQLITE_BLOB);  // asked before any conversion
+      valores_.push_back(valor(c, tipos[static_cast<std::size_t>(k)]));
+    }
+}
+
+void Recordset::comprobarIndice(int indice) const {
+  if (indice < 0 || indice >= fieldCount())
+    throw errorDao(errores::ElementoNoEncontrado, QStringLiteral("Elemento no encontrado en esta colección."));
 }
 
 Recordset::Numero Recordset::numero(int indice) const {
-  if (indice < 0 || indice >= fieldCount())
-    throw errorDao(errores::ElementoNoEncontrado, QStringLiteral("Elemento no encontrado en esta colección."));
+  comprobarIndice(indice);
   return numeros_[static_cast<std::size_t>(indice)];
 }
+
+bool Recordset::esTexto(int indice) const {
+  comprobarIndice(indice);
+  return textos_[static_cast<std::size_t>(indice)];
+}
+
+int Recordset::anchura(int indice) const {
+  comprobarIndice(indice);
+  return anchuras_[static_cast<std::size_t>(indice)];
+}
+
+bool Recordset::binaria(int indice) const { return binarias_[celda(indice)]; }
 
 bool EsDeSuClase(const Variant& valor, Recordset::Numero clase) {
   if (!valor.isNumber()) return false;
@@ -106,7 +147,7 @@ bool EsDeSuClase(const Variant& valor, Recordset::Numero clase) {
   switch (clase) {
     case Recordset::Numero::Integer: return v == std::floor(v) && v >= INT16_MIN && v <= INT16_MAX;
     case Recordset::Numero::Long: return v == std::floor(v) && v >= INT32_MIN && v <= INT32_MAX;
-    case Recordset::Numero::Decimal:
+    case Recordset::Numero::Decimal: return std::isfinite(v) && std::abs(v) <= MayorDecimal;
     case Recordset::Numero::No: break;
   }
   return true;
@@ -143,18 +184,18 @@ void Recordset::movePrevious() {
 }
 
 QString Recordset::fieldName(int indice) const {
-  if (indice < 0 || indice >= fieldCount())
-    throw errorDao(errores::ElementoNoEncontrado, QStringLiteral("Elemento no encontrado en esta colección."));
+  comprobarIndice(indice);
   return nombres_[indice];
 }
 
-const Variant& Recordset::field(int indice) const {
+std::size_t Recordset::celda(int indice) const {
   comprobarAbierto();
-  if (indice < 0 || indice >= fieldCount())
-    throw errorDao(errores::ElementoNoEncontrado, QStringLiteral("Elemento no encontrado en esta colección."));
+  comprobarIndice(indice);
   if (eof() || actual_ < 0) throw errorDao(errores::NoHayRegistroActivo, QStringLiteral("No hay registro activo."));
-  return valores_[static_cast<std::size_t>(actual_ * fieldCount() + indice)];
+  return static_cast<std::size_t>(actual_ * fieldCount() + indice);
 }
+
+const Variant& Recordset::field(int indice) const { return valores_[celda(indice)]; }
 
 const Variant& Recordset::field(const QString& nombre) const {
   for (int k = 0; k < fieldCount(); ++k)

@@ -22,7 +22,12 @@ struct ColumnasConsulta {
   explicit ColumnasConsulta(SQLite::Statement& consulta);
   QStringList nombres;
   std::vector<TipoDeclarado> tipos;
+  std::vector<int> anchuras;  // a text's declared width (VARCHAR(13)); 0: none
 };
+
+// The largest magnitude of a number of a column declared with decimals
+// (DOUBLE, REAL, DECIMAL): the 15 digits a double holds exactly.
+constexpr double MayorDecimal = 999999999999999.0;
 
 // The rows of a query, read in full when it opens; a current row moves over them.
 class Recordset {
@@ -49,6 +54,12 @@ class Recordset {
   // itself, never wrapped.
   enum class Numero { No, Integer, Long, Decimal };
   Numero numero(int indice) const;
+  // Whether a column is declared to hold texts, and the width it declares
+  // (0: none). A text cell is read whole, NULs included; a blob gives its
+  // bytes as a text and `binaria` says so for the current row.
+  bool esTexto(int indice) const;
+  int anchura(int indice) const;
+  bool binaria(int indice) const;
 
   void close() { abierto_ = false; }
   bool abierto() const { return abierto_; }
@@ -56,15 +67,22 @@ class Recordset {
  private:
   long long filas() const;
   void comprobarAbierto() const;
+  void comprobarIndice(int indice) const;  // error 3265 for a column the query lacks
+  // Where the current row's cell of the column is kept (error 3021 without a row).
+  std::size_t celda(int indice) const;
 
   QStringList nombres_;
   std::vector<Numero> numeros_;
+  std::vector<bool> textos_;
+  std::vector<int> anchuras_;
   std::vector<Variant> valores_;
+  std::vector<bool> binarias_;
   long long actual_ = 0;
   bool abierto_ = true;
 };
 
-// Whether the value is a number of that kind: whole and in range for Integer and Long.
+// Whether the value is a number of that kind: whole and in range for Integer
+// and Long, finite and within MayorDecimal for Decimal.
 bool EsDeSuClase(const Variant& valor, Recordset::Numero clase);
 
 }  // namespace dao

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/ZunoGeneral.h"
 #include "core/cZunoConexionDAO.h"
+#include "dao/Esquema.h"
 #include "dao/Recordset.h"
 
 using plataforma::Variant;
@@ -62,4 +64,23 @@ TEST(BaseLectura, TheProgramNeverWritesIt) {
   conexion.InicializaBD(RUTA_BASE_LECTURA);
   EXPECT_THROW(conexion.ejecutarPreparada("Delete from TBANCOS"), plataforma::Error);
   EXPECT_GT(valor("Select count(*) from TBANCOS"), 0);
+}
+
+// The checks that refuse a damaged cell on reading pass every cell shipped:
+// texts within their declared widths, numbers of their columns' kinds.
+TEST(BaseLectura, EveryCellHoldsAValueOfItsColumnsDeclaredKind) {
+  EnBase(RUTA_BASE_LECTURA, [] {
+    const QStringList tablas = dao::tablas(gConexion().actual());
+    EXPECT_GE(tablas.size(), 10);
+    for (const QString& tabla : tablas) {
+      const auto filas = gConexion().consultarPreparada(QStringLiteral("Select * from %1").arg(tabla));
+      for (; !filas->eof(); filas->moveNext())
+        for (int k = 0; k < filas->fieldCount(); ++k) try {
+            if (!filas->field(k).isNull()) ComprobarCelda(*filas, k, filas->numero(k));
+          } catch (const plataforma::Error& e) {
+            ADD_FAILURE() << tabla.toStdString() << ": " << e.description().toStdString();
+          }
+      filas->close();
+    }
+  });
 }

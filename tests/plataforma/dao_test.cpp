@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cmath>
 
 #include "BaseTemporal.h"
 #include "dao/Esquema.h"
@@ -271,4 +272,33 @@ TEST(Dao, AWholeNumberOutOfItsColumnsRangeIsReadAsItIsAndIsNoneOfItsKind) {
   }
   EXPECT_FALSE(dao::EsDeSuClase(plataforma::Variant::null(), Numero::Decimal));
   EXPECT_FALSE(dao::EsDeSuClase(plataforma::Variant("7"), Numero::Long));
+}
+
+// A text is read whole, NULs included; a blob gives its bytes and says it is
+// one; a text column's width comes from its declared type. A decimal that is
+// not finite or beyond fifteen digits is none of its column's kind.
+TEST(Dao, CellsAreReadAsStoredWithWhatTheirColumnsDeclare) {
+  BaseTemporal b;
+  b.db->execute("CREATE TABLE T02_DECLARACIONES (T02_CAE TEXT(13), T02_TTA CHAR(1), T02_NOTA MEMO, T02_IMPFIN DOUBLE)");
+  b.db->execute("insert into T02_DECLARACIONES values (char(69, 83, 48, 48, 0, 50, 48), X'4100', 'libre', 9e999)");
+  b.db->execute("insert into T02_DECLARACIONES values ('ES', 'S', X'41', -1e308)");
+  auto rs = b.db->openRecordset("Select T02_CAE, T02_TTA, T02_NOTA, T02_IMPFIN, 1 from T02_DECLARACIONES");
+  const int anchuras[] = {13, 1, 0, 0, 0};
+  const bool textos[] = {true, true, true, false, false};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(rs->anchura(k), anchuras[k]) << k;
+    EXPECT_EQ(rs->esTexto(k), textos[k]) << k;
+  }
+  EXPECT_EQ(rs->field(0).toString(), QStringLiteral("ES00") + QChar(u'\0') + "20");
+  EXPECT_EQ(rs->field(1).toString(), QStringLiteral("A") + QChar(u'\0'));
+  const bool binarias[2][3] = {{false, true, false}, {false, false, true}};
+  for (int fila = 0; fila < 2; ++fila, rs->moveNext()) {
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(rs->binaria(k), binarias[fila][k]) << fila << " " << k;
+    EXPECT_FALSE(dao::EsDeSuClase(rs->field(3), dao::Recordset::Numero::Decimal)) << fila;
+  }
+  using plataforma::Variant;
+  for (const double v : {999999999999999.0, -999999999999999.0, 0.375})
+    EXPECT_TRUE(dao::EsDeSuClase(Variant(v), dao::Recordset::Numero::Decimal)) << v;
+  for (const double v : {1e15, -999999999999999.5, std::nan("")})
+    EXPECT_FALSE(dao::EsDeSuClase(Variant(v), dao::Recordset::Numero::Decimal)) << v;
 }

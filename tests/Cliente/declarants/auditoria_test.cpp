@@ -58,7 +58,7 @@ struct Apertura {
 
 struct Auditoria : ::testing::Test {
   BasesDeclarantes bases;
-  Long csde = bases.declarante("12345678Z", "IRATXE GOIKOETXEA ZUBIZARRETA ETA ARRIZABALAGA");
+  Long csde = bases.declarante("12345678Z", "IRATXE GOIKOETXEA ZUBIZARRETA ARRIZABALA");
   std::unique_ptr<MDIZuno> principal;
 
   Auditoria() {
