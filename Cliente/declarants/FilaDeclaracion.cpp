@@ -23,6 +23,22 @@ std::optional<double> importe(const Variant& v) {
   return NumeroGuardado(v, -ImporteMaximo, ImporteMaximo);
 }
 
+// The header's texts, each with its name in the two languages. One the
+// library could not read (a NUL, a blob, a text wider than its column)
+// comes as Empty.
+struct TextoCabecera {
+  int ranura;
+  const char16_t* es;
+  const char16_t* eu;
+};
+constexpr TextoCabecera textosCabecera[] = {
+    {EnLista("CAE"), u"CAE", u"JEK"},
+    {EnLista("TTA"), u"TTA", u"TTA"},
+    {EnLista("NESTAB"), u"número de establecimiento", u"establezimenduaren zenbakia"},
+    {EnLista("DIRESTAB"), u"domicilio del establecimiento", u"establezimenduaren helbidea"},
+    {EnLista("ADMCOM"), u"administración competente", u"administrazio eskuduna"},
+};
+
 }  // namespace
 
 QString TextoLista(const Variant& v) { return v.isNull() ? QStringLiteral(" ") : v.toString(); }
@@ -48,6 +64,8 @@ FilaDeclaracion LeerFilaDeclaracion(const plataforma::VariantArray& buffer, int 
   const bool conImporte = EsModeloProduccion(modelo) != 1;
   const std::optional<double> importeFinal = importe(campo(EnLista("IMPFIN")));
   if (conImporte && !importeFinal) danados << IDI(QStringLiteral("importe"), QStringLiteral("zenbatekoa"));
+  for (const TextoCabecera& t : textosCabecera)
+    if (campo(t.ranura).isEmpty()) danados << IDI(QString::fromUtf16(t.es), QString::fromUtf16(t.eu));
 
   FilaDeclaracion f;
   f.danado = danados.join(QStringLiteral(", "));

@@ -9,7 +9,8 @@
 // excise code, TTA, competent administration) and, for a header that cannot
 // be read whole (no model, no fiscal year, a periodicity or a period that is
 // none, a typology that is no 16-bit whole number, an amount that is no
-// number the amount column shows), the names of its damaged fields. A
+// number the amount column shows, a text the library could not read), the
+// names of its damaged fields. A
 // damaged header lists what can be read of it, "DAÑADA" in place of its amount.
 struct FilaDeclaracion {
   QStringList textos;

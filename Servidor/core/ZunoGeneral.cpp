@@ -30,9 +30,11 @@ Variant CargarArrayRecordset(dao::Recordset& recordset, Long modo) {
       for (int k = 0; k < columnas; ++k) a(posicion++) = recordset.field(k);
     return a;
   }
+  const bool legible = modo == TablaLegible;
   VariantArray a(0, columnas, 0, filas);
   for (int fila = 1; !recordset.eof(); recordset.moveNext(), ++fila)
-    for (int k = 0; k < columnas; ++k) a(k, fila) = recordset.field(k);
+    for (int k = 0; k < columnas; ++k)
+      a(k, fila) = !legible || CeldaLegible(recordset, k) ? recordset.field(k) : Variant();
   return a;
 }
 
@@ -117,6 +119,16 @@ void ComprobarCelda(const dao::Recordset& filas, int columna, dao::Recordset::Nu
   const double menor = corto ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int32_t>::min();
   const double mayor = corto ? std::numeric_limits<std::int16_t>::max() : std::numeric_limits<std::int32_t>::max();
   throw celdaDanada(filas, columna, QStringLiteral("no contiene un número entero ") + entre(menor, mayor));
+}
+
+bool CeldaLegible(const dao::Recordset& filas, int columna) {
+  if (filas.field(columna).isNull()) return true;
+  try {
+    ComprobarCelda(filas, columna, filas.numero(columna));
+    return true;
+  } catch (const plataforma::Error&) {
+    return false;
+  }
 }
 
 namespace {

@@ -24,11 +24,14 @@ class RutasBD {
 };
 
 // Shapes of CargarArrayRecordset.
-enum ModoArray : Long { UnaFila = 0, PrimeraColumna = 1, Tabla = 2 };
+enum ModoArray : Long { UnaFila = 0, PrimeraColumna = 1, Tabla = 2, TablaLegible = 3 };
 
 // The rows of a recordset as an array: one row (0 to F), the first column
 // (0 to R - 1) or a table (0 to F, 0 to R) with row 0 and column F Empty;
-// Null when there is no row. The recordset is left open at its end.
+// Null when there is no row. TablaLegible is the table of a list, each cell
+// that is not Null and holds no value of its column's declared kind handed
+// over as Empty, so that one damaged row hides no other. The recordset is
+// left open at its end.
 Variant CargarArrayRecordset(dao::Recordset& recordset, Long modo);
 // The same, the recordset closed afterwards.
 Variant CargarArrayYCerrar(dao::Recordset& recordset, Long modo);
@@ -83,6 +86,8 @@ QString TextoDeCelda(const Variant& valor);
 // column a blob, a text holding a NUL or one wider than the column. `clase`
 // is the kind of number the column holds (No: the declared one).
 void ComprobarCelda(const dao::Recordset& filas, int columna, dao::Recordset::Numero clase);
+// Whether a cell of the current row is Null or passes ComprobarCelda as its column declares.
+bool CeldaLegible(const dao::Recordset& filas, int columna);
 // The rows of returns and declarants (a model row, the stocks carried over,
 // a header, a declarant), left open: each cell checked by ComprobarCelda, a
 // Null in a number column refused as holding no number, the columns

@@ -20,7 +20,8 @@ const com::TablaMiembros<cZunoGeneral>& cZunoGeneral::miembros() {
 
 Variant cZunoGeneral::ExisteDec() {
   return EnBase(gMdbMod, [] {
-    return Consultar(QStringLiteral("SELECT T01_CSDE,T01_NIF,T01_NOMB FROM T01_Declarantes ORDER BY T01_CSDE DESC"), Tabla);
+    return Consultar(QStringLiteral("SELECT T01_CSDE,T01_NIF,T01_NOMB FROM T01_Declarantes ORDER BY T01_CSDE DESC"),
+                     TablaLegible);
   });
 }
 

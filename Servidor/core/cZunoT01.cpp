@@ -36,7 +36,7 @@ plataforma::VariantArray cZunoT01::SeleccionarLegible() {
     a(ranura) = Variant::null();
     try {
       if (rs->field(k).isNull()) continue;
-      ComprobarNumero(*rs, k, rs->numero(k));
+      ComprobarCelda(*rs, k, rs->numero(k));
       valores().asignar(*i, rs->field(k));
       a(ranura) = valores().valor(*i);
     } catch (const plataforma::Error&) {  // unreadable: it stays Null
@@ -49,7 +49,7 @@ Variant cZunoT01::ObtenerDeclarantes() {
   return plataforma::conUbicacion(QStringLiteral("cZunoT01.ObtenerDeclarantes "), [] {
     return Consultar(QStringLiteral("Select T01_CSDE, T01_NIF, T01_NOMB, T01_NMUDOM, T01_PRODOM From T01_DECLARANTES "
                                     "order by T01_NIF asc"),
-                     Tabla);
+                     TablaLegible);
   });
 }
 

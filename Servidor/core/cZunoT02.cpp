@@ -43,7 +43,7 @@ Variant cZunoT02::ObtenerDeclaraciones() {
     return ConsultarPreparada(QStringLiteral("Select %1 from T02_Declaraciones WHERE T02_CSDE = ? order by T02_MODELO ASC, "
                                              "T02_EJER ASC,T02_PERDAD asc,T02_PERNUM ASC,T02_SECDEC ASC")
                                   .arg(declaraciones().lista(&com::Campo::guardar)),
-                              {guardado("T02_CSDE")}, Tabla);
+                              {guardado("T02_CSDE")}, TablaLegible);
   });
 }
 

@@ -76,6 +76,7 @@ class Celdas : public BaseModelos {
     Long fila;    // the key of the damaged row
     std::function<void()> preparar;
     std::vector<std::function<Variant()>> lecturas;  // the load, then the carry-over
+    int ranura = -1;  // a load that hands a damaged cell over as Null in this slot, the rest as stored
   };
 
   void ejecutar(const QString& sql) {
@@ -152,9 +153,9 @@ class Celdas : public BaseModelos {
       return std::function<void()>([=, this] { anteriorGuardada(clase, tipologia, ranuras); });
     };
     return {
-        {"T01_DECLARANTES", "T01_NUMDOM", Entero, 0, 7, conDeclarante, {declarante}},
-        {"T01_DECLARANTES", "T01_SIGLDOM", Texto, 2, 7, conDeclarante, {declarante}},
-        {"T01_DECLARANTES", "T01_NOMB", Texto, 40, 7, conDeclarante, {declarante}},
+        {"T01_DECLARANTES", "T01_NUMDOM", Entero, 0, 7, conDeclarante, {declarante}, 5},
+        {"T01_DECLARANTES", "T01_SIGLDOM", Texto, 2, 7, conDeclarante, {declarante}, 3},
+        {"T01_DECLARANTES", "T01_NOMB", Texto, 40, 7, conDeclarante, {declarante}, 2},
         {"T02_DECLARACIONES", "T02_EJER", Entero, 0, 60, conCabecera, {cabecera60}},
         {"T02_DECLARACIONES", "T02_CAE", Texto, 13, 60, conCabecera, {cabecera60}},
         {"T02_DECLARACIONES", "T02_MODELO", Texto, 3, 60, conCabecera, {cabecera60}},
@@ -200,7 +201,8 @@ bool finito(const Variant& a) {
 
 // A cell that holds no value of its column's kind fails every load that
 // reads it and the carry-over from it, naming the column: nothing is handed
-// over. The engine reads a stored NaN as Null, which no number column of
+// over. The declarant's load hands such a cell over as Null, the others as
+// stored, so that the program can tell which field it cannot read. The engine reads a stored NaN as Null, which no number column of
 // these rows holds.
 TEST_F(Celdas, ADamagedCellFailsEveryLoadAndCarryOverNamingItsColumn) {
   for (const Columna& c : columnas()) {
@@ -215,6 +217,13 @@ TEST_F(Celdas, ADamagedCellFailsEveryLoadAndCarryOverNamingItsColumn) {
         if (celda.pasa) {
           EXPECT_FALSE(r.error) << contexto << ": " << (r.error ? r.error->description().toStdString() : "");
           EXPECT_TRUE(finito(r.valor)) << contexto;
+          continue;
+        }
+        if (c.ranura >= 0) {
+          EXPECT_FALSE(r.error) << contexto << ": " << (r.error ? r.error->description().toStdString() : "");
+          if (r.error) continue;
+          EXPECT_TRUE(r.valor.array()(c.ranura).isNull()) << contexto << " was handed over";
+          EXPECT_EQ(r.valor.array()(1).toString(), QStringLiteral("1")) << contexto;
           continue;
         }
         if (!r.error) {

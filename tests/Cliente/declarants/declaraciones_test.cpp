@@ -155,24 +155,41 @@ TEST_F(ListaDePrueba, AThirteenDigitAmountShowsWholeInItsColumn) {
   EXPECT_LE(l->fontMetrics().horizontalAdvance(importe) + margen, l->columnWidth(5));
 }
 
-// An amount that is no number the amount column shows (a text, whatever it
-// reads as; infinities; a number too wide; none at all) marks its header as
-// damaged, said when it is opened, while the good return beside it shows its
-// amount. A production return has no amount of its own to damage.
-TEST_F(ListaDePrueba, AnAmountThatIsNoNumberInRangeMarksItsReturnAsDamaged) {
+// A header field that cannot be read marks its header as damaged, said
+// when it is opened, while the good return beside it shows its amount: an
+// amount that is no number the amount column shows (a text, whatever it
+// reads as; infinities; a number too wide; none at all), a text holding a
+// NUL, a blob where a text is declared, a text wider than its column. A
+// production return has no amount of its own to damage.
+TEST_F(ListaDePrueba, AFieldThatCannotBeReadMarksItsReturnAsDamaged) {
   struct Caso {
     const char* modelo;
-    const char* impfin;
-    const char* muestra;
-  } casos[] = {{"561", "'12,5'", "DAÑADA"},       {"561", "9e999", "DAÑADA"}, {"561", "-9e999", "DAÑADA"},
-               {"561", "1e308", "DAÑADA"},        {"561", "NULL", "DAÑADA"},  {"561", "1000000000000000", "DAÑADA"},
-               {"561", "x'00ff'", "DAÑADA"},      {"553", "NULL", " "},       {"561", "-999999999999999", "-9.999.999.999.999,99"}};
+    const char* columna;
+    const char* valor;
+    const char* muestra;  // the amount column
+    const char* danado;   // the field named when it is opened
+  } casos[] = {
+      {"561", "T02_IMPFIN", "'12,5'", "DAÑADA", "importe"},
+      {"561", "T02_IMPFIN", "9e999", "DAÑADA", "importe"},
+      {"561", "T02_IMPFIN", "-9e999", "DAÑADA", "importe"},
+      {"561", "T02_IMPFIN", "1e308", "DAÑADA", "importe"},
+      {"561", "T02_IMPFIN", "NULL", "DAÑADA", "importe"},
+      {"561", "T02_IMPFIN", "1000000000000000", "DAÑADA", "importe"},
+      {"561", "T02_IMPFIN", "x'00ff'", "DAÑADA", "importe"},
+      {"553", "T02_IMPFIN", "NULL", " ", nullptr},
+      {"561", "T02_IMPFIN", "-999999999999999", "-9.999.999.999.999,99", nullptr},
+      {"561", "T02_CAE", "'ES00' || char(0) || '20BB001A'", "DAÑADA", "CAE"},
+      {"561", "T02_CAE", "'ES00020BB001A' || 'ES00020BB001A'", "DAÑADA", "CAE"},
+      {"561", "T02_MODELO", "'56' || char(0) || '1'", "DAÑADA", "modelo"},
+      {"561", "T02_TTA", "x'4e'", "DAÑADA", "TTA"},
+      {"561", "T02_DIRESTAB", "replace(hex(zeroblob(150)), '0', 'x')", "DAÑADA", "domicilio del establecimiento"},
+  };
   cabecera("561", 2009, "2", "12", 2, 123456);
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.impfin);
+    SCOPED_TRACE(std::string(c.columna) + " = " + c.valor);
     const Long codigo = cabecera(c.modelo, 2010, "2", "03", QLatin1String(c.modelo) == u"553" ? 8 : 2);
-    bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_IMPFIN = %1 where T02_SECDEC = %2")
-                        .arg(QLatin1String(c.impfin))
+    bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set %1 = %2 where T02_SECDEC = %3")
+                        .arg(QLatin1String(c.columna), QLatin1String(c.valor))
                         .arg(codigo)});
     frmZunoListaDeclaraciones* w = abrir();
     QTreeWidget* l = lista(w);
@@ -180,15 +197,16 @@ TEST_F(ListaDePrueba, AnAmountThatIsNoNumberInRangeMarksItsReturnAsDamaged) {
     ASSERT_TRUE(elegir(l, QString::number(codigo)));
     EXPECT_EQ(l->currentItem()->text(5), QString::fromUtf8(c.muestra));
     EXPECT_EQ(elemento(l, "2009", 1)->text(5), "1.234,56");
-    if (QString::fromUtf8(c.muestra) == u"DAÑADA") {
+    if (c.danado) {
       QString aviso;
       AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
         aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
         pulsar(m->formulario().control(u"picAceptar"));
       });
       pulsar(control(w, u"picDatos"));
-      EXPECT_EQ(aviso, "La declaración seleccionada está dañada: no se puede leer su importe. No se puede abrir ni "
-                       "imprimir; puede eliminarla.");
+      EXPECT_EQ(aviso, QStringLiteral("La declaración seleccionada está dañada: no se puede leer su %1. No se puede "
+                                      "abrir ni imprimir; puede eliminarla.")
+                           .arg(QString::fromUtf8(c.danado)));
       EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), w);
     }
     bases.ejecutar({QStringLiteral("delete from T02_DECLARACIONES where T02_SECDEC = %1").arg(codigo)});

@@ -261,7 +261,9 @@ TEST_F(VentanasDePrueba, ADamagedDeclarantIsListedAndOpensSayingWhatIsDamagedWit
     const char* dicho;
   } danos[] = {{"T01_NIF", "NULL", "NIF"},       {"T01_NOMB", "NULL", "Nombre"},
                {"T01_NMUDOM", "NULL", "Nombre del municipio"}, {"T01_SIGLDOM", "NULL", "Vía"},
-               {"T01_PRODOM", "NULL", "Provincia"}, {"T01_PRETEL", "x'0102'", "Teléfono"}};
+               {"T01_PRODOM", "NULL", "Provincia"}, {"T01_PRETEL", "x'0102'", "Teléfono"},
+               {"T01_NOMB", "'DAN' || char(0) || 'ADO'", "Nombre"},
+               {"T01_NOMB", "replace(hex(zeroblob(21)), '0', 'D')", "Nombre"}};
   for (const Dano& d : danos) {
     SCOPED_TRACE(d.columna);
     const Long danado = bases.declarante("22222222J", "DANADO");
