@@ -1,6 +1,5 @@
 #include "core/RegistroTabla.h"
 
-#include <QScopeGuard>
 #include <QStringList>
 #include <map>
 
@@ -118,13 +117,6 @@ void RegistroTabla::Actualizar() { escribirPorClave(tabla_.actualizarSql(), guar
 void RegistroTabla::Borrar() { escribirPorClave(tabla_.borrarSql(), {}); }
 
 void RegistroTabla::BorrarSiHay() { gConexion().ejecutarPreparada(tabla_.borrarSql(), {codigo()}); }
-
-void RegistroTabla::Seleccionar() {
-  const auto rs = ConsultarFilasDeclaraciones(tabla_.seleccionarSql(), {codigo()});
-  const auto cierre = qScopeGuard([&] { rs->close(); });
-  if (rs->eof()) return;
-  for (std::size_t i = 0; i < tabla_.campos().size(); ++i) valores_.asignar(i, rs->field(tabla_.columna(i).nombre));
-}
 
 void RegistroTabla::escribirPorClave(const QString& sql, dao::Parametros parametros) {
   parametros.push_back(valores_.valor(tabla_.clave()));

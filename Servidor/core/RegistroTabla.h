@@ -74,9 +74,6 @@ class RegistroTabla {
   void Borrar();
   // Deletes the row of the key; none there is no error.
   void BorrarSiHay();
-  // The stored row of the key into the values, when there is one. A cell
-  // that holds no value of its column's kind is an error naming it (3421).
-  void Seleccionar();
 
  private:
   Variant guardado(std::size_t i) const;

@@ -88,8 +88,7 @@ QString TextoDeCelda(const Variant& valor);
 void ComprobarCelda(const dao::Recordset& filas, int columna, dao::Recordset::Numero clase);
 // Whether a cell of the current row is Null or passes ComprobarCelda as its column declares.
 bool CeldaLegible(const dao::Recordset& filas, int columna);
-// The rows of returns and declarants (a model row, the stocks carried over,
-// a header, a declarant), left open: each cell checked by ComprobarCelda, a
+// The rows of returns (a model row, the stocks carried over, a header), left open: each cell checked by ComprobarCelda, a
 // Null in a number column refused as holding no number, the columns
 // `enteros` as 16-bit whole numbers whatever their stored type.
 std::shared_ptr<dao::Recordset> ConsultarFilasDeclaraciones(const QString& sql, const dao::Parametros& parametros,

@@ -12,8 +12,8 @@ class cZunoT01 : public RegistroTabla {
   void Modificar() { Actualizar(); }
   // The declarant array of the stored row of the key, as far as it reads: a
   // column holding Null, or no value of its field (a text or a blob in a
-  // number column, a number out of its range), travels as Null. No row: the
-  // record's own values.
+  // number column, a number out of its range, a text holding a NUL or wider
+  // than its column), travels as Null. No row: the record's own values.
   plataforma::VariantArray SeleccionarLegible();
   Variant ObtenerDeclarantes();
   // The code of the declarant holding that NIF; 0 when none does.
