@@ -102,6 +102,24 @@ TEST_F(Registro553, ADamagedEarlierReturnIsToldAndTheNewReturnStartsEmpty) {
             "(cZunoTipologia8.CargarExisFinales)");
 }
 
+// A header whose declarant cannot be read is no declarant's earlier return:
+// the new return carries its own declarant's stocks, and nothing is said.
+TEST_F(Registro553, AHeaderWhoseDeclarantCannotBeReadStopsNoCarryOver) {
+  bases.fila553(bases.cabecera("553", 2010, "2", "03"), {"EXFIN1=123456"});
+  const Long ajena = bases.cabecera("553", 2010, "2", "06");
+  bases.fila553(ajena, {"EXFIN1=700"});
+  const Long nueva = bases.cabecera("553", 2010, "2", "09");
+  for (const char* declarante : {"5.5", "NULL", "'cinco'"}) {
+    bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_CSDE = %1 where T02_SECDEC = %2")
+                        .arg(QLatin1String(declarante))
+                        .arg(ajena)});
+    Respuestas respuestas({1});
+    cZuno553& r = abrir(nueva, 2010, "2", 9);
+    EXPECT_EQ(get(r, "EXINI1"), 1234.56) << declarante;
+    EXPECT_TRUE(respuestas.textos.isEmpty()) << declarante << ": " << respuestas.textos.join(u'\n').toStdString();
+  }
+}
+
 // A header field that cannot be read is left out of the return's name; in
 // Basque the sentence and the caption are Basque.
 TEST_F(Registro553, ADamagedEarlierReturnIsNamedByWhatOfItCanBeRead) {
