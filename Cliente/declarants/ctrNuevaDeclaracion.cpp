@@ -246,7 +246,12 @@ void ctrNuevaDeclaracion::MostrarPanel() {
   for (const char* c : {"txtAdmCom", "txtEjercicio", "txtPeriodo", "txtModelo", "picAdmCom", "picModelo", "picPeriodo",
                         "chkTarifa"})
     f_.control(QString::fromLatin1(c))->setEnabled(nuevo);
-  if (nuevo) f_.control(u"txtEjercicio")->setFocus();
+  // The year proposed is selected, as in a box entered by Tab: a year typed replaces it.
+  if (nuevo) {
+    auto* ejercicio = f_.control<QLineEdit>(u"txtEjercicio");
+    ejercicio->setFocus(Qt::TabFocusReason);
+    ejercicio->selectAll();
+  }
   f_.control(u"picCAE")->setEnabled(true);
 }
 
@@ -365,7 +370,7 @@ void ctrNuevaDeclaracion::AbrirSelector(Selector s) {
   else if (s == Selector::Periodo) d.CargaPeriodos(this);
   else if (s == Selector::CAE) d.CargarTiposCAE(this);
   QTreeWidget* l = lista(s);
-  buscado_.clear();
+  buscado_.reiniciar();
   ColocarLista(s);
   l->show();
   l->raise();
@@ -376,7 +381,7 @@ void ctrNuevaDeclaracion::AbrirSelector(Selector s) {
   for (int i = 0; i < l->topLevelItemCount(); ++i)
     if (l->topLevelItem(i)->text(0) == texto) elegido = l->topLevelItem(i);
   if (elegido) {
-    l->setCurrentItem(elegido);
+    HacerActual(l, elegido);
     l->scrollToItem(elegido);
   }
   l->setFocus();
@@ -433,29 +438,6 @@ void ctrNuevaDeclaracion::ColocarLista(Selector s) {
   l->setGeometry(sitio);
 }
 
-// What is typed in a picker, through the text fields' filter, selects its
-// first entry that begins with what was typed since it opened; a character
-// that leads to none starts anew.
-void ctrNuevaDeclaracion::Buscar(Selector s, QChar caracter) {
-  QTreeWidget* l = lista(s);
-  const auto empiezaPor = [l](const QString& texto) -> QTreeWidgetItem* {
-    for (int i = 0; !texto.isEmpty() && i < l->topLevelItemCount(); ++i)
-      if (l->topLevelItem(i)->text(0).startsWith(texto, Qt::CaseInsensitive)) return l->topLevelItem(i);
-    return nullptr;
-  };
-  const bool borrar = caracter == QChar(8);
-  if (borrar) buscado_.chop(1);
-  else buscado_ += caracter;
-  QTreeWidgetItem* elegido = empiezaPor(buscado_);
-  if (!elegido && !borrar) elegido = empiezaPor(buscado_ = caracter);
-  if (!elegido) {
-    buscado_.clear();
-    return;
-  }
-  l->setCurrentItem(elegido);
-  l->scrollToItem(elegido);
-}
-
 // A key in a picker or on its button. In the picker Enter and Tab take the
 // entry (Tab then moves on), Escape closes it; a character typed on the
 // button opens the picker; a typed character searches it. True: the key is done.
@@ -481,7 +463,8 @@ bool ctrNuevaDeclaracion::TeclaEnSelector(Selector s, QObject* objeto, const QKe
   const Integer aceptado = CaracterAceptable(tecleado <= 255 ? static_cast<Integer>(tecleado) : Integer{0});
   if (aceptado == 0 || (!enLista && borrar)) return true;
   if (!enLista) manejar("AbrirSelector", [this, s] { AbrirSelector(s); });
-  if (lista(s)->isVisible()) Buscar(s, QChar(char16_t(aceptado)));
+  // What is typed, through the text fields' filter, searches the picker.
+  if (lista(s)->isVisible()) buscado_.buscar(lista(s), 0, QChar(char16_t(aceptado)));
   return true;
 }
 

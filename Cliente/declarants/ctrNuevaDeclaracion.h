@@ -4,6 +4,7 @@
 
 #include "variant/Variant.h"
 #include "ventanas/Formulario.h"
+#include "ventanas/Listas.h"
 
 class QKeyEvent;
 class QTreeWidget;
@@ -51,7 +52,6 @@ class ctrNuevaDeclaracion : public QWidget {
   bool ComprobarPeriodo(const QString& caption);
   void AbrirSelector(Selector s);
   void TomarElemento(Selector s);
-  void Buscar(Selector s, QChar caracter);
   void ColocarLista(Selector s);
   bool TeclaEnSelector(Selector s, QObject* objeto, const QKeyEvent& tecla);
   void Aceptar();
@@ -67,5 +67,5 @@ class ctrNuevaDeclaracion : public QWidget {
 
   Formulario f_;
   bool Saliendo = false;
-  QString buscado_;  // what was typed in the open picker
+  BusquedaTecleada buscado_;  // what is typed in the open picker
 };

@@ -70,7 +70,9 @@ frmZunoExpDeclarantes::frmZunoExpDeclarantes()
   for (QTreeWidget* l : {lista(u"lsvDeclarantes"), lista(u"lsvDeclarantesExp")}) {
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->installEventFilter(this);
+    // A declarant chosen by the keys counts as one clicked.
     connect(l, &QTreeWidget::itemClicked, this, [this, l] { Click(l); });
+    connect(l, &QTreeWidget::currentItemChanged, this, [this, l] { Click(l); });
     connect(l, &QTreeWidget::itemDoubleClicked, this, [this, l] {
       if (l->topLevelItemCount() == 0) return;
       if (l == lista(u"lsvDeclarantes")) {
@@ -156,13 +158,13 @@ void frmZunoExpDeclarantes::MoverUnoF() {
   if (seleccionado(origen)) {
     QTreeWidgetItem* fuente = origen->currentItem();
     auto* movido = new QTreeWidgetItem(destino, {fuente->text(0), fuente->text(1), fuente->text(2)});
-    destino->setCurrentItem(movido);
+    HacerActual(destino, movido);
     OrdenarLista(destino, 1, {}, nullptr);
     movido->setSelected(false);
     const int posicion = origen->indexOfTopLevelItem(fuente);
     delete fuente;
     if (origen->topLevelItemCount() > 0) {
-      origen->setCurrentItem(origen->topLevelItem(std::min(posicion, origen->topLevelItemCount() - 1)));
+      HacerActual(origen, origen->topLevelItem(std::min(posicion, origen->topLevelItemCount() - 1)));
       origen->setFocus();
     }
     PresentaBotones();
@@ -177,7 +179,7 @@ void frmZunoExpDeclarantes::MoverUnoB() {
     QTreeWidgetItem* fuente = origen->currentItem();
     destino->setSortingEnabled(false);
     auto* movido = new QTreeWidgetItem(destino, {fuente->text(0), fuente->text(1), fuente->text(2)});
-    destino->setCurrentItem(movido);
+    HacerActual(destino, movido);
     OrdenarLista(destino, 1, {}, nullptr);
     movido->setSelected(false);
     const QSignalBlocker sinSenales(origen);
@@ -232,10 +234,7 @@ void frmZunoExpDeclarantes::Cancelar() {
 void frmZunoExpDeclarantes::Activar() {
   QApplication::processEvents();
   QTreeWidget* origen = lista(u"lsvDeclarantes");
-  if (origen->topLevelItemCount() > 0) {
-    origen->setCurrentItem(origen->topLevelItem(0));
-    origen->topLevelItem(0)->setSelected(true);
-  }
+  if (origen->topLevelItemCount() > 0) HacerActual(origen, origen->topLevelItem(0));
   Deshabilitar_menu();
   Click(origen);
 }

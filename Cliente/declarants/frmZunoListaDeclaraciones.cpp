@@ -331,7 +331,7 @@ void frmZunoListaDeclaraciones::ModoLista() {
     QTreeWidget* l = lista();
     if (QTreeWidgetItem* elemento = l->currentItem()) {
       l->scrollToItem(elemento);
-      elemento->setSelected(true);
+      HacerActual(l, elemento);
     }
     l->setFocus();
     CaptionEditar();

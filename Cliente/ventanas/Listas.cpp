@@ -1,5 +1,6 @@
 #include "ventanas/Listas.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -36,7 +37,7 @@ void seleccionar(QTreeWidget* lista, int fila, bool siempreALaVista) {
   if (lista->topLevelItemCount() == 0) return;
   QTreeWidgetItem* elemento = lista->topLevelItem(fila);
   if (!elemento) throw plataforma::Error::runtime(plataforma::errores::SubindiceFueraDeIntervalo);
-  lista->setCurrentItem(elemento);
+  HacerActual(lista, elemento);
   if (siempreALaVista || lista->isVisible()) lista->scrollToItem(elemento);
 }
 
@@ -167,6 +168,43 @@ void OrdenarLista(QTreeWidget* lista, int columna, const QList<QWidget*>& contro
     marcador->setVisible(false);
   }
   if (lista->isVisible() && lista->currentItem()) lista->scrollToItem(lista->currentItem());
+}
+
+int PrimeraVisible(const QTreeWidget* lista) {
+  int columna = 0;
+  while (columna + 1 < lista->columnCount() && lista->isColumnHidden(columna)) ++columna;
+  return columna;
+}
+
+void HacerActual(QTreeWidget* lista, QTreeWidgetItem* elemento) {
+  lista->setCurrentItem(elemento, PrimeraVisible(lista),
+                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool BusquedaTecleada::buscar(QTreeWidget* lista, int columna, QChar caracter) {
+  const auto buscarTexto = [&](const QString& texto) -> QTreeWidgetItem* {
+    QTreeWidgetItem* primera = nullptr;
+    for (int i = 0; !texto.isEmpty() && i < lista->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* e = lista->topLevelItem(i);
+      if (e->text(columna).compare(texto, Qt::CaseInsensitive) == 0) return e;
+      if (!primera && e->text(columna).startsWith(texto, Qt::CaseInsensitive)) primera = e;
+    }
+    return primera;
+  };
+  if (!reloj_.isValid() || reloj_.elapsed() >= QApplication::keyboardInputInterval()) buscado_.clear();
+  reloj_.start();
+  const bool borrar = caracter == QChar(8);
+  if (borrar) buscado_.chop(1);
+  else buscado_ += caracter;
+  QTreeWidgetItem* elegido = buscarTexto(buscado_);
+  if (!elegido && !borrar) elegido = buscarTexto(buscado_ = caracter);
+  if (!elegido) {
+    buscado_.clear();
+    return false;
+  }
+  HacerActual(lista, elegido);
+  lista->scrollToItem(elegido);
+  return true;
 }
 
 void SeleccionarPrimero(QTreeWidget* lista) { seleccionar(lista, 0, true); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
@@ -49,6 +50,30 @@ QString ExisteValorLista(const QTreeWidget* lista, const QString& clave);
 // controls named lblCol1, lblCol2 ... stand side by side from the list's left
 // edge. The marker and the labels may be absent.
 void OrdenarLista(QTreeWidget* lista, int columna, const QList<QWidget*>& controles, QWidget* marcador);
+
+// Makes the item the list's current row and its one selected row. The current
+// cell stands on the first column shown: on a hidden one the keys would move
+// the current row and leave the selection behind.
+void HacerActual(QTreeWidget* lista, QTreeWidgetItem* elemento);
+// The first column the list shows (0 when it shows none).
+int PrimeraVisible(const QTreeWidget* lista);
+
+// What is typed in a list selects its first row whose text in a column begins
+// with all that was typed within a short pause (QApplication's keyboard input
+// interval), one that equals it before any other; a character that leads to
+// no row starts the search anew, Backspace takes the last one back.
+class BusquedaTecleada {
+ public:
+  // Selects and shows the row found for one more character in that column;
+  // false when none is: the selection stays and the next character starts anew.
+  bool buscar(QTreeWidget* lista, int columna, QChar caracter);
+  // What comes next starts a search.
+  void reiniciar() { buscado_.clear(); }
+
+ private:
+  QString buscado_;
+  QElapsedTimer reloj_;
+};
 
 // Select the first, the last or the n-th item (from 1) and scroll it into view.
 void SeleccionarPrimero(QTreeWidget* lista);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
@@ -150,30 +151,56 @@ QString Selector::seleccionada() const {
   return elemento && elemento->isSelected() ? Clave(elemento) : QString();
 }
 
-void Selector::abrirEn(QPoint punto, const QString& servido, const QString& actual) {
-  servido_ = servido;
-  if (const QWidget* padre = parentWidget()) {
-    punto.setX(std::max(0, std::min(punto.x(), padre->width() - width())));
-    punto.setY(std::max(0, std::min(punto.y(), padre->height() - height())));
+// The part of the parent that shows on the screen: inside every widget that
+// holds it (a scrolled frame shows only some of it) and inside the screen.
+QRect Selector::zonaVisible() const {
+  const QWidget* padre = parentWidget();
+  QRect zona = padre->rect();
+  for (const QWidget* w = padre->parentWidget(); w; w = w->parentWidget())
+    zona &= QRect(padre->mapFrom(w, QPoint(0, 0)), w->size());
+  if (const QScreen* pantalla = screen()) {
+    const QRect disponible = pantalla->availableGeometry();
+    zona &= QRect(padre->mapFromGlobal(disponible.topLeft()), disponible.size());
   }
-  move(punto);
+  return zona;
+}
+
+void Selector::abrir(QPoint debajo, int arriba, const QString& servido, const QString& actual) {
+  servido_ = servido;
+  if (parentWidget()) {
+    QRect zona = zonaVisible();
+    if (zona.isEmpty()) zona = parentWidget()->rect();  // not shown yet
+    debajo.setX(std::max(zona.left(), std::min(debajo.x(), zona.right() + 1 - width())));
+    if (debajo.y() + height() > zona.bottom() + 1)
+      debajo.setY(arriba - height() >= zona.top() ? arriba - height()
+                                                  : std::max(zona.top(), zona.bottom() + 1 - height()));
+    debajo.setY(std::max(debajo.y(), zona.top()));
+  }
+  move(debajo);
   show();
   raise();
+  buscado_.reiniciar();
   if (topLevelItemCount() == 0) return;
   QTreeWidgetItem* elemento = fila(actual);
   if (!elemento) elemento = topLevelItem(0);
-  // In a hidden column the keys would move the current row but not the selection.
-  int visible = 0;
-  while (visible + 1 < columnCount() && isColumnHidden(visible)) ++visible;
-  setCurrentItem(elemento, visible);
-  elemento->setSelected(true);
+  HacerActual(this, elemento);
   scrollToItem(elemento);
   setFocus(Qt::OtherFocusReason);
 }
 
+void Selector::abrirEn(QPoint punto, const QString& servido, const QString& actual) {
+  abrir(punto, punto.y(), servido, actual);
+}
+
 void Selector::abrirBajo(const QWidget* ancla, const QString& servido, const QString& actual) {
-  const QPoint esquina = ancla->mapTo(window(), QPoint(0, ancla->height()));
-  abrirEn(parentWidget() ? parentWidget()->mapFrom(window(), esquina) : esquina, servido, actual);
+  const QWidget* padre = parentWidget() ? parentWidget() : window();
+  const QPoint esquina = padre->mapFrom(window(), ancla->mapTo(window(), QPoint(0, 0)));
+  abrir(esquina + QPoint(0, ancla->height()), esquina.y(), servido, actual);
+}
+
+// Typed characters search the first column shown, the code, by all that was typed.
+void Selector::keyboardSearch(const QString& texto) {
+  for (const QChar c : texto) buscado_.buscar(this, PrimeraVisible(this), c);
 }
 
 void Selector::cerrar() { ocultar(); }
@@ -228,8 +255,7 @@ void Selector::mouseReleaseEvent(QMouseEvent* e) {
 void Selector::mouseDoubleClickEvent(QMouseEvent* e) {
   QTreeWidgetItem* elemento = itemAt(e->position().toPoint());
   if (!elemento) return;
-  setCurrentItem(elemento);
-  elemento->setSelected(true);
+  HacerActual(this, elemento);
   elegir();
 }
 

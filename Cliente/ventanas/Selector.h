@@ -7,16 +7,18 @@
 #include <span>
 
 #include "ventanas/Formulario.h"
+#include "ventanas/Listas.h"
 
 // A pick list: a report-style list hidden until it opens for a control of
 // its window (a box, a line), over the other controls. Its rows carry a key
 // and one text per column; a row may be unavailable (greyed: picking it is
 // refused). A click on a row picks it, as Enter picks the selected row (a
 // click on an empty list closes it); Escape or the loss of the focus to
-// another control of the window closes it; typed characters search it as the
-// text fields' filter lets them through. The list keeps the name of what it
-// was last opened for (`servido`) until it opens again. Consecutive rows of
-// one key are one entry spread over several rows: any of them picks the key.
+// another control of the window closes it; typed characters, as the text
+// fields' filter lets them through, search its first column shown by all
+// that was typed (BusquedaTecleada). The list keeps the name of what it was
+// last opened for (`servido`) until it opens again. Consecutive rows of one
+// key are one entry spread over several rows: any of them picks the key.
 class Selector : public QTreeWidget {
   Q_OBJECT
  public:
@@ -50,10 +52,12 @@ class Selector : public QTreeWidget {
   // The key of the selected row; "" when none.
   QString seleccionada() const;
 
-  // Opens for `servido` with its top-left corner at `punto` of its parent
-  // (moved back inside the parent where it would pass an edge), or just
-  // below `ancla`, with the row of key `actual` selected, else the first
-  // row, and takes the focus. An empty list opens without either.
+  // Opens for `servido` with its top-left corner at `punto` of its parent,
+  // or just below `ancla`, with the row of key `actual` selected, else the
+  // first row, and takes the focus. An empty list opens without either. It
+  // opens where it shows whole on the screen, in the part of its parent
+  // that shows: moved back in at the sides, and above its anchor (its
+  // bottom at `punto`, or at the top of `ancla`) when there is no room below.
   void abrirEn(QPoint punto, const QString& servido, const QString& actual = {});
   void abrirBajo(const QWidget* ancla, const QString& servido, const QString& actual = {});
   const QString& servido() const { return servido_; }
@@ -76,8 +80,11 @@ class Selector : public QTreeWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void keyboardSearch(const QString& texto) override;
 
  private:
+  void abrir(QPoint debajo, int arriba, const QString& servido, const QString& actual);
+  QRect zonaVisible() const;
   QTreeWidgetItem* fila(const QString& clave) const;
   int ultimaVisible() const;
   void ajustarColumnas(QTreeWidgetItem& elemento);
@@ -90,6 +97,7 @@ class Selector : public QTreeWidget {
   QString servido_;
   bool ocultando_ = false;
   int anchoMaximo_ = 0;  // pixels; 0: none
+  BusquedaTecleada buscado_;
 };
 
 namespace tipo {

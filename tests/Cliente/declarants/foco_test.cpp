@@ -133,6 +133,80 @@ TEST_F(Teclado, TheListOfReturnsOfARecentDeclarantTakesItsKeysAtOnce) {
   EXPECT_EQ(abrirVecina(Qt::Key_Up), d[1]);
 }
 
+// Where the keys leave a list: the rows highlighted and the current row, as "1 / 1".
+QString marcadas(QTreeWidget* l) {
+  QStringList filas;
+  for (QTreeWidgetItem* e : l->selectedItems()) filas << QString::number(l->indexOfTopLevelItem(e));
+  return filas.join(u',') + QStringLiteral(" / ") + QString::number(l->indexOfTopLevelItem(l->currentItem()));
+}
+
+// The arrows move the selection and the current row together, Enter opens the
+// selected return, and the list comes back on it: Down then goes to the next.
+TEST_F(Teclado, TheArrowsAndEnterActOnTheSelectedReturn) {
+  const std::array<Long, 3> tres = tresDeclaraciones();
+  const std::array<Long, 4> d = {tres[0], tres[1], tres[2], bases.cabecera("562", 2010, "2", "12")};
+  menuDeclarante(3);
+  QTreeWidget* l = declaraciones();
+  ASSERT_TRUE(l);
+  for (int i = 0; i < 4; ++i) tecla(Qt::Key_Up);
+  EXPECT_EQ(marcadas(l), "0 / 0");
+  tecla(Qt::Key_Down);
+  EXPECT_EQ(marcadas(l), "1 / 1");
+  tecla(Qt::Key_Down);
+  EXPECT_EQ(marcadas(l), "2 / 2");
+  tecla(Qt::Key_Return);
+  VentanaAutoliquidacion* w = abierta();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->registro().SECDEC(), d[2]);
+  PulsarYEsperar(w->formulario().control(u"picCancelar"));
+  ASSERT_FALSE(abierta());
+  l = declaraciones();
+  ASSERT_TRUE(l);
+  EXPECT_EQ(marcadas(l), "2 / 2");
+  tecla(Qt::Key_Down);
+  EXPECT_EQ(marcadas(l), "3 / 3");
+  tecla(Qt::Key_Return);
+  w = abierta();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->registro().SECDEC(), d[3]);
+  PulsarYEsperar(w->formulario().control(u"picCancelar"));
+  // Home, End, Page Up and Page Down move both too, and the panel leaves them so.
+  l = declaraciones();
+  ASSERT_TRUE(l);
+  EXPECT_EQ(marcadas(l), "3 / 3");
+  const std::pair<Qt::Key, const char*> saltos[] = {
+      {Qt::Key_Home, "0 / 0"}, {Qt::Key_End, "3 / 3"}, {Qt::Key_PageUp, "0 / 0"}, {Qt::Key_PageDown, "3 / 3"}};
+  for (auto [salto, esperado] : saltos) {
+    tecla(salto);
+    EXPECT_EQ(marcadas(l), esperado) << salto;
+  }
+  tecla(Qt::Key_Up);
+  tecla(Qt::Key_N, Qt::AltModifier);
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(marcadas(l), "2 / 2");
+  pulsar(frmZunoListaDeclaraciones::abierta()->findChild<QWidget*>(QStringLiteral("picCerrar")));
+  EXPECT_EQ(marcadas(l), "2 / 2");
+}
+
+// Down in the list of declarants highlights the next row alone, which Enter opens.
+TEST_F(Teclado, DownInTheListOfDeclarantsHighlightsOneRow) {
+  bases.declarante("22222222J", "OTRO S.A.");
+  bases.declarante("33333333P", "TERCERO S.A.");
+  menuDeclarante(1);
+  frmZunoListaDeclarantes* w = frmZunoListaDeclarantes::abierta();
+  ASSERT_TRUE(w);
+  QTreeWidget* l = w->formulario().control<QTreeWidget>(u"lsvDeclarantes");
+  EXPECT_EQ(marcadas(l), "0 / 0");
+  tecla(Qt::Key_Down);
+  EXPECT_EQ(marcadas(l), "1 / 1");
+  tecla(Qt::Key_Down);
+  EXPECT_EQ(marcadas(l), "2 / 2");
+  const QString nif = l->currentItem()->text(1);
+  tecla(Qt::Key_Return);
+  ASSERT_TRUE(frmZunoListaDeclaraciones::abierta());
+  EXPECT_EQ(frmZunoListaDeclaraciones::abierta()->formulario().control<QLabel>(u"lblDNI")->text(), nif);
+}
+
 // The colours the list's picture buttons show inside their edges, in order, as names.
 QStringList fondos(const Formulario& f) {
   QStringList colores;

@@ -491,6 +491,39 @@ TEST(Fichero, TheDeclarantsChosenInTheSelectionWindowAreTheOnesExported) {
   pulsar(fichero->formulario(), "picContinuar");
 }
 
+// A declarant chosen with Down offers ">" as one clicked does, and ">" moves it.
+TEST(Fichero, ADeclarantChosenByTheKeysCanBeMoved) {
+  Entorno e;
+  for (const char* nif : {"33333333P", "11111111H", "22222222J"}) {
+    QList<Variant> d = conocido;
+    d[0] = nif;
+    e.declarante(d);
+  }
+  auto* ventana = new frmZunoExpDeclarantes;
+  const Formulario& f = ventana->formulario();
+  auto* todos = f.control<QTreeWidget>(u"lsvDeclarantes");
+  auto* elegidos = f.control<QTreeWidget>(u"lsvDeclarantesExp");
+  ventana->show();
+  ventana->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+  pulsar(f, "picTodosF");
+  for (const char* nif : {"22222222J", "11111111H"}) {
+    elegirNif(elegidos, nif);
+    pulsar(f, "picUnoB");
+  }
+  // The declarant taken back stands unselected in a list that has the focus.
+  ASSERT_EQ(columna(todos, 1), (QStringList{"11111111H", "22222222J"}));
+  ASSERT_EQ(QApplication::focusWidget(), todos);
+  EXPECT_FALSE(f.control(u"picUnoF")->isEnabled());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(todos->selectedItems(), QList<QTreeWidgetItem*>{todos->topLevelItem(1)});
+  EXPECT_TRUE(f.control(u"picUnoF")->isEnabled());
+  pulsar(f, "picUnoF");
+  EXPECT_EQ(columna(todos, 1), QStringList{"11111111H"});
+  EXPECT_EQ(columna(elegidos, 1), (QStringList{"22222222J", "33333333P"}));
+  delete ventana;
+}
+
 }  // namespace
 
 // Values reach the statements only bound: twenty times the lines prepare no other statement text.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <functional>
 #include <QLineEdit>
@@ -217,6 +218,24 @@ TEST(Panel, ProposesThePeriodAfterTheLastReturn) {
     EXPECT_EQ(gNuevaDec().Periodo(), c.periodoPropuesto);
     EXPECT_EQ(gNuevaDec().Modelo(), c.modeloPropuesto);
   }
+}
+
+// The proposed fiscal year is selected as the panel opens: a year typed replaces it.
+TEST(Panel, AYearTypedReplacesTheOneProposed) {
+  Panel p;
+  plataforma::VariantArray lista(0, 12, 0, 1);
+  lista(2, 1) = "2015";
+  lista(3, 1) = "2";
+  lista(4, 1) = "12";
+  lista(5, 1) = "561";
+  gListaDeclaraciones().BufferDeclaraciones = lista;
+  p.panel->NuevaDeclaracion();
+  auto* ejercicio = p.control<QLineEdit>("txtEjercicio");
+  ASSERT_EQ(ejercicio->text(), "2016");
+  ASSERT_EQ(QApplication::focusWidget(), ejercicio);
+  QTest::keyClicks(QApplication::focusWidget(), "2015");
+  EXPECT_EQ(ejercicio->text(), "2015");
+  EXPECT_EQ(gNuevaDec().Ejercicio(), 2015);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -7,6 +9,7 @@
 
 #include "AplicacionQt.h"
 #include "ventanas/Formulario.h"
+#include "ventanas/Listas.h"
 #include "ventanas/Selector.h"
 
 namespace {
@@ -105,10 +108,13 @@ TEST_F(SelectorAbierto, OpensUnderItsAnchorWithTheCurrentRowElseTheFirst) {
   EXPECT_EQ(selector->servido(), "txtEpigrafe_1");  // kept after it closes
 }
 
-TEST_F(SelectorAbierto, StaysInsideItsWindow) {
+// Where there is no room below, the list opens above its anchor.
+TEST_F(SelectorAbierto, StaysInsideItsWindowAboveItsAnchorWhereNoRoomBelow) {
   selector->abrirEn(QPoint(650, 390), "x");
   EXPECT_EQ(selector->x(), ventana.width() - selector->width());
-  EXPECT_EQ(selector->y(), ventana.height() - selector->height());
+  EXPECT_EQ(selector->y(), 390 - selector->height());
+  selector->abrirBajo(otra, otra->objectName());
+  EXPECT_EQ(selector->pos(), QPoint(20, 300 - selector->height()));
 }
 
 TEST_F(SelectorAbierto, AClickEnterAndADoubleClickPickTheRowsKey) {
@@ -192,6 +198,73 @@ TEST_F(SelectorAbierto, TypedCharactersSearchThroughTheTextFilter) {
   QTest::keyClicks(selector, "b");
   EXPECT_EQ(selector->seleccionada(), "_B2");
   EXPECT_TRUE(selector->isVisible());
+}
+
+// The code lists of three pickers as they fill the one pick list, codes in
+// the read database's order: 555's products (a hidden code column and
+// continuation rows), 570's epigraphs (the same) and 564's (code and name,
+// keyed by row).
+struct ListaDeCodigos {
+  const char* nombre;
+  bool continuacion;
+  QStringList codigos;
+};
+const ListaDeCodigos listasDeCodigos[] = {
+    {"555", true, {"10", "11", "12", "13", "14", "15", "20", "21", "22", "23", "24"}},
+    {"570", true, {"1.1", "1.10", "1.11", "1.12", "1.13", "1.14", "1.15", "1.2.1", "1.2.2", "1.3", "1.4", "2"}},
+    {"564", false, {"1.1", "1.2.1", "1.2.2", "1.3", "1.4", "1.5", "1.6", "1.8", "1.9", "1.10", "1.11", "1.12"}},
+};
+
+void rellenar(Selector* s, const ListaDeCodigos& l) {
+  const Selector::Columna tres[] = {{{}, 0}, {{}, 500}, {"Descripción", 5000}};
+  const Selector::Columna dos[] = {{{}, 500}, {"Descripción", 5000}};
+  s->ponerColumnas(l.continuacion ? std::span<const Selector::Columna>(tres) : std::span<const Selector::Columna>(dos));
+  for (int i = 0; i < l.codigos.size(); ++i) {
+    const QString& codigo = l.codigos[i];
+    if (l.continuacion) s->anadirFila(codigo, {codigo, codigo, "Producto " + codigo});
+    else s->anadirFila(QString::number(i + 1), {codigo, "Epígrafe " + codigo});
+  }
+}
+
+// Types each burst at once, after a pause but the first, then Enter: the code
+// of the row the list hands over; "" when none. A pause of 0 makes a burst's
+// first character start anew; one of an hour holds the rest of it together
+// however slow the machine.
+QString teclearYElegir(Selector* s, const QStringList& rafagas) {
+  const int pausa = QApplication::keyboardInputInterval();
+  QSignalSpy elegidas(s, &Selector::elegida);
+  for (const QString& r : rafagas) {
+    QApplication::setKeyboardInputInterval(&r == &rafagas.front() ? 3600000 : 0);
+    QTest::keyClick(QApplication::focusWidget(), r[0].toLatin1());
+    QApplication::setKeyboardInputInterval(3600000);
+    QTest::keyClicks(QApplication::focusWidget(), r.mid(1));
+  }
+  QApplication::setKeyboardInputInterval(pausa);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  return elegidas.isEmpty() ? QString() : s->celda(elegidas[0][0].toString(), PrimeraVisible(s));
+}
+
+// A code typed within the pause picks that code, a repeated character and a
+// code that begins another alike; after a pause a character starts anew.
+TEST_F(SelectorAbierto, ATypedCodePicksThatCode) {
+  struct Caso {
+    const char* lista;
+    QStringList rafagas;
+    const char* elegido;
+  } casos[] = {
+      {"555", {"11"}, "11"},      {"555", {"22"}, "22"},    {"555", {"1"}, "10"},      {"555", {"1", "2"}, "20"},
+      {"570", {"1.1"}, "1.1"},    {"570", {"1.10"}, "1.10"}, {"570", {"1.2.2"}, "1.2.2"}, {"570", {"2"}, "2"},
+      {"564", {"1.1"}, "1.1"},    {"564", {"1.10"}, "1.10"}, {"570", {"1.1", "2"}, "2"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.lista) + " " + c.rafagas.join(u'|').toStdString());
+    const auto l = std::find_if(std::begin(listasDeCodigos), std::end(listasDeCodigos),
+                                [&](const ListaDeCodigos& d) { return QLatin1String(d.nombre) == QLatin1String(c.lista); });
+    ASSERT_NE(l, std::end(listasDeCodigos));
+    rellenar(selector, *l);
+    abrir();
+    EXPECT_EQ(teclearYElegir(selector, c.rafagas).toStdString(), c.elegido);
+  }
 }
 
 // A description longer than the last column is shown whole over lines of

@@ -17,6 +17,7 @@
 #include "production/frmZunoProduccion.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
+#include "ventanas/Selector.h"
 
 // On a screen of 800 x 600 pixels, every return window opens inside the main
 // window's area, on its first row, and each of its controls shows there or
@@ -167,6 +168,41 @@ TEST_F(PantallaPequena, TheButtonsOfATallWindowScrollIntoSightByTheirKeys) {
   QTest::keyClick(w->window(), Qt::Key_A, Qt::AltModifier);
   EXPECT_TRUE(aceptar->hasFocus());
   EXPECT_TRUE(seVe(w, aceptar));
+}
+
+// A pick list opens where it shows whole in the part of its window on the
+// screen: the deduction pickers of the 564 and the 581 on their last lines,
+// scrolled into sight at the bottom of the area, open above their buttons.
+TEST_F(PantallaPequena, ThePickersOfTheLastDeductionsOpenWhereTheyShow) {
+  const auto abreALaVista = [this](VentanaZuno* w, const char* nombre) {
+    SCOPED_TRACE(nombre);
+    QScrollArea* s = desplazable(w);
+    QWidget* boton = w->formulario().control(QString::fromLatin1(nombre));
+    s->ensureWidgetVisible(boton, 0, 0);
+    ASSERT_TRUE(seVe(w, boton));
+    pulsar(boton);
+    QWidget* lista = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<Selector*>(lista) && lista->isVisible());
+    EXPECT_TRUE(s->viewport()->rect().contains(enVista(w, lista)));
+    EXPECT_LE(enVista(w, lista).bottom(), enVista(w, boton).top());
+    QTest::keyClick(lista, Qt::Key_Escape);
+  };
+  VentanaZuno* w = abrir({"564", 2010, "1", "01"});
+  ASSERT_TRUE(w);
+  for (const char* boton : {"picDedEpi8", "picDedCon8"}) abreALaVista(w, boton);
+  w->Descargar();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // The 581 opens its deductions once a line has a quota.
+  w = abrir({"581", 2016, "1", "01", "20"});
+  ASSERT_TRUE(w);
+  pulsar(w->formulario().control(u"picEpi1"));
+  QTest::keyClicks(QApplication::focusWidget(), "1.1");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClicks(QApplication::focusWidget(), "1000");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(w->formulario().control(u"picDedEpi12")->isEnabled());
+  abreALaVista(w, "picDedEpi12");
 }
 
 }  // namespace
