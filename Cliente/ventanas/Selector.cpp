@@ -170,11 +170,10 @@ void Selector::abrir(QPoint debajo, int arriba, const QString& servido, const QS
   if (parentWidget()) {
     QRect zona = zonaVisible();
     if (zona.isEmpty()) zona = parentWidget()->rect();  // not shown yet
-    debajo.setX(std::max(zona.left(), std::min(debajo.x(), zona.right() + 1 - width())));
-    if (debajo.y() + height() > zona.bottom() + 1)
-      debajo.setY(arriba - height() >= zona.top() ? arriba - height()
-                                                  : std::max(zona.top(), zona.bottom() + 1 - height()));
-    debajo.setY(std::max(debajo.y(), zona.top()));
+    int y = debajo.y();
+    if (y + height() > zona.bottom() + 1)
+      y = arriba - height() >= zona.top() ? arriba - height() : zona.bottom() + 1 - height();
+    debajo = {std::max(zona.left(), std::min(debajo.x(), zona.right() + 1 - width())), std::max(zona.top(), y)};
   }
   move(debajo);
   show();
