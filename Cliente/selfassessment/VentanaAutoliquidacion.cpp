@@ -90,8 +90,9 @@ void VentanaAutoliquidacion::Conectar(CajaNum* caja) {
   const QByteArray nombre = caja->objectName().toLatin1();
   connect(caja, &CajaNum::entrada, this,
           [this, caja, nombre] { manejar((nombre + "_GotFocus").constData(), [&] { Entrar(caja); }); });
-  connect(caja, &CajaNum::salida, this,
-          [this, caja, nombre] { manejar((nombre + "_LostFocus").constData(), [&] { Salir(caja); }); });
+  connect(caja, &CajaNum::salida, this, [this, caja, nombre](Qt::FocusReason razon) {
+    manejar((nombre + "_LostFocus").constData(), [&] { Salir(caja, razon); });
+  });
   if (lineaDe(caja, &LineaImpuesto::cuota))
     connect(caja, &CajaNum::clic, this,
             [this, caja, nombre] { manejar((nombre + "_Click").constData(), [&] { SeleccionarTexto(caja); }); });
@@ -305,7 +306,7 @@ void VentanaAutoliquidacion::HabilitarLineas() {
   }
 }
 
-// The focus went past the lines while they were closed: it comes back to their first box.
+// Tab took the focus past the lines while they were closed: it comes back to their first box.
 void VentanaAutoliquidacion::EntrarEnLineas() {
   const QList<QWidget*>& controles = f_.controles();
   qsizetype primera = controles.size();
@@ -323,14 +324,16 @@ void VentanaAutoliquidacion::Entrar(CajaNum* caja) {
 
 // A base, a degree or the deductions: bound, shown as the record holds it; a
 // base or a degree then checks that its line's quota has no more than 13
-// digits, the focus going back to the line's base when it has.
-void VentanaAutoliquidacion::Salir(CajaNum* caja) {
+// digits, the focus going back to the line's base when it has. Left by Tab
+// for a control past the lines it opened, the focus goes into them; left
+// by a click or an access key, it stays where the user sent it.
+void VentanaAutoliquidacion::Salir(CajaNum* caja, Qt::FocusReason razon) {
   if (const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::cuota)) return SalirCuota(caja, *l);
   const bool cerradas = diseno_.condicionadas && !LineasAbiertas();
   Cambios();
   const com::Valores& datos = registro_.datos();
   if (const auto i = com::buscarTag(datos.campos(), tag(caja))) caja->setText(datos.texto(*i));
-  if (cerradas && LineasAbiertas()) EntrarEnLineas();
+  if (cerradas && razon == Qt::TabFocusReason && LineasAbiertas()) EntrarEnLineas();
   const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::base);
   if (!l) l = lineaDe(caja, &LineaImpuesto::grado);
   if (l) ValidarDigitosCuota(controlDe(l->cuota), controlDe(l->base));

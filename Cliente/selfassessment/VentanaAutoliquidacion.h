@@ -172,7 +172,7 @@ class VentanaAutoliquidacion : public VentanaZuno {
   void EntrarEnLineas();
   void Conectar(cajanum::CajaNum* caja);
   void Entrar(cajanum::CajaNum* caja);
-  void Salir(cajanum::CajaNum* caja);
+  void Salir(cajanum::CajaNum* caja, Qt::FocusReason razon);
   void SalirCuota(cajanum::CajaNum* caja, const LineaImpuesto& linea);
   void SalirCuotaMargen(cajanum::CajaNum* caja, const LineaImpuesto& linea);
   void Guardar();

@@ -2,13 +2,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDir>
 #include <QMdiArea>
 #include <QScreen>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
+#include <cstring>
 
 #include "com/Biblioteca.h"
 #include "ortulib/Ortulib.h"
@@ -20,6 +26,7 @@
 #include "shell/frmZunoIdioma.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Errores.h"
+#include "ventanas/Formulario.h"
 #include "ventanas/Puntero.h"
 #include "ventanas/VentanaZuno.h"
 #include "ventanas/frmZunoMsgBox.h"
@@ -79,6 +86,20 @@ const BotonBarra botones[] = {
 
 const char* const recientes[] = {"d1", "d2", "d3", "d4"};
 
+// The menus that the windows of declarants disable while they are open.
+const char* const menusDeclarantes[] = {"mnuDeclarante", "mnuUtil"};
+
+const ElementoMenu& elemento(const char* nombre) {
+  return *std::ranges::find_if(menus, [nombre](const ElementoMenu& m) { return m.nombre && !std::strcmp(m.nombre, nombre); });
+}
+
+// A menu of the bar carries its access key only while it is enabled: a
+// disabled one holds none, so that the key reaches the window's control.
+void rotular(QAction* a, const ElementoMenu& m) {
+  const QString texto = CadenaIdioma(m.cadena);
+  a->setText(m.padre || a->isEnabled() ? texto : SinMnemonico(texto));
+}
+
 // Whether the window a command opens exists in this program.
 bool disponible(const QString& nombre) {
   const VentanasDeclarantes& v = ventanasDeclarantes();
@@ -98,6 +119,27 @@ void conReloj(const std::function<void()>& orden) {
   QApplication::processEvents();
   PunteroNormal();
 }
+
+// Enter on a focused button presses it, as Space does; a dialog's default
+// button answers Enter only where the focus is elsewhere. Push buttons of
+// dialogs do so by themselves; check and option buttons keep Enter for the default.
+class BotonConIntro : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* tecla = static_cast<QKeyEvent*>(e);
+    if ((tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) ||
+        (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+      return false;
+    auto* boton = qobject_cast<QAbstractButton*>(objeto);
+    if (!boton || !boton->hasFocus() || qobject_cast<QCheckBox*>(boton) || qobject_cast<QRadioButton*>(boton))
+      return false;
+    if (const auto* p = qobject_cast<QPushButton*>(boton); p && (p->autoDefault() || p->isDefault())) return false;
+    boton->click();
+    return true;
+  }
+};
 
 // The first size holds the largest return windows (581, 564 from 10/2005)
 // with the menus and the toolbar, as far as the screen allows.
@@ -124,6 +166,12 @@ MDIZuno::MDIZuno() : area_(new QMdiArea(this)) {
   if (inicial.boundedTo(pantalla) != inicial) setWindowState(windowState() | Qt::WindowMaximized);
   crearMenus();
   crearBarra();
+  qApp->installEventFilter(new BotonConIntro(this));
+  menuBar()->installEventFilter(this);
+  auto* f10 = new QAction(this);
+  f10->setShortcut(Qt::Key_F10);
+  addAction(f10);
+  connect(f10, &QAction::triggered, this, &MDIZuno::AbrirMenus);
   Anadir_captions();
   unica = this;
   FijarAreaVentanas(area_);
@@ -218,24 +266,26 @@ void MDIZuno::Anadir_captions() {
   TraduccionesQt();
   setWindowTitle(CadenaIdioma(96));
   for (const ElementoMenu& m : menus)
-    if (m.nombre && m.cadena) {
-      QAction* a = accion(QString::fromUtf8(m.nombre));
-      a->setText(CadenaIdioma(m.cadena));
-      if (QMenu* submenu = menu(a->objectName())) submenu->setTitle(a->text());
-    }
+    if (m.nombre && m.cadena) rotular(accion(QString::fromUtf8(m.nombre)), m);
   for (const BotonBarra& b : botones) accion(QString::fromUtf8(b.clave))->setToolTip(CadenaIdioma(b.cadena));
 }
 
+void MDIZuno::habilitarMenus(bool habilitados) {
+  for (const char* nombre : menusDeclarantes) {
+    QAction* a = accion(QString::fromUtf8(nombre));
+    a->setEnabled(habilitados);
+    rotular(a, elemento(nombre));
+  }
+}
+
 void MDIZuno::Deshabilitar() {
-  menu(QStringLiteral("mnuDeclarante"))->menuAction()->setEnabled(false);
-  menu(QStringLiteral("mnuUtil"))->menuAction()->setEnabled(false);
+  habilitarMenus(false);
   for (const char* clave : {"Nueva", "Abrir", "Eliminar", "Salir"}) accion(QString::fromUtf8(clave))->setEnabled(false);
   for (const char* d : recientes) accion(QString::fromUtf8(d))->setVisible(false);
 }
 
 void MDIZuno::Habilitar() {
-  menu(QStringLiteral("mnuDeclarante"))->menuAction()->setEnabled(true);
-  menu(QStringLiteral("mnuUtil"))->menuAction()->setEnabled(true);
+  habilitarMenus(true);
   for (const char* nombre : {"Salir", "mnuNuedec", "mnuImportDec"}) ponerDisponible(accion(QString::fromUtf8(nombre)), true);
   const VentanasDeclarantes& v = ventanasDeclarantes();
   const Variant lista = v.ObtDecl ? v.ObtDecl() : Variant::null();
@@ -255,6 +305,25 @@ void MDIZuno::Habilitar() {
     ponerDisponible(d, true);
   }
   ponerDisponible(accion(QStringLiteral("Nueva")), true);
+}
+
+// F10 opens the first menu of the bar that is enabled.
+void MDIZuno::AbrirMenus() {
+  const QList<QAction*> enBarra = menuBar()->actions();
+  const auto primero = std::ranges::find_if(enBarra, [](const QAction* a) { return a->isEnabled() && a->isVisible(); });
+  if (primero != enBarra.end()) menuBar()->setActiveAction(*primero);
+}
+
+// Alt alone lights the bar on its first menu; a greyed one gives way to the
+// next enabled menu, as the arrows do, so that Enter opens a menu.
+bool MDIZuno::eventFilter(QObject* objeto, QEvent* e) {
+  if (objeto == menuBar() && e->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(e)->reason() == Qt::MenuBarFocusReason)
+    if (const QAction* a = menuBar()->activeAction(); a && !a->isEnabled()) {
+      QKeyEvent derecha(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+      QCoreApplication::sendEvent(menuBar(), &derecha);
+    }
+  return QMainWindow::eventFilter(objeto, e);
 }
 
 bool MDIZuno::event(QEvent* e) {

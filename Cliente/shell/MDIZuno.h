@@ -48,12 +48,15 @@ class MDIZuno : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
 
  private:
   void crearMenus();
   void crearBarra();
   void ordenar(QAction* a, const QString& ubicacion, std::function<void()> orden);
   void ponerDisponible(QAction* a, bool habilitado);
+  void habilitarMenus(bool habilitados);
+  void AbrirMenus();
   void PrimeraActivacion();
   com::Referencia Copias(bool backup);
   void Backup();

@@ -89,7 +89,7 @@ void CajaImagen::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void CajaImagen::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)
     emit pulsado();
   else
     QFrame::keyPressEvent(e);

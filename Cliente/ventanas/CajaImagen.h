@@ -9,7 +9,7 @@ class QLabel;
 
 // A picture box. Used as a picture button it holds an image, a caption label
 // and a focus frame (the shapes inside it): a click on it or on what it holds,
-// or Enter while it has the focus, raises `pulsado`; the focus frame shows
+// or Enter or Space while it has the focus, raises `pulsado`; the focus frame shows
 // while it has the focus. Enabled it is white; disabled it is grey
 // (&HC0C0C0) with its caption dark enough to read and its picture greyed.
 class CajaImagen : public QFrame {

@@ -187,7 +187,7 @@ void CajaNum::focusOutEvent(QFocusEvent* evento) {
     if (forma != text()) setText(forma);
   }
   QLineEdit::focusOutEvent(evento);
-  if (cambiaDeCaja(evento)) emit salida();
+  if (cambiaDeCaja(evento)) emit salida(evento->reason());
 }
 
 void CajaNum::mousePressEvent(QMouseEvent* evento) {

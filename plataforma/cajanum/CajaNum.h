@@ -63,7 +63,8 @@ class CajaNum : public QLineEdit {
 
  signals:
   void entrada();  // the box gained the focus
-  void salida();   // the box lost the focus; its text is already in display form
+  // The box lost the focus, for that reason; its text is already in display form.
+  void salida(Qt::FocusReason razon);
   void clic();     // a click inside the box (also the one that gave it the focus)
 
  protected:

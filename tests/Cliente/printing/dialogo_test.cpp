@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "Hojas.h"
 #include "LecturaPdf.h"
@@ -17,6 +18,7 @@
 #include "printing/frmZunoImp.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Periodos.h"
+#include "shell/MDIZuno.h"
 #include "ventanas/Errores.h"
 #include "selfassessment/562/cZuno562.h"
 
@@ -164,6 +166,38 @@ TEST(DialogoImpresion, CancellingTheDialogOrThePrinterSetUpPrintsNothingAndSaysN
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_EQ(o.FechaPresentacion, "01/01/2010");
   EXPECT_TRUE(o.Administracion);  // as it was: Cancelar leaves the options
+}
+
+// Enter on a focused button presses it: the printer set-up's "..." opens the
+// file choice; the set-up's default button, which prints, is left alone.
+TEST(DialogoImpresion, EnterOnThePrinterSetUpsFileButtonOpensTheFileChoice) {
+  Con562 bases;
+  MDIZuno principal;
+  bases.opciones("cl562", g562());
+  ImpresionAPdf salida("copia.pdf");
+  EleccionPdf eleccion;
+  bool abierto = false;
+  AlAbrirse<frmZunoImp>([&](frmZunoImp* d) {
+    pulsar(d->formulario().control(u"chkadm"));
+    AlAbrirse<QPrintDialog>([&](QPrintDialog* p) {
+      p->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+      QToolButton* fichero = nullptr;
+      for (QToolButton* b : p->findChildren<QToolButton*>())
+        if (b->text() == u"..." && b->isVisible() && b->isEnabled()) fichero = b;
+      ASSERT_TRUE(fichero);
+      fichero->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      EXPECT_EQ(eleccion.propuestos.size(), 1);
+      abierto = p->isVisible();
+      p->reject();
+    });
+    pulsar(d->formulario().control(u"picOpcImp"));
+    pulsar(d->formulario().control(u"picCancelar"));
+  });
+  frmZunoImp::Imprimir(RutinaAutoLiq(), QStringLiteral("11111111H"));
+  EXPECT_TRUE(abierto);
+  EXPECT_FALSE(QFile::exists(salida.pdf));
 }
 
 TEST(DialogoImpresion, WithNoPrinterChosenTheFirstPrintOffersTheChoiceOrSaysSoPlainlyAndKeepsTheTickedCopies) {

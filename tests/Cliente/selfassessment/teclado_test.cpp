@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QTreeWidget>
+#include <QTest>
+
+#include "Modal.h"
+#include "declarants/frmZunoDeclarante.h"
+#include "VentanaDePrueba.h"
+#include "servicios/Cadenas.h"
+
+namespace {
+
+// The keyboard as the user has it: every key goes to the main window, which
+// hands it to the control holding the focus, to a window's access key or to
+// the menu bar.
+struct Teclado : VentanaDePrueba {
+  Teclado() {
+    principal.activateWindow();  // a desktop without a window manager activates no window by itself
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&principal));
+  }
+  void tecla(Qt::Key k, Qt::KeyboardModifiers m = {}) {
+    QTest::keyClick(principal.windowHandle(), k, m);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  void teclear(const char* texto) {
+    for (const char* c = texto; *c; ++c) QTest::keyClick(principal.windowHandle(), *c);
+  }
+  static QString foco() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+  static VentanaAutoliquidacion* abierta() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return VentanaZuno::abierta<VentanaAutoliquidacion>();
+  }
+  // The stored base of line 0 of a 560; empty when the return has no row.
+  QString base560(Long secdec) {
+    const Variant base = columna("select T03_BASEIMP from T03_TIPOLOGIA1 where T03_SECDEC = %1", secdec);
+    return base.isNull() || base.isEmpty() ? QString() : base.toString();
+  }
+};
+
+// Typed into the box that has the focus as the window opens, a base opens
+// lines B; Alt+A (Aceptar) or Alt+C (Cancelar) then leave the focus on their
+// button, and Enter or Space presses it at once.
+TEST_F(Teclado, ABaseLeftByAnAccessKeyLeavesTheFocusOnItsButton) {
+  struct Caso {
+    int ejercicio;
+    const char* periodo;
+    Qt::Key acceso;
+    Qt::Key pulsar;
+  };
+  for (const Caso c : {Caso{2008, "12", Qt::Key_A, Qt::Key_Return}, {2014, "03", Qt::Key_A, Qt::Key_Space},
+                       {2008, "12", Qt::Key_C, Qt::Key_Return}, {2014, "03", Qt::Key_C, Qt::Key_Return}}) {
+    const std::string donde = std::to_string(c.ejercicio) + (c.acceso == Qt::Key_A ? " Alt+A" : " Alt+C");
+    const Long secdec = bases.cabecera("560", c.ejercicio, "2", c.periodo);
+    VentanaAutoliquidacion* w = abrir(secdec);
+    ASSERT_TRUE(w) << donde;
+    ASSERT_EQ(foco(), "cnuBL560_1") << donde;
+    teclear("1000");
+    tecla(c.acceso, Qt::AltModifier);
+    EXPECT_TRUE(control(w, "cnuBL560_2")->isEnabled()) << donde;
+    EXPECT_EQ(foco(), c.acceso == Qt::Key_A ? "picGuardar" : "picCancelar") << donde;
+    Respuestas respuestas({1});
+    tecla(c.pulsar);
+    EXPECT_FALSE(abierta()) << donde;
+    if (c.acceso == Qt::Key_A) {
+      EXPECT_EQ(respuestas.textos, QStringList()) << donde;
+      EXPECT_EQ(base560(secdec), "100000") << donde;
+    } else {
+      EXPECT_EQ(respuestas.textos, QStringList{CadenaIdioma(88)}) << donde;
+      EXPECT_EQ(base560(secdec), "") << donde;
+    }
+  }
+}
+
+// The list of returns greys the menu "Declarante", whose access key (Alt+L,
+// Alt+A in Basque) is also that of the list's button "Declarante": after a
+// return closed, the key reaches the button at every press and Enter presses it.
+// Enabled again, the menu takes its key.
+TEST_F(Teclado, AGreyedMenuLeavesItsAccessKeyToTheWindow) {
+  const auto castellano = qScopeGuard([this] {
+    contexto().BaseIdioma = 0;
+    principal.Anadir_captions();
+  });
+  const Long secdec = bases.cabecera("562", 2010, "2", "03");
+  for (const auto& [idioma, acceso] : {std::pair{0, Qt::Key_L}, {1000, Qt::Key_A}}) {
+    SCOPED_TRACE(idioma);
+    contexto().BaseIdioma = Integer(idioma);
+    principal.Anadir_captions();
+    bases.declaranteActual(bases.codigoDeclarante);
+    VentanaAutoliquidacion* w = abrir(secdec);
+    ASSERT_TRUE(w);
+    PulsarYEsperar(control(w, "picCancelar"));
+    ASSERT_FALSE(abierta());
+    ASSERT_EQ(foco(), "lsvDeclaraciones");
+    ASSERT_FALSE(principal.menu("mnuDeclarante")->menuAction()->isEnabled());
+    for (int vez = 1; vez <= 2; ++vez) {
+      tecla(acceso, Qt::AltModifier);
+      EXPECT_FALSE(principal.menuBar()->activeAction()) << vez;
+      EXPECT_EQ(foco(), "picDeclarante") << vez;
+    }
+    tecla(Qt::Key_Return);
+    frmZunoDeclarante* d = frmZunoDeclarante::abierta();
+    ASSERT_TRUE(d);
+    d->Descargar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
+    ASSERT_TRUE(lista);
+    PulsarYEsperar(lista->formulario().control(u"picAtras"));
+    ASSERT_TRUE(principal.menu("mnuDeclarante")->menuAction()->isEnabled());
+    EXPECT_EQ(principal.menu("mnuDeclarante")->title(), CadenaIdioma(2));
+    tecla(acceso, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), principal.menu("mnuDeclarante"));
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_Escape);
+  }
+}
+
+// In Basque Ados and the greyed menu "Aitortzailea" share the letter A: Alt+A
+// reaches Ados, and Enter saves the 582 at the first press.
+TEST_F(Teclado, InBasqueAltAReachesAdosAtTheFirstPress) {
+  Datos582(bases);
+  const auto castellano = qScopeGuard([this] {
+    contexto().BaseIdioma = 0;
+    principal.Anadir_captions();
+  });
+  contexto().BaseIdioma = 1000;
+  principal.Anadir_captions();
+  const Long secdec = bases.cabecera("582", 2013, "2", "03");
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  Deshabilitar_menu();  // as while any window is open
+  pulsar(control(w, "picEpi1"));
+  ASSERT_TRUE(elegir(control<QTreeWidget>(w, "lsvEpigrafes"), QStringLiteral("1.3")));
+  pulsar(control(w, "picAdmCom582_1"));
+  ASSERT_TRUE(elegir(control<QTreeWidget>(w, "lsvAdmCom"), QStringLiteral("09 - Cataluña (eu)")));
+  pulsar(control(w, "cnuBL582_1"));
+  teclear("100");
+  tecla(Qt::Key_A, Qt::AltModifier);
+  EXPECT_FALSE(principal.menuBar()->activeAction());
+  EXPECT_EQ(foco(), "picGuardar");
+  tecla(Qt::Key_Return);
+  EXPECT_FALSE(abierta());
+  EXPECT_EQ(columna("select T18_CUOINT from T18_TIPOLOGIA16 where T18_SECDEC = %1", secdec).toDouble(), 480);
+}
+
+// Alt alone, and F10, light the bar on its first enabled menu: with the
+// list of returns open, "Asistencia on-line". Enter opens it; Escape goes
+// back to the bar, and again to the list.
+TEST_F(Teclado, AltAloneAndF10ReachTheFirstEnabledMenu) {
+  tecla(Qt::Key_F10);
+  EXPECT_EQ(QApplication::activePopupWidget(), principal.menu("mnuDeclarante"));
+  tecla(Qt::Key_Escape);
+  tecla(Qt::Key_Escape);
+  EXPECT_FALSE(QApplication::activePopupWidget());
+  bases.cabecera("562", 2010, "2", "03");
+  frmZunoListaDeclaraciones::Abrir();
+  ASSERT_EQ(foco(), "lsvDeclaraciones");
+  QMenu* asistencia = principal.menu("mnuAsistenciaOnline");
+  tecla(Qt::Key_Alt);
+  EXPECT_EQ(principal.menuBar()->activeAction(), asistencia->menuAction());
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(QApplication::activePopupWidget(), asistencia);
+  tecla(Qt::Key_Escape);
+  tecla(Qt::Key_Escape);
+  EXPECT_FALSE(QApplication::activePopupWidget());
+  EXPECT_EQ(foco(), "lsvDeclaraciones");
+  tecla(Qt::Key_F10);
+  EXPECT_EQ(QApplication::activePopupWidget(), asistencia);
+  tecla(Qt::Key_Escape);
+  tecla(Qt::Key_Escape);
+  EXPECT_EQ(foco(), "lsvDeclaraciones");
+}
+
+}  // namespace
