@@ -169,7 +169,6 @@ frmZunoDeclarante::frmZunoDeclarante() : VentanaZuno(QStringLiteral("frmZunoDecl
 }
 
 void frmZunoDeclarante::Form_Load() {
-  Deshabilitar_menu();
   InicializarListas(f_.control<QTreeWidget>(u"lsvSiglas"), f_.control<QTreeWidget>(u"lsvProvin"),
                     f_.control<QTreeWidget>(u"lsvMunicipios"));
   AnadirCaptions();

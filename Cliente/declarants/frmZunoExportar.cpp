@@ -236,7 +236,6 @@ void frmZunoExpDeclarantes::Activar() {
     origen->setCurrentItem(origen->topLevelItem(0));
     origen->topLevelItem(0)->setSelected(true);
   }
-  Deshabilitar_menu();
   Click(origen);
 }
 

@@ -126,7 +126,7 @@ MDIZuno::MDIZuno() : area_(new QMdiArea(this)) {
   crearBarra();
   Anadir_captions();
   unica = this;
-  FijarAreaVentanas(area_);
+  FijarAreaVentanas(area_, Deshabilitar_menu);
   ManejarEvento(objectName(), QStringLiteral("MDIZuno.MDIForm_Load"), [] { InicializarDatosGenerales(); });
 }
 
