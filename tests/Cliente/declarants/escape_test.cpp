@@ -245,4 +245,20 @@ TEST_F(Escape, AnOpenPickListClosesFirstThenThePanelThenTheWindow) {
   }
 }
 
+// As a click on Cancelar, Escape leaves a half-typed code without its look-up: no pick list opens.
+TEST_F(Escape, EscapeLeavesAHalfTypedCodeOpeningNoPickList) {
+  orden("mnuNuedec");
+  frmZunoDeclarante* w = frmZunoDeclarante::abierta();
+  ASSERT_TRUE(w);
+  auto* provincia = w->formulario().control<QLineEdit>(u"txtProvin");
+  pulsar(provincia);
+  escribir(provincia, "99");
+  Respuestas quedarse({2});
+  tecla(Qt::Key_Escape);
+  EXPECT_EQ(quedarse.textos, QStringList{Pregunta});
+  ASSERT_EQ(frmZunoDeclarante::abierta(), w);
+  EXPECT_FALSE(w->formulario().control(u"lsvProvin")->isVisible());
+  EXPECT_EQ(provincia->text(), "99");
+}
+
 }  // namespace
