@@ -14,11 +14,11 @@
 
 namespace {
 QMdiArea* areaVentanas = nullptr;
-void (*menusCerrados)() = nullptr;
+void (*cierreMenus)() = nullptr;
 int finPrograma = 0;
 
 void CerrarMenus() {
-  if (menusCerrados) menusCerrados();
+  if (cierreMenus) cierreMenus();
 }
 
 std::vector<VentanaZuno*>& ventanas() {
@@ -69,7 +69,7 @@ bool FinPrograma::activo() { return finPrograma > 0; }
 
 void FijarAreaVentanas(QMdiArea* area, void (*cerrarMenus)()) {
   areaVentanas = area;
-  menusCerrados = cerrarMenus;
+  cierreMenus = cerrarMenus;
 }
 
 VentanaZuno::VentanaZuno(const QString& nombre, std::span<const Control> diseno, const QString& ubicacion)
