@@ -169,7 +169,6 @@ frmZunoDeclarante::frmZunoDeclarante() : VentanaZuno(QStringLiteral("frmZunoDecl
 }
 
 void frmZunoDeclarante::Form_Load() {
-  Deshabilitar_menu();
   InicializarListas(f_.control<QTreeWidget>(u"lsvSiglas"), f_.control<QTreeWidget>(u"lsvProvin"),
                     f_.control<QTreeWidget>(u"lsvMunicipios"));
   AnadirCaptions();
@@ -311,14 +310,16 @@ bool frmZunoDeclarante::eventFilter(QObject* objeto, QEvent* evento) {
     case QEvent::FocusOut: {
       const auto razon = static_cast<QFocusEvent*>(evento)->reason();
       if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) break;
-      if (razon == Qt::MouseFocusReason && QApplication::focusWidget() == f_.control(u"picCancelar"))
-        CancelarPulsado = true;
+      const bool aCancelar = QApplication::focusWidget() == f_.control(u"picCancelar");
+      if (razon == Qt::MouseFocusReason && aCancelar) CancelarPulsado = true;
+      // Escape hands Cancelar the focus as it presses it: no look-up either.
+      const bool escapando = razon == Qt::OtherFocusReason && aCancelar;
       if (!p) break;
       if (nombre == QLatin1String(p->lista)) {
         control->hide();
       } else if (nombre == QLatin1String(p->boton)) {
         f_.control<QLabel>(nombreDe(p->imagen))->setPixmap(ImagenMDI32(ImagenNormal));
-      } else if (!CancelarPulsado) {
+      } else if (!CancelarPulsado && !escapando) {
         manejar(p->salida, [&] { ComprobarCodigo(static_cast<QLineEdit*>(control)); });
       }
       break;

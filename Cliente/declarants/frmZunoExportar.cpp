@@ -235,7 +235,6 @@ void frmZunoExpDeclarantes::Activar() {
   QApplication::processEvents();
   QTreeWidget* origen = lista(u"lsvDeclarantes");
   if (origen->topLevelItemCount() > 0) HacerActual(origen, origen->topLevelItem(0));
-  Deshabilitar_menu();
   Click(origen);
 }
 

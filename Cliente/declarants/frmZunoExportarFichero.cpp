@@ -95,11 +95,6 @@ void frmZunoFicheroAExportar::volverAlInicio() {
   barra->hide();
 }
 
-bool frmZunoFicheroAExportar::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) manejar("Form_Activate", [] { Deshabilitar_menu(); });
-  return VentanaZuno::event(e);
-}
-
 void frmZunoFicheroAExportar::Form_Unload() {
   manejar("Form_Unload", [] {
     gDeclarante().InicializaDatos();

@@ -17,7 +17,6 @@ class frmZunoFicheroAExportar : public VentanaZuno {
   void InicializarDatos();
 
  protected:
-  bool event(QEvent* e) override;
   void Form_Unload() override;
 
  private:

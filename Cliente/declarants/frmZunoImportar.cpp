@@ -64,7 +64,6 @@ frmZunoImpDeclarantes::frmZunoImpDeclarantes()
           [this] { manejar("chkAutomatico_Click", [this] { chkAutomatico_Click(); }); });
   manejar("Form_Load", [this] {
     PosicionaFormulario(this, Ancho, Alto);
-    Deshabilitar_menu();
     AnadirCaptions();
     InicializarDatos();
   });

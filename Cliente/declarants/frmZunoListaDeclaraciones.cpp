@@ -168,7 +168,6 @@ frmZunoListaDeclaraciones::frmZunoListaDeclaraciones()
 QTreeWidget* frmZunoListaDeclaraciones::lista() const { return f_.control<QTreeWidget>(u"lsvDeclaraciones"); }
 
 void frmZunoListaDeclaraciones::Form_Load() {
-  Deshabilitar_menu();
   InicializarLista();
   gListaDeclaraciones().RellenarDeclaraciones();
   AnadirCaptions();

@@ -103,11 +103,6 @@ frmZunoListaDeclarantes::frmZunoListaDeclarantes() : VentanaZuno(QStringLiteral(
   });
 }
 
-void frmZunoListaDeclarantes::showEvent(QShowEvent* e) {
-  VentanaZuno::showEvent(e);
-  manejar("Form_Activate", [] { Deshabilitar_menu(); });
-}
-
 void frmZunoListaDeclarantes::AnadirCaptions() {
   TrasUbicacion(QStringLiteral("frmZunoListaDeclarantes.AnadirCaptions"), [&] {
     f_.ponerTextos();

@@ -174,7 +174,7 @@ MDIZuno::MDIZuno() : area_(new QMdiArea(this)) {
   connect(f10, &QAction::triggered, this, &MDIZuno::AbrirMenus);
   Anadir_captions();
   unica = this;
-  FijarAreaVentanas(area_);
+  FijarAreaVentanas(area_, Deshabilitar_menu);
   ManejarEvento(objectName(), QStringLiteral("MDIZuno.MDIForm_Load"), [] { InicializarDatosGenerales(); });
 }
 

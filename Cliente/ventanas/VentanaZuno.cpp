@@ -1,6 +1,7 @@
 #include "ventanas/VentanaZuno.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -13,7 +14,12 @@
 
 namespace {
 QMdiArea* areaVentanas = nullptr;
+void (*cierreMenus)() = nullptr;
 int finPrograma = 0;
+
+void CerrarMenus() {
+  if (cierreMenus) cierreMenus();
+}
 
 std::vector<VentanaZuno*>& ventanas() {
   static std::vector<VentanaZuno*> existentes;
@@ -61,7 +67,10 @@ FinPrograma::FinPrograma() { ++finPrograma; }
 FinPrograma::~FinPrograma() { --finPrograma; }
 bool FinPrograma::activo() { return finPrograma > 0; }
 
-void FijarAreaVentanas(QMdiArea* area) { areaVentanas = area; }
+void FijarAreaVentanas(QMdiArea* area, void (*cerrarMenus)()) {
+  areaVentanas = area;
+  cierreMenus = cerrarMenus;
+}
 
 VentanaZuno::VentanaZuno(const QString& nombre, std::span<const Control> diseno, const QString& ubicacion)
     : f_(this, diseno), ubicacion_(ubicacion.isEmpty() ? nombre : ubicacion) {
@@ -80,6 +89,7 @@ const std::vector<VentanaZuno*>& VentanaZuno::existentes() { return ventanas(); 
 QMdiSubWindow* VentanaZuno::marco() const { return MarcoDe(this); }
 
 void VentanaZuno::Mostrar(int ancho, int alto) {
+  manejar("Form_Activate", CerrarMenus);
   if (areaVentanas && !parentWidget()) {
     QMdiSubWindow* hija = areaVentanas->addSubWindow(new MarcoDesplazable(this));
     hija->setAttribute(Qt::WA_DeleteOnClose);
@@ -99,7 +109,10 @@ void VentanaZuno::Mostrar(int ancho, int alto) {
   if (auto* desplazable = dynamic_cast<MarcoDesplazable*>(hija->widget())) desplazable->alPrincipio();
   connect(hija, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
     if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) && !descargando_)
-      manejar("Form_Activate", [this] { Form_Activate(); });
+      manejar("Form_Activate", [this] {
+        CerrarMenus();
+        Form_Activate();
+      });
   });
 }
 
@@ -148,6 +161,28 @@ bool VentanaZuno::DejarEdicion(QWidget* boton) {
   if (!foco || foco == boton || !isAncestorOf(foco)) return true;
   boton->setFocus(Qt::OtherFocusReason);
   return QApplication::focusWidget() != foco;
+}
+
+namespace {
+// The pictures of the buttons that cancel or leave a window.
+bool deSalida(const CajaImagen* boton) {
+  const std::optional<Dibujo> d = boton->dibujo();
+  return d && (*d == Dibujo::Cancelar || *d == Dibujo::Salir || *d == Dibujo::Cerrar || *d == Dibujo::Continuar);
+}
+}  // namespace
+
+// A window shows one such button at a time (a panel open in it disables the window's own).
+CajaImagen* VentanaZuno::botonSalida() const {
+  for (CajaImagen* boton : findChildren<CajaImagen*>())
+    if (deSalida(boton) && boton->isVisible() && boton->isEnabled()) return boton;
+  return nullptr;
+}
+
+// Escape that no control took presses the button, as a click does; a key held down presses it once.
+void VentanaZuno::keyPressEvent(QKeyEvent* e) {
+  CajaImagen* salida = e->matches(QKeySequence::Cancel) && !e->isAutoRepeat() ? botonSalida() : nullptr;
+  if (salida) emit salida->pulsado();
+  else QWidget::keyPressEvent(e);
 }
 
 bool VentanaZuno::DescartarCambios() {

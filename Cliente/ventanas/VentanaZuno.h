@@ -16,8 +16,9 @@ class QMdiArea;
 class QMdiSubWindow;
 class CajaImagen;
 
-// The area the windows open in: the main window's, set while it exists.
-void FijarAreaVentanas(QMdiArea* area);
+// The area the windows open in: the main window's, set while it exists, and
+// what shuts the main window's menus while a window is open.
+void FijarAreaVentanas(QMdiArea* area, void (*cerrarMenus)() = nullptr);
 
 // Runs a handler of a window or of a page in it; an error it raises is
 // reported with the window's name and the location "<objeto>.<procedimiento>".
@@ -37,7 +38,10 @@ void Manejar(const QString& ventana, const QString& objeto, const char* procedim
 // the pending action of a record window (a button's action runs once the box
 // being edited has been left), the question before unsaved changes are
 // dropped, whichever way the window closes, and the refusal of a second
-// action, or of a close, while an action is in the database.
+// action, or of a close, while an action is in the database. Escape presses
+// the button that cancels or leaves the window, unless the control with the
+// focus takes it (an open pick list closes first); the main window's menus
+// are shut from the window's show, and again each time it becomes active.
 class VentanaZuno : public QWidget {
   Q_OBJECT
  public:
@@ -124,11 +128,14 @@ class VentanaZuno : public QWidget {
   virtual void Form_Activate() {}
 
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
   Formulario f_;
 
  private:
   void Enfocar();
+  // The button Escape presses, shown and enabled, or nullptr.
+  CajaImagen* botonSalida() const;
   // Leaves the box being edited for the button pressed; false when the box kept the focus.
   bool DejarEdicion(QWidget* boton);
 
