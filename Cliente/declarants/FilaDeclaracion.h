@@ -19,6 +19,9 @@ struct FilaDeclaracion {
 
 // The row `fila` of the buffer of the list of returns.
 FilaDeclaracion LeerFilaDeclaracion(const plataforma::VariantArray& buffer, int fila);
+// A header column ("T02_EJER") as the list names it when it is damaged
+// ("ejercicio"), in the interface language; empty for another column.
+QString NombreColumnaCabecera(const QString& columna);
 // A text field of the buffer as the list shows it: a single space for Null.
 QString TextoLista(const plataforma::Variant& v);
 // A stored text as far as it reads: the empty text for Null.

@@ -6,6 +6,7 @@
 
 #include "CatalogoModelos.h"
 #include "declarants/CAE.h"
+#include "declarants/FilaDeclaracion.h"
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclaraciones.h"
 #include "servicios/Cadenas.h"
@@ -174,11 +175,15 @@ void cZunoNuevaDec::Sugerencia() {
   const Variant& lista = gListaDeclaraciones().BufferDeclaraciones;
   if (lista.isNull() || lista.isEmpty()) return;
   const VariantArray& a = lista.array();
-  const int ultima = a.ubound(2);
-  Long y = Variant(a(EnLista("EJER"), ultima).toString().trimmed()).toLong();
-  Integer p = Variant(a(EnLista("PERNUM"), ultima).toString().trimmed()).toInteger();
+  // The latest return the list can read: a damaged one proposes nothing.
+  int ultima = a.ubound(2);
+  while (ultima >= 1 && !LeerFilaDeclaracion(a, ultima).danado.isEmpty()) --ultima;
+  if (ultima < 1) return;
+  const auto entero = [&](int ranura) { return EnteroGuardado(a(ranura, ultima)).value(); };
+  Long y = entero(EnLista("EJER"));
+  auto p = Integer(entero(EnLista("PERNUM")));
   QString m = a(EnLista("MODELO"), ultima).toString().trimmed();
-  std::uint8_t d = Variant(a(EnLista("PERDAD"), ultima).toString().trimmed()).toByte();
+  auto d = std::uint8_t(entero(EnLista("PERDAD")));
   const auto siguienteEjercicio = [&](Integer primero) {
     p = primero;
     ++y;

@@ -136,6 +136,17 @@ const DisenoPagina* PaginaDe(Long tipologia, int pagina, Long ejercicio) {
   return elegida;
 }
 
+std::vector<const DisenoPagina*> PaginasDe(Long tipologia, Long ejercicio) {
+  std::vector<const DisenoPagina*> paginas;
+  const auto m = modelos().find(tipologia);
+  if (m == modelos().end()) return paginas;
+  for (const PaginaModelo& p : m->second.paginas)
+    if (const DisenoPagina* d = PaginaDe(tipologia, p.pagina, ejercicio);
+        d && std::find(paginas.begin(), paginas.end(), d) == paginas.end())
+      paginas.push_back(d);
+  return paginas;
+}
+
 frmZunoProduccion::frmZunoProduccion() : VentanaZuno(QStringLiteral("frmZunoProduccion"), diseno) {
   rellenar(f_.control(u"Shape3"), Gris);
   rellenar(f_.control(u"shpMarcoFrame"), Gris);
