@@ -140,10 +140,11 @@ std::vector<const DisenoPagina*> PaginasDe(Long tipologia, Long ejercicio) {
   std::vector<const DisenoPagina*> paginas;
   const auto m = modelos().find(tipologia);
   if (m == modelos().end()) return paginas;
-  for (const PaginaModelo& p : m->second.paginas)
-    if (const DisenoPagina* d = PaginaDe(tipologia, p.pagina, ejercicio);
-        d && std::find(paginas.begin(), paginas.end(), d) == paginas.end())
-      paginas.push_back(d);
+  const auto anadir = [&](const DisenoPagina* d) {
+    if (d && std::find(paginas.begin(), paginas.end(), d) == paginas.end()) paginas.push_back(d);
+  };
+  for (const PaginaModelo& p : m->second.paginas) anadir(PaginaDe(tipologia, p.pagina, ejercicio));
+  for (const PaginaModelo& p : m->second.paginas) anadir(p.diseno);
   return paginas;
 }
 

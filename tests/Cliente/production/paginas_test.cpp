@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "CatalogoModelos.h"
 #include "Modal.h"
 #include "Revision.h"
 #include "VentanaProduccion.h"
@@ -227,6 +228,23 @@ TEST(RotuloColumna, AColumnIsNamedByItsRowAndItsPlaceOnItsPage) {
     contexto().BaseIdioma = c.idioma;
     EXPECT_EQ(RotuloColumna(c.tipologia, c.ejercicio, QLatin1String(c.columna)), QString::fromUtf8(c.rotulo))
         << c.columna;
+  }
+}
+
+// Every stored column of every model is named by a caption of its pages,
+// in either layout; only the line numbers of the 558 raw materials, which
+// the program writes itself, show on no page.
+TEST(RotuloColumna, EveryStoredColumnAPageShowsIsNamedByItsCaption) {
+  BasesProduccion bases;
+  for (const Modelo& m : modelos) {
+    const QString prefijo = catalogo::DeTipologia(m.tipologia)->tabla.left(4);
+    for (const Long ejercicio : {2008, 2010})
+      for (const com::Campo& c : RegistroProduccionDe(m.tipologia)->datos().campos()) {
+        const QString campo = QLatin1String(c.nombre);
+        if (c.cargar < 0 || (m.tipologia == 12 && campo.startsWith(u"PM_MATERIA"))) continue;
+        const QString rotulo = RotuloColumna(m.tipologia, ejercicio, prefijo + campo);
+        EXPECT_FALSE(rotulo.contains(u'_')) << m.modelo << " " << ejercicio << " " << campo.toStdString();
+      }
   }
 }
 
