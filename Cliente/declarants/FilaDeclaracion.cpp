@@ -98,6 +98,8 @@ FilaDeclaracion LeerFilaDeclaracion(const plataforma::VariantArray& buffer, int 
 
   FilaDeclaracion f;
   f.danado = danados.join(QStringLiteral(", "));
+  if (!modelo.trimmed().isEmpty() && ejercicio && !textoPeriodo.isEmpty())
+    f.periodo = FilaDeclaracion::Periodo{modelo.trimmed(), *ejercicio, *periodicidad, *periodo};
   QString textoImporte = QStringLiteral(" ");
   if (!f.danado.isEmpty())
     textoImporte = IDI(QStringLiteral("DAÑADA"), QStringLiteral("HONDATUTA"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 
 #include "variant/VariantArray.h"
 
@@ -13,8 +14,14 @@
 // names of its damaged fields. A
 // damaged header lists what can be read of it, "DAÑADA" in place of its amount.
 struct FilaDeclaracion {
+  // The model, fiscal year, periodicity and period of a header.
+  struct Periodo {
+    QString modelo;
+    plataforma::Long ejercicio, periodicidad, periodo;
+  };
   QStringList textos;
   QString danado;  // "modelo, ejercicio" in the interface language; empty: none
+  std::optional<Periodo> periodo;  // none when any of them cannot be read
 };
 
 // The row `fila` of the buffer of the list of returns.

@@ -175,15 +175,14 @@ void cZunoNuevaDec::Sugerencia() {
   const Variant& lista = gListaDeclaraciones().BufferDeclaraciones;
   if (lista.isNull() || lista.isEmpty()) return;
   const VariantArray& a = lista.array();
-  // The latest return the list can read: a damaged one proposes nothing.
-  int ultima = a.ubound(2);
-  while (ultima >= 1 && !LeerFilaDeclaracion(a, ultima).danado.isEmpty()) --ultima;
-  if (ultima < 1) return;
-  const auto entero = [&](int ranura) { return EnteroGuardado(a(ranura, ultima)).value(); };
-  Long y = entero(EnLista("EJER"));
-  auto p = Integer(entero(EnLista("PERNUM")));
-  QString m = a(EnLista("MODELO"), ultima).toString().trimmed();
-  auto d = std::uint8_t(entero(EnLista("PERDAD")));
+  // The latest return whose period the list can read: one that cannot be read proposes nothing.
+  std::optional<FilaDeclaracion::Periodo> ultima;
+  for (int fila = a.ubound(2); fila >= 1 && !ultima; --fila) ultima = LeerFilaDeclaracion(a, fila).periodo;
+  if (!ultima) return;
+  Long y = ultima->ejercicio;
+  auto p = Integer(ultima->periodo);
+  QString m = ultima->modelo;
+  auto d = std::uint8_t(ultima->periodicidad);
   const auto siguienteEjercicio = [&](Integer primero) {
     p = primero;
     ++y;

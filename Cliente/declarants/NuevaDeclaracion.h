@@ -68,7 +68,7 @@ class cZunoNuevaDec {
   // every error and it answers False.
   bool ValidarDatos();
   // The period that follows the latest return of the current declarant's
-  // list that can be read; none when no return can be read.
+  // list whose model, fiscal year and period can be read; none without one.
   void Sugerencia();
   // Loads the header of CSDC.
   void ObtenerDeclaracion();
