@@ -200,16 +200,18 @@ std::optional<Long> periodoDe(const Definicion& d, Long secdec) {
   return (*c)[Periodo];
 }
 
-// Loads rows of the return with the header `c`: a cell that cannot be read
-// is an error naming the return as well as the cell.
-template <class F>
-Variant cargarNombrando(const Definicion& d, const CabeceraLeida& c, F&& carga) {
+// Loads rows of a return: a cell that cannot be read is an error naming the
+// return, by the header `cabecera` answers, as well as the cell.
+template <class C, class F>
+Variant cargarNombrando(const Definicion& d, C&& cabecera, F&& carga) {
   try {
     return carga();
   } catch (const plataforma::Error& e) {
     const std::optional<catalogo::DeclaracionNombrada> celda = catalogo::DeclaracionNombrada::de(e);
     if (!celda || !celda->modelo.isEmpty()) throw;
-    catalogo::DeclaracionNombrada declaracion = nombrada(d, c);
+    const std::optional<CabeceraLeida> c = cabecera();
+    if (!c) throw;
+    catalogo::DeclaracionNombrada declaracion = nombrada(d, *c);
     declaracion.campo = celda->campo;
     declaracion.celda = celda->celda;
     throw declaracion.en(e);
@@ -279,9 +281,9 @@ Variant FachadaProduccion::CargarDeclaracion(Long lngSecDec) {
   return conUbicacion(ubicacion("CargarDeclaracion"), [&] {
     const Definicion& d = definicionDe(modelo_);
     return EnBase(gMdbMod, [&] {
-      const auto cargar = [&] { return CargarFilaDeclaracion(d.tabla.tabla, d.cargarSql, lngSecDec, UnaFila, d.enteros); };
-      const std::optional<CabeceraLeida> cabecera = cabeceraDe(lngSecDec);
-      return cabecera ? cargarNombrando(d, *cabecera, cargar) : cargar();
+      return cargarNombrando(d, [&] { return cabeceraDe(lngSecDec); }, [&] {
+        return CargarFilaDeclaracion(d.tabla.tabla, d.cargarSql, lngSecDec, UnaFila, d.enteros);
+      });
     });
   });
 }
@@ -295,7 +297,7 @@ Variant FachadaProduccion::CargarExisFinales(Long lngEjercicio, const QString& s
                               periodoDe(d, lngSecDec)};
       const std::optional<CabeceraLeida> anterior = anteriorDe(d, busqueda, lngSecDec);
       if (!anterior) return Variant::null();
-      return cargarNombrando(d, *anterior, [&] {
+      return cargarNombrando(d, [&] { return anterior; }, [&] {
         return CargarFilaDeclaracion(d.tabla.tabla, d.existenciasSql, *(*anterior)[Codigo], Tabla, d.enteros);
       });
     });
