@@ -23,23 +23,52 @@ std::optional<double> importe(const Variant& v) {
   return NumeroGuardado(v, -ImporteMaximo, ImporteMaximo);
 }
 
-// The header's texts, each with its name in the two languages. One the
-// library could not read (a NUL, a blob, a text wider than its column)
-// comes as Empty.
-struct TextoCabecera {
-  int ranura;
+// The header's fields as the list names a damaged one, in the two
+// languages, or by a string of the table.
+struct NombreCampo {
+  std::string_view campo;
   const char16_t* es;
-  const char16_t* eu;
+  const char16_t* eu = nullptr;
+  int cadena = 0;
 };
-constexpr TextoCabecera textosCabecera[] = {
-    {EnLista("CAE"), u"CAE", u"JEK"},
-    {EnLista("TTA"), u"TTA", u"TTA"},
-    {EnLista("NESTAB"), u"número de establecimiento", u"establezimenduaren zenbakia"},
-    {EnLista("DIRESTAB"), u"domicilio del establecimiento", u"establezimenduaren helbidea"},
-    {EnLista("ADMCOM"), u"administración competente", u"administrazio eskuduna"},
+constexpr NombreCampo nombresCampos[] = {
+    {"MODELO", u"modelo", u"eredua"},
+    {"TIPOL", nullptr, nullptr, 486},
+    {"EJER", u"ejercicio", u"ekitaldia"},
+    {"PERDAD", u"periodicidad", u"aldizkakotasuna"},
+    {"PERNUM", u"periodo", u"aldia"},
+    {"IMPFIN", u"importe", u"zenbatekoa"},
+    {"CAE", u"CAE", u"JEK"},
+    {"TTA", u"TTA", u"TTA"},
+    {"NESTAB", u"número de establecimiento", u"establezimenduaren zenbakia"},
+    {"DIRESTAB", u"domicilio del establecimiento", u"establezimenduaren helbidea"},
+    {"ADMCOM", u"administración competente", u"administrazio eskuduna"},
+};
+
+QString nombreDe(const NombreCampo& n) {
+  return n.cadena ? CadenaIdioma(n.cadena) : IDI(QString::fromUtf16(n.es), QString::fromUtf16(n.eu));
+}
+
+QString nombreDe(std::string_view campo) {
+  for (const NombreCampo& n : nombresCampos)
+    if (n.campo == campo) return nombreDe(n);
+  return {};
+}
+
+// The header's texts: one the library could not read (a NUL, a blob, a
+// text wider than its column) comes as Empty.
+constexpr std::pair<int, std::string_view> textosCabecera[] = {
+    {EnLista("CAE"), "CAE"},           {EnLista("TTA"), "TTA"},       {EnLista("NESTAB"), "NESTAB"},
+    {EnLista("DIRESTAB"), "DIRESTAB"}, {EnLista("ADMCOM"), "ADMCOM"},
 };
 
 }  // namespace
+
+QString NombreColumnaCabecera(const QString& columna) {
+  const QString prefijo = QStringLiteral("T02_");
+  if (!columna.startsWith(prefijo, Qt::CaseInsensitive)) return {};
+  return nombreDe(columna.mid(prefijo.size()).toUpper().toStdString());
+}
 
 QString TextoLista(const Variant& v) { return v.isNull() ? QStringLiteral(" ") : v.toString(); }
 
@@ -49,26 +78,28 @@ FilaDeclaracion LeerFilaDeclaracion(const plataforma::VariantArray& buffer, int 
   const auto campo = [&](int ranura) { return buffer(ranura, fila); };
   QStringList danados;
   const QString modelo = TextoGuardado(campo(EnLista("MODELO")));
-  if (modelo.trimmed().isEmpty()) danados << IDI(QStringLiteral("modelo"), QStringLiteral("eredua"));
-  if (!EnteroGuardado(campo(EnLista("TIPOL")), 32767)) danados << CadenaIdioma(486);
+  if (modelo.trimmed().isEmpty()) danados << nombreDe("MODELO");
+  if (!EnteroGuardado(campo(EnLista("TIPOL")), 32767)) danados << nombreDe("TIPOL");
   const std::optional<Long> ejercicio = EnteroGuardado(campo(EnLista("EJER")));
-  if (!ejercicio) danados << IDI(QStringLiteral("ejercicio"), QStringLiteral("ekitaldia"));
+  if (!ejercicio) danados << nombreDe("EJER");
   const std::optional<Long> periodicidad = EnteroGuardado(campo(EnLista("PERDAD")));
   const QString textoPeriodicidad = periodicidad ? DameStringPeriodicidad(Integer(*periodicidad)) : QString();
-  if (textoPeriodicidad.isEmpty()) danados << IDI(QStringLiteral("periodicidad"), QStringLiteral("aldizkakotasuna"));
+  if (textoPeriodicidad.isEmpty()) danados << nombreDe("PERDAD");
   const std::optional<Long> periodo = EnteroGuardado(campo(EnLista("PERNUM")));
   const QString textoPeriodo =
       periodo && !textoPeriodicidad.isEmpty() ? DameStringPeriodo(Integer(*periodo), Integer(*periodicidad)) : QString();
-  if (textoPeriodo.isEmpty() && !textoPeriodicidad.isEmpty()) danados << IDI(QStringLiteral("periodo"), QStringLiteral("aldia"));
+  if (textoPeriodo.isEmpty() && !textoPeriodicidad.isEmpty()) danados << nombreDe("PERNUM");
   // A production return has no amount of its own.
   const bool conImporte = EsModeloProduccion(modelo) != 1;
   const std::optional<double> importeFinal = importe(campo(EnLista("IMPFIN")));
-  if (conImporte && !importeFinal) danados << IDI(QStringLiteral("importe"), QStringLiteral("zenbatekoa"));
-  for (const TextoCabecera& t : textosCabecera)
-    if (campo(t.ranura).isEmpty()) danados << IDI(QString::fromUtf16(t.es), QString::fromUtf16(t.eu));
+  if (conImporte && !importeFinal) danados << nombreDe("IMPFIN");
+  for (const auto& [ranura, nombre] : textosCabecera)
+    if (campo(ranura).isEmpty()) danados << nombreDe(nombre);
 
   FilaDeclaracion f;
   f.danado = danados.join(QStringLiteral(", "));
+  if (!modelo.trimmed().isEmpty() && ejercicio && !textoPeriodo.isEmpty())
+    f.periodo = FilaDeclaracion::Periodo{modelo.trimmed(), *ejercicio, *periodicidad, *periodo};
   QString textoImporte = QStringLiteral(" ");
   if (!f.danado.isEmpty())
     textoImporte = IDI(QStringLiteral("DAÑADA"), QStringLiteral("HONDATUTA"));

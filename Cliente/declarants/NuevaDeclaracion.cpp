@@ -6,6 +6,7 @@
 
 #include "CatalogoModelos.h"
 #include "declarants/CAE.h"
+#include "declarants/FilaDeclaracion.h"
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclaraciones.h"
 #include "servicios/Cadenas.h"
@@ -174,11 +175,14 @@ void cZunoNuevaDec::Sugerencia() {
   const Variant& lista = gListaDeclaraciones().BufferDeclaraciones;
   if (lista.isNull() || lista.isEmpty()) return;
   const VariantArray& a = lista.array();
-  const int ultima = a.ubound(2);
-  Long y = Variant(a(EnLista("EJER"), ultima).toString().trimmed()).toLong();
-  Integer p = Variant(a(EnLista("PERNUM"), ultima).toString().trimmed()).toInteger();
-  QString m = a(EnLista("MODELO"), ultima).toString().trimmed();
-  std::uint8_t d = Variant(a(EnLista("PERDAD"), ultima).toString().trimmed()).toByte();
+  // The latest return whose period the list can read: one that cannot be read proposes nothing.
+  std::optional<FilaDeclaracion::Periodo> ultima;
+  for (int fila = a.ubound(2); fila >= 1 && !ultima; --fila) ultima = LeerFilaDeclaracion(a, fila).periodo;
+  if (!ultima) return;
+  Long y = ultima->ejercicio;
+  auto p = Integer(ultima->periodo);
+  QString m = ultima->modelo;
+  auto d = std::uint8_t(ultima->periodicidad);
   const auto siguienteEjercicio = [&](Integer primero) {
     p = primero;
     ++y;

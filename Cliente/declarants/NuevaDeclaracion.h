@@ -67,7 +67,8 @@ class cZunoNuevaDec {
   // True when the header is right; otherwise the validation-error list shows
   // every error and it answers False.
   bool ValidarDatos();
-  // The period that follows the last return of the current declarant.
+  // The period that follows the latest return of the current declarant's
+  // list whose model, fiscal year and period can be read; none without one.
   void Sugerencia();
   // Loads the header of CSDC.
   void ObtenerDeclaracion();

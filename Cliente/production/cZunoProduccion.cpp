@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "CatalogoModelos.h"
+#include "DeclaracionNombrada.h"
 #include "dao/ErrorDao.h"
 #include "declarants/cZunoDeclarante.h"
+#include "production/RotuloColumna.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
 #include "servicios/Periodos.h"
@@ -84,6 +86,17 @@ com::Referencia cZunoProduccion::fachada() const {
   return ObjetoLibreria(QStringLiteral("svrZuno.") + m->clase, BaseDatos::Modificacion);
 }
 
+Variant cZunoProduccion::llamar(const QString& miembro, std::initializer_list<Variant> argumentos) const {
+  try {
+    return fachada().llamar(miembro, argumentos);
+  } catch (const plataforma::Error& e) {
+    std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
+    if (!d || d->modelo.isEmpty() || d->campo.isEmpty()) throw;
+    d->campo = RotuloColumna(tipologia(), d->ejercicio, d->campo);
+    throw d->en(e);
+  }
+}
+
 Variant cZunoProduccion::leerCampo(const QString& nombre) const { return datos_.leer(indice(datos_, nombre)); }
 
 void cZunoProduccion::InicializarDatos() {
@@ -94,7 +107,7 @@ void cZunoProduccion::InicializarDatos() {
 
 void cZunoProduccion::CargarDeclaracion() {
   descargada();
-  const Variant fila = fachada().llamar(QStringLiteral("CargarDeclaracion"), {secdec_});
+  const Variant fila = llamar(QStringLiteral("CargarDeclaracion"), {secdec_});
   // Every value is converted into a copy before any field changes.
   com::Valores cargados = datos_;
   if (fila.isNull()) {
@@ -111,12 +124,12 @@ void cZunoProduccion::CargarDeclaracion() {
 void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
   Variant anteriores;
   try {
-    anteriores = fachada().llamar(QStringLiteral("CargarExisFinales"),
-                                  {ejercicio_, ObtenerPediodicidad(periodo_), secdec_, gDeclarante().leer("CSDE")});
-  } catch (const plataforma::Error& e) {  // an earlier return that cannot be read: start empty, say why and where
-    const QString donde = e.ubicacion();
-    Mensaje(CadenaIdioma(485) + u'\n' + CausaError(e) + (donde.isEmpty() ? QString() : QStringLiteral("\n\n(%1)").arg(donde)),
-            TituloAplicacion, true);
+    anteriores = llamar(QStringLiteral("CargarExisFinales"),
+                        {ejercicio_, ObtenerPediodicidad(periodo_), secdec_, gDeclarante().leer("CSDE")});
+  } catch (const plataforma::Error& e) {  // an earlier return that cannot be read: start empty and say why; where, in the log
+    frmZunoGestErrores::ErrorADisco(QStringLiteral("frmZunoProduccion"),
+                                    QStringLiteral("cZunoProduccion.CargarExistenciasAnteriores"), e.description());
+    Mensaje(CadenaIdioma(485) + u'\n' + CausaError(e), TituloAplicacion, true);
     return;
   }
   if (anteriores.isNull()) return;

@@ -127,6 +127,8 @@ class cZunoProduccion : public EstadoDeclaracion {
 
  private:
   com::Referencia fachada() const;
+  // A member of the facade; an error naming a return names its field as the user knows it (RotuloColumna).
+  Variant llamar(const QString& miembro, std::initializer_list<Variant> argumentos) const;
   void CargarExistenciasAnteriores(com::Valores& valores) const;
   void comprobarSinNulo(const QString& campo, const Variant& valor) const;
   void Empaquetar(const BloqueProduccion& bloque, plataforma::VariantArray& buffer) const;

@@ -136,6 +136,18 @@ const DisenoPagina* PaginaDe(Long tipologia, int pagina, Long ejercicio) {
   return elegida;
 }
 
+std::vector<const DisenoPagina*> PaginasDe(Long tipologia, Long ejercicio) {
+  std::vector<const DisenoPagina*> paginas;
+  const auto m = modelos().find(tipologia);
+  if (m == modelos().end()) return paginas;
+  const auto anadir = [&](const DisenoPagina* d) {
+    if (d && std::find(paginas.begin(), paginas.end(), d) == paginas.end()) paginas.push_back(d);
+  };
+  for (const PaginaModelo& p : m->second.paginas) anadir(PaginaDe(tipologia, p.pagina, ejercicio));
+  for (const PaginaModelo& p : m->second.paginas) anadir(p.diseno);
+  return paginas;
+}
+
 frmZunoProduccion::frmZunoProduccion() : VentanaZuno(QStringLiteral("frmZunoProduccion"), diseno) {
   rellenar(f_.control(u"Shape3"), Gris);
   rellenar(f_.control(u"shpMarcoFrame"), Gris);

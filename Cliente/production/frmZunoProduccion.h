@@ -26,6 +26,8 @@ void RegistrarModeloProduccion(Long tipologia, cZunoProduccion& (*registro)(), s
 cZunoProduccion* RegistroProduccionDe(Long tipologia);
 // The page that shows page `pagina` of the typology in that fiscal year, or nullptr when none does.
 const DisenoPagina* PaginaDe(Long tipologia, int pagina, Long ejercicio);
+// Every page of the typology, those that show it in that fiscal year first.
+std::vector<const DisenoPagina*> PaginasDe(Long tipologia, Long ejercicio);
 
 // Opens or closes a box: white and in the tab order, or grey and out of it;
 // its text stays.

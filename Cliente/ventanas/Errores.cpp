@@ -85,7 +85,7 @@ QString CausaError(const QString& DescError) {
 
 QString CausaError(const plataforma::Error& e) {
   const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
-  if (!d) return e.causa().trimmed();
+  if (!d || d->modelo.isEmpty()) return e.causa().trimmed();
   const auto corto = [](const std::optional<plataforma::Long>& n) { return n && *n >= 0 && *n <= 32767; };
   QStringList nombre{d->modelo};
   if (d->ejercicio) nombre << QString::number(*d->ejercicio);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "DeclaracionNombrada.h"
 #include "dao/ErrorDao.h"
 
 QString gMdbMod;
@@ -81,10 +82,11 @@ QString TextoDeCelda(const Variant& valor) {
 
 namespace {
 
+// The error names the cell, for a caller that knows its return to name that too.
 plataforma::Error celdaDanada(const dao::Recordset& filas, int columna, const QString& falta) {
-  return dao::errorDao(dao::errores::ErrorDeConversion, QStringLiteral("El campo %1 %2: %3")
-                                                            .arg(filas.fieldName(columna), falta,
-                                                                 TextoDeCelda(filas.field(columna))));
+  const catalogo::DeclaracionNombrada celda{{}, {}, {}, {}, filas.fieldName(columna), TextoDeCelda(filas.field(columna))};
+  return celda.en(dao::errorDao(dao::errores::ErrorDeConversion,
+                                QStringLiteral("El campo %1 %2: %3").arg(celda.campo, falta, celda.celda)));
 }
 
 void comprobarTexto(const dao::Recordset& filas, int columna) {

@@ -139,24 +139,32 @@ std::vector<Variant> valoresDe(const Definicion& d, const Variant& buffer) {
   return valores;
 }
 
-// A header field as a whole number; none when it cannot be read (Null, a
-// text that is no number, a fraction, a number out of its column's range).
+// A header field as a whole number; none when it cannot be read: Null, or
+// a cell that the list of returns cannot read either (ComprobarCelda), or a
+// text that is no whole number.
 std::optional<Long> enteroDe(const dao::Recordset& filas, int campo) {
   const Variant& v = filas.field(campo);
-  if (v.isNull()) return std::nullopt;
-  if (filas.numero(campo) != dao::Recordset::Numero::No)
-    return dao::EsDeSuClase(v, filas.numero(campo)) ? std::optional<Long>(v.toLong()) : std::nullopt;
+  if (v.isNull() || !CeldaLegible(filas, campo)) return std::nullopt;
+  if (filas.numero(campo) != dao::Recordset::Numero::No) return v.toLong();
   bool numero = false;
   const int n = v.toString().trimmed().toInt(&numero);
   return numero ? std::optional<Long>(n) : std::nullopt;
 }
 
-// The fields of CamposCabecera of a header, each none when it cannot be read.
-using CabeceraLeida = std::array<std::optional<Long>, 6>;
+// The fields of CamposCabecera of a header, each none when it cannot be
+// read, and their cells as an error names them.
+struct CabeceraLeida {
+  std::array<std::optional<Long>, 6> valores;
+  std::array<QString, 6> celdas;
+  const std::optional<Long>& operator[](std::size_t k) const { return valores[k]; }
+};
 
 CabeceraLeida leerCabecera(const dao::Recordset& filas) {
   CabeceraLeida c;
-  for (std::size_t k = 0; k < c.size(); ++k) c[k] = enteroDe(filas, static_cast<int>(k));
+  for (std::size_t k = 0; k < c.valores.size(); ++k) {
+    c.valores[k] = enteroDe(filas, static_cast<int>(k));
+    c.celdas[k] = TextoDeCelda(filas.field(static_cast<int>(k)));
+  }
   return c;
 }
 
@@ -165,25 +173,49 @@ catalogo::DeclaracionNombrada nombrada(const Definicion& d, const CabeceraLeida&
   return {d.tabla.modelo, c[Ejercicio], c[Periodicidad], c[Periodo], {}, {}};
 }
 
-// A header field of a return that cannot be read: field `k` of `filas`.
-plataforma::Error cabeceraDanada(const Definicion& d, const CabeceraLeida& c, const dao::Recordset& filas, int k) {
+// A header field of a return that cannot be read: field `k`.
+plataforma::Error cabeceraDanada(const Definicion& d, const CabeceraLeida& c, std::size_t k) {
   catalogo::DeclaracionNombrada declaracion = nombrada(d, c);
-  declaracion.campo = filas.fieldName(k);
-  declaracion.celda = TextoDeCelda(filas.field(k));
+  declaracion.campo = CamposCabecera[static_cast<qsizetype>(k)];
+  declaracion.celda = c.celdas[k];
   return declaracion.en(dao::errorDao(dao::errores::ErrorDeConversion,
                                       QStringLiteral("La declaración %1 está dañada: no se puede leer su campo %2 (%3).")
                                           .arg(QString::number(*c[Codigo]), declaracion.campo, declaracion.celda)));
 }
 
-// The period of the return being opened; none when it has no header yet.
-std::optional<Long> periodoDe(const Definicion& d, Long secdec) {
+// The header of the return `secdec`; none when it has none.
+std::optional<CabeceraLeida> cabeceraDe(Long secdec) {
   const auto filas = gConexion().consultarPreparada(
       QStringLiteral("Select %1 from T02_Declaraciones where T02_SECDEC = ?").arg(camposCabecera()), {secdec});
   const auto cierre = qScopeGuard([&] { filas->close(); });
   if (filas->eof()) return std::nullopt;
-  const CabeceraLeida c = leerCabecera(*filas);
-  if (!c[Periodo]) throw cabeceraDanada(d, c, *filas, Periodo);
-  return c[Periodo];
+  return leerCabecera(*filas);
+}
+
+// The period of the return being opened; none when it has no header yet.
+std::optional<Long> periodoDe(const Definicion& d, Long secdec) {
+  const std::optional<CabeceraLeida> c = cabeceraDe(secdec);
+  if (!c) return std::nullopt;
+  if (!(*c)[Periodo]) throw cabeceraDanada(d, *c, Periodo);
+  return (*c)[Periodo];
+}
+
+// Loads rows of a return: a cell that cannot be read is an error naming the
+// return, by the header `cabecera` answers, as well as the cell.
+template <class C, class F>
+Variant cargarNombrando(const Definicion& d, C&& cabecera, F&& carga) {
+  try {
+    return carga();
+  } catch (const plataforma::Error& e) {
+    const std::optional<catalogo::DeclaracionNombrada> celda = catalogo::DeclaracionNombrada::de(e);
+    if (!celda || !celda->modelo.isEmpty()) throw;
+    const std::optional<CabeceraLeida> c = cabecera();
+    if (!c) throw;
+    catalogo::DeclaracionNombrada declaracion = nombrada(d, *c);
+    declaracion.campo = celda->campo;
+    declaracion.celda = celda->celda;
+    throw declaracion.en(e);
+  }
 }
 
 // What the previous return must share with the one being opened, and where that one stands.
@@ -206,12 +238,12 @@ bool puedeSerAnterior(const CabeceraLeida& c, bool conFila, const Busqueda& b) {
   return c[Ejercicio] != b.ejercicio || (b.periodo && !(c[Periodo] && *c[Periodo] >= *b.periodo));
 }
 
-// The code of the latest return of the declarant, model and periodicity
+// The header of the latest return of the declarant, model and periodicity
 // whose fiscal year and period come before those searched; none when there
 // is none. A header that may be such a return and cannot be read is an error
 // naming it, never passed over; so is the latest when it has no stored row,
 // whose stocks no older return stands in for.
-std::optional<Long> anteriorDe(const Definicion& d, const Busqueda& b, Long secdec) {
+std::optional<CabeceraLeida> anteriorDe(const Definicion& d, const Busqueda& b, Long secdec) {
   const auto filas = gConexion().consultarPreparada(d.cabecerasSql, {secdec});
   const auto cierre = qScopeGuard([&] { filas->close(); });
   const int conFila = static_cast<int>(CamposCabecera.size());
@@ -220,24 +252,25 @@ std::optional<Long> anteriorDe(const Definicion& d, const Busqueda& b, Long secd
     auto operator<=>(const Clave&) const = default;
   };
   std::optional<Clave> ultima;
+  std::optional<CabeceraLeida> anterior;
   std::optional<CabeceraLeida> sinFila;  // the latest, when it has no stored row
   for (; !filas->eof(); filas->moveNext()) {
     const CabeceraLeida c = leerCabecera(*filas);
     const bool guardada = filas->field(conFila).toLong() != 0;
     if (!puedeSerAnterior(c, guardada, b)) continue;
-    for (int k = Tipologia; k <= Periodo; ++k)
-      if (!c[static_cast<std::size_t>(k)]) throw cabeceraDanada(d, c, *filas, k);
+    for (std::size_t k = Tipologia; k <= Periodo; ++k)
+      if (!c[k]) throw cabeceraDanada(d, c, k);
     const Clave clave{*c[Ejercicio], *c[Periodo], *c[Codigo]};
     if (ultima && clave <= *ultima) continue;
     ultima = clave;
+    anterior = c;
     sinFila = guardada ? std::nullopt : std::optional<CabeceraLeida>(c);
   }
   if (sinFila)
     throw nombrada(d, *sinFila)
         .en(dao::errorDao(dao::errores::NoHayRegistroActivo,
                           QStringLiteral("La declaración %1 no tiene existencias guardadas.").arg(*(*sinFila)[Codigo])));
-  if (!ultima) return std::nullopt;
-  return ultima->secdec;
+  return anterior;
 }
 
 }  // namespace
@@ -247,7 +280,11 @@ QString FachadaProduccion::ubicacion(const char* miembro) const { return Ubicaci
 Variant FachadaProduccion::CargarDeclaracion(Long lngSecDec) {
   return conUbicacion(ubicacion("CargarDeclaracion"), [&] {
     const Definicion& d = definicionDe(modelo_);
-    return EnBase(gMdbMod, [&] { return CargarFilaDeclaracion(d.tabla.tabla, d.cargarSql, lngSecDec, UnaFila, d.enteros); });
+    return EnBase(gMdbMod, [&] {
+      return cargarNombrando(d, [&] { return cabeceraDe(lngSecDec); }, [&] {
+        return CargarFilaDeclaracion(d.tabla.tabla, d.cargarSql, lngSecDec, UnaFila, d.enteros);
+      });
+    });
   });
 }
 
@@ -258,9 +295,11 @@ Variant FachadaProduccion::CargarExisFinales(Long lngEjercicio, const QString& s
     return EnBase(gMdbMod, [&] {
       const Busqueda busqueda{lngDeclarante, d.tabla.guardada, strPeriodicidad.trimmed().toInt(), lngEjercicio,
                               periodoDe(d, lngSecDec)};
-      const std::optional<Long> anterior = anteriorDe(d, busqueda, lngSecDec);
+      const std::optional<CabeceraLeida> anterior = anteriorDe(d, busqueda, lngSecDec);
       if (!anterior) return Variant::null();
-      return CargarFilaDeclaracion(d.tabla.tabla, d.existenciasSql, *anterior, Tabla, d.enteros);
+      return cargarNombrando(d, [&] { return anterior; }, [&] {
+        return CargarFilaDeclaracion(d.tabla.tabla, d.existenciasSql, *(*anterior)[Codigo], Tabla, d.enteros);
+      });
     });
   });
 }

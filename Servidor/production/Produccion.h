@@ -36,14 +36,17 @@ class FachadaProduccion : public RutasBD {
  public:
   explicit FachadaProduccion(const Produccion& modelo) : modelo_(modelo) {}
 
-  // The stored row in the record's order with one Empty element after it; Null without a row.
+  // The stored row in the record's order with one Empty element after it;
+  // Null without a row. A cell that cannot be read is an error naming the
+  // return (catalogo::DeclaracionNombrada) and the cell's column.
   Variant CargarDeclaracion(Long lngSecDec);
   // The final stocks of the declarant's latest return of the model and
   // periodicity whose fiscal year and period come before those of
   // `lngSecDec` (its year `lngEjercicio`): a(column, 1) with row 0 and the
   // last column Empty; Null when there is none. A header that may be that
-  // return and cannot be read, or that return without a stored row, is an
-  // error naming the return (catalogo::DeclaracionNombrada).
+  // return and cannot be read, that return without a stored row, or a stock
+  // of it that cannot be read, is an error naming the return
+  // (catalogo::DeclaracionNombrada).
   Variant CargarExisFinales(Long lngEjercicio, const QString& strPeriodicidad, Long lngSecDec, Long lngDeclarante);
   // Updates the return's row when there is one, inserts it otherwise, all in
   // one transaction. Every slot is converted before the database is opened.

@@ -12,13 +12,16 @@ using plataforma::Long;
 
 // A return that an error of the library names: its model and the header
 // fields that can be read, for the program to name it as its list of
-// returns does. The library puts them in the error's data.
+// returns does. The library puts them in the error's data. A cell that
+// cannot be read is named without a model until the caller that knows its
+// return names that too.
 struct DeclaracionNombrada {
-  QString modelo;  // "553"
+  QString modelo;  // "553"; empty: the error names the cell alone
   std::optional<Long> ejercicio;
   std::optional<Long> periodicidad;
   std::optional<Long> periodo;
-  QString campo;  // the header column that cannot be read; empty: the return has no stored row
+  QString campo;  // the column that cannot be read (the program puts the field's caption in its place);
+                  // empty: the return has no stored row
   QString celda;  // that column's cell as text
 
   // The error naming it.

@@ -608,3 +608,38 @@ TEST_F(PanelTecleado, OnThe564PanelTheKindAndTheCodeTypedStayEachInItsBox) {
   EXPECT_EQ(bases.valor("select T02_CAE from T02_DECLARACIONES where T02_MODELO = '564'").toString(), "ES00020AC001M");
   EXPECT_TRUE(VentanaZuno::abierta<VentanaAutoliquidacion>());
 }
+
+// A last return damaged in its fiscal year, period or periodicity stops no
+// new return: "Nueva" opens the panel without a word, proposing the period
+// after the latest return that can be read, and the new return is created.
+TEST_F(PanelTecleado, ADamagedLastReturnStopsNoNewReturn) {
+  // The electricity rates the new return's window takes.
+  bases.ejecutar(bases.lec, {"CREATE TABLE T04_TIPOS1 (T04_EJER INTEGER, T04_PER INTEGER, T04_TIPO DOUBLE, "
+                             "T04_TIPO1 DOUBLE, T04_TIPO2 DOUBLE)",
+                             "insert into T04_TIPOS1 values (2010, 1, 511270, 0, 0)"});
+  for (const char* columna : {"T02_PERNUM", "T02_EJER", "T02_PERDAD"}) {
+    SCOPED_TRACE(columna);
+    bases.ejecutar({"delete from T02_DECLARACIONES"});
+    cabecera("560", 2010, "2", "03", 1);
+    const Long danada = cabecera("560", 2010, "2", "06", 1);
+    bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set %1 = 'x' where T02_SECDEC = %2")
+                        .arg(QLatin1String(columna))
+                        .arg(danada)});
+    abrirPanel();
+    ASSERT_TRUE(panel("txtEjercicio")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), panel("txtEjercicio"));
+    EXPECT_EQ(texto("txtEjercicio"), "2010");
+    EXPECT_EQ(texto("txtModelo"), "560");
+    EXPECT_EQ(texto("txtPeriodo"), "2º Trimestre");
+    pulsar(panel("picCAE"));
+    ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvCAE")), "C.A.R."));
+    pulsar(panel("picAceptar"));
+    QApplication::processEvents();
+    EXPECT_EQ(nuevas("560"), 3);
+    auto* ventana = VentanaZuno::abierta<VentanaAutoliquidacion>();
+    ASSERT_TRUE(ventana);
+    pulsar(ventana->formulario().control(u"picCancelar"));
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}

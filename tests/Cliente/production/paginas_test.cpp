@@ -6,10 +6,12 @@
 #include <map>
 #include <set>
 
+#include "CatalogoModelos.h"
 #include "Modal.h"
 #include "Revision.h"
 #include "VentanaProduccion.h"
 #include "binding/CamposEnlazados.h"
+#include "production/RotuloColumna.h"
 #include "production/cZunoProduccion.h"
 #include "servicios/Contexto.h"
 #include "ventanas/CajaImagen.h"
@@ -190,6 +192,59 @@ TEST_F(PaginasProduccion, EveryCaptionFitsItsPlaceClearOfTheOthersAndOfEveryLine
       const QStringList solapes = Solapes(pagina);
       EXPECT_TRUE(solapes.isEmpty()) << solapes.join(u'\n').toStdString();
     });
+  }
+}
+
+// A stored column is named as its page shows it: the caption of its row
+// (two strings when the page composes it) and, in a row of boxes, its place
+// among them on every column page; a header column as the list names it.
+TEST(RotuloColumna, AColumnIsNamedByItsRowAndItsPlaceOnItsPage) {
+  BasesProduccion bases;
+  struct Caso {
+    Long tipologia;
+    std::optional<Long> ejercicio;
+    const char* columna;
+    int idioma;
+    const char* rotulo;
+  };
+  const Caso casos[] = {
+      {8, 2010, "T10_EXFIN1", 0, "Existencia final, 1ª columna"},
+      {8, 2008, "T10_EXFIN6", 0, "Existencia final, 6ª columna"},
+      {9, 2010, "T11_PM_EXFIN2", 0, "Existencia final, 2ª columna"},
+      {10, 2010, "T12_PM_EXFINV1", 0, "Existencia final Volumen real, 1ª columna"},
+      {10, 2010, "T12_PPE_EXFIN1", 0, "Existencia final, 2ª columna"},
+      {10, 2010, "T12_PE_CLAVE3", 0, "Clave, 3ª columna"},
+      {11, 2010, "T13_MB_EXFIN1", 0, "Existencia final, 1ª columna"},
+      {12, std::nullopt, "T14_CE_EPIG1", 0, "Epígrafe, 1ª columna"},
+      {12, 2010, "T14_CE_EXFIN1", 1000, "Amaierako izakina, 1. zutabea"},
+      {13, 2010, "T15_EXFIN4", 0, "Existencia final, 4ª columna"},
+      {14, 2010, "T16_EXFIN1", 0, "Existencia final, 1ª columna"},
+      {12, 2010, "T02_PERNUM", 0, "periodo"},
+      {12, 2010, "T02_EJER", 1000, "ekitaldia"},
+      {12, 2010, "T14_OTRA1", 0, "T14_OTRA1"},
+  };
+  const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
+  for (const Caso& c : casos) {
+    contexto().BaseIdioma = c.idioma;
+    EXPECT_EQ(RotuloColumna(c.tipologia, c.ejercicio, QLatin1String(c.columna)), QString::fromUtf8(c.rotulo))
+        << c.columna;
+  }
+}
+
+// Every stored column of every model is named by a caption of its pages,
+// in either layout; only the line numbers of the 558 raw materials, which
+// the program writes itself, show on no page.
+TEST(RotuloColumna, EveryStoredColumnAPageShowsIsNamedByItsCaption) {
+  BasesProduccion bases;
+  for (const Modelo& m : modelos) {
+    const QString prefijo = catalogo::DeTipologia(m.tipologia)->tabla.left(4);
+    for (const Long ejercicio : {2008, 2010})
+      for (const com::Campo& c : RegistroProduccionDe(m.tipologia)->datos().campos()) {
+        const QString campo = QLatin1String(c.nombre);
+        if (c.cargar < 0 || (m.tipologia == 12 && campo.startsWith(u"PM_MATERIA"))) continue;
+        const QString rotulo = RotuloColumna(m.tipologia, ejercicio, prefijo + campo);
+        EXPECT_FALSE(rotulo.contains(u'_')) << m.modelo << " " << ejercicio << " " << campo.toStdString();
+      }
   }
 }
 

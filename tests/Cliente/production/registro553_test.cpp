@@ -95,11 +95,10 @@ TEST_F(Registro553, ADamagedEarlierReturnIsToldAndTheNewReturnStartsEmpty) {
   EXPECT_EQ(get(r, "EXINI1"), 0);
   EXPECT_EQ(get(r, "DIFER1"), 0);
   ASSERT_EQ(respuestas.textos.size(), 1);
-  // The return as the list names it, its damaged column and cell; where it happened last, apart.
+  // The return and its damaged field as the list names them, and the cell; where it happened, in the log only.
   EXPECT_EQ(respuestas.textos[0],
             "La declaración se abre sin las existencias finales de la anterior, porque no se pueden leer:\n"
-            "La declaración 553, 2010, 2º Trimestre está dañada: no se puede leer su campo T02_TIPOL (65544).\n\n"
-            "(cZunoTipologia8.CargarExisFinales)");
+            "La declaración 553, 2010, 2º Trimestre está dañada: no se puede leer su campo tipología (65544).");
 }
 
 // A header whose declarant cannot be read is no declarant's earlier return:
@@ -120,8 +119,8 @@ TEST_F(Registro553, AHeaderWhoseDeclarantCannotBeReadStopsNoCarryOver) {
   }
 }
 
-// A header field that cannot be read is left out of the return's name; in
-// Basque the sentence and the caption are Basque.
+// A header field that cannot be read is left out of the return's name and
+// named as the list names it; in Basque the sentence and the caption are Basque.
 TEST_F(Registro553, ADamagedEarlierReturnIsNamedByWhatOfItCanBeRead) {
   const Long danada = bases.cabecera("553", 2010, "2", "06");
   bases.fila553(danada, {"EXFIN1=700"});
@@ -131,13 +130,13 @@ TEST_F(Registro553, ADamagedEarlierReturnIsNamedByWhatOfItCanBeRead) {
     const char* frase;
   };
   const Caso casos[] = {
-      {"T02_EJER = NULL", 0, "La declaración 553, 2º Trimestre está dañada: no se puede leer su campo T02_EJER (Null)."},
+      {"T02_EJER = NULL", 0, "La declaración 553, 2º Trimestre está dañada: no se puede leer su campo ejercicio (Null)."},
       {"T02_EJER = 2010, T02_PERNUM = 'x6'", 0,
-       "La declaración 553, 2010 está dañada: no se puede leer su campo T02_PERNUM (x6)."},
+       "La declaración 553, 2010 está dañada: no se puede leer su campo periodo (x6)."},
       {"T02_PERNUM = '06', T02_PERDAD = NULL", 0,
-       "La declaración 553, 2010 está dañada: no se puede leer su campo T02_PERDAD (Null)."},
+       "La declaración 553, 2010 está dañada: no se puede leer su campo periodicidad (Null)."},
       {"T02_PERDAD = '2', T02_TIPOL = 65544", 1000,
-       "553, 2010, 2. hiruhilekoa aitorpena hondatuta dago: ezin da irakurri bere T02_TIPOL eremua (65544)."},
+       "553, 2010, 2. hiruhilekoa aitorpena hondatuta dago: ezin da irakurri bere tipologia eremua (65544)."},
   };
   const Long nueva = bases.cabecera("553", 2010, "2", "09");
   const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });

@@ -450,7 +450,7 @@ TEST_F(Ventana555, ANewReturnAfterOneCreatedAndCancelledOpensEmptyAndNamesIt) {
   EXPECT_EQ(respuestas.textos[0],
             "La declaración se abre sin las existencias finales de la anterior, porque no se pueden leer:\n"
             "La declaración 555, 2008, 2º Trimestre no tiene existencias guardadas: guárdela o bórrela antes de abrir "
-            "la siguiente.\n\n(cZunoTipologia10.CargarExisFinales)");
+            "la siguiente.");
   boton(w, "picCancelar");
 }
 

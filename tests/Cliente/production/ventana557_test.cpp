@@ -173,8 +173,9 @@ TEST_F(Ventana557, ANewReturnStartsFromThePreviousReturnsFinalStocks) {
   EXPECT_EQ(guardado(nueva, "MB_DIFER1"), 250);
 }
 
-// A stored code that is no number: the report shows the sentence alone,
-// where it happened behind "Mas", and the return does not open.
+// A stored code that is no number: the report names the return and the
+// field as the user knows them, the column and where it happened behind
+// "Mas", and the return does not open.
 TEST_F(Ventana557, AStoredCodeThatIsNoNumberIsReportedByItsSentence) {
   const Long secdec = bases.cabecera("557", 2010, "2", "03");
   bases.fila(Tabla, secdec, {"PM_MATERIA1=NULL"});
@@ -187,8 +188,10 @@ TEST_F(Ventana557, AStoredCodeThatIsNoNumberIsReportedByItsSentence) {
     pulsar(f.control(u"cmdAceptar"));
   });
   EXPECT_FALSE(abrir(secdec));
-  EXPECT_EQ(causa, "El campo T13_PM_MATERIA1 no contiene un número: Null");
+  EXPECT_EQ(causa, "La declaración 557, 2010, 1º Trimestre está dañada: no se puede leer su campo Clave, 1ª columna "
+                   "(Null).");
   EXPECT_TRUE(detalle.startsWith("cZunoTipologia11.CargarDeclaracion")) << detalle.toStdString();
+  EXPECT_TRUE(detalle.contains("El campo T13_PM_MATERIA1 no contiene un número: Null")) << detalle.toStdString();
 }
 
 // In either language: the captions of that language, the list's

@@ -6,6 +6,7 @@
 #include "VentanaProduccion.h"
 #include "production/558/cZuno558.h"
 #include "servicios/Cadenas.h"
+#include "ventanas/Errores.h"
 #include "ventanas/Selector.h"
 
 namespace {
@@ -289,6 +290,65 @@ TEST_F(Ventana558, ANewReturnOpensTheCarriedColumnsWithTheirEpigraphsMark) {
   EXPECT_EQ(guardada(nueva, "CE_EPIG1"), "1a");
   EXPECT_EQ(guardada(nueva, "CE_EXINI1"), 12345.0);
   EXPECT_EQ(guardada(nueva, "CE_DIFER1"), 12345.0);
+}
+
+// An earlier return whose stock or header cannot be read opens the next
+// return empty, and the notice says why in the user's words: the return as
+// the list names it, the field as its page or the list shows it; the column
+// and where it happened stay in the log. Opening that return names them so too.
+TEST_F(Ventana558, ADamagedEarlierReturnIsToldInTheUsersWords) {
+  const Long anterior = bases.cabecera("558", 2010, "2", "03");
+  bases.fila("T14_TIPOLOGIA12", anterior, {"CE_EPIG1='1b'", "CE_EXFIN1=500"});
+  const Long nueva = bases.cabecera("558", 2010, "2", "06");
+  struct Caso {
+    const char* danada;
+    int idioma;
+    const char* frase;
+  };
+  const Caso casos[] = {
+      {"update T14_TIPOLOGIA12 set T14_CE_EXFIN1 = 'abc'", 0,
+       "La declaración 558, 2010, 1º Trimestre está dañada: no se puede leer su campo Existencia final, 1ª columna "
+       "(abc)."},
+      {"update T14_TIPOLOGIA12 set T14_CE_EXFIN1 = 'abc'", 1000,
+       "558, 2010, 1. hiruhilekoa aitorpena hondatuta dago: ezin da irakurri bere Amaierako izakina, 1. zutabea "
+       "eremua (abc)."},
+      {"update T02_DECLARACIONES set T02_EJER = 'x' where T02_EJER = 2010 and T02_PERNUM = '03'", 0,
+       "La declaración 558, 1º Trimestre está dañada: no se puede leer su campo ejercicio (x)."},
+      {"update T02_DECLARACIONES set T02_EJER = 'x' where T02_EJER = 2010 and T02_PERNUM = '03'", 1000,
+       "558, 1. hiruhilekoa aitorpena hondatuta dago: ezin da irakurri bere ekitaldia eremua (x)."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.danada) + " / " + std::to_string(c.idioma));
+    bases.ejecutar({"update T14_TIPOLOGIA12 set T14_CE_EXFIN1 = 500",
+                    QStringLiteral("update T02_DECLARACIONES set T02_EJER = 2010 where T02_SECDEC = %1").arg(anterior),
+                    QLatin1String(c.danada)});
+    contexto().BaseIdioma = c.idioma;
+    Respuestas respuestas({1});
+    frmZunoProduccion* w = cerveza(nueva);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(texto(w, "txtCE_EPIG1"), "");
+    EXPECT_EQ(texto(w, "cnuCE_EXINI1"), "");
+    ASSERT_EQ(respuestas.textos.size(), 1);
+    EXPECT_EQ(respuestas.textos[0], CadenaIdioma(485) + u'\n' + QString::fromUtf8(c.frase));
+    for (const char* interno : {"T14_", "T02_", "cZuno", "CargarExisFinales"})
+      EXPECT_FALSE(respuestas.textos[0].contains(QLatin1String(interno))) << interno;
+    boton(w, "picCancelar");
+  }
+  // The damaged return itself, opened: the report says the same, its details where.
+  bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_EJER = 2010 where T02_SECDEC = %1").arg(anterior),
+                  "update T14_TIPOLOGIA12 set T14_CE_EXFIN1 = 'abc'"});
+  contexto().BaseIdioma = 0;
+  QString causa, detalles;
+  AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* e) {
+    causa = e->formulario().control<QPlainTextEdit>(u"txtCausa")->toPlainText();
+    detalles = e->formulario().control<QPlainTextEdit>(u"txtError(3)")->toPlainText();
+    pulsar(e->formulario().control(u"cmdAceptar"));
+  });
+  EXPECT_FALSE(abrir(anterior));
+  EXPECT_EQ(causa, "La declaración 558, 2010, 1º Trimestre está dañada: no se puede leer su campo Existencia final, "
+                   "1ª columna (abc).");
+  EXPECT_TRUE(detalles.contains("T14_CE_EXFIN1")) << detalles.toStdString();
+  EXPECT_TRUE(detalles.contains("cZunoTipologia12.CargarDeclaracion")) << detalles.toStdString();
 }
 
 // Each row letter of the beer page stands beside the row it names, the

@@ -402,11 +402,12 @@ TEST_F(Produccion, AFailingLoadCarriesTheFacadesLocation) {
 }
 
 // A final stock holding a text, a blob or Null fails both the load of its
-// return and the carry-over into the next one, naming its column; nothing
-// is handed over.
+// return and the carry-over into the next one, naming its column and the
+// return as the program names it; nothing is handed over.
 TEST_F(Produccion, ANumberCellHoldingNoNumberFailsTheLoadAndTheCarryOverNamingItsColumn) {
   const char* columnas[] = {"T10_EXFIN1", "T11_PM_EXFIN1", "T12_PM_EXFINV1", "T13_PM_EXFIN1",
                             "T14_CE_EXFIN1", "T15_EXFIN1", "T16_EXFIN1"};
+  const char* numeros[] = {"553", "554", "555", "557", "558", "570", "580"};
   for (std::size_t i = 0; i < modelos().size(); ++i) {
     const Modelo& m = modelos()[i];
     const QString columna = QString::fromLatin1(columnas[i]);
@@ -421,6 +422,16 @@ TEST_F(Produccion, ANumberCellHoldingNoNumberFailsTheLoadAndTheCarryOverNamingIt
       EXPECT_TRUE(traspaso.description().startsWith(QString(m.fachada) + ".CargarExisFinales"))
           << traspaso.description().toStdString();
       EXPECT_TRUE(traspaso.description().contains(columna)) << traspaso.description().toStdString();
+      for (const Error& e : {carga, traspaso}) {
+        const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
+        ASSERT_TRUE(d) << contexto;
+        EXPECT_EQ(d->modelo, numeros[i]) << contexto;
+        EXPECT_EQ(d->ejercicio, 2010) << contexto;
+        EXPECT_EQ(d->periodicidad, 1) << contexto;
+        EXPECT_EQ(d->periodo, 11) << contexto;
+        EXPECT_EQ(d->campo, columna) << contexto;
+        EXPECT_FALSE(d->celda.isEmpty()) << contexto;
+      }
     }
   }
 }
@@ -478,6 +489,11 @@ TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
       {"a period that is no number", "T02_PERNUM = 'x1'", 0, "T02_PERNUM"},
       {"a periodicity that is no number", "T02_PERDAD = 'T'", 0, "T02_PERDAD"},
       {"a typology out of range", "T02_TIPOL = 65544", 0, "T02_TIPOL"},
+      // Texts the list of returns cannot read either: wider than the column, or a blob.
+      {"a period of three characters", "T02_PERNUM = '006'", 0, "T02_PERNUM"},
+      {"a period in a blob", "T02_PERNUM = X'3036'", 0, "T02_PERNUM"},
+      {"a periodicity of two characters", "T02_PERDAD = '02'", 0, "T02_PERDAD"},
+      {"a periodicity in a blob", "T02_PERDAD = X'32'", 0, "T02_PERDAD"},
       {"Null declarant", "T02_CSDE = NULL", 90},
       {"a fractional declarant", "T02_CSDE = 5.5", 90},
       {"a declarant out of range", "T02_CSDE = 4294967301", 90},

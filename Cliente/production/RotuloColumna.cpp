@@ -1,0 +1,93 @@
+#include "production/RotuloColumna.h"
+
+#include <QRegularExpression>
+
+#include "CatalogoModelos.h"
+#include "declarants/FilaDeclaracion.h"
+#include "production/frmZunoProduccion.h"
+#include "servicios/Cadenas.h"
+
+namespace {
+
+// A caption as a sentence names it: without its access letter, its closing
+// point or colon, and in small letters when it shows in capitals.
+QString enFrase(const QString& rotulo) {
+  QString t = SinMnemonico(rotulo).simplified();
+  while (t.endsWith(u'.') || t.endsWith(u':')) t.chop(1);
+  if (t == t.toUpper()) t = t.left(1) + t.mid(1).toLower();
+  return t;
+}
+
+// The caption a label of the page shows, in sentence form; empty for a label
+// whose text the page computes or that only marks a group.
+QString rotuloDe(const DisenoPagina& pagina, const Control& etiqueta) {
+  for (const RotuloCompuesto& r : pagina.compuestos)
+    if (qstrcmp(r.etiqueta, etiqueta.nombre) == 0)
+      return enFrase(CadenaIdioma(r.primera)) + QLatin1String(r.separador) + enFrase(CadenaIdioma(r.segunda));
+  return etiqueta.texto.id ? enFrase(CadenaIdioma(etiqueta.texto.id)) : QString();
+}
+
+int solape(const Control& a, const Control& b) {
+  return std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+}
+
+// The caption of the row of `caja`: the captioned label left of it that
+// shares the most of its height.
+QString rotuloDeFila(const DisenoPagina& pagina, const Control& caja) {
+  const Control* fila = nullptr;
+  QString rotulo;
+  for (const Control& c : pagina.diseno) {
+    if (c.tipo != tipo::Etiqueta || c.contenedor != caja.contenedor || c.left >= caja.left || solape(c, caja) <= 0)
+      continue;
+    if (fila && solape(c, caja) <= solape(*fila, caja)) continue;
+    const QString r = rotuloDe(pagina, c);
+    if (r.isEmpty()) continue;
+    fila = &c;
+    rotulo = r;
+  }
+  return rotulo;
+}
+
+// The place of `caja` among the boxes of its row, from 1; 0 when it stands alone.
+int columnaDe(const DisenoPagina& pagina, const Control& caja) {
+  int antes = 0, enFila = 0;
+  for (const Control& c : pagina.diseno) {
+    if (!*c.tag || c.top != caja.top || c.contenedor != caja.contenedor) continue;
+    ++enFila;
+    if (c.left < caja.left) ++antes;
+  }
+  return enFila > 1 ? antes + 1 : 0;
+}
+
+const Control* conTag(const DisenoPagina& pagina, const QString& tag) {
+  for (const Control& c : pagina.diseno)
+    if (tag.compare(QLatin1String(c.tag), Qt::CaseInsensitive) == 0) return &c;
+  return nullptr;
+}
+
+}  // namespace
+
+QString RotuloColumna(plataforma::Long tipologia, std::optional<plataforma::Long> ejercicio, const QString& columna) {
+  if (const QString cabecera = NombreColumnaCabecera(columna); !cabecera.isEmpty()) return cabecera;
+  const catalogo::Modelo* modelo = catalogo::DeTipologia(tipologia);
+  const QString prefijo = modelo ? modelo->tabla.left(4) : QString();
+  if (prefijo.isEmpty() || !columna.startsWith(prefijo, Qt::CaseInsensitive)) return columna;
+  // The field: its stem and its position, the digits that end it.
+  static const QRegularExpression forma(QStringLiteral(R"(^(.*?)(\d*)$)"));
+  const QRegularExpressionMatch partes = forma.match(columna.mid(prefijo.size()));
+  const QString raiz = partes.captured(1);
+  const int posicion = partes.captured(2).toInt();
+  for (const DisenoPagina* pagina : PaginasDe(tipologia, ejercicio.value_or(0))) {
+    // On a page of column pages a box shows the same place of every column page.
+    const int columnas = posicion > 0 ? pagina->paginado.columnas : 0;
+    const int paginaColumnas = columnas > 0 ? (posicion - 1) / columnas : 0;
+    const int enDiseno = posicion - columnas * paginaColumnas;
+    const Control* caja = conTag(*pagina, raiz + (posicion > 0 ? QString::number(enDiseno) : QString()));
+    if (!caja) continue;
+    const QString fila = rotuloDeFila(*pagina, *caja);
+    if (fila.isEmpty()) continue;
+    const int columna = columnaDe(*pagina, *caja);
+    return columna ? CadenaIdioma(495).arg(fila).arg(columna + columnas * paginaColumnas) : fila;
+  }
+  return columna;
+}
