@@ -12,25 +12,27 @@ QString RellenarNumero(Long numero, int ancho, QChar relleno) {
   return cifras.rightJustified(ancho, relleno);
 }
 
-QString LineaDeclarante(const Variant& declarante, QString* campoQueNoCabe) {
+QString LineaDeclarante(const Variant& declarante, CampoRechazado* rechazo) {
   const plataforma::VariantArray& valores = declarante.array();
   QString linea;
   linea.reserve(LongitudLinea);
   for (std::size_t k = 0; k < CamposFichero.size(); ++k) {
     const CampoFichero& campo = CamposFichero[k];
-    const Variant& valor = valores(static_cast<int>(k) + 1);
+    const int ranura = static_cast<int>(k) + 1;
+    const Variant& valor = valores(ranura);
     if (valor.isNull()) {  // a field the library cannot read
-      *campoQueNoCabe = QString::fromLatin1(campo.nombre);
+      *rechazo = {ranura, true};
       return {};
     }
     const QString texto = campo.numero ? RellenarNumero(valor.toLong(), campo.ancho, u'0') : valor.toString();
     // Only the blanks that pad a text may go.
     if (campo.numero ? texto.isEmpty() : !texto.mid(campo.ancho).trimmed().isEmpty()) {
-      *campoQueNoCabe = QString::fromLatin1(campo.nombre);
+      *rechazo = {ranura, false};
       return {};
     }
     linea += campo.numero ? texto : RellenarTexto(texto, campo.ancho, u' ');
   }
+  *rechazo = {};
   return linea;
 }
 

@@ -43,11 +43,18 @@ QString RellenarTexto(const QString& texto, int ancho, QChar relleno);
 // is negative or has more digits than `ancho`.
 QString RellenarNumero(Long numero, int ancho, QChar relleno);
 
+// Why a declarant has no line: the slot of its first field that cannot be
+// read (Null) or does not fit the file; 0 when it has a line.
+struct CampoRechazado {
+  int ranura = 0;
+  bool ilegible = false;
+};
+
 // The line of a declarant array (slots 1 to 15), without its CR LF. When a
-// number or a text does not fit its field, or the field cannot be read (Null),
-// there is no line: the field's label is given in `campoQueNoCabe` instead.
-// Nothing is cut but the blanks after a text.
-QString LineaDeclarante(const Variant& declarante, QString* campoQueNoCabe);
+// number or a text does not fit its field, or the field cannot be read, there
+// is no line: `rechazo` says which field instead. Nothing is cut but the
+// blanks after a text.
+QString LineaDeclarante(const Variant& declarante, CampoRechazado* rechazo);
 
 // The declarants chosen for export and the record of the one being written.
 class cZunoExportaciones {

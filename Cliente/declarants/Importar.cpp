@@ -274,12 +274,13 @@ bool Import(const QString& ruta, const Formulario& ventana) {
       throw plataforma::Error(75, QStringLiteral("Importacion"), fichero.errorString() + QStringLiteral(": ") + ruta);
     lineas = Lineas(fichero.readAll());
     if (!AbrirSinEnlace(log, rutaLog, O_WRONLY | O_CREAT | O_TRUNC, QIODevice::WriteOnly)) {
-      if (errno == ELOOP) {
-        Mensaje(CadenaIdioma(462).arg(QDir::toNativeSeparators(rutaLog)), CadenaIdioma(16), true);
+      const int error = errno;
+      if (const QString rechazo = RechazoSinEnlace(rutaLog, error); !rechazo.isEmpty()) {
+        Mensaje(rechazo, CadenaIdioma(16), true);
         return false;
       }
       throw plataforma::Error(75, QStringLiteral("Importacion"),
-                              QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + rutaLog);
+                              QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(": ") + rutaLog);
     }
   } catch (const plataforma::Error& e) {
     ShowError(QStringLiteral("Importacion"), QStringLiteral("Importacion.Import"), e.description());

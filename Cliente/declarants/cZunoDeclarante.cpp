@@ -22,12 +22,6 @@ com::Referencia declarantes() {
 
 com::Objeto& registroDeclarante() { return gDeclarante(); }
 
-// The caption in the declarant window of the field of each slot from 1 to 15.
-QString rotulo(int ranura) {
-  constexpr int ids[] = {0, 59, 60, 61, 62, 63, 0, 65, 66, 67, 69, 68, 71, 72, 73, 73};
-  return ids[ranura] ? CadenaIdioma(ids[ranura]) : QStringLiteral("Letra");
-}
-
 // That the declarant just loaded is damaged, naming the fields that cannot be read.
 void avisarDanado(const QStringList& danados) {
   Mensaje(IDI(QStringLiteral("El declarante está dañado: no se pueden leer estos datos suyos: %1. Se muestran vacíos y "
@@ -48,6 +42,11 @@ struct Fallo {
 
 cZunoDeclarante& gDeclarante() { return contexto().global<cZunoDeclarante>(); }
 
+QString RotuloDeclarante(int ranura) {
+  constexpr int ids[] = {0, 59, 60, 61, 62, 63, 0, 65, 66, 67, 69, 68, 71, 72, 73, 73};
+  return ids[ranura] ? CadenaIdioma(ids[ranura]) : QStringLiteral("Letra");
+}
+
 void RegistrarEnlacesDeclarante() { RegistrarTipologia(0, TipologiaDeCampos(&registroDeclarante, cZunoDeclarante::campos)); }
 
 const com::TablaMiembros<cZunoDeclarante>& cZunoDeclarante::miembros() {
@@ -64,6 +63,7 @@ void cZunoDeclarante::InicializaDatos() {
       CargarDeclarante(leer("CSDE").toLong());
     } else if (modo_ == 2) {
       valores_.vaciar();
+      ilegibles_.clear();
     }
   });
 }
@@ -71,7 +71,7 @@ void cZunoDeclarante::InicializaDatos() {
 // The texts come in capitals; CSDE, which has no slot on load, is kept. A
 // field the library cannot read (a Null slot) is held empty, and said.
 void cZunoDeclarante::CargarDeclarante(Long codigo) {
-  QStringList danados;
+  ilegibles_.clear();
   plataforma::conRutina("cDeclarante", "CargarDeclarante", [&] {
     std::vector<Variant> argumentos{codigo, Variant()};
     declarantes().llamarRef(QStringLiteral("CargarDeclarante"), argumentos);
@@ -79,14 +79,20 @@ void cZunoDeclarante::CargarDeclarante(Long codigo) {
     valores_.tomar(&com::Campo::cargar, [&](int ranura) {
       const Variant& v = a(ranura);
       if (v.isNull()) {
-        danados << rotulo(ranura);
+        ilegibles_ << ranura;
         return Variant();
       }
       return v.isString() ? Variant(v.toString().toUpper()) : v;
     });
   });
-  danados.removeDuplicates();
-  if (!danados.isEmpty()) avisarDanado(danados);
+  if (const QStringList danados = Ilegibles(); !danados.isEmpty()) avisarDanado(danados);
+}
+
+QStringList cZunoDeclarante::Ilegibles() const {
+  QStringList rotulos;
+  for (int ranura : ilegibles_) rotulos << RotuloDeclarante(ranura);
+  rotulos.removeDuplicates();
+  return rotulos;
 }
 
 // Slot 0 stays empty for a new declarant, which makes the library insert it.
@@ -96,6 +102,7 @@ Long cZunoDeclarante::GuardarDeclarante() {
     if (modo_ == 2) a(0) = Variant();
     const Long codigo = declarantes().llamar(QStringLiteral("GuardarDeclarante"), {Variant(std::move(a))}).toLong();
     gDeclarante().setModificado(false);
+    ilegibles_.clear();
     return codigo;
   });
 }

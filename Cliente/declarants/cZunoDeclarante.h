@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "com/Campos.h"
 #include "servicios/Contexto.h"
@@ -50,6 +52,9 @@ class cZunoDeclarante : public com::RegistroDeclarado<cZunoDeclarante> {
   void InicializaDatos();
   // Copies the stored declarant of that code into the fields (CSDE is kept).
   void CargarDeclarante(Long codigo);
+  // The captions of the fields the last load could not read (held empty);
+  // none once the record is saved or emptied.
+  QStringList Ilegibles() const;
   // Saves the record, a new declarant with Modo 2; answers its code.
   Long GuardarDeclarante();
   // The code of a declarant holding that NIF; 0 when none does.
@@ -70,7 +75,12 @@ class cZunoDeclarante : public com::RegistroDeclarado<cZunoDeclarante> {
 
   Long modo_ = 0, procedencia_ = 0;
   bool modificado_ = false;
+  QList<int> ilegibles_;  // the slots of the fields the last load could not read
 };
+
+// The caption in the declarant window of the field of a declarant-array slot
+// (1 to 15), in the interface language.
+QString RotuloDeclarante(int ranura);
 
 // The current declarant.
 cZunoDeclarante& gDeclarante();

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "declarants/Exportar.h"
+#include "declarants/FilaDeclaracion.h"
 #include "declarants/frmZunoExportarFichero.h"
 #include "servicios/Cadenas.h"
 #include "shell/GeneralZuno.h"
@@ -126,7 +127,7 @@ void frmZunoExpDeclarantes::RellenarLista(QTreeWidget* l) {
     if (declarantes.isNull()) return;
     const plataforma::VariantArray& filas = declarantes.array();
     for (int r = 1; r <= filas.ubound(2); ++r)
-      new QTreeWidgetItem(l, {filas(0, r).toString(), filas(1, r).toString(), filas(2, r).toString()});
+      new QTreeWidgetItem(l, {filas(0, r).toString(), TextoGuardado(filas(1, r)), TextoGuardado(filas(2, r))});
     if (l->currentItem()) l->currentItem()->setSelected(false);
   });
 }

@@ -33,14 +33,17 @@ const Control diseno[] = {
     {tipo::BotonContinuar, "picContinuar", "", 4920, 1980, 1575, 285, 111},
 };
 
-// The message naming the declarants left out, one NIF and field a line.
-QString mensajeExcluidos(const QStringList& excluidos) {
-  const QString cabecera = contexto().BaseIdioma
-                               ? QStringLiteral("Aitortzaile hauek ez dira esportatu: balio bat ez da sartzen "
-                                                "fitxategiko bere eremuan.")
-                               : QStringLiteral("Estos declarantes no se han exportado: un valor no cabe en su "
-                                                "campo del fichero.");
-  return cabecera + u'\n' + excluidos.join(u'\n');
+// The message naming the declarants left out, one a line.
+QString mensajeExcluidos(const QStringList& excluidos) { return CadenaIdioma(533) + u'\n' + excluidos.join(u'\n'); }
+
+// A declarant left out, named by what can be read of its NIF and name, else
+// by its place in the list of the export (from 1), and the field that keeps it out.
+QString excluido(const plataforma::VariantArray& declarante, int posicion, const CampoRechazado& rechazo) {
+  QStringList nombre;
+  for (int ranura : {1, 2})
+    if (const QString texto = TextoGuardado(declarante(ranura)).trimmed(); !texto.isEmpty()) nombre << texto;
+  const QString quien = nombre.isEmpty() ? CadenaIdioma(536).arg(posicion) : nombre.join(u' ');
+  return CadenaIdioma(rechazo.ilegible ? 534 : 535).arg(quien, RotuloDeclarante(rechazo.ranura));
 }
 
 }  // namespace
@@ -158,8 +161,8 @@ bool frmZunoFicheroAExportar::ExportarDeclarantes() {
 }
 
 // The lines of the chosen declarants, widening the progress bar after each;
-// a declarant with a value too wide for its field is left out and named in
-// `excluidos` ("NIF: field").
+// a declarant with a value that cannot be read or is too wide for its field
+// is left out and named in `excluidos`.
 QStringList frmZunoFicheroAExportar::Lineas(QStringList& excluidos) {
   cZunoExportaciones& exportaciones = gExportaciones();
   const int total = plataforma::UBound(exportaciones.vBufferDtes) + 1;
@@ -169,12 +172,12 @@ QStringList frmZunoFicheroAExportar::Lineas(QStringList& excluidos) {
   for (int i = 0; i < total; ++i) {
     exportaciones.DeclaranteAExportar(exportaciones.vBufferDtes.array()(i).toLong());
     barra->resize(fondo->width() * (i + 1) / total, barra->height());
-    QString campo;
-    const QString linea = LineaDeclarante(exportaciones.vBufferDeclarante, &campo);
-    if (campo.isEmpty())
+    CampoRechazado rechazo;
+    const QString linea = LineaDeclarante(exportaciones.vBufferDeclarante, &rechazo);
+    if (rechazo.ranura == 0)
       lineas << linea;
     else
-      excluidos << TextoGuardado(exportaciones.vBufferDeclarante.array()(1)) + QStringLiteral(": ") + campo;
+      excluidos << excluido(exportaciones.vBufferDeclarante.array(), i + 1, rechazo);
   }
   return lineas;
 }

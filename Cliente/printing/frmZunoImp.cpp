@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "declarants/cZunoDeclarante.h"
 #include "printing/NombreImpreso.h"
 #include "printing/TrabajoImpresion.h"
 #include "servicios/Cadenas.h"
@@ -80,6 +81,11 @@ frmZunoImp::frmZunoImp(QWidget* padre) : QDialog(padre), f_(this, diseno) {
 }
 
 void frmZunoImp::Imprimir(const RutinaImpresion& rutina, const QString& nif, bool validar) {
+  // A declarant whose data cannot be read prints nothing until they are corrected.
+  if (const QStringList ilegibles = gDeclarante().Ilegibles(); !ilegibles.isEmpty()) {
+    Mensaje(CadenaIdioma(532).arg(ilegibles.join(QStringLiteral(", "))), CadenaIdioma(140), true);
+    return;
+  }
   frmZunoImp dialogo(QApplication::activeWindow());
   dialogo.rutina_ = rutina;
   dialogo.nif_ = nif;

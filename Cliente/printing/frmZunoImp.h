@@ -16,7 +16,8 @@ class frmZunoImp : public QDialog {
   const Formulario& formulario() const { return f_; }
 
   // Shows the dialog for the return held in gImprimir, of the declarant of
-  // that NIF, and prints it with the routine when the user accepts; with
+  // that NIF, and prints it with the routine when the user accepts (never for
+  // a current declarant with data that cannot be read: it names them); with
   // `validar`, only once the record's ValidarDatos answers True (it shows the
   // errors otherwise). A print to a file says which file it wrote.
   static void Imprimir(const RutinaImpresion& rutina, const QString& nif, bool validar = false);

@@ -308,12 +308,18 @@ FrmZunoVersionCheck::FrmZunoVersionCheck() : f_(this, disenoVersion) {
   actualizar->setEnabled(a.ComVer != 0);
   // The address as it will be opened, from its start, and its host on a line
   // of its own: the user sees where the download comes from before any click.
+  // A host longer than its row loses its start, never its end, which names
+  // its owner; the whole address stands in the tooltips.
   auto* url = f_.control<QLineEdit>(u"TxtUrl");
   url->setText(a.ActDownloadURL);
   url->setCursorPosition(0);
-  url->setToolTip(a.ActDownloadURL);
   url->setReadOnly(true);
-  f_.control<QLabel>(u"LblServidor")->setText(QUrl(a.ActDownloadURL).host(QUrl::FullyEncoded));
+  auto* servidor = f_.control<QLabel>(u"LblServidor");
+  servidor->setText(servidor->fontMetrics().elidedText(QUrl(a.ActDownloadURL).host(QUrl::FullyEncoded),
+                                                       Qt::ElideLeft, servidor->contentsRect().width()));
+  // Rich text, so that no part of the address is taken for markup.
+  const QString entera = QStringLiteral("<qt>") + a.ActDownloadURL.toHtmlEscaped() + QStringLiteral("</qt>");
+  for (QWidget* w : {static_cast<QWidget*>(url), static_cast<QWidget*>(servidor)}) w->setToolTip(entera);
   url->setCursor(Qt::PointingHandCursor);
   f_.control<QLineEdit>(u"TxtPath")->setText(a.ActFile);
   f_.control<QLineEdit>(u"TxtPath")->setReadOnly(true);

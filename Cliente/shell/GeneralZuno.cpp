@@ -16,6 +16,7 @@
 #include "ortulib/Entorno.h"
 #include "ortulib/Ortulib.h"
 #include "servicios/Cadenas.h"
+#include "servicios/SinEnlace.h"
 #include "shell/ActOnline.h"
 #include "shell/Candado.h"
 #include "shell/MDIZuno.h"
@@ -38,7 +39,7 @@ QString DichoCandado(const Candado& c) {
   if (c.estado() == Candado::Estado::Ocupado)
     return CadenaIdioma(437).arg(QDir::toNativeSeparators(contexto().RutaTablas));
   if (c.error() == EISDIR) return CadenaIdioma(438).arg(fichero);
-  if (c.error() == ELOOP) return CadenaIdioma(462).arg(fichero);
+  if (const QString rechazo = RechazoSinEnlace(c.fichero(), c.error()); !rechazo.isEmpty()) return rechazo;
   if (c.error() == EACCES || c.error() == EPERM || c.error() == EROFS) return CadenaIdioma(439).arg(fichero);
   return CadenaIdioma(440).arg(fichero, QString::fromLocal8Bit(std::strerror(c.error())));
 }

@@ -15,8 +15,14 @@
 #include <QTreeWidget>
 
 #include <QPlainTextEdit>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "DiscoLleno.h"
 #include "Entorno.h"
@@ -151,8 +157,9 @@ TEST(Fichero, AValueTooWideLeavesItsDeclarantOutAndADeclinedOverwriteIsNotAnnoun
     Respuestas r({1, 1});
     pulsar(f, "picAceptar");
     ASSERT_EQ(r.textos.size(), 2);
-    EXPECT_EQ(r.textos[1], "Estos declarantes no se han exportado: un valor no cabe en su campo del fichero.\n"
-                           "11111111H: Telefono\n22222222J: Letra");
+    EXPECT_EQ(r.textos[1], "Estos declarantes no se han exportado:\n"
+                           "11111111H Peña Núñez, S.L.: su campo Teléfono no cabe en el fichero.\n"
+                           "22222222J Peña Núñez, S.L.: su campo Letra no cabe en el fichero.");
   }
   const QByteArray escrito = leer(ruta);
   EXPECT_EQ(escrito.size(), 2 * 142);
@@ -262,16 +269,33 @@ TEST(Fichero, AMissingFileIsNamedAndTheImportWindowStaysUsableForAnotherFile) {
   pulsar(f, "picContinuar");
 }
 
-// A link in the log's place, to a file elsewhere or to none, is told naming
-// the log: its target is neither emptied nor made, and nothing is imported.
-TEST(Fichero, ALinkAsTheErrorLogIsToldNamingItAndItsTargetStaysUntouched) {
-  for (const bool destinoExiste : {true, false}) {
+// Something other than a file of its own in the log's place (a symbolic link
+// to a file elsewhere or to none, a hard link to a file elsewhere, a FIFO) is
+// told naming the log, without waiting: what it leads to is neither emptied
+// nor made, and nothing is imported.
+TEST(Fichero, AnythingButAFileOfItsOwnAsTheErrorLogIsToldNamingItAndLeftUntouched) {
+  const char* const enlace = " porque es un enlace simbólico, no un fichero. ";
+  const struct {
+    const char* caso;
+    const char* dicho;
+  } casos[] = {
+      {"symbolic link", enlace},
+      {"symbolic link to none", enlace},
+      {"hard link", " porque es un enlace duro: otro fichero comparte su contenido. "},
+      {"fifo", " porque no es un fichero normal. "},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString caso = QString::fromLatin1(c.caso);
     Entorno e;
     QTemporaryDir fuera;
     const QString destino = fuera.filePath("ajeno.txt");
+    const bool destinoExiste = caso != "symbolic link to none" && caso != "fifo";
     if (destinoExiste) escribir(destino, "no es de Zuno\n");
     const QString log = e.carpeta.filePath("Errores.log");
-    ASSERT_TRUE(QFile::link(destino, log));
+    if (caso == "fifo") ASSERT_EQ(::mkfifo(QFile::encodeName(log).constData(), 0600), 0);
+    else if (caso == "hard link") ASSERT_EQ(::link(QFile::encodeName(destino).constData(), QFile::encodeName(log).constData()), 0);
+    else ASSERT_TRUE(QFile::link(destino, log));
     const QString ruta = e.carpeta.filePath("entrada.txt");
     QStringList sinNombre = LineaNueva;
     sinNombre[1] = "";
@@ -280,18 +304,34 @@ TEST(Fichero, ALinkAsTheErrorLogIsToldNamingItAndItsTargetStaysUntouched) {
     const Formulario& f = ventana->formulario();
     f.control<QLabel>(u"lblFichero")->setText(ruta);
     ventana->show();
-    Respuestas r({1});
-    pulsar(f, "picAceptar");
-    EXPECT_EQ(r.textos, QStringList{"Zuno no abre " + QDir::toNativeSeparators(log) +
-                                    " porque es un enlace simbólico, no un fichero. Bórrelo o cámbiele el nombre, "
-                                    "y vuelva a intentarlo."})
-        << destinoExiste;
+    // An open that waits for a reader of the FIFO is let go, and fails the test.
+    std::atomic<bool> terminada = false, esperaba = false;
+    std::thread vigia([&] {
+      for (int i = 0; i < 100 && !terminada; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (terminada || caso != "fifo") return;
+      esperaba = true;
+      const int lector = ::open(QFile::encodeName(log).constData(), O_RDONLY | O_NONBLOCK);
+      for (char resto[512]; !terminada;)
+        if (::read(lector, resto, sizeof resto) <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      ::close(lector);
+    });
+    {
+      Respuestas r({1});
+      pulsar(f, "picAceptar");
+      terminada = true;
+      vigia.join();
+      EXPECT_FALSE(esperaba);
+      EXPECT_EQ(r.textos, QStringList{"Zuno no abre " + QDir::toNativeSeparators(log) + QString::fromUtf8(c.dicho) +
+                                      "Bórrelo o cámbiele el nombre, y vuelva a intentarlo."});
+    }
     EXPECT_EQ(QFile::exists(destino), destinoExiste);
     if (destinoExiste) {
       EXPECT_EQ(leer(destino), "no es de Zuno\n");
     }
-    EXPECT_EQ(QFileInfo(log).symLinkTarget(), destino);
-    EXPECT_EQ(e.crear("svrZuno.cZunoDeclarante").llamar("NumeroDeclarantes").toLong(), 0) << destinoExiste;
+    if (caso.startsWith("symbolic")) {
+      EXPECT_EQ(QFileInfo(log).symLinkTarget(), destino);
+    }
+    EXPECT_EQ(e.crear("svrZuno.cZunoDeclarante").llamar("NumeroDeclarantes").toLong(), 0);
     EXPECT_FALSE(f.control(u"picContinuar")->isVisible());
     pulsar(f, "picCancelar");
   }
@@ -522,6 +562,70 @@ TEST(Fichero, ADeclarantChosenByTheKeysCanBeMoved) {
   EXPECT_EQ(columna(todos, 1), QStringList{"11111111H"});
   EXPECT_EQ(columna(elegidos, 1), (QStringList{"22222222J", "33333333P"}));
   delete ventana;
+}
+
+// A declarant whose NIF or name cannot be read (Null) among good ones: the
+// selection offers every declarant, the damaged one with what can be read,
+// and the export leaves it out, named by what can be read of it, else by its
+// place in the list, saying which field cannot be read.
+TEST(Fichero, ADeclarantThatCannotBeReadIsOfferedAndTheExportNamesItLeftOut) {
+  const struct {
+    const char* dano;
+    QStringList nifs, nombres;
+    const char* dicho;
+  } casos[] = {
+      {"T01_NIF = NULL", {"", "11111111H", "33333333P"}, {"Declarante 2", "Declarante 1", "Declarante 3"},
+       "Declarante 2: no se puede leer su campo NIF."},
+      {"T01_NOMB = NULL", {"11111111H", "22222222J", "33333333P"}, {"Declarante 1", "", "Declarante 3"},
+       "22222222J: no se puede leer su campo Nombre."},
+      {"T01_NIF = NULL, T01_NOMB = NULL", {"", "11111111H", "33333333P"}, {"", "Declarante 1", "Declarante 3"},
+       "Nº 1 de la lista: no se puede leer su campo NIF."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.dano);
+    Entorno e;
+    for (const char* nif : {"33333333P", "11111111H", "22222222J"}) {
+      QList<Variant> d = conocido;
+      d[0] = nif;
+      d[1] = QStringLiteral("Declarante %1").arg(QLatin1String(nif).left(1));
+      e.declarante(d);
+    }
+    e.ejecutar(e.mod, {QStringLiteral("update T01_DECLARANTES set %1 where T01_NIF = '22222222J'")
+                           .arg(QLatin1String(c.dano))});
+    auto* ventana = new frmZunoExpDeclarantes;
+    const Formulario& f = ventana->formulario();
+    auto* todos = f.control<QTreeWidget>(u"lsvDeclarantes");
+    auto* elegidos = f.control<QTreeWidget>(u"lsvDeclarantesExp");
+    {
+      const SinModales nadaDicho;
+      ventana->show();
+      ventana->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+      EXPECT_EQ(columna(todos, 1), c.nifs);
+      EXPECT_EQ(columna(todos, 2), c.nombres);
+      pulsar(f, "picTodosF");
+      EXPECT_EQ(columna(elegidos, 1), c.nifs);
+      EXPECT_EQ(columna(elegidos, 2), c.nombres);
+      pulsar(f, "picAceptar");
+      QApplication::processEvents();
+    }
+    frmZunoFicheroAExportar* fichero = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* v = qobject_cast<frmZunoFicheroAExportar*>(w); v && v->isVisible()) fichero = v;
+    ASSERT_TRUE(fichero);
+    const QString ruta = e.carpeta.filePath("salida.txt");
+    fichero->formulario().control<QLabel>(u"lblFichero")->setText(ruta);
+    {
+      Respuestas r({1});
+      pulsar(fichero->formulario(), "picAceptar");
+      EXPECT_EQ(r.textos, QStringList{"Estos declarantes no se han exportado:\n" + QString::fromUtf8(c.dicho)});
+    }
+    const QByteArray escrito = leer(ruta);
+    EXPECT_EQ(escrito.size(), 2 * 142);
+    EXPECT_TRUE(escrito.startsWith("11111111HDeclarante 1"));
+    EXPECT_EQ(escrito.mid(142, 21), "33333333PDeclarante 3");
+    pulsar(fichero->formulario(), "picContinuar");
+  }
 }
 
 }  // namespace

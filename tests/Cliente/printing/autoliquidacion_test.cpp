@@ -710,6 +710,63 @@ TEST(ImpresionAutoliquidacion, The560FormsOfTwoDeclarantsOfOnePeriodAreKeptAndRe
   for (const QString& formulario : formulariosB) EXPECT_EQ(reimpresos[formulario], impresos[formulario]);
 }
 
+// A return of a declarant whose NIF or name cannot be read prints nothing:
+// printing it names that field as the declarant window captions it, in the
+// interface language, opens no dialog and fills no form. Once the declarant
+// is corrected and saved, the return prints under its NIF.
+TEST(ImpresionAutoliquidacion, AReturnOfADeclarantThatCannotBeReadPrintsNothingUntilItIsCorrected) {
+  const struct {
+    const char* columna;
+    Integer idioma;
+    const char* dicho;
+  } casos[] = {
+      {"T01_NIF", 0,
+       "La declaración no se imprime: no se pueden leer estos datos del declarante: NIF. Corríjalos en la ventana "
+       "del declarante y vuelva a imprimirla."},
+      {"T01_NOMB", 1000,
+       "Aitorpena ez da inprimatzen: ezin dira aitortzailearen datu hauek irakurri: Izena. Zuzendu itzazu "
+       "aitortzailearen leihoan, eta inprimatu berriro."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.columna);
+    Formularios560 f;
+    contexto().BaseIdioma = c.idioma;
+    const Long secdec = f.cabecera("560", 2016, "2", "03");
+    f.ejecutar({QStringLiteral("update T01_DECLARANTES set %1 = NULL").arg(QLatin1String(c.columna))});
+    {
+      Respuestas mensajes({1, 1});
+      f.declaranteActual(f.codigoDeclarante);
+      frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
+      ASSERT_TRUE(elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec)));
+      bool dialogo = false;
+      SiSeAbre<frmZunoImp> opciones([&](frmZunoImp* d) {
+        dialogo = true;
+        d->reject();
+      });
+      pulsar(lista->formulario().control(u"picImprimir"));
+      lista->Descargar();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      ASSERT_EQ(mensajes.textos.size(), 2);  // the load's, then the print's
+      EXPECT_EQ(mensajes.textos[1], QString::fromUtf8(c.dicho));
+      EXPECT_FALSE(dialogo);
+    }
+    EXPECT_EQ(f.visor.mostrados, QStringList());
+    EXPECT_EQ(f.contenidos().keys(), QStringList());
+
+    contexto().BaseIdioma = 0;
+    cZunoDeclarante& d = gDeclarante();
+    d.escribir("NIF", QStringLiteral("11111111H"));
+    d.escribir("Nombre", QStringLiteral("GARCÍA S.L."));
+    d.GuardarDeclarante();
+    {
+      Respuestas mensajes({1, 1, 1});
+      EXPECT_FALSE(f.imprimir(secdec, "20/04/2016"));
+      EXPECT_EQ(mensajes.textos, QStringList());
+    }
+    EXPECT_EQ(f.visor.mostrados, f.formularios("11111111H"));
+  }
+}
+
 TEST(ImpresionAutoliquidacion, APostalCodePrintsItsFiveDigitsAndACodeOf0PrintsTheDigit0) {
   Con562 bases;
   for (const auto& [codigo, impreso] : {std::pair{1001, "01001"}, {20001, "20001"}, {0, "0"}}) {

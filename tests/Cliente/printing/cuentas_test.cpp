@@ -109,7 +109,7 @@ const char* const Rejilla580 =
       {'C', 21, 15, 7, "01"}, {'P', 36, 30, 7, "Malta / Malta"}, {'C', 21, 15, 12, "02"},                           \
       {'P', 36, 30, 12, "Garagarra / Cebada"}, {'C', 21, 15, 17, "03"}, {'E', 36, 30, 16, "Arroza eta semola"},     \
       {'C', 36, 30, 18, "Arroz y sémola"}, {'C', 21, 15, 22, "04"}, {'E', 36, 30, 21, "Artoa eta gritza"},          \
-      {'C', 36, 30, 23, "Maiz y gritz"}, {'C', 21, 15, 27, "05"}, {'E', 36, 30, 26, "Fekula eta almidoia"},         \
+      {'C', 36, 30, 23, "Maíz y gritz"}, {'C', 21, 15, 27, "05"}, {'E', 36, 30, 26, "Fekula eta almidoia"},         \
       {'C', 36, 30, 28, "Fécula y almidón"}, {'C', 106, 15, 7, "06"}, {'E', 121, 30, 6, "Azukrea eta glukosa"},     \
       {'C', 121, 30, 8, "Azúcar y glucosa"}, {'C', 106, 15, 12, "07"}, {'E', 121, 30, 11, "Beste gai estrakiboak"}, \
       {'C', 121, 30, 13, "Otras Materias extractivas"}, {'C', 106, 15, 17, "08"},                                   \

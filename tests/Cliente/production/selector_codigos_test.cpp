@@ -236,7 +236,7 @@ TEST_F(PaginaConCodigos, ACodeOfAnotherColumnIsRefusedAndTheListOpensAgainOnItsR
       {"PM", "2", 1, 1, 343},
       {"PM PE", "7", 2, 1, 343},  // a continuation row below another entry
   };
-  EXPECT_EQ(CadenaIdioma(208), "Este epígrafe ya esta siendo usado en la declaración");
+  EXPECT_EQ(CadenaIdioma(208), "Este epígrafe ya está siendo usado en la declaración");
   EXPECT_EQ(CadenaIdioma(343), "Esta clave ya está siendo usada en la declaración");
   for (const int idioma : {0, 1000}) {
     contexto().BaseIdioma = idioma;

@@ -151,7 +151,7 @@ TEST_F(Ventana554, ACodeAnotherColumnHoldsIsRefusedWithThePagesMessageInBothLang
     const char* alcohol;   // the alcohol-movement page's
   };
   const Caso casos[] = {
-      {0, "Esta clave ya está siendo usada en la declaración", "Este epígrafe ya esta siendo usado en la declaración"},
+      {0, "Esta clave ya está siendo usada en la declaración", "Este epígrafe ya está siendo usado en la declaración"},
       {1000, "Dagoeneko gako hau aitorpenean erabiltzen ari da", "Dagoeneko, badago epigrafe hau, aitorpen honetan"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.idioma);

@@ -56,7 +56,7 @@ TEST_F(Ventana570, EpigraphsArePickedAmountsTypedAndTheColumnsSavedPackedToTheLe
     m->Aceptar();
   });
   codigo(w, "picEPIG6", "1.3");
-  EXPECT_EQ(mensaje, "Epígrafe duplicado|Este epígrafe ya esta siendo usado en la declaración");
+  EXPECT_EQ(mensaje, "Epígrafe duplicado|Este epígrafe ya está siendo usado en la declaración");
   QTest::keyClick(control<QTreeWidget>(w, "lsvEPIG"), Qt::Key_Escape);
   EXPECT_EQ(texto(w, "txtEPIG6"), "");
   EXPECT_FALSE(control(w, "cnuEXINI6")->isEnabled());

@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include "AplicacionQt.h"
@@ -247,17 +248,25 @@ TEST_P(Actualizacion, TheDownloadAddressIsData) {
 }
 
 // The offer names where the download comes from before anything is opened:
-// the address from its start, and its host on its own.
+// the address from its start, and its host on its own, whose end (the part
+// that names its owner) always shows; the whole address is in the tooltips.
 TEST_P(Actualizacion, TheOfferShowsTheDownloadAddressAndItsHost) {
+  const QByteArray largo =
+      "www.hacienda.lorvena.eus.descargas.oficiales.programas.actualizaciones.version.zunos.seguro.evil.example";
+  ASSERT_EQ(largo.size(), 104);
   const struct {
     QByteArray direccion;
-    const char* servidor;
+    QByteArray servidor;
+    bool entero;  // the whole host fits its row
   } casos[] = {
-      {"https://evil.example/zuno.exe", "evil.example"},
-      {"https://descargas.zuno.invalid@evil.example/" + QByteArray(300, 'a') + "/zuno.exe", "evil.example"},
-      {"https://b\xc3\xbc" "cher.example/zuno.exe", "xn--bcher-kva.example"},
+      {"https://evil.example/zuno.exe", "evil.example", true},
+      {"https://descargas.zuno.invalid@evil.example/" + QByteArray(300, 'a') + "/zuno.exe", "evil.example", true},
+      {"https://b\xc3\xbc" "cher.example/zuno.exe", "xn--bcher-kva.example", true},
+      {"https://" + largo + "/zuno.exe", largo, false},
   };
   for (const auto& c : casos) {
+    const QString host = QString::fromLatin1(c.servidor);
+    SCOPED_TRACE(c.servidor.constData());
     servidor.cuerpo = descriptor("99.0.1", c.direccion.constData());
     comprobar(false, [&](FrmZunoVersionCheck* v) {
       EXPECT_TRUE(navegador.abiertas.isEmpty());
@@ -265,15 +274,27 @@ TEST_P(Actualizacion, TheOfferShowsTheDownloadAddressAndItsHost) {
       auto* url = f.control<QLineEdit>(u"TxtUrl");
       EXPECT_EQ(url->text(), QString::fromUtf8(c.direccion));
       EXPECT_EQ(url->cursorPosition(), 0);  // its start, host included, is what the box shows
-      EXPECT_EQ(f.control<QLabel>(u"LblServidor")->text(), c.servidor);
-      EXPECT_TRUE(f.control(u"LblServidor")->isVisible());
+      auto* fila = f.control<QLabel>(u"LblServidor");
+      const QString mostrado = fila->text();
+      if (c.entero) {
+        EXPECT_EQ(mostrado, host);
+      } else {
+        EXPECT_TRUE(mostrado.startsWith(u'…')) << mostrado.toStdString();
+        EXPECT_TRUE(mostrado.endsWith(u".seguro.evil.example")) << mostrado.toStdString();
+        EXPECT_TRUE(host.endsWith(mostrado.mid(1)));
+      }
+      EXPECT_LE(fila->fontMetrics().horizontalAdvance(mostrado), fila->contentsRect().width());
+      for (QWidget* w : {static_cast<QWidget*>(url), static_cast<QWidget*>(fila)})
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(w->toolTip()).toPlainText(), QString::fromUtf8(c.direccion));
+      EXPECT_TRUE(fila->isVisible());
       EXPECT_EQ(f.control<QLabel>(u"lblServidorT")->text(), "Zerbitzaria / Servidor");
       EXPECT_EQ(f.control<QLabel>(u"LblDisponible")->text(), "99.0.1");
+      if (!c.entero) v->grab().save(QDir::temp().filePath("zuno_oferta_servidor.png"));
       f.control<QPushButton>(u"CmdActualizar")->click();
     });
     EXPECT_TRUE(vistaVersion);
     ASSERT_FALSE(navegador.abiertas.isEmpty());
-    EXPECT_EQ(navegador.abiertas.takeLast().host(QUrl::FullyEncoded), c.servidor);
+    EXPECT_EQ(navegador.abiertas.takeLast().host(QUrl::FullyEncoded), host);
   }
 }
 
