@@ -392,7 +392,7 @@ void ctrNuevaDeclaracion::TomarElemento(Selector s) {
   QTreeWidget* l = lista(s);
   QTreeWidgetItem* elemento = l->currentItem();
   auto* campo = static_cast<QLineEdit*>(caja(s));
-  if (elemento) {
+  if (elemento && elemento->isSelected()) {
     const QString texto = elemento->text(0);
     if (s == Selector::Modelo) {
       if (texto != campo->text()) {

@@ -197,9 +197,8 @@ bool BusquedaTecleada::buscar(QTreeWidget* lista, int columna, QChar caracter) {
   if (borrar) buscado_.chop(1);
   else buscado_ += caracter;
   QTreeWidgetItem* elegido = buscarTexto(buscado_);
-  if (!elegido && !borrar) elegido = buscarTexto(buscado_ = caracter);
   if (!elegido) {
-    buscado_.clear();
+    lista->clearSelection();
     return false;
   }
   HacerActual(lista, elegido);

@@ -60,12 +60,12 @@ int PrimeraVisible(const QTreeWidget* lista);
 
 // What is typed in a list selects its first row whose text in a column begins
 // with all that was typed within a short pause (QApplication's keyboard input
-// interval), one that equals it before any other; a character that leads to
-// no row starts the search anew, Backspace takes the last one back.
+// interval), one that equals it before any other; while what was typed leads
+// to no row, no row is selected. Backspace takes the last character back.
 class BusquedaTecleada {
  public:
   // Selects and shows the row found for one more character in that column;
-  // false when none is: the selection stays and the next character starts anew.
+  // false when none is, and then no row is selected.
   bool buscar(QTreeWidget* lista, int columna, QChar caracter);
   // What comes next starts a search.
   void reiniciar() { buscado_.clear(); }

@@ -245,7 +245,8 @@ QString teclearYElegir(Selector* s, const QStringList& rafagas) {
 }
 
 // A code typed within the pause picks that code, a repeated character and a
-// code that begins another alike; after a pause a character starts anew.
+// code that begins another alike; after a pause a character starts anew;
+// a code not in the list picks none.
 TEST_F(SelectorAbierto, ATypedCodePicksThatCode) {
   struct Caso {
     const char* lista;
@@ -255,6 +256,8 @@ TEST_F(SelectorAbierto, ATypedCodePicksThatCode) {
       {"555", {"11"}, "11"},      {"555", {"22"}, "22"},    {"555", {"1"}, "10"},      {"555", {"1", "2"}, "20"},
       {"570", {"1.1"}, "1.1"},    {"570", {"1.10"}, "1.10"}, {"570", {"1.2.2"}, "1.2.2"}, {"570", {"2"}, "2"},
       {"564", {"1.1"}, "1.1"},    {"564", {"1.10"}, "1.10"}, {"570", {"1.1", "2"}, "2"},
+      // A code the list does not hold picks none, not one that begins with its last character.
+      {"555", {"16"}, ""},        {"570", {"12"}, ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.lista) + " " + c.rafagas.join(u'|').toStdString());
