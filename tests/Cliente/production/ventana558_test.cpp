@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "ImpresionDesdeLista.h"
 #include "LecturaPdf.h"
 #include "Modal.h"
@@ -294,8 +297,9 @@ TEST_F(Ventana558, ANewReturnOpensTheCarriedColumnsWithTheirEpigraphsMark) {
 
 // An earlier return whose stock or header cannot be read opens the next
 // return empty, and the notice says why in the user's words: the return as
-// the list names it, the field as its page or the list shows it; the column
-// and where it happened stay in the log. Opening that return names them so too.
+// the list names it, the field as its page or the list shows it; where it
+// happened stays in the log. Opening that return names them so too, the
+// column and where it happened behind "Mas".
 TEST_F(Ventana558, ADamagedEarlierReturnIsToldInTheUsersWords) {
   const Long anterior = bases.cabecera("558", 2010, "2", "03");
   bases.fila("T14_TIPOLOGIA12", anterior, {"CE_EPIG1='1b'", "CE_EXFIN1=500"});
@@ -317,8 +321,11 @@ TEST_F(Ventana558, ADamagedEarlierReturnIsToldInTheUsersWords) {
       {"update T02_DECLARACIONES set T02_EJER = 'x' where T02_EJER = 2010 and T02_PERNUM = '03'", 1000,
        "558, 1. hiruhilekoa aitorpena hondatuta dago: ezin da irakurri bere ekitaldia eremua (x)."},
   };
+  const QDir logs(CarpetaErrores());
+  const auto nombresLogs = [&logs] { return logs.entryList({QStringLiteral("Error*.log")}, QDir::Files); };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.danada) + " / " + std::to_string(c.idioma));
+    const QStringList antes = nombresLogs();
     bases.ejecutar({"update T14_TIPOLOGIA12 set T14_CE_EXFIN1 = 500",
                     QStringLiteral("update T02_DECLARACIONES set T02_EJER = 2010 where T02_SECDEC = %1").arg(anterior),
                     QLatin1String(c.danada)});
@@ -332,6 +339,13 @@ TEST_F(Ventana558, ADamagedEarlierReturnIsToldInTheUsersWords) {
     EXPECT_EQ(respuestas.textos[0], CadenaIdioma(485) + u'\n' + QString::fromUtf8(c.frase));
     for (const char* interno : {"T14_", "T02_", "cZuno", "CargarExisFinales"})
       EXPECT_FALSE(respuestas.textos[0].contains(QLatin1String(interno))) << interno;
+    QStringList nuevos = nombresLogs();
+    for (const QString& n : antes) nuevos.removeAll(n);
+    ASSERT_EQ(nuevos.size(), 1);
+    QFile log(logs.filePath(nuevos[0]));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("cZunoTipologia12.CargarExisFinales"));
+    log.remove();
     boton(w, "picCancelar");
   }
   // The damaged return itself, opened: the report says the same, its details where.
