@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "Modal.h"
-#include "declarants/frmZunoDeclarante.h"
 #include "VentanaDePrueba.h"
+#include "declarants/frmZunoDeclarante.h"
 #include "servicios/Cadenas.h"
 
 namespace {
@@ -50,7 +50,7 @@ TEST_F(Teclado, ABaseLeftByAnAccessKeyLeavesTheFocusOnItsButton) {
     int ejercicio;
     const char* periodo;
     Qt::Key acceso;
-    Qt::Key pulsar;
+    Qt::Key pulsacion;
   };
   for (const Caso c : {Caso{2008, "12", Qt::Key_A, Qt::Key_Return}, {2014, "03", Qt::Key_A, Qt::Key_Space},
                        {2008, "12", Qt::Key_C, Qt::Key_Return}, {2014, "03", Qt::Key_C, Qt::Key_Return}}) {
@@ -64,7 +64,7 @@ TEST_F(Teclado, ABaseLeftByAnAccessKeyLeavesTheFocusOnItsButton) {
     EXPECT_TRUE(control(w, "cnuBL560_2")->isEnabled()) << donde;
     EXPECT_EQ(foco(), c.acceso == Qt::Key_A ? "picGuardar" : "picCancelar") << donde;
     Respuestas respuestas({1});
-    tecla(c.pulsar);
+    tecla(c.pulsacion);
     EXPECT_FALSE(abierta()) << donde;
     if (c.acceso == Qt::Key_A) {
       EXPECT_EQ(respuestas.textos, QStringList()) << donde;
@@ -78,8 +78,9 @@ TEST_F(Teclado, ABaseLeftByAnAccessKeyLeavesTheFocusOnItsButton) {
 
 // The list of returns greys the menu "Declarante", whose access key (Alt+L,
 // Alt+A in Basque) is also that of the list's button "Declarante": after a
-// return closed, the key reaches the button at every press and Enter presses it.
-// Enabled again, the menu takes its key.
+// return closed, the key reaches the button at every press and Enter presses
+// it; so does Alt+A on the declarant window it opens. Enabled again, the menu
+// takes its key.
 TEST_F(Teclado, AGreyedMenuLeavesItsAccessKeyToTheWindow) {
   const auto castellano = qScopeGuard([this] {
     contexto().BaseIdioma = 0;
@@ -105,6 +106,12 @@ TEST_F(Teclado, AGreyedMenuLeavesItsAccessKeyToTheWindow) {
     tecla(Qt::Key_Return);
     frmZunoDeclarante* d = frmZunoDeclarante::abierta();
     ASSERT_TRUE(d);
+    // There Alt+A is Aceptar's ("&Ados" in Basque) alone.
+    for (int vez = 1; vez <= 2; ++vez) {
+      tecla(Qt::Key_A, Qt::AltModifier);
+      EXPECT_FALSE(principal.menuBar()->activeAction()) << vez;
+      EXPECT_EQ(foco(), "picAceptar") << vez;
+    }
     d->Descargar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
@@ -132,7 +139,7 @@ TEST_F(Teclado, InBasqueAltAReachesAdosAtTheFirstPress) {
   const Long secdec = bases.cabecera("582", 2013, "2", "03");
   VentanaAutoliquidacion* w = abrir(secdec);
   ASSERT_TRUE(w);
-  Deshabilitar_menu();  // as while any window is open
+  Deshabilitar_menu();  // greyed, as every window greys it while open
   pulsar(control(w, "picEpi1"));
   ASSERT_TRUE(elegir(control<QTreeWidget>(w, "lsvEpigrafes"), QStringLiteral("1.3")));
   pulsar(control(w, "picAdmCom582_1"));
