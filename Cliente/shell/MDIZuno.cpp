@@ -90,7 +90,8 @@ const char* const recientes[] = {"d1", "d2", "d3", "d4"};
 const char* const menusDeclarantes[] = {"mnuDeclarante", "mnuUtil"};
 
 const ElementoMenu& elemento(const char* nombre) {
-  return *std::ranges::find_if(menus, [nombre](const ElementoMenu& m) { return m.nombre && std::string_view(m.nombre) == nombre; });
+  return *std::ranges::find_if(
+      menus, [nombre](const ElementoMenu& m) { return m.nombre && std::string_view(m.nombre) == nombre; });
 }
 
 // A menu of the bar carries its access key only while it is enabled: a

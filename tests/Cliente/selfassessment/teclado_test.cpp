@@ -37,8 +37,8 @@ struct Teclado : VentanaDePrueba {
   }
   // A stored column of a 560 before 2015; empty when the return has no row.
   QString guardado(const char* columna, Long secdec) {
-    const Variant v =
-        bases.valor(QStringLiteral("select %1 from T03_TIPOLOGIA1 where T03_SECDEC = %2").arg(QLatin1String(columna)).arg(secdec));
+    const Variant v = bases.valor(
+        QStringLiteral("select %1 from T03_TIPOLOGIA1 where T03_SECDEC = %2").arg(QLatin1String(columna)).arg(secdec));
     return v.isNull() || v.isEmpty() ? QString() : v.toString();
   }
 };
