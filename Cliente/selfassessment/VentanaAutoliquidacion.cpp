@@ -337,7 +337,7 @@ void VentanaAutoliquidacion::Salir(CajaNum* caja, Qt::FocusReason razon) {
   const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::base);
   if (!l) l = lineaDe(caja, &LineaImpuesto::grado);
   if (l) ValidarDigitosCuota(controlDe(l->cuota), controlDe(l->base));
-  Salido(caja);
+  Salido(caja, razon);
 }
 
 // A quota typed over: the computed one comes back when positive; blank, zero

@@ -144,8 +144,9 @@ class VentanaAutoliquidacion : public VentanaZuno {
   virtual void Presentado() {}
   // The model's own work once its window has loaded.
   virtual void Cargado() {}
-  // The model's own work once a base, degree or other amount box it holds has been left.
-  virtual void Salido(const QWidget*) {}
+  // The model's own work once a base, degree or other amount box it holds
+  // has been left, for that reason (Tab, a click, an access key).
+  virtual void Salido(const QWidget*, Qt::FocusReason) {}
   // A code cell's button pressed: the pick list of the epigraphs opens for
   // a line's epigraph; a model opens its other cells' lists.
   virtual void AbrirCelda(const CeldaCodigo& celda);

@@ -4,17 +4,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QScreen>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
-#include <cstring>
+#include <string_view>
 
 #include "com/Biblioteca.h"
 #include "ortulib/Ortulib.h"
@@ -90,7 +90,8 @@ const char* const recientes[] = {"d1", "d2", "d3", "d4"};
 const char* const menusDeclarantes[] = {"mnuDeclarante", "mnuUtil"};
 
 const ElementoMenu& elemento(const char* nombre) {
-  return *std::ranges::find_if(menus, [nombre](const ElementoMenu& m) { return m.nombre && !std::strcmp(m.nombre, nombre); });
+  return *std::ranges::find_if(
+      menus, [nombre](const ElementoMenu& m) { return m.nombre && std::string_view(m.nombre) == nombre; });
 }
 
 // A menu of the bar carries its access key only while it is enabled: a

@@ -63,15 +63,16 @@ constexpr auto diseno = Unir(CabeceraAutoliquidacion, propios);
 constexpr const char* bases[] = {"BasImp", "BasImp3"};
 constexpr LineasCondicionadas conBaseA{liquidacion560::LineasB, bases};
 
-// Leaving the line-3 base, the focus goes on to the line-1 quantity, or to
-// Cancelar when neither euro base is above 0.
+// Leaving the line-3 base by Tab, the focus goes on to the line-1 quantity,
+// or to Cancelar when neither euro base is above 0; left by a click or an
+// access key, it stays where the user sent it.
 class Ventana560_2014 : public VentanaAutoliquidacion {
  public:
   using VentanaAutoliquidacion::VentanaAutoliquidacion;
 
  protected:
-  void Salido(const QWidget* caja) override {
-    if (caja->objectName() != u"cnuBL560_1_3") return;
+  void Salido(const QWidget* caja, Qt::FocusReason razon) override {
+    if (caja->objectName() != u"cnuBL560_1_3" || razon != Qt::TabFocusReason) return;
     bool sinBases = true;
     for (const char* base : bases) sinBases = sinBases && registro().leerCampo(base).toDouble() <= 0;
     f_.control(sinBases ? u"picCancelar" : u"cnuBL560_2")->setFocus();

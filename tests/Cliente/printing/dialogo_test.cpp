@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -169,34 +170,49 @@ TEST(DialogoImpresion, CancellingTheDialogOrThePrinterSetUpPrintsNothingAndSaysN
 }
 
 // Enter on a focused button presses it: the printer set-up's "..." opens the
-// file choice; the set-up's default button, which prints, is left alone.
+// file choice and the set-up stays; in a box Enter takes the default button,
+// and the set-up closes, accepted.
 TEST(DialogoImpresion, EnterOnThePrinterSetUpsFileButtonOpensTheFileChoice) {
   Con562 bases;
   MDIZuno principal;
   bases.opciones("cl562", g562());
   ImpresionAPdf salida("copia.pdf");
   EleccionPdf eleccion;
-  bool abierto = false;
+  const auto enter = [](QPrintDialog* p, QWidget* control) {
+    p->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(p));
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  };
+  int aceptados = 0;
   AlAbrirse<frmZunoImp>([&](frmZunoImp* d) {
     pulsar(d->formulario().control(u"chkadm"));
     AlAbrirse<QPrintDialog>([&](QPrintDialog* p) {
-      p->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+      const auto cerrar = qScopeGuard([p] {
+        if (p->isVisible()) p->reject();
+      });
       QToolButton* fichero = nullptr;
       for (QToolButton* b : p->findChildren<QToolButton*>())
         if (b->text() == u"..." && b->isVisible() && b->isEnabled()) fichero = b;
       ASSERT_TRUE(fichero);
-      fichero->setFocus(Qt::TabFocusReason);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      enter(p, fichero);
       EXPECT_EQ(eleccion.propuestos.size(), 1);
-      abierto = p->isVisible();
-      p->reject();
+      EXPECT_TRUE(p->isVisible());
+      // The box of the file's name shows the file chosen; Enter there accepts the set-up.
+      QLineEdit* nombre = nullptr;
+      for (QLineEdit* c : p->findChildren<QLineEdit*>())
+        if (c->text() == eleccion.propuestos.value(0) && c->isVisible() && c->isEnabled()) nombre = c;
+      ASSERT_TRUE(nombre);
+      QObject::connect(p, &QDialog::accepted, [&] { ++aceptados; });
+      enter(p, nombre);
+      EXPECT_FALSE(p->isVisible());
     });
     pulsar(d->formulario().control(u"picOpcImp"));
     pulsar(d->formulario().control(u"picCancelar"));
   });
   frmZunoImp::Imprimir(RutinaAutoLiq(), QStringLiteral("11111111H"));
-  EXPECT_TRUE(abierto);
+  EXPECT_EQ(aceptados, 1);
+  EXPECT_EQ(eleccion.propuestos.size(), 1);
   EXPECT_FALSE(QFile::exists(salida.pdf));
 }
 

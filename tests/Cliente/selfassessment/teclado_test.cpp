@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "Modal.h"
-#include "declarants/frmZunoDeclarante.h"
 #include "VentanaDePrueba.h"
+#include "declarants/frmZunoDeclarante.h"
 #include "servicios/Cadenas.h"
 
 namespace {
@@ -35,51 +35,62 @@ struct Teclado : VentanaDePrueba {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return VentanaZuno::abierta<VentanaAutoliquidacion>();
   }
-  // The stored base of line 0 of a 560; empty when the return has no row.
-  QString base560(Long secdec) {
-    const Variant base = columna("select T03_BASEIMP from T03_TIPOLOGIA1 where T03_SECDEC = %1", secdec);
-    return base.isNull() || base.isEmpty() ? QString() : base.toString();
+  // A stored column of a 560 before 2015; empty when the return has no row.
+  QString guardado(const char* columna, Long secdec) {
+    const Variant v = bases.valor(
+        QStringLiteral("select %1 from T03_TIPOLOGIA1 where T03_SECDEC = %2").arg(QLatin1String(columna)).arg(secdec));
+    return v.isNull() || v.isEmpty() ? QString() : v.toString();
   }
 };
 
-// Typed into the box that has the focus as the window opens, a base opens
-// lines B; Alt+A (Aceptar) or Alt+C (Cancelar) then leave the focus on their
-// button, and Enter or Space presses it at once.
+// Typed into the box that has the focus as the window opens (or, in 2014,
+// into the line-3 base, clicked), a base opens lines B; Alt+A (Aceptar) or
+// Alt+C (Cancelar) then leave the focus on their button, and Enter or Space
+// presses it at once.
 TEST_F(Teclado, ABaseLeftByAnAccessKeyLeavesTheFocusOnItsButton) {
   struct Caso {
     int ejercicio;
     const char* periodo;
+    const char* base;
+    const char* columna;
     Qt::Key acceso;
-    Qt::Key pulsar;
+    Qt::Key pulsacion;
   };
-  for (const Caso c : {Caso{2008, "12", Qt::Key_A, Qt::Key_Return}, {2014, "03", Qt::Key_A, Qt::Key_Space},
-                       {2008, "12", Qt::Key_C, Qt::Key_Return}, {2014, "03", Qt::Key_C, Qt::Key_Return}}) {
-    const std::string donde = std::to_string(c.ejercicio) + (c.acceso == Qt::Key_A ? " Alt+A" : " Alt+C");
+  for (const Caso c : {Caso{2008, "12", "cnuBL560_1", "T03_BASEIMP", Qt::Key_A, Qt::Key_Return},
+                       {2014, "03", "cnuBL560_1", "T03_BASEIMP", Qt::Key_A, Qt::Key_Space},
+                       {2014, "03", "cnuBL560_1_3", "T03_BASEIMP3", Qt::Key_A, Qt::Key_Return},
+                       {2008, "12", "cnuBL560_1", "T03_BASEIMP", Qt::Key_C, Qt::Key_Return},
+                       {2014, "03", "cnuBL560_1", "T03_BASEIMP", Qt::Key_C, Qt::Key_Return},
+                       {2014, "03", "cnuBL560_1_3", "T03_BASEIMP3", Qt::Key_C, Qt::Key_Return}}) {
+    const std::string donde =
+        std::to_string(c.ejercicio) + " " + c.base + (c.acceso == Qt::Key_A ? " Alt+A" : " Alt+C");
     const Long secdec = bases.cabecera("560", c.ejercicio, "2", c.periodo);
     VentanaAutoliquidacion* w = abrir(secdec);
     ASSERT_TRUE(w) << donde;
     ASSERT_EQ(foco(), "cnuBL560_1") << donde;
+    if (foco() != QLatin1String(c.base)) pulsar(control(w, c.base));
     teclear("1000");
     tecla(c.acceso, Qt::AltModifier);
     EXPECT_TRUE(control(w, "cnuBL560_2")->isEnabled()) << donde;
     EXPECT_EQ(foco(), c.acceso == Qt::Key_A ? "picGuardar" : "picCancelar") << donde;
     Respuestas respuestas({1});
-    tecla(c.pulsar);
+    tecla(c.pulsacion);
     EXPECT_FALSE(abierta()) << donde;
     if (c.acceso == Qt::Key_A) {
       EXPECT_EQ(respuestas.textos, QStringList()) << donde;
-      EXPECT_EQ(base560(secdec), "100000") << donde;
+      EXPECT_EQ(guardado(c.columna, secdec), "100000") << donde;
     } else {
       EXPECT_EQ(respuestas.textos, QStringList{CadenaIdioma(88)}) << donde;
-      EXPECT_EQ(base560(secdec), "") << donde;
+      EXPECT_EQ(guardado(c.columna, secdec), "") << donde;
     }
   }
 }
 
 // The list of returns greys the menu "Declarante", whose access key (Alt+L,
 // Alt+A in Basque) is also that of the list's button "Declarante": after a
-// return closed, the key reaches the button at every press and Enter presses it.
-// Enabled again, the menu takes its key.
+// return closed, the key reaches the button at every press and Enter presses
+// it; so does Alt+A on the declarant window it opens. Enabled again, the menu
+// takes its key.
 TEST_F(Teclado, AGreyedMenuLeavesItsAccessKeyToTheWindow) {
   const auto castellano = qScopeGuard([this] {
     contexto().BaseIdioma = 0;
@@ -105,6 +116,12 @@ TEST_F(Teclado, AGreyedMenuLeavesItsAccessKeyToTheWindow) {
     tecla(Qt::Key_Return);
     frmZunoDeclarante* d = frmZunoDeclarante::abierta();
     ASSERT_TRUE(d);
+    // There Alt+A is Aceptar's ("&Ados" in Basque) alone.
+    for (int vez = 1; vez <= 2; ++vez) {
+      tecla(Qt::Key_A, Qt::AltModifier);
+      EXPECT_FALSE(principal.menuBar()->activeAction()) << vez;
+      EXPECT_EQ(foco(), "picAceptar") << vez;
+    }
     d->Descargar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
@@ -132,7 +149,7 @@ TEST_F(Teclado, InBasqueAltAReachesAdosAtTheFirstPress) {
   const Long secdec = bases.cabecera("582", 2013, "2", "03");
   VentanaAutoliquidacion* w = abrir(secdec);
   ASSERT_TRUE(w);
-  Deshabilitar_menu();  // as while any window is open
+  Deshabilitar_menu();  // greyed, as every window greys it while open
   pulsar(control(w, "picEpi1"));
   ASSERT_TRUE(elegir(control<QTreeWidget>(w, "lsvEpigrafes"), QStringLiteral("1.3")));
   pulsar(control(w, "picAdmCom582_1"));
