@@ -149,7 +149,7 @@ TEST_F(Teclado, InBasqueAltAReachesAdosAtTheFirstPress) {
   const Long secdec = bases.cabecera("582", 2013, "2", "03");
   VentanaAutoliquidacion* w = abrir(secdec);
   ASSERT_TRUE(w);
-  Deshabilitar_menu();  // greyed, as every window greys it while open
+  ASSERT_FALSE(principal.menu(QStringLiteral("mnuDeclarante"))->menuAction()->isEnabled());  // greyed from the show
   pulsar(control(w, "picEpi1"));
   ASSERT_TRUE(elegir(control<QTreeWidget>(w, "lsvEpigrafes"), QStringLiteral("1.3")));
   pulsar(control(w, "picAdmCom582_1"));
