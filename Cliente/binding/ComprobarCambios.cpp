@@ -90,10 +90,12 @@ void ComprobarCambios(Long Tipologia, QWidget* frm, const QList<QWidget*>& contr
     const bool forzada = numerica && recalcular.contains(campo);
     // The production pages' codes keep the list's spelling; the other binders take capitals.
     if (!deProduccion(Tipologia)) valor = valor.toUpper();
-    const QString anterior = EnlazarCampo(Tipologia, campo, valor, forzada).toString();
+    const Variant anterior = EnlazarCampo(Tipologia, campo, valor, forzada);
     enlazada = true;
-    const bool cambiado =
-        forzada || (texto ? textoCambiado(caja->text(), anterior) : importeCambiado(caja->text(), anterior, tag));
+    // A box whose field the binder does not store (none has its tag, or the binder computes it) answers
+    // no old value: what it shows is no input of the user's, and leaving it marks nothing.
+    const bool cambiado = forzada || (!anterior.isEmpty() && (texto ? textoCambiado(caja->text(), anterior.toString())
+                                                                   : importeCambiado(caja->text(), anterior.toString(), tag)));
     if (cambiado && (Tipologia == 0 || esDeModelo(Tipologia))) marcarModificado(Tipologia, frm);
   }
   // The totals once, from every box bound.
