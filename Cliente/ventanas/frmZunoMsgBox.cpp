@@ -45,7 +45,7 @@ int altoTexto(const QPlainTextEdit* caja) {
     }
     lineas.endLayout();
   }
-  return qCeil(alto) + 1;
+  return qCeil(alto) + 1;  // the box scrolls once its last line reaches its bottom pixel
 }
 
 }  // namespace

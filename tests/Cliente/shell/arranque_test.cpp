@@ -256,6 +256,7 @@ TEST_F(Programa, PreferencesStartOnTheLanguageInUseAndTabReachesUpdateNow) {
     AlAbrirse<frmZunoPreferencias>([&](frmZunoPreferencias* w) {
       const Formulario& f = w->formulario();
       const QString enUso = idioma == QString("E") ? "optEusk" : "optCast";
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
       EXPECT_EQ(QApplication::focusWidget(), f.control(enUso)) << idioma;
       EXPECT_TRUE(w->testAttribute(Qt::WA_KeyboardFocusChange));
       QTest::keyClick(QApplication::focusWidget(), idioma == QString("E") ? Qt::Key_Left : Qt::Key_Right);
