@@ -39,9 +39,8 @@ bool textoCambiado(const QString& texto, QString anterior) {
   return recortar(texto).toUpper() != recortar(anterior).toUpper();
 }
 
-// A numeric box differs from its old value as amounts; quota boxes never count.
-bool importeCambiado(const QString& texto, const QString& anterior, const QString& tag) {
-  if (tag != u"CUOTADED" && tag.startsWith(u"CUOTA", Qt::CaseInsensitive)) return false;
+// A numeric box differs from its old value as amounts.
+bool importeCambiado(const QString& texto, const QString& anterior) {
   return BC(texto).toDouble() != BC(anterior).toDouble();
 }
 
@@ -83,17 +82,19 @@ void ComprobarCambios(Long Tipologia, QWidget* frm, const QList<QWidget*>& contr
     if ((!texto && !numerica) || (numerica && caja->isReadOnly())) continue;
     // A closed box of a production page keeps what its field holds.
     if (!caja->isEnabled() && deProduccion(Tipologia)) continue;
-    const QString tag = control->property("Tag").toString();
-    const QString campo = tag.toUpper();
+    const QString campo = control->property("Tag").toString().toUpper();
     QString valor = caja->text();
     if (numerica && esDeModelo(Tipologia)) valor.remove(u'.').remove(u',');
     const bool forzada = numerica && recalcular.contains(campo);
     // The production pages' codes keep the list's spelling; the other binders take capitals.
     if (!deProduccion(Tipologia)) valor = valor.toUpper();
-    const QString anterior = EnlazarCampo(Tipologia, campo, valor, forzada).toString();
+    const Variant anterior = EnlazarCampo(Tipologia, campo, valor, forzada);
     enlazada = true;
-    const bool cambiado =
-        forzada || (texto ? textoCambiado(caja->text(), anterior) : importeCambiado(caja->text(), anterior, tag));
+    // A box whose field the binder does not store (none has its tag, or the binder computes it: a
+    // quota, a rate) answers no old value: what it shows is no input of the user's, and leaving it
+    // marks nothing.
+    const bool cambiado = forzada || (!anterior.isEmpty() && (texto ? textoCambiado(caja->text(), anterior.toString())
+                                                                   : importeCambiado(caja->text(), anterior.toString())));
     if (cambiado && (Tipologia == 0 || esDeModelo(Tipologia))) marcarModificado(Tipologia, frm);
   }
   // The totals once, from every box bound.

@@ -26,7 +26,7 @@ const Control diseno[] = {
     {tipo::Etiqueta, "lblFichero", "", 120, 300, 4500, 675, {}, "fraFichero"},
     {tipo::BotonExplorar, "picExplorar", "", 4800, 300, 1335, 285, "Explorar", "fraFichero"},
     {tipo::Forma, "shpFondo", "", 240, 1380, 6255, 150},
-    {tipo::Forma, "shpBarra", "", 240, 1380, 0, 150},
+    {tipo::Barra, "shpBarra", "", 240, 1380, 0, 150},
     {tipo::Etiqueta, "lblAviso", "", 240, 1620, 6255, 225, 174},
     {tipo::BotonAceptar, "picAceptar", "", 3120, 1980, 1575, 285, 28},
     {tipo::BotonCancelar, "picCancelar", "", 4920, 1980, 1575, 285, 29},
@@ -59,12 +59,6 @@ frmZunoFicheroAExportar::frmZunoFicheroAExportar()
   alPulsar(u"picCancelar", "Cancelar", [this] { Cancelar(); });
   alPulsar(u"picContinuar", "Cancelar", [this] { Cancelar(); });
   alPulsar(u"picExplorar", "Explorar", [this] { Explorar(); });
-  // The progress bar fills the part done.
-  QWidget* barra = f_.control(u"shpBarra");
-  QPalette relleno = barra->palette();
-  relleno.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
-  barra->setPalette(relleno);
-  barra->setAutoFillBackground(true);
   manejar("Form_Load", [this] {
     PosicionaFormulario(this, 0, 0);
     AnadirCaptions();

@@ -39,7 +39,7 @@ const Control diseno[] = {
     {tipo::Etiqueta, "lblTotal", "", 240, 1320, 2400, 225, 117, "fraDeclarantes"},
     {tipo::Etiqueta, "lblNumTot", "", 2760, 1320, 1200, 225, {}, "fraDeclarantes"},
     {tipo::Forma, "shpFondo", "", 240, 2700, 5535, 150},
-    {tipo::Forma, "shpBarra", "", 240, 2700, 0, 150},
+    {tipo::Barra, "shpBarra", "", 240, 2700, 0, 150},
     {tipo::Etiqueta, "lblAviso", "", 240, 2940, 5535, 225, 110},
     {tipo::Etiqueta, "lblFicheroErrores", "", 240, 3180, 5535, 225, 121},
     {tipo::Etiqueta, "lblFicheroErroresFich", "", 240, 3405, 5535, 225},

@@ -227,6 +227,9 @@ void frmZunoProduccion::InsertarControl(Long tipologia, int pagina) {
   pagina_->show();
   marco->show();
   f_.encajar();
+  // The page that comes in takes the keys, shown from the window's top.
+  AlPrincipio(this);
+  if (QWidget* primero = PrimerControl(pagina_)) primero->setFocus(Qt::OtherFocusReason);
 }
 
 void frmZunoProduccion::PresentarDatos() {

@@ -55,7 +55,8 @@ class frmZunoProduccion : public VentanaZuno {
   static frmZunoProduccion* Abrir(Long tipologia);
 
   // Replaces the page on show by page `pagina` of the typology in the
-  // record's fiscal year; without such a page the window is left without one.
+  // record's fiscal year, which takes the focus on its first control and
+  // shows from the window's top; without such a page the window is left without one.
   void InsertarControl(Long tipologia, int pagina);
   // Opens or closes each column of a page by its key box ("txt" + key +
   // column digit, grade boxes aside): the column's amount boxes are white

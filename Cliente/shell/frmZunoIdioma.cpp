@@ -38,6 +38,14 @@ const Control disenoPreferencias[] = {
     {tipo::BotonCancelar, "picCancelar", "", 3360, 2520, 1575, 285, 29},
 };
 
+// The option button of the language in use.
+const char16_t* opcionIdioma() { return gGeneral().fecidioma() != u"C" ? u"optEusk" : u"optCast"; }
+
+// Keys that press the focused "Actualizar ahora", as they press a button.
+bool pulsaBoton(const QKeyEvent* e) {
+  return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+}
+
 void renombrarPrincipal() {
   if (MDIZuno* mdi = MDIZuno::principal()) mdi->Anadir_captions();
 }
@@ -102,31 +110,41 @@ frmZunoPreferencias::frmZunoPreferencias(QWidget* padre) : QDialog(padre), f_(th
   connect(f_.control<QRadioButton>(u"optEusk"), &QRadioButton::toggled, this, [this](bool si) {
     if (si) idiomaPendiente_ = QStringLiteral("E");
   });
-  f_.control(u"lblActAhora")->setCursor(Qt::PointingHandCursor);
-  f_.control(u"lblActAhora")->installEventFilter(this);
+  // "Actualizar ahora" is reached by Tab and pressed by the mouse, Enter or Space; it shows when it has the focus.
+  QWidget* ahora = f_.control(u"lblActAhora");
+  ahora->setCursor(Qt::PointingHandCursor);
+  ahora->setFocusPolicy(Qt::StrongFocus);
+  ahora->setStyleSheet(QStringLiteral("QLabel { border: 1px solid transparent; } "
+                                      "QLabel:focus { border: 1px dotted palette(window-text); }"));
+  ahora->installEventFilter(this);
   connect(f_.control<CajaImagen>(u"picAceptar"), &CajaImagen::pulsado, this, [this] {
     ManejarEvento(objectName(), QStringLiteral("frmZunoPreferencias.picAceptar_Click"), [this] { Aceptar(); });
   });
   connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this, &QDialog::reject);
   Cargar();
+  // The keys start on the language in use, so that the arrows move from it.
+  f_.control(opcionIdioma())->setFocus(Qt::TabFocusReason);
 }
 
 // The saved values and the captions, at the load and at every activation.
 void frmZunoPreferencias::Cargar() {
   f_.control<QCheckBox>(u"chkActOnline")->setChecked(gActOnline().ActOnline == 1);
-  f_.control<QRadioButton>(gGeneral().fecidioma() != u"C" ? u"optEusk" : u"optCast")->setChecked(true);
+  f_.control<QRadioButton>(opcionIdioma())->setChecked(true);
   setWindowTitle(CadenaIdioma(236));
   f_.ponerTextos();
 }
 
 bool frmZunoPreferencias::event(QEvent* e) {
+  // Focus marks show from the start, as after a Tab.
+  if (e->type() == QEvent::Show) setAttribute(Qt::WA_KeyboardFocusChange);
   if (e->type() == QEvent::WindowActivate) Cargar();
   return QDialog::event(e);
 }
 
 bool frmZunoPreferencias::eventFilter(QObject* objeto, QEvent* e) {
-  if (e->type() != QEvent::MouseButtonRelease || objeto != f_.control(u"lblActAhora"))
-    return QDialog::eventFilter(objeto, e);
+  const bool pulsado = e->type() == QEvent::MouseButtonRelease ||
+                       (e->type() == QEvent::KeyPress && pulsaBoton(static_cast<QKeyEvent*>(e)));
+  if (!pulsado || objeto != f_.control(u"lblActAhora")) return QDialog::eventFilter(objeto, e);
   ManejarEvento(objectName(), QStringLiteral("frmZunoPreferencias.lblActAhora_Click"), [] {
     PunteroReloj();
     const bool terminar = ComprobarActualizacion(true);

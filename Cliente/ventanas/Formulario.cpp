@@ -107,15 +107,20 @@ QWidget* Forma(QWidget* padre) {
   return f;
 }
 
-QWidget* Panel(QWidget* padre) {
+namespace {
+QWidget* Relleno(QWidget* padre, const QColor& color) {
   auto* f = static_cast<QFrame*>(Forma(padre));
   f->setFrameShape(QFrame::NoFrame);
   QPalette paleta = f->palette();
-  paleta.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+  paleta.setColor(QPalette::Window, color);
   f->setPalette(paleta);
   f->setAutoFillBackground(true);
   return f;
 }
+}  // namespace
+
+QWidget* Panel(QWidget* padre) { return Relleno(padre, QColor(0xE0, 0xE0, 0xE0)); }
+QWidget* Barra(QWidget* padre) { return Relleno(padre, QColor(0x00, 0x00, 0x80)); }
 
 QWidget* CajaNumerica(QWidget* padre, int enteros) {
   auto* caja = new cajanum::CajaNum(padre);

@@ -74,6 +74,7 @@ QWidget* Imagen(QWidget* padre);           // image
 QWidget* CajaImagen(QWidget* padre);       // picture box (CajaImagen) holding what the design puts in it
 QWidget* Forma(QWidget* padre);            // shape: a rectangle's outline
 QWidget* Panel(QWidget* padre);            // shape: a light grey rectangle, behind what follows it
+QWidget* Barra(QWidget* padre);            // shape: the dark blue bar of a progress bar, as wide as the part done
 QWidget* ListaVista(QWidget* padre);       // report-style list view
 QWidget* Contenedor(QWidget* padre);       // plain frame that holds a part (a page) placed in it
 

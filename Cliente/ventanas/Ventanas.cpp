@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <cmath>
 
 #include "servicios/Cadenas.h"
@@ -64,12 +65,35 @@ QMainWindow* ventanaPrincipal() {
 }
 }  // namespace
 
-QMdiSubWindow* MarcoDe(const QWidget* ventana) {
+namespace {
+// The scrolling frame a window shows in, or nullptr.
+QScrollArea* desplazableDe(const QWidget* ventana) {
   QWidget* padre = ventana->parentWidget();
-  if (auto* hija = qobject_cast<QMdiSubWindow*>(padre)) return hija;
   auto* desplazable = padre ? qobject_cast<QScrollArea*>(padre->parentWidget()) : nullptr;
-  if (!desplazable || desplazable->widget() != ventana) return nullptr;
-  return qobject_cast<QMdiSubWindow*>(desplazable->parentWidget());
+  return desplazable && desplazable->widget() == ventana ? desplazable : nullptr;
+}
+}  // namespace
+
+QMdiSubWindow* MarcoDe(const QWidget* ventana) {
+  if (auto* hija = qobject_cast<QMdiSubWindow*>(ventana->parentWidget())) return hija;
+  QScrollArea* desplazable = desplazableDe(ventana);
+  return desplazable ? qobject_cast<QMdiSubWindow*>(desplazable->parentWidget()) : nullptr;
+}
+
+void AlPrincipio(const QWidget* ventana) {
+  if (QScrollArea* desplazable = desplazableDe(ventana)) {
+    QEvent medir(QEvent::LayoutRequest);  // its scroll bars for the window as it is now
+    QCoreApplication::sendEvent(desplazable, &medir);
+    desplazable->horizontalScrollBar()->setValue(0);
+    desplazable->verticalScrollBar()->setValue(0);
+  }
+}
+
+QWidget* PrimerControl(QWidget* dentro) {
+  for (QWidget* w = dentro->nextInFocusChain(); w != dentro; w = w->nextInFocusChain())
+    if (dentro->isAncestorOf(w) && w->isVisibleTo(dentro) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+      return w;
+  return nullptr;
 }
 
 void RedimensionarMarco(QMdiSubWindow* marco, QSize tamano) {

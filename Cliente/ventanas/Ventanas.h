@@ -39,6 +39,11 @@ void PosicionaFormulario(QWidget* formulario, plataforma::Long ancho, plataforma
 // The child window of the main window's area that shows `ventana`, directly
 // or in its scrolling frame; nullptr for a window that is not in the area.
 QMdiSubWindow* MarcoDe(const QWidget* ventana);
+// Scrolls a window that shows in a scrolling frame back to its top left
+// corner, the frame's scroll bars measured for the window's size first.
+void AlPrincipio(const QWidget* ventana);
+// The first control inside `dentro`, in tab order, that Tab can give the focus to; nullptr when none.
+QWidget* PrimerControl(QWidget* dentro);
 // Gives a child window of the area that size, no larger than the area.
 void RedimensionarMarco(QMdiSubWindow* marco, QSize tamano);
 

@@ -5,6 +5,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
 
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Puntero.h"
@@ -22,13 +26,35 @@ const Control diseno[] = {
     {tipo::BotonCancelar, "picCancelar", "", 3450, 2175, 1575, 285, 29},
 };
 
+constexpr int Ancho = 6465, Alto = 2685;
+
+// The height the box's text takes at the box's width, each paragraph laid
+// out in lines as the box lays it out, within the document's margins.
+int altoTexto(const QPlainTextEdit* caja) {
+  const QTextDocument* documento = caja->document();
+  const qreal margen = documento->documentMargin();
+  qreal alto = 2 * margen;
+  for (const QString& parrafo : caja->toPlainText().split(u'\n')) {
+    QTextLayout lineas(parrafo, caja->font());
+    lineas.setTextOption(documento->defaultTextOption());
+    lineas.beginLayout();
+    for (QTextLine l = lineas.createLine(); l.isValid(); l = lineas.createLine()) {
+      l.setLeadingIncluded(true);
+      l.setLineWidth(caja->contentsRect().width() - 2 * margen);
+      alto += l.height();
+    }
+    lineas.endLayout();
+  }
+  return qCeil(alto) + 1;  // the box scrolls once its last line reaches its bottom pixel
+}
+
 }  // namespace
 
 frmZunoMsgBox::frmZunoMsgBox() : f_(this, diseno) {
   setObjectName(QStringLiteral("frmZunoMsgBox"));
   setWindowTitle(QStringLiteral("MsgBox"));
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setFixedSize(Pixeles(6465), Pixeles(2685));
+  setFixedSize(Pixeles(Ancho), Pixeles(Alto));
   setStyleSheet(QStringLiteral("frmZunoMsgBox { background-color: #808080; }"));
   setAttribute(Qt::WA_StyledBackground);
   f_.control(u"lblTitulo")->setFont(QFont(QStringLiteral("Verdana")));
@@ -38,6 +64,21 @@ frmZunoMsgBox::frmZunoMsgBox() : f_(this, diseno) {
   mensaje->setFocusPolicy(Qt::NoFocus);
   connect(f_.control<CajaImagen>(u"picAceptar"), &CajaImagen::pulsado, this, &frmZunoMsgBox::Aceptar);
   connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this, &frmZunoMsgBox::Cancelar);
+}
+
+// A text taller than the box: the box, the window with it, grows to show it
+// whole, as far as the screen allows; what lies below the box moves down with it.
+void frmZunoMsgBox::AjustarAlTexto() {
+  ensurePolished();
+  auto* caja = f_.control<QPlainTextEdit>(u"txtMensaje");
+  const int falta = altoTexto(caja) - caja->contentsRect().height();
+  const int crece = std::min(falta, screen()->availableGeometry().height() - height());
+  if (crece <= 0) return;
+  const int debajo = caja->geometry().bottom();
+  for (QWidget* w : f_.controles())
+    if (w->parentWidget() == this && w->y() > debajo) w->move(w->x(), w->y() + crece);
+  caja->resize(caja->width(), caja->height() + crece);
+  setFixedSize(width(), height() + crece);
 }
 
 void frmZunoMsgBox::Aceptar() {
@@ -91,6 +132,7 @@ Integer Mensaje(const QString& texto, const QString& titulo, bool soloAceptar) {
       f.control(u"picCancelar")->hide();
     }
     f.control<QLabel>(u"imgMsgBox")->setPixmap(ImagenMDI32(soloAceptar ? ImagenInformacion : ImagenPregunta));
+    ventana.AjustarAlTexto();
     f.control(u"picAceptar")->setFocus();
     ventana.exec();
     return contexto().RespuestaMensaje;

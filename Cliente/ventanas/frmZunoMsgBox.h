@@ -12,7 +12,9 @@
 Integer Mensaje(const QString& texto, const QString& titulo, bool soloAceptar);
 
 // The message box's window: it closes through its buttons, by the mouse or
-// the keyboard (Tab moves between them, Enter and Escape answer).
+// the keyboard (Tab moves between them, Enter and Escape answer). A text that
+// does not fit its box shows whole: the window grows, up to the screen's
+// height, and the text scrolls beyond.
 class frmZunoMsgBox : public QDialog {
   Q_OBJECT
  public:
@@ -29,6 +31,7 @@ class frmZunoMsgBox : public QDialog {
 
  private:
   friend Integer Mensaje(const QString&, const QString&, bool);
+  void AjustarAlTexto();
   Formulario f_;
   bool respondido_ = false;
 };

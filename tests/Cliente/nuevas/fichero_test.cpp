@@ -228,6 +228,46 @@ TEST(Fichero, AnImportCountsStoresAndLogsEveryLine) {
   EXPECT_EQ(e.cargar(declarantes.llamar("NifRepetido", {"11111111H"}).toLong()).array()(2).toString(), "Ana");
 }
 
+// The widths a control takes, as they come.
+class Anchos : public QObject {
+ public:
+  explicit Anchos(QWidget* w) { w->installEventFilter(this); }
+  QList<int> anchos;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Resize) anchos << static_cast<QWidget*>(o)->width();
+    return QObject::eventFilter(o, e);
+  }
+};
+
+// The import's progress bar is painted, and it fills line by line to its whole track.
+TEST(Fichero, TheImportsProgressBarFillsAsItsLinesAreStored) {
+  Entorno e;
+  QStringList otro = LineaNueva, tercero = LineaNueva;
+  otro[0] = "33333333P";
+  tercero[0] = "11111111H";
+  const QString ruta = e.carpeta.filePath("entrada.txt");
+  escribir(ruta, linea(LineaNueva) + linea(otro) + "12345678Z Juan\r\n" + linea(tercero));
+
+  auto* ventana = new frmZunoImpDeclarantes;
+  const Formulario& f = ventana->formulario();
+  f.control<QLabel>(u"lblFichero")->setText(ruta);
+  ventana->show();
+  QWidget* barra = f.control(u"shpBarra");
+  const int pista = f.control(u"shpFondo")->width();
+  Anchos anchos(barra);
+  pulsar(f, "picAceptar");
+  EXPECT_EQ(f.control<QLabel>(u"lblNumImp")->text(), "3");
+  // Shown empty, then a quarter for each line stored; the wrong third line adds nothing until the fourth.
+  EXPECT_EQ(anchos.anchos, QList<int>({0, pista / 4, pista * 2 / 4, pista}));
+  EXPECT_TRUE(barra->isVisible());
+  EXPECT_EQ(barra->width(), pista);
+  const QImage pintada = barra->grab().toImage();
+  EXPECT_EQ(pintada.pixelColor(pintada.width() / 2, pintada.height() / 2), QColor(0x00, 0x00, 0x80));
+  pulsar(f, "picContinuar");
+}
+
 TEST(Fichero, AMissingFileIsNamedAndTheImportWindowStaysUsableForAnotherFile) {
   Entorno e;
   auto* ventana = new frmZunoImpDeclarantes;

@@ -171,10 +171,10 @@ TEST(ComprobarCambios, WhichControlsOfAReturnWindowAreBoundAndWhichMarkTheReturn
       {"cnu", "cnuCuota562_1", "CUOTA1", "999,00", false, "Cuota1", 761.50},  // quota boxes never count
       {"cnu", "cnuCuota562_9", "CUOTAX", "5,00", false, "CuoInt", 761.50},
       {"cnu", "cnuCuota562_6", "CUOTADED", "1,00", true, "CuoIng", 760.50},
-      {"cnu", "cnuOtra", "", "5,00", true, "CuoInt", 761.50},            // no tag: changed unless 0
+      {"cnu", "cnuOtra", "", "5,00", false, "CuoInt", 761.50},           // no field stores it: no change
       {"cnu", "cnuOtra", "", "", false, "CuoInt", 761.50},
       {"cnu", "cnuOtra", "OTRO", "0,00", false, "CuoInt", 761.50},
-      {"txt", "txtOtro", "", "abc", true, "CuoInt", 761.50},
+      {"txt", "txtOtro", "", "abc", false, "CuoInt", 761.50},
       {"txt", "txtOtro", "", " ", false, "CuoInt", 761.50},
       {"txt", "TxtOtro", "BASEIMP1", "5", false, "BasImp1", 12.34},      // not a text box's name
       {"lbl", "lblTipo562_1", "TIPO1", "5", false, "Tipo1", 61.71},      // labels are never bound

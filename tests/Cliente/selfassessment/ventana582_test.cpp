@@ -5,10 +5,12 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 #include "Modal.h"
 #include "VentanaDePrueba.h"
 #include "selfassessment/582/CZuno582.h"
+#include "servicios/Cadenas.h"
 #include "ventanas/frmZunoListaErrores.h"
 
 namespace {
@@ -249,4 +251,49 @@ TEST_F(Ventana582, TheAdministrationListShowsItsRatesFormatted) {
   EXPECT_EQ(tipos, QStringList({"0,448000", "0,400000"}));
   for (int c = 2; c < l->columnCount(); ++c) EXPECT_TRUE(l->isColumnHidden(c));
   QTest::keyClick(l, Qt::Key_Escape);
+}
+
+// Leaving boxes that were not changed marks nothing: Cancelar closes without
+// a question; a base typed over or another administration picked still asks.
+TEST_F(Ventana582, LeavingUnchangedBoxesMarksNothingAndAChangeStillAsks) {
+  const Long secdec = cabecera582();
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(epigrafe(w, 1, "1.1"));
+  ASSERT_TRUE(administracion(w, 1, "20 - Diputación Foral de Lorvena"));
+  teclear(w, "cnuBL582_1", "1000");
+  ASSERT_TRUE(epigrafe(w, 2, "1.3"));
+  ASSERT_TRUE(administracion(w, 2, "09 - Cataluña"));
+  teclear(w, "cnuBL582_2", "100");
+  boton(w, u"picGuardar");
+  ASSERT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+
+  w = abrir(secdec);
+  ASSERT_TRUE(w);
+  {
+    SinModales sinPreguntas;
+    for (const char* caja : {"cnuBL582_1", "cnuCuota582_1", "cnuBL582_1"}) {
+      pulsar(control(w, QLatin1String(caja)));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_FALSE(g582().Modificado());
+    boton(w, u"picCancelar");
+    EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+  }
+
+  const std::function<void(VentanaAutoliquidacion*)> cambios[] = {
+      [](VentanaAutoliquidacion* v) { teclear(v, "cnuBL582_1", "2000"); },
+      [](VentanaAutoliquidacion* v) { EXPECT_TRUE(administracion(v, 2, "01 - Andalucía")); },
+  };
+  for (const auto& cambiar : cambios) {
+    w = abrir(secdec);
+    ASSERT_TRUE(w);
+    cambiar(w);
+    Respuestas respuestas({2, 1});
+    boton(w, u"picCancelar");
+    EXPECT_EQ(VentanaZuno::abierta<VentanaAutoliquidacion>(), w);
+    boton(w, u"picCancelar");
+    EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+    EXPECT_EQ(respuestas.textos, QStringList(2, CadenaIdioma(88)));
+  }
 }

@@ -241,6 +241,48 @@ TEST_F(Programa, PreferencesChangeLanguageAndUpdateSettingOnlyWhenAccepted) {
   mdi.Anadir_captions();
 }
 
+// The preferences by the keys: they start on the language in use, marked,
+// and the arrows move from it; Tab reaches "Actualizar ahora", which Space
+// and Enter press (the check answers at once: nothing listens at its address).
+TEST_F(Programa, PreferencesStartOnTheLanguageInUseAndTabReachesUpdateNow) {
+  ASSERT_TRUE(arrancado);
+  const QString direccion = gActOnline().URLAct;
+  gActOnline().URLAct = QStringLiteral("http://127.0.0.1:1/zuno.ini");
+  MDIZuno mdi;
+  mostrar(mdi);
+  for (const char* idioma : {"E", "C"}) {
+    gGeneral().setIDI(idioma);
+    int comprobaciones = 0;
+    AlAbrirse<frmZunoPreferencias>([&](frmZunoPreferencias* w) {
+      const Formulario& f = w->formulario();
+      const QString enUso = idioma == QString("E") ? "optEusk" : "optCast";
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+      EXPECT_EQ(QApplication::focusWidget(), f.control(enUso)) << idioma;
+      EXPECT_TRUE(w->testAttribute(Qt::WA_KeyboardFocusChange));
+      QTest::keyClick(QApplication::focusWidget(), idioma == QString("E") ? Qt::Key_Left : Qt::Key_Right);
+      const QString otra = idioma == QString("E") ? "optCast" : "optEusk";
+      EXPECT_EQ(QApplication::focusWidget(), f.control(otra));
+      EXPECT_TRUE(f.control<QRadioButton>(otra)->isChecked());
+      for (int i = 0; i < 3 && QApplication::focusWidget() != f.control(u"lblActAhora"); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), f.control(u"lblActAhora"));
+      for (Qt::Key tecla : {Qt::Key_Space, Qt::Key_Return}) {
+        AlAbrirse<frmZunoSinConexion>([&](frmZunoSinConexion* s) {
+          ++comprobaciones;
+          s->formulario().control<QPushButton>(u"CmdContinuar")->click();
+        });
+        QTest::keyClick(f.control(u"lblActAhora"), tecla);
+        EXPECT_TRUE(w->isVisible());
+      }
+      w->reject();
+    });
+    mdi.accion("mnuPreferencias")->trigger();
+    EXPECT_EQ(comprobaciones, 2) << idioma;
+    EXPECT_EQ(ajuste("T00_IDIOMA").toString(), idioma);
+  }
+  gActOnline().URLAct = direccion;
+}
+
 TEST_F(Programa, CommandsWaitForTheirWindowsAndTheNewestFourDeclarantsAreRecent) {
   ASSERT_TRUE(arrancado);
   MDIZuno mdi;

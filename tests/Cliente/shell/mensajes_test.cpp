@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +97,39 @@ TEST(Mensaje, TheKeyboardMovesBetweenTheButtonsAndAnswersWithoutTouchingTheText)
     });
     EXPECT_EQ(Mensaje("¿Seguir?", "Zuno", c.soloAceptar), c.respuesta) << c.soloAceptar << " " << c.teclas.size();
     EXPECT_TRUE(abierta);
+  }
+}
+
+// A text that does not fit the box shows whole, the window grown to hold it,
+// as far as the screen allows; a text that fits keeps the design size.
+TEST(Mensaje, ATextLongerThanTheBoxShowsWholeUpToTheScreensHeight) {
+  const QString pregunta = QStringLiteral(
+      "Ya existen en la carpeta los impresos:\n560_2016_1T_12345678Z_AD.pdf\n560_2016_1T_12345678Z_IN.pdf\n"
+      "560_2016_1T_12345678Z_EJ.pdf\n560_2016_1T_12345678Z_BA.pdf\n¿Desea sobreescribirlos?");
+  struct Caso {
+    QString texto;
+    bool crece, desplaza;
+  } casos[] = {{"¿Borrar?", false, false}, {pregunta, true, false}, {QString(200, u'x').replace(u'x', "línea\n"), true, true}};
+  const QSize diseno(Pixeles(6465), Pixeles(2685));
+  for (const Caso& c : casos) {
+    AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* w) {
+      const Formulario& f = w->formulario();
+      auto* texto = f.control<QPlainTextEdit>(u"txtMensaje");
+      EXPECT_EQ(w->width(), diseno.width());
+      EXPECT_EQ(w->height() > diseno.height(), c.crece) << w->height();
+      EXPECT_LE(w->frameGeometry().height(), w->screen()->availableGeometry().height());
+      EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
+      // Whole: no scrolling, the last line inside the box; the buttons below the box, inside the window.
+      EXPECT_EQ(texto->verticalScrollBar()->maximum() > 0, c.desplaza);
+      QTextCursor fin(texto->document());
+      fin.movePosition(QTextCursor::End);
+      EXPECT_EQ(texto->cursorRect(fin).bottom() < texto->viewport()->height(), !c.desplaza);
+      const QRect aceptar = f.control(u"picAceptar")->geometry();
+      EXPECT_GT(aceptar.top(), texto->geometry().bottom());
+      EXPECT_LE(aceptar.bottom(), w->height() - Pixeles(2685 - 2175 - 285));
+      w->Aceptar();
+    });
+    EXPECT_EQ(Mensaje(c.texto, "Zuno", true), 1);
   }
 }
 

@@ -142,6 +142,57 @@ TEST_F(PantallaPequena, EveryReturnWindowAndPageIsReachable) {
   }
 }
 
+// A page that comes in by its button, however far the window was scrolled,
+// shows from the window's top and takes the keys on its first control: in
+// an amount box, typed digits go into it. The window's frame is made small,
+// so that every page scrolls.
+TEST_F(PantallaPequena, APageSwitchedByItsButtonShowsFromTheTopAndTakesTheKeys) {
+  struct Cambio {
+    Caso devolucion;
+    std::vector<const char*> botones;  // pressed in turn, each on the page it leads to
+    const char* pagina;                // the page the last one leads to
+    const char* primero;               // and its first control
+    bool importe;                      // an amount box
+  } cambios[] = {
+      {{"558", 2016, "2", "03"}, {"picAdelante", "picAtras"}, "ctrZuno558_PM", "cnuPM_KILO1", true},
+      {{"555", 2008, "2", "03"}, {"picPPE"}, "ctrZuno555_PPE", "cnuPPE_EXINI", true},
+      {{"554", 2016, "2", "03"}, {"picAdelante"}, "ctrZuno554_MA", "picMA_CLAVE1", false},
+  };
+  for (const Cambio& c : cambios) {
+    const std::string que = std::string(c.devolucion.modelo) + " " + c.pagina;
+    auto* w = qobject_cast<frmZunoProduccion*>(abrir(c.devolucion));
+    ASSERT_TRUE(w) << que;
+    w->marco()->showNormal();
+    w->marco()->resize(500, 250);
+    QApplication::processEvents();
+    QScrollBar* barra = desplazable(w)->verticalScrollBar();
+    for (const char* boton : c.botones) {
+      barra->setValue(barra->maximum());
+      ASSERT_GT(barra->value(), 0) << que;
+      QTest::mouseClick(w->pagina()->formulario().control(QString::fromLatin1(boton)), Qt::LeftButton);
+      QApplication::processEvents();
+      EXPECT_EQ(barra->value(), 0) << que << " after " << boton;
+      EXPECT_TRUE(seVe(w, w->formulario().control(u"lblDNI"))) << que;
+      QWidget* foco = QApplication::focusWidget();
+      ASSERT_TRUE(foco && w->pagina()->isAncestorOf(foco)) << que << " after " << boton;
+      // Where the typing goes shows: the box's text cursor stands at its left.
+      EXPECT_TRUE(desplazable(w)->viewport()->rect().contains(enVista(w, foco).topLeft())) << que;
+    }
+    ASSERT_EQ(QLatin1String(w->pagina()->diseno().nombre), QLatin1String(c.pagina));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.primero)) << que;
+    if (c.importe) {
+      auto* caja = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      QTest::keyClicks(caja, "12");
+      EXPECT_EQ(caja->text(), "12") << que;
+      QTest::keyClick(caja, Qt::Key_Tab);
+      EXPECT_EQ(caja->text(), "12,00") << que;
+    }
+    w->Descargar();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 // The 564 from 10/2005 is taller than the area: its buttons scroll into
 // sight by their access keys, and a maximized window scrolls too.
 TEST_F(PantallaPequena, TheButtonsOfATallWindowScrollIntoSightByTheirKeys) {
