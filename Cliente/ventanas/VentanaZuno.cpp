@@ -5,7 +5,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
-#include <QScrollBar>
 
 #include "servicios/Cadenas.h"
 #include "ventanas/CajaImagen.h"
@@ -47,11 +46,6 @@ class MarcoDesplazable : public QScrollArea {
       if (ahora && widget() && widget()->isAncestorOf(ahora)) ensureWidgetVisible(ahora, MargenVisible, MargenVisible);
     });
   }
-  void alPrincipio() {
-    horizontalScrollBar()->setValue(0);
-    verticalScrollBar()->setValue(0);
-  }
-
  protected:
   void closeEvent(QCloseEvent* e) override { e->setAccepted(!widget() || widget()->close()); }
   // The title goes to the child window, and a window hidden, or closed on its own, hides it.
@@ -106,7 +100,7 @@ void VentanaZuno::Mostrar(int ancho, int alto) {
   Enfocar();
   if (!hija) return;
   // It opens on its first row, whichever control has the focus.
-  if (auto* desplazable = dynamic_cast<MarcoDesplazable*>(hija->widget())) desplazable->alPrincipio();
+  AlPrincipio(this);
   connect(hija, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
     if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) && !descargando_)
       manejar("Form_Activate", [this] {
@@ -124,11 +118,7 @@ bool tomaFoco(const QWidget* w) { return w->isVisible() && w->isEnabled() && (w-
 // gave the focus, else to its first control in tab order.
 void VentanaZuno::Enfocar() {
   QWidget* foco = focusWidget();
-  if (!foco || !tomaFoco(foco)) {
-    foco = nullptr;
-    for (QWidget* w = nextInFocusChain(); !foco && w != this; w = w->nextInFocusChain())
-      if (isAncestorOf(w) && tomaFoco(w)) foco = w;
-  }
+  if (!foco || !tomaFoco(foco)) foco = PrimerControl(this);
   if (foco) foco->setFocus(Qt::OtherFocusReason);
 }
 
