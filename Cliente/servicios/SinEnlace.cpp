@@ -33,7 +33,8 @@ int AbrirSinEnlace(const QString& ruta, int banderas, mode_t modo) {
   if (descriptor < 0) return -1;
   if (const int error = motivoRechazo(descriptor)) return cerrarCon(descriptor, error);
   if ((banderas & O_TRUNC) && ::ftruncate(descriptor, 0) != 0) return cerrarCon(descriptor, errno);
-  if (!(banderas & O_NONBLOCK) && ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
+  const int estado = ::fcntl(descriptor, F_GETFL);
+  if (estado < 0 || ::fcntl(descriptor, F_SETFL, (estado & ~O_NONBLOCK) | (banderas & O_NONBLOCK)) != 0)
     return cerrarCon(descriptor, errno);
   return descriptor;
 }

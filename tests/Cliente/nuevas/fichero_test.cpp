@@ -70,6 +70,26 @@ void guardarExistente(const Entorno& e) {
                 Integer(7), "Zunbabal", Integer(943), Long(1)});
 }
 
+// While it lives, every error report that shows fails the test and is closed.
+class SinInformes {
+ public:
+  SinInformes() {
+    reloj_.setInterval(10);
+    QObject::connect(&reloj_, &QTimer::timeout, [] {
+      if (auto* w = qobject_cast<frmZunoGestErrores*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+        QStringList dice;
+        for (const QPlainTextEdit* t : w->findChildren<QPlainTextEdit*>()) dice << t->toPlainText();
+        ADD_FAILURE() << "the error report showed: " << dice.join(u'|').toStdString();
+        w->reject();
+      }
+    });
+    reloj_.start();
+  }
+
+ private:
+  QTimer reloj_;
+};
+
 // A click on a check box's square.
 void marcar(QWidget* casilla) { QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2)); }
 
@@ -357,6 +377,7 @@ TEST(Fichero, AnythingButAFileOfItsOwnAsTheErrorLogIsToldNamingItAndLeftUntouche
     });
     {
       Respuestas r({1});
+      const SinInformes sinInformes;
       pulsar(f, "picAceptar");
       terminada = true;
       vigia.join();
@@ -632,12 +653,12 @@ TEST(Fichero, ADeclarantThatCannotBeReadIsOfferedAndTheExportNamesItLeftOut) {
     }
     e.ejecutar(e.mod, {QStringLiteral("update T01_DECLARANTES set %1 where T01_NIF = '22222222J'")
                            .arg(QLatin1String(c.dano))});
-    auto* ventana = new frmZunoExpDeclarantes;
-    const Formulario& f = ventana->formulario();
-    auto* todos = f.control<QTreeWidget>(u"lsvDeclarantes");
-    auto* elegidos = f.control<QTreeWidget>(u"lsvDeclarantesExp");
     {
-      const SinModales nadaDicho;
+      const SinInformes sinInformes;
+      auto* ventana = new frmZunoExpDeclarantes;
+      const Formulario& f = ventana->formulario();
+      auto* todos = f.control<QTreeWidget>(u"lsvDeclarantes");
+      auto* elegidos = f.control<QTreeWidget>(u"lsvDeclarantesExp");
       ventana->show();
       ventana->activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));

@@ -738,16 +738,18 @@ TEST(ImpresionAutoliquidacion, AReturnOfADeclarantThatCannotBeReadPrintsNothingU
       f.declaranteActual(f.codigoDeclarante);
       frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::Abrir();
       ASSERT_TRUE(elegir(lista->formulario().control<QTreeWidget>(u"lsvDeclaraciones"), QString::number(secdec)));
+      // Should the dialog show, it is answered as a user prints the return.
       bool dialogo = false;
       SiSeAbre<frmZunoImp> opciones([&](frmZunoImp* d) {
         dialogo = true;
-        d->reject();
+        for (const char16_t* copia : {u"chkadm", u"chkint"}) pulsar(d->formulario().control(copia));
+        escribir(d->formulario().control<QLineEdit>(u"txtFechaPresentacion"), QStringLiteral("20/04/2016"));
+        pulsar(d->formulario().control(u"picAceptar"));
       });
       pulsar(lista->formulario().control(u"picImprimir"));
       lista->Descargar();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      ASSERT_EQ(mensajes.textos.size(), 2);  // the load's, then the print's
-      EXPECT_EQ(mensajes.textos[1], QString::fromUtf8(c.dicho));
+      EXPECT_EQ(mensajes.textos.mid(1), QStringList{QString::fromUtf8(c.dicho)});  // after the load's
       EXPECT_FALSE(dialogo);
     }
     EXPECT_EQ(f.visor.mostrados, QStringList());

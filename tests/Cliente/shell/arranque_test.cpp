@@ -22,7 +22,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 
 #include "Modal.h"
 #include "dao/Database.h"
@@ -702,7 +704,8 @@ TEST(Candado, OnlyAHolderThatStillRunsKeepsTheLockWhateverTheFileHolds) {
 }
 
 // A link in the lock file's place is not followed: a file elsewhere is not
-// locked nor touched, and none is made where a link leads nowhere.
+// locked nor touched, and none is made where a link leads nowhere. A hard
+// link to a file elsewhere and a FIFO are refused as well.
 TEST(Candado, ALinkInPlaceOfTheLockFileIsRefusedAndItsTargetStaysUntouched) {
   QTemporaryDir carpeta, fuera;
   const QString ajeno = fuera.filePath("ajeno.txt"), nadie = fuera.filePath("nadie.lock");
@@ -718,6 +721,15 @@ TEST(Candado, ALinkInPlaceOfTheLockFileIsRefusedAndItsTargetStaysUntouched) {
     const Candado enlace(fichero);
     EXPECT_EQ(enlace.estado(), Candado::Estado::Imposible) << destino.toStdString();
     EXPECT_EQ(enlace.error(), ELOOP) << destino.toStdString();
+  }
+  const QString fichero = carpeta.filePath("Zuno.lock");
+  for (const bool fifo : {false, true}) {
+    QFile::remove(fichero);
+    const QByteArray lugar = QFile::encodeName(fichero);
+    ASSERT_EQ(fifo ? ::mkfifo(lugar.constData(), 0600) : ::link(QFile::encodeName(ajeno).constData(), lugar.constData()), 0);
+    const Candado otro(fichero);
+    EXPECT_EQ(otro.estado(), Candado::Estado::Imposible) << fifo;
+    EXPECT_EQ(otro.error(), fifo ? ENXIO : EMLINK);
   }
   EXPECT_FALSE(QFile::exists(nadie));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
