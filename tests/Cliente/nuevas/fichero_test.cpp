@@ -533,22 +533,44 @@ void elegirNif(QTreeWidget* lista, const QString& nif) {
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(elementos[0]).center());
 }
 
-// The declarants chosen one by one, one taken back, and the file written of those left.
-TEST(Fichero, TheDeclarantsChosenInTheSelectionWindowAreTheOnesExported) {
-  Entorno e;
+// Three declarants stored out of NIF order, each named after its NIF's first digit ("Declarante 1").
+void tresDeclarantes(Entorno& e) {
   for (const char* nif : {"33333333P", "11111111H", "22222222J"}) {
     QList<Variant> d = conocido;
     d[0] = nif;
     d[1] = QStringLiteral("Declarante %1").arg(QLatin1String(nif).left(1));
     e.declarante(d);
   }
-  auto* ventana = new frmZunoExpDeclarantes;
+}
+
+// The export selection window and its two lists.
+struct Seleccion {
+  frmZunoExpDeclarantes* ventana = new frmZunoExpDeclarantes;
   const Formulario& f = ventana->formulario();
-  auto* todos = f.control<QTreeWidget>(u"lsvDeclarantes");
-  auto* elegidos = f.control<QTreeWidget>(u"lsvDeclarantesExp");
-  ventana->show();
-  ventana->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+  QTreeWidget* todos = f.control<QTreeWidget>(u"lsvDeclarantes");
+  QTreeWidget* elegidos = f.control<QTreeWidget>(u"lsvDeclarantesExp");
+  // Shows it as the active window.
+  bool mostrar() {
+    ventana->show();
+    ventana->activateWindow();
+    return QTest::qWaitForWindowActive(ventana);
+  }
+};
+
+// The export file window the selection opened.
+frmZunoFicheroAExportar* ficheroAbierto() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* v = qobject_cast<frmZunoFicheroAExportar*>(w); v && v->isVisible()) return v;
+  return nullptr;
+}
+
+// The declarants chosen one by one, one taken back, and the file written of those left.
+TEST(Fichero, TheDeclarantsChosenInTheSelectionWindowAreTheOnesExported) {
+  Entorno e;
+  tresDeclarantes(e);
+  Seleccion seleccion;
+  ASSERT_TRUE(seleccion.mostrar());
+  auto& [ventana, f, todos, elegidos] = seleccion;
   const auto disponibles = [&] {
     QStringList b;
     for (const char* boton : {"picUnoF", "picTodosF", "picUnoB", "picTodosB", "picAceptar"})
@@ -578,9 +600,7 @@ TEST(Fichero, TheDeclarantsChosenInTheSelectionWindowAreTheOnesExported) {
 
   pulsar(f, "picAceptar");
   QApplication::processEvents();
-  frmZunoFicheroAExportar* fichero = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* v = qobject_cast<frmZunoFicheroAExportar*>(w); v && v->isVisible()) fichero = v;
+  frmZunoFicheroAExportar* fichero = ficheroAbierto();
   ASSERT_TRUE(fichero);
   const QString ruta = e.carpeta.filePath("elegidos.txt");
   fichero->formulario().control<QLabel>(u"lblFichero")->setText(ruta);
@@ -595,18 +615,10 @@ TEST(Fichero, TheDeclarantsChosenInTheSelectionWindowAreTheOnesExported) {
 // A declarant chosen with Down offers ">" as one clicked does, and ">" moves it.
 TEST(Fichero, ADeclarantChosenByTheKeysCanBeMoved) {
   Entorno e;
-  for (const char* nif : {"33333333P", "11111111H", "22222222J"}) {
-    QList<Variant> d = conocido;
-    d[0] = nif;
-    e.declarante(d);
-  }
-  auto* ventana = new frmZunoExpDeclarantes;
-  const Formulario& f = ventana->formulario();
-  auto* todos = f.control<QTreeWidget>(u"lsvDeclarantes");
-  auto* elegidos = f.control<QTreeWidget>(u"lsvDeclarantesExp");
-  ventana->show();
-  ventana->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+  tresDeclarantes(e);
+  Seleccion seleccion;
+  ASSERT_TRUE(seleccion.mostrar());
+  auto& [ventana, f, todos, elegidos] = seleccion;
   pulsar(f, "picTodosF");
   for (const char* nif : {"22222222J", "11111111H"}) {
     elegirNif(elegidos, nif);
@@ -645,23 +657,14 @@ TEST(Fichero, ADeclarantThatCannotBeReadIsOfferedAndTheExportNamesItLeftOut) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.dano);
     Entorno e;
-    for (const char* nif : {"33333333P", "11111111H", "22222222J"}) {
-      QList<Variant> d = conocido;
-      d[0] = nif;
-      d[1] = QStringLiteral("Declarante %1").arg(QLatin1String(nif).left(1));
-      e.declarante(d);
-    }
+    tresDeclarantes(e);
     e.ejecutar(e.mod, {QStringLiteral("update T01_DECLARANTES set %1 where T01_NIF = '22222222J'")
                            .arg(QLatin1String(c.dano))});
     {
       const SinInformes sinInformes;
-      auto* ventana = new frmZunoExpDeclarantes;
-      const Formulario& f = ventana->formulario();
-      auto* todos = f.control<QTreeWidget>(u"lsvDeclarantes");
-      auto* elegidos = f.control<QTreeWidget>(u"lsvDeclarantesExp");
-      ventana->show();
-      ventana->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+      Seleccion seleccion;
+      ASSERT_TRUE(seleccion.mostrar());
+      auto& [ventana, f, todos, elegidos] = seleccion;
       EXPECT_EQ(columna(todos, 1), c.nifs);
       EXPECT_EQ(columna(todos, 2), c.nombres);
       pulsar(f, "picTodosF");
@@ -670,9 +673,7 @@ TEST(Fichero, ADeclarantThatCannotBeReadIsOfferedAndTheExportNamesItLeftOut) {
       pulsar(f, "picAceptar");
       QApplication::processEvents();
     }
-    frmZunoFicheroAExportar* fichero = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* v = qobject_cast<frmZunoFicheroAExportar*>(w); v && v->isVisible()) fichero = v;
+    frmZunoFicheroAExportar* fichero = ficheroAbierto();
     ASSERT_TRUE(fichero);
     const QString ruta = e.carpeta.filePath("salida.txt");
     fichero->formulario().control<QLabel>(u"lblFichero")->setText(ruta);
