@@ -259,6 +259,8 @@ TEST_F(Programa, PreferencesStartOnTheLanguageInUseAndTabReachesUpdateNow) {
       const Formulario& f = w->formulario();
       const QString enUso = idioma == QString("E") ? "optEusk" : "optCast";
       EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+      // The focus reaches the dialog once the window system has activated it.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
       EXPECT_EQ(QApplication::focusWidget(), f.control(enUso)) << idioma;
       EXPECT_TRUE(w->testAttribute(Qt::WA_KeyboardFocusChange));
       QTest::keyClick(QApplication::focusWidget(), idioma == QString("E") ? Qt::Key_Left : Qt::Key_Right);
