@@ -41,11 +41,6 @@ const Control disenoPreferencias[] = {
 // The option button of the language in use.
 const char16_t* opcionIdioma() { return gGeneral().fecidioma() != u"C" ? u"optEusk" : u"optCast"; }
 
-// Keys that press the focused "Actualizar ahora", as they press a button.
-bool pulsaBoton(const QKeyEvent* e) {
-  return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
-}
-
 void renombrarPrincipal() {
   if (MDIZuno* mdi = MDIZuno::principal()) mdi->Anadir_captions();
 }
@@ -143,7 +138,7 @@ bool frmZunoPreferencias::event(QEvent* e) {
 
 bool frmZunoPreferencias::eventFilter(QObject* objeto, QEvent* e) {
   const bool pulsado = e->type() == QEvent::MouseButtonRelease ||
-                       (e->type() == QEvent::KeyPress && pulsaBoton(static_cast<QKeyEvent*>(e)));
+                       (e->type() == QEvent::KeyPress && PulsaBoton(*static_cast<QKeyEvent*>(e)));
   if (!pulsado || objeto != f_.control(u"lblActAhora")) return QDialog::eventFilter(objeto, e);
   ManejarEvento(objectName(), QStringLiteral("frmZunoPreferencias.lblActAhora_Click"), [] {
     PunteroReloj();

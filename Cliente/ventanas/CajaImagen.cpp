@@ -89,7 +89,7 @@ void CajaImagen::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void CajaImagen::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)
+  if (PulsaBoton(*e))
     emit pulsado();
   else
     QFrame::keyPressEvent(e);
@@ -109,4 +109,8 @@ void CajaImagen::focusOutEvent(QFocusEvent* e) {
 void CajaImagen::mostrarMarco(bool visible) {
   for (QWidget* hijo : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (hijo->property("forma").toBool()) hijo->setVisible(visible);
+}
+
+bool PulsaBoton(const QKeyEvent& tecla) {
+  return tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter || tecla.key() == Qt::Key_Space;
 }

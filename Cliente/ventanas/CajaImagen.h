@@ -47,3 +47,6 @@ class CajaImagen : public QFrame {
   QLabel* etiqueta_ = nullptr;
   bool pulsando_ = false;
 };
+
+// Whether a key pressed on a focused button presses it: Enter or Space.
+bool PulsaBoton(const QKeyEvent& tecla);

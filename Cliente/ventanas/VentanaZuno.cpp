@@ -110,15 +110,11 @@ void VentanaZuno::Mostrar(int ancho, int alto) {
   });
 }
 
-namespace {
-bool tomaFoco(const QWidget* w) { return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus); }
-}  // namespace
-
 // The keys go to the window from its first moment: to the control its load
 // gave the focus, else to its first control in tab order.
 void VentanaZuno::Enfocar() {
   QWidget* foco = focusWidget();
-  if (!foco || !tomaFoco(foco)) foco = PrimerControl(this);
+  if (!foco || !TomaFoco(foco, this)) foco = PrimerControl(this);
   if (foco) foco->setFocus(Qt::OtherFocusReason);
 }
 

@@ -89,10 +89,13 @@ void AlPrincipio(const QWidget* ventana) {
   }
 }
 
+bool TomaFoco(const QWidget* w, const QWidget* dentro) {
+  return dentro->isAncestorOf(w) && w->isVisibleTo(dentro) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
 QWidget* PrimerControl(QWidget* dentro) {
   for (QWidget* w = dentro->nextInFocusChain(); w != dentro; w = w->nextInFocusChain())
-    if (dentro->isAncestorOf(w) && w->isVisibleTo(dentro) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
-      return w;
+    if (TomaFoco(w, dentro)) return w;
   return nullptr;
 }
 

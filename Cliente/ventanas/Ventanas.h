@@ -42,6 +42,8 @@ QMdiSubWindow* MarcoDe(const QWidget* ventana);
 // Scrolls a window that shows in a scrolling frame back to its top left
 // corner, the frame's scroll bars measured for the window's size first.
 void AlPrincipio(const QWidget* ventana);
+// Whether `w`, a control inside `dentro`, is one that Tab can give the focus to.
+bool TomaFoco(const QWidget* w, const QWidget* dentro);
 // The first control inside `dentro`, in tab order, that Tab can give the focus to; nullptr when none.
 QWidget* PrimerControl(QWidget* dentro);
 // Gives a child window of the area that size, no larger than the area.
