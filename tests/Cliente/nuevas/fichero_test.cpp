@@ -557,10 +557,15 @@ struct Seleccion {
   }
 };
 
-// The export file window the selection opened.
-frmZunoFicheroAExportar* ficheroAbierto() {
+// The export file window that the selection's Aceptar opens, its file set to `ruta`; nullptr when none opens.
+frmZunoFicheroAExportar* abrirFichero(const Formulario& seleccion, const QString& ruta) {
+  pulsar(seleccion, "picAceptar");
+  QApplication::processEvents();
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* v = qobject_cast<frmZunoFicheroAExportar*>(w); v && v->isVisible()) return v;
+    if (auto* v = qobject_cast<frmZunoFicheroAExportar*>(w); v && v->isVisible()) {
+      v->formulario().control<QLabel>(u"lblFichero")->setText(ruta);
+      return v;
+    }
   return nullptr;
 }
 
@@ -598,12 +603,9 @@ TEST(Fichero, TheDeclarantsChosenInTheSelectionWindowAreTheOnesExported) {
   EXPECT_EQ(columna(todos, 1), QStringList{"22222222J"});
   EXPECT_EQ(columna(elegidos, 1), (QStringList{"11111111H", "33333333P"}));
 
-  pulsar(f, "picAceptar");
-  QApplication::processEvents();
-  frmZunoFicheroAExportar* fichero = ficheroAbierto();
-  ASSERT_TRUE(fichero);
   const QString ruta = e.carpeta.filePath("elegidos.txt");
-  fichero->formulario().control<QLabel>(u"lblFichero")->setText(ruta);
+  frmZunoFicheroAExportar* fichero = abrirFichero(f, ruta);
+  ASSERT_TRUE(fichero);
   pulsar(fichero->formulario(), "picAceptar");
   const QByteArray resto = QByteArray("CL") + "Mayor" + QByteArray(25, ' ') + "00007" + "A " + "  " + "3 " + "IZQ" +
                            "20" + "20001" + "069" + "Zunbabal" + QByteArray(17, ' ') + "943" + "0123456" + "\r\n";
@@ -660,6 +662,8 @@ TEST(Fichero, ADeclarantThatCannotBeReadIsOfferedAndTheExportNamesItLeftOut) {
     tresDeclarantes(e);
     e.ejecutar(e.mod, {QStringLiteral("update T01_DECLARANTES set %1 where T01_NIF = '22222222J'")
                            .arg(QLatin1String(c.dano))});
+    const QString ruta = e.carpeta.filePath("salida.txt");
+    frmZunoFicheroAExportar* fichero = nullptr;
     {
       const SinInformes sinInformes;
       Seleccion seleccion;
@@ -670,13 +674,9 @@ TEST(Fichero, ADeclarantThatCannotBeReadIsOfferedAndTheExportNamesItLeftOut) {
       pulsar(f, "picTodosF");
       EXPECT_EQ(columna(elegidos, 1), c.nifs);
       EXPECT_EQ(columna(elegidos, 2), c.nombres);
-      pulsar(f, "picAceptar");
-      QApplication::processEvents();
+      fichero = abrirFichero(f, ruta);
     }
-    frmZunoFicheroAExportar* fichero = ficheroAbierto();
     ASSERT_TRUE(fichero);
-    const QString ruta = e.carpeta.filePath("salida.txt");
-    fichero->formulario().control<QLabel>(u"lblFichero")->setText(ruta);
     {
       Respuestas r({1});
       pulsar(fichero->formulario(), "picAceptar");
