@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <map>
@@ -371,7 +370,6 @@ TEST_F(Rellenado, LinkAtTheFileIsNotFollowed) {
 // The print job's copy: filled into the user's folder and opened; a failure is
 // said in a message and the job goes on.
 TEST_F(Rellenado, PrintJobCopy) {
-  QStandardPaths::setTestModeEnabled(true);
   const QString rutaPdfs = contexto().RutaPdfs;
   contexto().RutaPdfs = RutaPdfsPrueba() + u'/';
   DeclaracionPrueba declaracion = DeclaracionConocida();
@@ -421,7 +419,7 @@ TEST_F(Rellenado, PrintJobCopy) {
               aviso.contains(QStringLiteral("560_2016_2T_IN.pdf")))
       << aviso.toStdString();
   contexto().RutaPdfs = rutaPdfs;
-  QDir(CarpetaPdf560()).removeRecursively();
+  QFile::remove(abierta.fichero);
 }
 
 // Texts in the page's fonts: accents in the code page, the string's own

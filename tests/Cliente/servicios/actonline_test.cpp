@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -289,7 +288,6 @@ TEST_P(Actualizacion, TheOfferShowsTheDownloadAddressAndItsHost) {
       EXPECT_TRUE(fila->isVisible());
       EXPECT_EQ(f.control<QLabel>(u"lblServidorT")->text(), "Zerbitzaria / Servidor");
       EXPECT_EQ(f.control<QLabel>(u"LblDisponible")->text(), "99.0.1");
-      if (!c.entero) v->grab().save(QDir::temp().filePath("zuno_oferta_servidor.png"));
       f.control<QPushButton>(u"CmdActualizar")->click();
     });
     EXPECT_TRUE(vistaVersion);

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -335,12 +336,14 @@ TEST(InformeErrores, TheLogGoesToTheUsersOwnFolderAndNeverThroughAPlantedLink) {
   // A folder of logs that is a link is not used.
   const QString apartada = carpeta + ".apartada";
   ASSERT_TRUE(QDir().rename(carpeta, apartada));
+  const auto devolver = qScopeGuard([&] {
+    QFile::remove(carpeta);
+    EXPECT_TRUE(QDir().rename(apartada, carpeta));
+  });
   ASSERT_TRUE(QFile::link(otra.path(), carpeta));
   EXPECT_TRUE(CarpetaErrores().isEmpty());
   EXPECT_EQ(frmZunoGestErrores::ErrorADisco("MDIZuno", "MDIZuno.mnuAbrDec_Click", "fallo", momento), "");  // no file named
   EXPECT_FALSE(QFile::exists(otra.filePath("Error09-01-02 03-04-05.log")));
-  QFile::remove(carpeta);
-  ASSERT_TRUE(QDir().rename(apartada, carpeta));
 }
 
 }  // namespace

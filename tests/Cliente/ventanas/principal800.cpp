@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "CarpetasPropias.h"
+
 // The window tests of a small screen: the offscreen platform with one screen
-// of 800 x 600 pixels, its windows framed.
+// of 800 x 600 pixels, its windows framed, in folders of their own.
 int main(int argc, char** argv) {
+  const CarpetasPropias carpetas;
   QTemporaryDir carpeta;
   const QString configuracion = carpeta.filePath(QStringLiteral("pantalla.json"));
   QFile fichero(configuracion);
@@ -17,7 +19,6 @@ int main(int argc, char** argv) {
     return 1;
   fichero.close();
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuracion.toLocal8Bit());
-  QStandardPaths::setTestModeEnabled(true);
   QApplication aplicacion(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
