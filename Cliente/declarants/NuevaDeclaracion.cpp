@@ -1,8 +1,6 @@
 #include "declarants/NuevaDeclaracion.h"
 
-#include <QHeaderView>
 #include <QLineEdit>
-#include <QTreeWidget>
 
 #include "CatalogoModelos.h"
 #include "declarants/CAE.h"
@@ -14,24 +12,24 @@
 #include "servicios/Periodos.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Formulario.h"
-#include "ventanas/Listas.h"
+#include "ventanas/Selector.h"
 #include "ventanas/frmZunoListaErrores.h"
 
 using plataforma::VariantArray;
 
 namespace {
 
-// The picker of that name, emptied, with one column as wide as the list less 240 twips.
-QTreeWidget* prepararLista(QWidget* ventana, const char* nombre, const char* cabecera) {
-  auto* lista = ventana->findChild<QTreeWidget*>(QString::fromLatin1(nombre));
+// The picker of that name, emptied.
+Selector* prepararLista(QWidget* ventana, const char* nombre) {
+  auto* lista = ventana->findChild<Selector*>(QString::fromLatin1(nombre));
   if (!lista) throw plataforma::Error(730, QStringLiteral("Zuno"),
                                       QStringLiteral("No se encontró el control %1").arg(QLatin1String(nombre)));
-  lista->clear();
-  lista->setColumnCount(1);
-  lista->setHeaderLabels({QString::fromLatin1(cabecera)});
-  lista->setColumnWidth(0, lista->width() - Pixeles(240));
+  lista->vaciar();
   return lista;
 }
+
+// A row keyed by the text it shows.
+void anadirTexto(Selector* lista, const QString& texto) { lista->anadirFila(texto, {texto}); }
 
 bool conCAE(const QString& tipoCAE) { return tipoCAE.contains(QLatin1String("CAE"), Qt::CaseInsensitive); }
 bool esProduccion(const QString& modelo) { return EsModeloProduccion(modelo) == 1; }
@@ -63,45 +61,44 @@ void cZunoNuevaDec::InicializaDatos() {
 
 void cZunoNuevaDec::CargaPeriodos(QWidget* frmFormulario) {
   plataforma::conRutina("cNuevaDec", "CargaPeriodos", [&] {
-    QTreeWidget* lista = prepararLista(frmFormulario, "lsvPeriodos", "periodo");
+    Selector* lista = prepararLista(frmFormulario, "lsvPeriodos");
     for (const QString& codigo : ObtenerPeriodicidades(modelo_, ejercicio_).split(u',', Qt::SkipEmptyParts)) {
       QList<Integer> periodos;
       if (codigo == u"1") periodos = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
       else if (codigo == u"2") periodos = {3, 6, 9, 12};
       else if (codigo == u"4") periodos = {12};
       for (Integer p : periodos)
-        new QTreeWidgetItem(lista, {DameStringPeriodo(p, Variant(codigo).toInteger())});
+        anadirTexto(lista, DameStringPeriodo(p, Variant(codigo).toInteger()));
     }
   });
 }
 
 void cZunoNuevaDec::CargarTiposCAE(QWidget* frmFormulario) {
   plataforma::conRutina("cNuevaDec", "CargarTiposCAE", [&] {
-    QTreeWidget* lista = prepararLista(frmFormulario, "lsvCAE", "Modelos");
-    if (ejercicio_ < 2005 || (ejercicio_ == 2005 && periodo_ < 10)) new QTreeWidgetItem(lista, {QStringLiteral(" ")});
-    for (const char* tipo : {"C.A.R.", "CENTRALIZADA", "CODIGO CAE - CIE"})
-      new QTreeWidgetItem(lista, {QString::fromLatin1(tipo)});
+    Selector* lista = prepararLista(frmFormulario, "lsvCAE");
+    if (ejercicio_ < 2005 || (ejercicio_ == 2005 && periodo_ < 10)) anadirTexto(lista, QStringLiteral(" "));
+    for (const char* tipo : {"C.A.R.", "CENTRALIZADA", "CODIGO CAE - CIE"}) anadirTexto(lista, QString::fromLatin1(tipo));
   });
 }
 
 void cZunoNuevaDec::CargaModelos(QWidget* frmFormulario) {
   plataforma::conRutina("cNuevaDec", "CargaModelos", [&] {
-    QTreeWidget* lista = prepararLista(frmFormulario, "lsvModelo", "Modelos");
+    Selector* lista = prepararLista(frmFormulario, "lsvModelo");
     auto* caja = frmFormulario->findChild<QLineEdit*>(QStringLiteral("txtEjercicio"));
     const Long ejercicio = caja ? ejercicioDe(caja->text()) : 0;
     for (const QString& modelo : catalogo::Codigos())
-      if (catalogo::Diseno(modelo, ejercicio)->ofrecidoEn(ejercicio)) new QTreeWidgetItem(lista, {modelo});
+      if (catalogo::Diseno(modelo, ejercicio)->ofrecidoEn(ejercicio)) anadirTexto(lista, modelo);
   });
 }
 
 void cZunoNuevaDec::CargaAdmCom(QWidget* frmFormulario) {
   plataforma::conRutina("cNuevaDec", "CargaAdmCom", [&] {
-    QTreeWidget* lista = prepararLista(frmFormulario, "lsvAdmCom", "AdmComs");
+    Selector* lista = prepararLista(frmFormulario, "lsvAdmCom");
     const Variant filas = ObjetoLibreria(QStringLiteral("svrZuno.cZunoGeneral"), BaseDatos::Lectura)
                               .llamar(QStringLiteral("ObtenerAdmCom"), {contexto().BaseIdioma ? "E" : "C"});
     if (filas.isNull()) return;
     const VariantArray& a = filas.array();
-    for (int r = 1; r <= a.ubound(2); ++r) AnadirElemento(lista, u'_' + a(0, r).toString(), a(1, r).toString());
+    for (int r = 1; r <= a.ubound(2); ++r) lista->anadirFila(u'_' + a(0, r).toString(), {a(1, r).toString()});
   });
 }
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,10 +54,10 @@ const Control diseno[] = {
     {tipo::CajaTexto, "txtCAE", "", 1185, 3570, 1800, 285},
     {tipo::BotonCerrar, "picCerrar", "", 120, 3930, 1350, 330, 220, nullptr, &partesCerrar},
     {tipo::BotonAceptar, "picAceptar", "", 1620, 3930, 1350, 330, 219, nullptr, &partesAceptar},
-    {tipo::ListaVista, "lsvModelo", "", 1185, 1590, 1800, 900},
-    {tipo::ListaVista, "lsvPeriodos", "", 1185, 1935, 1800, 900},
-    {tipo::ListaVista, "lsvAdmCom", "", 45, 2550, 2940, 900},
-    {tipo::ListaVista, "lsvCAE", "", 1170, 3240, 1890, 900},
+    {tipo::Selector, "lsvModelo", "", 1185, 1590, 1800, 900},
+    {tipo::Selector, "lsvPeriodos", "", 1185, 1935, 1800, 900},
+    {tipo::Selector, "lsvAdmCom", "", 45, 2550, 2940, 900},
+    {tipo::Selector, "lsvCAE", "", 1170, 3240, 1890, 900},
 };
 constexpr int AnchoPanel = 3090;
 constexpr int AltoPanel = 4440;
@@ -124,19 +123,24 @@ ctrNuevaDeclaracion::ctrNuevaDeclaracion(QWidget* padre) : QWidget(padre), f_(th
     caja->setMaxLength(largo);
     FiltrarTeclas(caja, Filtro::Aceptable);
   }
-  for (Selector s : {Selector::Modelo, Selector::Periodo, Selector::CAE, Selector::AdmCom}) {
+  for (Lista s : {Lista::Modelo, Lista::Periodo, Lista::CAE, Lista::AdmCom}) {
     auto* c = static_cast<QLineEdit*>(caja(s));
     c->setReadOnly(true);
     c->setFocusPolicy(Qt::NoFocus);
     c->installEventFilter(this);
-    QTreeWidget* l = lista(s);
-    l->setFocusPolicy(Qt::ClickFocus);
-    l->header()->hide();
-    l->installEventFilter(this);
+    Selector* l = lista(s);
+    l->ponerColumnaUnica();
+    l->ponerAjustes({s == Lista::AdmCom ? ElementoAdmComInicial : 1, true});
     boton(s)->installEventFilter(this);
     connect(static_cast<CajaImagen*>(boton(s)), &CajaImagen::pulsado, this,
             [this, s] { manejar("AbrirSelector", [this, s] { AbrirSelector(s); }); });
-    connect(l, &QTreeWidget::itemClicked, this, [this, s] { manejar("TomarElemento", [this, s] { TomarElemento(s); }); });
+    connect(l, &Selector::elegida, this, [this, s](const QString& clave, Selector::Gesto gesto) {
+      manejar("TomarElemento", [&] { TomarElemento(s, clave, gesto); });
+    });
+    // Closed by a key, the list gives its button the focus back.
+    connect(l, &Selector::cerrada, this, [this, s](Selector::Cierre motivo) {
+      if (motivo != Selector::Cierre::Foco) boton(s)->setFocus();
+    });
   }
   for (std::ptrdiff_t i = 0; i + 1 < std::ssize(ordenTeclado); ++i)
     setTabOrder(f_.control(QString::fromLatin1(ordenTeclado[i])), f_.control(QString::fromLatin1(ordenTeclado[i + 1])));
@@ -166,13 +170,13 @@ void ctrNuevaDeclaracion::manejar(const char* procedimiento, F&& manejador) {
   Manejar(ventana, ventana, procedimiento, std::forward<F>(manejador));
 }
 
-QTreeWidget* ctrNuevaDeclaracion::lista(Selector s) const {
-  return f_.control<QTreeWidget>(QString::fromLatin1(partes[static_cast<int>(s)].lista));
+Selector* ctrNuevaDeclaracion::lista(Lista s) const {
+  return f_.control<Selector>(QString::fromLatin1(partes[static_cast<int>(s)].lista));
 }
-QWidget* ctrNuevaDeclaracion::boton(Selector s) const {
+QWidget* ctrNuevaDeclaracion::boton(Lista s) const {
   return f_.control(QString::fromLatin1(partes[static_cast<int>(s)].boton));
 }
-QWidget* ctrNuevaDeclaracion::caja(Selector s) const {
+QWidget* ctrNuevaDeclaracion::caja(Lista s) const {
   return f_.control(QString::fromLatin1(partes[static_cast<int>(s)].caja));
 }
 
@@ -267,9 +271,9 @@ void ctrNuevaDeclaracion::PresentarNuevaDec() {
   if (d.ADMCOM().isEmpty()) {
     admCom->clear();
   } else {
-    QTreeWidget* l = lista(Selector::AdmCom);
-    for (int i = 0; i < l->topLevelItemCount(); ++i)
-      if (Clave(l->topLevelItem(i)).endsWith(d.ADMCOM())) admCom->setText(l->topLevelItem(i)->text(0));
+    const Selector* l = lista(Lista::AdmCom);
+    for (const QString& clave : l->claves())
+      if (clave.endsWith(d.ADMCOM())) admCom->setText(l->celda(clave, 0));
   }
   f_.control<QLineEdit>(u"txtEjercicio")->setText(d.Ejercicio() ? QString::number(d.Ejercicio()) : QString());
   if (EsModeloProduccion(d.Modelo()) == 1) FormatoProduccion();
@@ -364,107 +368,80 @@ bool ctrNuevaDeclaracion::ComprobarPeriodo(const QString& caption) {
   return false;
 }
 
-void ctrNuevaDeclaracion::AbrirSelector(Selector s) {
+void ctrNuevaDeclaracion::AbrirSelector(Lista s) {
   cZunoNuevaDec& d = gNuevaDec();
-  if (s == Selector::Modelo) d.CargaModelos(this);
-  else if (s == Selector::Periodo) d.CargaPeriodos(this);
-  else if (s == Selector::CAE) d.CargarTiposCAE(this);
-  QTreeWidget* l = lista(s);
-  buscado_.reiniciar();
-  ColocarLista(s);
-  l->show();
-  l->raise();
+  if (s == Lista::Modelo) d.CargaModelos(this);
+  else if (s == Lista::Periodo) d.CargaPeriodos(this);
+  else if (s == Lista::CAE) d.CargarTiposCAE(this);
+  Selector* l = lista(s);
   const QString texto = static_cast<QLineEdit*>(caja(s))->text();
-  QTreeWidgetItem* elegido = l->topLevelItem(0);
-  if (s == Selector::AdmCom && texto.isEmpty() && l->topLevelItemCount() >= ElementoAdmComInicial)
-    elegido = l->topLevelItem(ElementoAdmComInicial - 1);
-  for (int i = 0; i < l->topLevelItemCount(); ++i)
-    if (l->topLevelItem(i)->text(0) == texto) elegido = l->topLevelItem(i);
-  if (elegido) {
-    HacerActual(l, elegido);
-    l->scrollToItem(elegido);
-  }
-  l->setFocus();
+  QString actual;
+  for (const QString& clave : l->claves())
+    if (!texto.isEmpty() && l->celda(clave, 0) == texto) actual = clave;
+  l->abrirEn(sitioDe(s), caja(s)->objectName(), actual);
 }
 
-void ctrNuevaDeclaracion::TomarElemento(Selector s) {
+void ctrNuevaDeclaracion::TomarElemento(Lista s, const QString& clave, Selector::Gesto gesto) {
   cZunoNuevaDec& d = gNuevaDec();
-  QTreeWidget* l = lista(s);
-  QTreeWidgetItem* elemento = l->currentItem();
   auto* campo = static_cast<QLineEdit*>(caja(s));
-  if (elemento && elemento->isSelected()) {
-    const QString texto = elemento->text(0);
-    if (s == Selector::Modelo) {
-      if (texto != campo->text()) {
-        campo->setText(texto);
-        d.setModelo(texto);
-        d.setPeriodicidad(Variant(ObtenerPeriodicidades(texto, 0).section(u',', 0, 0)).toByte());
-        d.setPeriodo(0);
-        f_.control<QLineEdit>(u"txtPeriodo")->clear();
-      }
-      for (const char* c : {"txtPeriodo", "picPeriodo", "lblPer"}) f_.control(QString::fromLatin1(c))->show();
-      const bool administracion = texto == u"581";
-      if (!administracion) f_.control<QLineEdit>(u"txtAdmCom")->clear();
-      for (const char* c : {"txtAdmCom", "picAdmCom", "lblAdmCom"})
-        f_.control(QString::fromLatin1(c))->setVisible(administracion);
-    } else if (s == Selector::Periodo) {
-      if (texto != campo->text() && ComprobarPeriodo(texto)) {
-        campo->setText(texto);
-        d.setPeriodicidad(Variant(ObtenerPediodicidad(texto)).toByte());
-        d.ObtPeriodo(texto);
-      }
-    } else if (s == Selector::CAE) {
-      d.setTipoCAE(texto);
-      if (conCAE(texto)) d.setNoCAE(QStringLiteral(" "));
-    } else if (texto != campo->text()) {
+  const QString texto = lista(s)->celda(clave, 0);
+  if (s == Lista::Modelo) {
+    if (texto != campo->text()) {
       campo->setText(texto);
-      d.setADMCOM(Clave(elemento).right(2));
+      d.setModelo(texto);
+      d.setPeriodicidad(Variant(ObtenerPeriodicidades(texto, 0).section(u',', 0, 0)).toByte());
+      d.setPeriodo(0);
+      f_.control<QLineEdit>(u"txtPeriodo")->clear();
     }
+    for (const char* c : {"txtPeriodo", "picPeriodo", "lblPer"}) f_.control(QString::fromLatin1(c))->show();
+    const bool administracion = texto == u"581";
+    if (!administracion) f_.control<QLineEdit>(u"txtAdmCom")->clear();
+    for (const char* c : {"txtAdmCom", "picAdmCom", "lblAdmCom"})
+      f_.control(QString::fromLatin1(c))->setVisible(administracion);
+  } else if (s == Lista::Periodo) {
+    if (texto != campo->text() && ComprobarPeriodo(texto)) {
+      campo->setText(texto);
+      d.setPeriodicidad(Variant(ObtenerPediodicidad(texto)).toByte());
+      d.ObtPeriodo(texto);
+    }
+  } else if (s == Lista::CAE) {
+    d.setTipoCAE(texto);
+    if (conCAE(texto)) d.setNoCAE(QStringLiteral(" "));
+  } else if (texto != campo->text()) {
+    campo->setText(texto);
+    d.setADMCOM(clave.right(2));
   }
-  l->hide();
   boton(s)->setFocus();
   PresentarNuevaDec();
   // A kind with a code moves on to the code's box, which takes what is typed next.
-  if (elemento && s == Selector::CAE && conCAE(d.TipoCAE())) f_.control(u"txtCAE")->setFocus();
+  if (s == Lista::CAE && conCAE(d.TipoCAE())) f_.control(u"txtCAE")->setFocus();
+  // Tab moves on from the button.
+  else if (gesto == Selector::Gesto::Tab || gesto == Selector::Gesto::TabAtras)
+    focusNextPrevChild(gesto == Selector::Gesto::Tab);
 }
 
 // A picker opens at its place below its box, or above the box where it would cover the panel's buttons.
-void ctrNuevaDeclaracion::ColocarLista(Selector s) {
-  QTreeWidget* l = lista(s);
-  const QWidget* campo = caja(s);
-  QRect sitio = l->geometry();
+QPoint ctrNuevaDeclaracion::sitioDe(Lista s) const {
+  QRect sitio = lista(s)->geometry();
   for (const char16_t* b : {u"picAceptar", u"picCerrar"})
-    if (sitio.intersects(f_.control(QStringView(b))->geometry())) sitio.moveBottom(campo->y() - 1);
-  l->setGeometry(sitio);
+    if (sitio.intersects(f_.control(QStringView(b))->geometry())) sitio.moveBottom(caja(s)->y() - 1);
+  return sitio.topLeft();
 }
 
-// A key in a picker or on its button. In the picker Enter and Tab take the
-// entry (Tab then moves on), Escape closes it; a character typed on the
-// button opens the picker; a typed character searches it. True: the key is done.
-bool ctrNuevaDeclaracion::TeclaEnSelector(Selector s, QObject* objeto, const QKeyEvent& tecla) {
-  const bool enLista = objeto == lista(s);
-  const int codigo = tecla.key();
-  if (enLista && (codigo == Qt::Key_Return || codigo == Qt::Key_Enter || codigo == Qt::Key_Tab ||
-                  codigo == Qt::Key_Backtab)) {
-    manejar("TomarElemento", [this, s] { TomarElemento(s); });
-    if ((codigo == Qt::Key_Tab || codigo == Qt::Key_Backtab) && boton(s)->hasFocus())
-      focusNextPrevChild(codigo == Qt::Key_Tab);
-    return true;
-  }
-  if (enLista && codigo == Qt::Key_Escape) {
-    lista(s)->hide();
-    boton(s)->setFocus();
-    return true;
-  }
+// A character typed on a picker's button, through the text fields' filter,
+// opens the picker and searches it; other characters and Backspace do nothing
+// there. True: the key is done.
+bool ctrNuevaDeclaracion::TeclaEnBoton(Lista s, const QKeyEvent& tecla) {
   const QString texto = tecla.text();
-  const bool borrar = codigo == Qt::Key_Backspace;
-  if (!borrar && (texto.size() != 1 || !texto[0].isPrint())) return false;
-  const char16_t tecleado = borrar ? u'\b' : texto[0].unicode();
-  const Integer aceptado = CaracterAceptable(tecleado <= 255 ? static_cast<Integer>(tecleado) : Integer{0});
-  if (aceptado == 0 || (!enLista && borrar)) return true;
-  if (!enLista) manejar("AbrirSelector", [this, s] { AbrirSelector(s); });
-  // What is typed, through the text fields' filter, searches the picker.
-  if (lista(s)->isVisible()) buscado_.buscar(lista(s), 0, QChar(char16_t(aceptado)));
+  if (tecla.key() == Qt::Key_Backspace) return true;
+  if (texto.size() != 1 || !texto[0].isPrint()) return false;
+  const char16_t tecleado = texto[0].unicode();
+  if (CaracterAceptable(tecleado <= 255 ? static_cast<Integer>(tecleado) : Integer{0}) == 0) return true;
+  manejar("AbrirSelector", [this, s] { AbrirSelector(s); });
+  if (lista(s)->isVisible()) {
+    QKeyEvent otra(tecla.type(), tecla.key(), tecla.modifiers(), texto);
+    QCoreApplication::sendEvent(lista(s), &otra);
+  }
   return true;
 }
 
@@ -507,17 +484,12 @@ bool ctrNuevaDeclaracion::eventFilter(QObject* objeto, QEvent* e) {
     }
     return false;
   }
-  for (Selector s : {Selector::Modelo, Selector::Periodo, Selector::CAE, Selector::AdmCom}) {
-    if (objeto == caja(s) && e->type() == QEvent::MouseButtonPress && s != Selector::AdmCom) {
+  for (Lista s : {Lista::Modelo, Lista::Periodo, Lista::CAE, Lista::AdmCom}) {
+    if (objeto == caja(s) && e->type() == QEvent::MouseButtonPress && s != Lista::AdmCom) {
       manejar("AbrirSelector", [this, s] { AbrirSelector(s); });
       return true;
     }
-    if ((objeto == lista(s) || objeto == boton(s)) && e->type() == QEvent::KeyPress)
-      return TeclaEnSelector(s, objeto, *static_cast<QKeyEvent*>(e));
-    if (objeto == lista(s) && e->type() == QEvent::FocusOut) {
-      const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-      if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) lista(s)->hide();
-    }
+    if (objeto == boton(s) && e->type() == QEvent::KeyPress) return TeclaEnBoton(s, *static_cast<QKeyEvent*>(e));
   }
   return false;
 }

@@ -4,11 +4,9 @@
 
 #include "variant/Variant.h"
 #include "ventanas/Formulario.h"
-#include "ventanas/Listas.h"
+#include "ventanas/Selector.h"
 
 class QKeyEvent;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 // The new-return panel at the right of a declarant's list of returns: it
 // collects the header of a new return (fiscal year, model, period, competent
@@ -40,7 +38,8 @@ class ctrNuevaDeclaracion : public QWidget {
   bool eventFilter(QObject* objeto, QEvent* e) override;
 
  private:
-  enum class Selector { Modelo, Periodo, CAE, AdmCom };
+  // The panel's pick lists.
+  enum class Lista { Modelo, Periodo, CAE, AdmCom };
 
   void MostrarPanel();
   void PresentarNuevaDec();
@@ -50,10 +49,10 @@ class ctrNuevaDeclaracion : public QWidget {
   void OtroEjercicio();
   void BorrarEjercicio();
   bool ComprobarPeriodo(const QString& caption);
-  void AbrirSelector(Selector s);
-  void TomarElemento(Selector s);
-  void ColocarLista(Selector s);
-  bool TeclaEnSelector(Selector s, QObject* objeto, const QKeyEvent& tecla);
+  void AbrirSelector(Lista s);
+  void TomarElemento(Lista s, const QString& clave, Selector::Gesto gesto);
+  QPoint sitioDe(Lista s) const;
+  bool TeclaEnBoton(Lista s, const QKeyEvent& tecla);
   void Aceptar();
   void Cerrar();
   void ModoLista();
@@ -61,11 +60,10 @@ class ctrNuevaDeclaracion : public QWidget {
   template <class F>
   void manejar(const char* procedimiento, F&& manejador);
 
-  QTreeWidget* lista(Selector s) const;
-  QWidget* boton(Selector s) const;
-  QWidget* caja(Selector s) const;
+  Selector* lista(Lista s) const;
+  QWidget* boton(Lista s) const;
+  QWidget* caja(Lista s) const;
 
   Formulario f_;
   bool Saliendo = false;
-  BusquedaTecleada buscado_;  // what is typed in the open picker
 };

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
 
 #include "binding/CamposEnlazados.h"
 #include "binding/ComprobarCambios.h"
@@ -19,6 +18,7 @@
 #include "ventanas/Errores.h"
 #include "ventanas/Listas.h"
 #include "ventanas/Puntero.h"
+#include "ventanas/Selector.h"
 #include "ventanas/frmZunoMsgBox.h"
 
 namespace {
@@ -66,9 +66,9 @@ const Control diseno[] = {
     {tipo::CajaTexto, "txtTelNum", "TELNUM", 900, 3900, 1300, 285},
     {tipo::BotonAceptar, "picAceptar", "", 5040, 4560, 1575, 285, 28},
     {tipo::BotonCancelar, "picCancelar", "", 6840, 4560, 1575, 285, 29},
-    {tipo::ListaVista, "lsvSiglas", "", 760, 1545, 2600, 1500},
-    {tipo::ListaVista, "lsvProvin", "", 760, 2865, 2600, 1500},
-    {tipo::ListaVista, "lsvMunicipios", "", 760, 3525, 3600, 1500},
+    {tipo::Selector, "lsvSiglas", "", 760, 1545, 2600, 1500},
+    {tipo::Selector, "lsvProvin", "", 760, 2865, 2600, 1500},
+    {tipo::Selector, "lsvMunicipios", "", 760, 3525, 3600, 1500},
 };
 
 // The text boxes: maximum length (0 none) and key filter.
@@ -89,9 +89,14 @@ constexpr Caja cajas[] = {
     {"txtTelNum", 7, Filtro::Naturales},
 };
 
-// Each pick list: its code box, its button, the name box it fills and the box
-// the focus goes to after a pick (on Enter for street types: the street name).
-struct Picker {
+// Each pick list: its code box, its button, the name box it fills, the box
+// the focus goes to after a pick (on Enter for street types: the street
+// name), the record's code it is compared with (numeric codes: keys "c" +
+// code, shown as "00") and what the record takes of a code typed that the
+// list holds.
+}  // namespace
+
+struct frmZunoDeclarante::Picker {
   const char* lista;
   const char* codigo;
   const char* boton;
@@ -99,24 +104,36 @@ struct Picker {
   const char* nombre;
   const char* siguiente;
   const char* siguienteEnter;
-  const char* clic;     // the handlers: a click in the list, a key in it, leaving the code box
+  plataforma::Variant (*registrado)();
+  bool numerico;
+  void (*tecleado)(const QString& codigo, const QString& nombre);
+  const char* clic;  // the handlers: a click in the list, a key in it, leaving the code box
   const char* teclas;
   const char* salida;
 };
+namespace {
+
+using Picker = frmZunoDeclarante::Picker;
+
 constexpr Picker pickers[] = {
-    {"lsvSiglas", "txtSiglas", "picSiglas", "imgSiglas", "txtNomVia", "txtNumero", "txtViaPub", "lsvSiglas_Click",
+    {"lsvSiglas", "txtSiglas", "picSiglas", "imgSiglas", "txtNomVia", "txtNumero", "txtViaPub",
+     [] { return gDeclarante().leer("Siglas"); }, false,
+     [](const QString& codigo, const QString&) { gDeclarante().escribir("Siglas", codigo); }, "lsvSiglas_Click",
      "lsvSiglas_KeyPress", "txtSiglas_LostFocus"},
-    {"lsvProvin", "txtProvin", "picProvin", "imgProvin", "txtNombreProv", "txtCPost", "txtCPost", "lsvProvin_Click",
+    {"lsvProvin", "txtProvin", "picProvin", "imgProvin", "txtNombreProv", "txtCPost", "txtCPost",
+     [] { return gDeclarante().leer("Provin"); }, true,
+     [](const QString& codigo, const QString&) { gDeclarante().escribir("Provin", codigo); }, "lsvProvin_Click",
      "lsvProvin_KeyPress", "txtProvin_LostFocus"},
     {"lsvMunicipios", "txtMuni", "picMuni", "imgMuni", "txtNombreMunicipio", "txtTelPre", "txtTelPre",
-     "lsvMunicipios_Click", "lsvMunicipios_KeyPress", "txtMuni_LostFocus"},
+     [] { return gDeclarante().leer("CMuni"); }, true,
+     [](const QString&, const QString& nombre) { gDeclarante().escribir("Munici", nombre); }, "lsvMunicipios_Click",
+     "lsvMunicipios_KeyPress", "txtMuni_LostFocus"},
 };
 
+// The picker whose code box or button is `control`; nullptr for none.
 const Picker* pickerDe(const QObject* control) {
   for (const Picker& p : pickers)
-    if (control->objectName() == QLatin1String(p.lista) || control->objectName() == QLatin1String(p.codigo) ||
-        control->objectName() == QLatin1String(p.boton))
-      return &p;
+    if (control->objectName() == QLatin1String(p.codigo) || control->objectName() == QLatin1String(p.boton)) return &p;
   return nullptr;
 }
 
@@ -127,12 +144,6 @@ void ponerFondo(QWidget* control, QColor color) {
   QPalette paleta = control->palette();
   paleta.setColor(QPalette::Base, color);
   control->setPalette(paleta);
-}
-
-// The number a code box's text begins with, as the key of its list ("c" + code).
-QString claveNumerica(const QString& texto) {
-  const auto numero = plataforma::numeros::leer(texto.trimmed());
-  return QStringLiteral("c") + QString::number(numero ? qint64(*numero) : 0);
 }
 
 }  // namespace
@@ -153,14 +164,17 @@ frmZunoDeclarante::frmZunoDeclarante() : VentanaZuno(QStringLiteral("frmZunoDecl
     ponerFondo(caja, AmarilloClaro);
   }
   for (const Picker& p : pickers) {
-    auto* lista = f_.control<QTreeWidget>(nombreDe(p.lista));
-    lista->setColumnCount(1);
-    lista->setHeaderHidden(true);
-    lista->hide();
-    connect(lista, &QTreeWidget::itemClicked, this, [this, lista, clic = p.clic] {
-      manejar(clic, [&] { Tomar(lista, false); });
+    Selector* l = lista(p);
+    l->ponerColumnaUnica();
+    connect(l, &Selector::elegida, this, [this, &p](const QString& clave, Selector::Gesto gesto) {
+      const bool conEnter = gesto != Selector::Gesto::Clic;
+      manejar(conEnter ? p.teclas : p.clic, [&] { Tomar(p, clave, conEnter); });
     });
-    alPulsar(nombreDe(p.boton), "pic_Click", [this, lista] { MostrarPicker(lista); });
+    // Closed by a key, the list gives the focus back to its code box.
+    connect(l, &Selector::cerrada, this, [this, &p](Selector::Cierre motivo) {
+      if (motivo != Selector::Cierre::Foco) f_.control(nombreDe(p.codigo))->setFocus();
+    });
+    alPulsar(nombreDe(p.boton), "pic_Click", [this, &p] { MostrarPicker(p); });
   }
   alPulsarPendiente(u"picAceptar", "Aceptar", [this] { Aceptar(); });
   alPulsarPendiente(u"picCancelar", "Cancelar", [this] { Cancelar(); });
@@ -169,8 +183,7 @@ frmZunoDeclarante::frmZunoDeclarante() : VentanaZuno(QStringLiteral("frmZunoDecl
 }
 
 void frmZunoDeclarante::Form_Load() {
-  InicializarListas(f_.control<QTreeWidget>(u"lsvSiglas"), f_.control<QTreeWidget>(u"lsvProvin"),
-                    f_.control<QTreeWidget>(u"lsvMunicipios"));
+  InicializarListas(lista(pickers[0]), lista(pickers[1]), lista(pickers[2]));
   AnadirCaptions();
   PresentarDatos();
   PresentaBotones();
@@ -202,8 +215,7 @@ void frmZunoDeclarante::PresentarDatos() {
 }
 
 void frmZunoDeclarante::PresentaBotones() {
-  for (const Picker& p : pickers)
-    f_.control<QLabel>(nombreDe(p.imagen))->setPixmap(ImagenMDI32(ImagenNormal));
+  for (const Picker& p : pickers) PintarBoton(p, false);
 }
 
 void frmZunoDeclarante::Cambios() { ComprobarCambios(0, this, f_.controles()); }
@@ -212,46 +224,24 @@ void frmZunoDeclarante::HabilitarMunicipio() {
   if (!::HabilitarMunicipio(this)) gDeclarante().escribir("CMuni", Integer(0));
 }
 
-void frmZunoDeclarante::MostrarPicker(QTreeWidget* lista) {
-  const Picker& p = *pickerDe(lista);
-  QWidget* boton = f_.control(nombreDe(p.boton));
-  auto* codigo = f_.control<QLineEdit>(nombreDe(p.codigo));
-  const int left = boton->x(), top = boton->y() + boton->height();
-  lista->raise();
-  if (lista->objectName() != u"lsvSiglas") {
-    MostrarLista(lista, left, top, codigo->text(), 0);
-    return;
-  }
-  ActivarLista(lista, left, top, 0);
-  int fila = 0;
-  for (int i = 0; i < lista->topLevelItemCount(); ++i)
-    if (Clave(lista->topLevelItem(i)) == codigo->text()) {
-      fila = i;
-      break;
-    }
-  if (lista->topLevelItemCount() == 0) return;
-  lista->setCurrentItem(lista->topLevelItem(fila));
-  lista->scrollToItem(lista->currentItem());
-  lista->setFocus();
+Selector* frmZunoDeclarante::lista(const Picker& p) const { return f_.control<Selector>(nombreDe(p.lista)); }
+
+// The list opens below its button on the entry of the code box's code, else on its first.
+void frmZunoDeclarante::MostrarPicker(const Picker& p) {
+  const auto* codigo = f_.control<QLineEdit>(nombreDe(p.codigo));
+  lista(p)->abrirBajo(f_.control(nombreDe(p.boton)), codigo->objectName(),
+                      p.numerico ? ClaveDeCodigo(codigo->text()) : codigo->text());
 }
 
-// Takes the selected entry of a pick list into the code and name boxes.
-void frmZunoDeclarante::Tomar(QTreeWidget* lista, bool conEnter) {
-  QTreeWidgetItem* elemento = lista->currentItem();
-  if (!elemento) return;
-  const Picker& p = *pickerDe(lista);
-  const cZunoDeclarante& d = gDeclarante();
-  const QString clave = Clave(elemento);
-  const bool calles = lista->objectName() == u"lsvSiglas";
-  const bool provincias = lista->objectName() == u"lsvProvin";
-  const QString codigo = calles ? clave : Formato(Variant(clave.mid(1)), QStringLiteral("00"));
-  const QString actual = calles ? d.leer("Siglas").toString()
-                                : Formato(provincias ? d.leer("Provin") : d.leer("CMuni"), QStringLiteral("00"));
-  lista->hide();
+// Takes a pick list's entry into the code and name boxes.
+void frmZunoDeclarante::Tomar(const Picker& p, const QString& clave, bool conEnter) {
+  const Variant registrado = p.registrado();
+  const QString codigo = p.numerico ? Formato(Variant(clave.mid(1)), QStringLiteral("00")) : clave;
+  const QString actual = p.numerico ? Formato(registrado, QStringLiteral("00")) : registrado.toString();
   if (codigo != actual) {
     f_.control<QLineEdit>(nombreDe(p.codigo))->setText(codigo);
-    f_.control<QLineEdit>(nombreDe(p.nombre))->setText(elemento->text(0).toUpper());
-    if (provincias) HabilitarMunicipio();
+    f_.control<QLineEdit>(nombreDe(p.nombre))->setText(lista(p)->celda(clave, 0).toUpper());
+    if (&p == &pickers[1]) HabilitarMunicipio();
     Cambios();
   }
   f_.control(nombreDe(conEnter ? p.siguienteEnter : p.siguiente))->setFocus();
@@ -259,71 +249,53 @@ void frmZunoDeclarante::Tomar(QTreeWidget* lista, bool conEnter) {
 
 // A code typed into its box: the name of the entry with that code, taken by
 // the record at once; with no such entry the pick list opens.
-void frmZunoDeclarante::ComprobarCodigo(QLineEdit* caja) {
-  const Picker& p = *pickerDe(caja);
-  auto* lista = f_.control<QTreeWidget>(nombreDe(p.lista));
-  const bool calles = lista->objectName() == u"lsvSiglas";
-  const QString nombre = ExisteValorLista(lista, calles ? caja->text() : claveNumerica(caja->text())).toUpper();
+void frmZunoDeclarante::ComprobarCodigo(const Picker& p, QLineEdit* caja) {
+  const QString nombre = lista(p)->celda(p.numerico ? ClaveDeCodigo(caja->text()) : caja->text(), 0).toUpper();
   f_.control<QLineEdit>(nombreDe(p.nombre))->setText(nombre);
-  cZunoDeclarante& d = gDeclarante();
   if (!nombre.isEmpty()) {
-    if (calles) d.escribir("Siglas", caja->text());
-    else if (lista->objectName() == u"lsvProvin") d.escribir("Provin", caja->text());
-    else d.escribir("Munici", nombre);
+    p.tecleado(caja->text(), nombre);
     return;
   }
-  if (!calles && caja->text() == u"00") caja->clear();
-  MostrarPicker(lista);
+  if (p.numerico && caja->text() == u"00") caja->clear();
+  MostrarPicker(p);
+}
+
+// A picker button shows image 5 while it has the focus, image 4 otherwise.
+void frmZunoDeclarante::PintarBoton(const Picker& p, bool conFoco) {
+  f_.control<QLabel>(nombreDe(p.imagen))->setPixmap(ImagenMDI32(conFoco ? ImagenFoco : ImagenNormal));
+}
+
+void frmZunoDeclarante::AlEntrar(QWidget* control) {
+  if (qobject_cast<QLineEdit*>(control)) SeleccionarTexto(control);
+  const Picker* p = pickerDe(control);
+  if (p && control->objectName() == QLatin1String(p->boton)) PintarBoton(*p, true);
+}
+
+// Leaving a code box looks its code up, unless the focus goes to Cancelar:
+// pressed with the mouse, or given by Escape as it presses it.
+void frmZunoDeclarante::AlSalir(QWidget* control, Qt::FocusReason razon) {
+  if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return;
+  const bool aCancelar = QApplication::focusWidget() == f_.control(u"picCancelar");
+  if (razon == Qt::MouseFocusReason && aCancelar) CancelarPulsado = true;
+  const bool escapando = razon == Qt::OtherFocusReason && aCancelar;
+  const Picker* p = pickerDe(control);
+  if (!p) return;
+  if (control->objectName() == QLatin1String(p->boton)) PintarBoton(*p, false);
+  else if (!CancelarPulsado && !escapando)
+    manejar(p->salida, [&] { ComprobarCodigo(*p, static_cast<QLineEdit*>(control)); });
 }
 
 bool frmZunoDeclarante::eventFilter(QObject* objeto, QEvent* evento) {
-  auto* control = static_cast<QWidget*>(objeto);
-  const QString nombre = objeto->objectName();
-  const Picker* p = pickerDe(objeto);
   switch (evento->type()) {
     case QEvent::KeyRelease:
-      if (!isVisible()) break;  // the key that closed the window
-      manejar("Form_KeyUp", [this] { Cambios(); });
+      if (isVisible()) manejar("Form_KeyUp", [this] { Cambios(); });  // not the key that closed the window
       break;
-    case QEvent::KeyPress: {
-      if (!p || nombre != QLatin1String(p->lista)) break;
-      auto* lista = static_cast<QTreeWidget*>(control);
-      const auto* tecla = static_cast<QKeyEvent*>(evento);
-      if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-        manejar(p->teclas, [&] { Tomar(lista, true); });
-        return true;
-      }
-      if (tecla->key() == Qt::Key_Escape) {
-        lista->hide();
-        f_.control(nombreDe(p->codigo))->setFocus();
-        return true;
-      }
-      const QString texto = tecla->text();
-      if (texto.size() == 1 && texto[0].isPrint() && CaracterAceptable(Integer(texto[0].unicode())) == 0) return true;
-      break;
-    }
     case QEvent::FocusIn:
-      if (qobject_cast<QLineEdit*>(control)) SeleccionarTexto(control);
-      if (p && nombre == QLatin1String(p->boton))
-        f_.control<QLabel>(nombreDe(p->imagen))->setPixmap(ImagenMDI32(ImagenFoco));
+      AlEntrar(static_cast<QWidget*>(objeto));
       break;
-    case QEvent::FocusOut: {
-      const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-      if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) break;
-      const bool aCancelar = QApplication::focusWidget() == f_.control(u"picCancelar");
-      if (razon == Qt::MouseFocusReason && aCancelar) CancelarPulsado = true;
-      // Escape hands Cancelar the focus as it presses it: no look-up either.
-      const bool escapando = razon == Qt::OtherFocusReason && aCancelar;
-      if (!p) break;
-      if (nombre == QLatin1String(p->lista)) {
-        control->hide();
-      } else if (nombre == QLatin1String(p->boton)) {
-        f_.control<QLabel>(nombreDe(p->imagen))->setPixmap(ImagenMDI32(ImagenNormal));
-      } else if (!CancelarPulsado && !escapando) {
-        manejar(p->salida, [&] { ComprobarCodigo(static_cast<QLineEdit*>(control)); });
-      }
+    case QEvent::FocusOut:
+      AlSalir(static_cast<QWidget*>(objeto), static_cast<QFocusEvent*>(evento)->reason());
       break;
-    }
     default:
       break;
   }

@@ -2,15 +2,17 @@
 
 #include "ventanas/VentanaZuno.h"
 
-class QTreeWidget;
-class QTreeWidgetItem;
 class QLineEdit;
+class Selector;
 
 // The declarant window: the current declarant in tagged boxes, pick lists for
 // street type, province and municipality, OK to validate and save, Cancel.
 class frmZunoDeclarante : public VentanaZuno {
   Q_OBJECT
  public:
+  // A pick list of the window, with its boxes and button (the window's table).
+  struct Picker;
+
   frmZunoDeclarante();
 
   // Opens the window on the current declarant (or brings it forward).
@@ -35,9 +37,13 @@ class frmZunoDeclarante : public VentanaZuno {
  private:
   void Form_Load();
   void Cambios();
-  void MostrarPicker(QTreeWidget* lista);
-  void Tomar(QTreeWidget* lista, bool conEnter);
-  void ComprobarCodigo(QLineEdit* caja);
+  Selector* lista(const Picker& p) const;
+  void MostrarPicker(const Picker& p);
+  void Tomar(const Picker& p, const QString& clave, bool conEnter);
+  void ComprobarCodigo(const Picker& p, QLineEdit* caja);
+  void PintarBoton(const Picker& p, bool conFoco);
+  void AlEntrar(QWidget* control);
+  void AlSalir(QWidget* control, Qt::FocusReason razon);
   void HabilitarMunicipio();
 
   bool CancelarPulsado = false;

@@ -1,11 +1,11 @@
 #include "ventanas/Listas.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTreeWidget>
 
 #include "servicios/Contexto.h"
 #include "variant/VariantArray.h"
+#include "ventanas/Selector.h"
 
 using plataforma::Integer;
 using plataforma::Variant;
@@ -54,16 +54,10 @@ const QColor AmarilloClaro(0xFF, 0xFF, 0xC0);  // &HC0FFFF
 
 QString Clave(const QTreeWidgetItem* elemento) { return elemento->data(0, RolClave).toString(); }
 
-QTreeWidgetItem* AnadirElemento(QTreeWidget* lista, const QString& clave, const QString& texto) {
-  auto* elemento = new QTreeWidgetItem(lista, QStringList{texto});
-  elemento->setData(0, RolClave, clave);
-  return elemento;
-}
-
-void InicializarListas(QTreeWidget* calles, QTreeWidget* provincias, QTreeWidget* municipios) {
+void InicializarListas(Selector* calles, Selector* provincias, Selector* municipios) {
   plataforma::conRutina("General", "InicializarListas", [&] {
     const bool castellano = contexto().BaseIdioma == 0;
-    const std::pair<QTreeWidget*, QString> listas[] = {
+    const std::pair<Selector*, QString> listas[] = {
         {calles, castellano ? QStringLiteral("Select TSIG_CODI, TSIG_NCAS From T03_SIGLASVIA ORDER BY TSIG_NCAS")
                             : QStringLiteral("Select TSIG_CODI, TSIG_NEUS From T03_SIGLASVIA ORDER BY TSIG_NEUS")},
         {municipios, QStringLiteral("Select TMUN_CODI, TMUN_NOMB From T02_MUNICIPIOS Order By TMUN_NOMB")},
@@ -83,14 +77,14 @@ Variant CargarResultado(const QString& sql) {
   });
 }
 
-void MostrarDatosLista(QTreeWidget* lista, const Variant& resultado) {
+void MostrarDatosLista(Selector* lista, const Variant& resultado) {
   plataforma::conRutina("General", "MostrarDatosLista", [&] {
     const plataforma::VariantArray& filas = resultado.array();
     for (int fila = filas.lbound(2); fila <= filas.ubound(2); ++fila) {
       const Variant& codigo = filas(0, fila);
       if (codigo.isEmpty()) continue;  // the one empty pair of a query without rows
       const QString clave = codigo.isNumeric() ? QStringLiteral("c") + codigo.toString() : codigo.toString();
-      AnadirElemento(lista, clave, filas(1, fila).toString());
+      lista->anadirFila(clave, {filas(1, fila).toString()});
     }
   });
 }
@@ -116,36 +110,9 @@ QString ObtenerNombreCalle(const QString& codigo) {
       .toUpper();
 }
 
-void ActivarLista(QTreeWidget* lista, int left, int top, int limite) {
-  if (limite != 0 && lista->width() + left >= limite) left -= lista->width();
-  lista->move(left, top);
-  lista->setVisible(true);
-}
-
-bool MostrarLista(QTreeWidget* lista, int left, int top, const Variant& valor, int limite) {
-  ActivarLista(lista, left, top, limite);
-  int fila = 0;
-  if (!valor.toString().isEmpty()) {
-    const QString buscado = numeroInicial(valor);
-    for (int i = 0; i < lista->topLevelItemCount(); ++i)
-      if (Clave(lista->topLevelItem(i)).mid(1) == buscado) {
-        fila = i;
-        break;
-      }
-  }
-  if (lista->topLevelItemCount() > 0) {
-    seleccionar(lista, fila, true);
-    lista->raise();
-    lista->setFocus();
-    lista->setAllColumnsShowFocus(true);
-  }
-  return true;
-}
-
-QString ExisteValorLista(const QTreeWidget* lista, const QString& clave) {
-  for (int i = 0; i < lista->topLevelItemCount(); ++i)
-    if (Clave(lista->topLevelItem(i)) == clave) return lista->topLevelItem(i)->text(0);
-  return {};
+QString ClaveDeCodigo(const Variant& valor) {
+  if (valor.toString().isEmpty()) return {};
+  return QStringLiteral("c") + numeroInicial(valor);
 }
 
 void OrdenarLista(QTreeWidget* lista, int columna, const QList<QWidget*>& controles, QWidget* marcador) {
@@ -179,31 +146,6 @@ int PrimeraVisible(const QTreeWidget* lista) {
 void HacerActual(QTreeWidget* lista, QTreeWidgetItem* elemento) {
   lista->setCurrentItem(elemento, PrimeraVisible(lista),
                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-bool BusquedaTecleada::buscar(QTreeWidget* lista, int columna, QChar caracter) {
-  const auto buscarTexto = [&](const QString& texto) -> QTreeWidgetItem* {
-    QTreeWidgetItem* primera = nullptr;
-    for (int i = 0; !texto.isEmpty() && i < lista->topLevelItemCount(); ++i) {
-      QTreeWidgetItem* e = lista->topLevelItem(i);
-      if (e->text(columna).compare(texto, Qt::CaseInsensitive) == 0) return e;
-      if (!primera && e->text(columna).startsWith(texto, Qt::CaseInsensitive)) primera = e;
-    }
-    return primera;
-  };
-  if (!reloj_.isValid() || reloj_.elapsed() >= QApplication::keyboardInputInterval()) buscado_.clear();
-  reloj_.start();
-  const bool borrar = caracter == QChar(8);
-  if (borrar) buscado_.chop(1);
-  else buscado_ += caracter;
-  QTreeWidgetItem* elegido = buscarTexto(buscado_);
-  if (!elegido) {
-    lista->clearSelection();
-    return false;
-  }
-  HacerActual(lista, elegido);
-  lista->scrollToItem(elegido);
-  return true;
 }
 
 void SeleccionarPrimero(QTreeWidget* lista) { seleccionar(lista, 0, true); }

@@ -1,5 +1,6 @@
 #include "ventanas/Selector.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -50,7 +51,7 @@ Selector::Selector(QWidget* padre) : QTreeWidget(padre) {
   header()->setSectionsMovable(false);
   // Typed characters search the list as the text fields' filter lets them through.
   FiltrarTeclas(this, Filtro::Aceptable);
-  connect(this, &QTreeWidget::itemClicked, this, [this] { elegir(); });
+  connect(this, &QTreeWidget::itemClicked, this, [this] { elegir(Gesto::Clic); });
 }
 
 void Selector::ponerColumnas(std::span<const Columna> columnas, int anchoMaximo) {
@@ -74,6 +75,12 @@ void Selector::ponerColumnas(std::span<const Columna> columnas, int anchoMaximo)
   header()->setStretchLastSection(false);
   anchoMaximo_ = Pixeles(anchoMaximo);
   resize(alMaximo(ancho + 2 * frameWidth() + verticalScrollBar()->sizeHint().width()), height());
+}
+
+void Selector::ponerColumnaUnica() {
+  const int ancho = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+  const Columna una[] = {{{}, ancho * TwipsPorPixel}};
+  ponerColumnas(una);
 }
 
 int Selector::ultimaVisible() const {
@@ -139,6 +146,13 @@ bool Selector::disponible(const QString& clave) const {
 
 bool Selector::contiene(const QString& clave) const { return fila(clave) != nullptr; }
 
+QStringList Selector::claves() const {
+  QStringList todas;
+  for (int i = 0; i < topLevelItemCount(); ++i)
+    if (todas.isEmpty() || todas.last() != Clave(topLevelItem(i))) todas << Clave(topLevelItem(i));
+  return todas;
+}
+
 QString Selector::celda(const QString& clave, int columna) const {
   const QTreeWidgetItem* elemento = fila(clave);
   if (!elemento) return {};
@@ -178,9 +192,10 @@ void Selector::abrir(QPoint debajo, int arriba, const QString& servido, const QS
   move(debajo);
   show();
   raise();
-  buscado_.reiniciar();
+  busqueda_.reiniciar();
   if (topLevelItemCount() == 0) return;
   QTreeWidgetItem* elemento = fila(actual);
+  if (!elemento) elemento = topLevelItem(ajustes_.filaInicial - 1);
   if (!elemento) elemento = topLevelItem(0);
   HacerActual(this, elemento);
   scrollToItem(elemento);
@@ -197,9 +212,31 @@ void Selector::abrirBajo(const QWidget* ancla, const QString& servido, const QSt
   abrir(esquina + QPoint(0, ancla->height()), esquina.y(), servido, actual);
 }
 
+QTreeWidgetItem* Selector::Busqueda::buscar(const QTreeWidget& lista, int columna, QChar caracter) {
+  if (!reloj_.isValid() || reloj_.elapsed() >= QApplication::keyboardInputInterval()) buscado_.clear();
+  reloj_.start();
+  if (caracter == QChar(8)) buscado_.chop(1);
+  else buscado_ += caracter;
+  QTreeWidgetItem* primera = nullptr;
+  for (int i = 0; !buscado_.isEmpty() && i < lista.topLevelItemCount(); ++i) {
+    QTreeWidgetItem* e = lista.topLevelItem(i);
+    if (e->text(columna).compare(buscado_, Qt::CaseInsensitive) == 0) return e;
+    if (!primera && e->text(columna).startsWith(buscado_, Qt::CaseInsensitive)) primera = e;
+  }
+  return primera;
+}
+
 // Typed characters search the first column shown, the code, by all that was typed.
 void Selector::keyboardSearch(const QString& texto) {
-  for (const QChar c : texto) buscado_.buscar(this, PrimeraVisible(this), c);
+  for (const QChar c : texto) {
+    QTreeWidgetItem* elegido = busqueda_.buscar(*this, PrimeraVisible(this), c);
+    if (!elegido) {
+      clearSelection();
+      continue;
+    }
+    HacerActual(this, elegido);
+    scrollToItem(elegido);
+  }
 }
 
 void Selector::cerrar() { ocultar(); }
@@ -209,15 +246,17 @@ void Selector::ocultar() {
   hide();
 }
 
-void Selector::cerrarPorUsuario() {
+void Selector::cerrarPorUsuario(Cierre motivo) {
   ocultar();
-  emit cerrada();
+  emit cerrada(motivo);
 }
 
-void Selector::elegir() {
+void Selector::elegir() { elegir(Gesto::Intro); }
+
+void Selector::elegir(Gesto gesto) {
   QTreeWidgetItem* elemento = currentItem();
   if (!elemento || !elemento->isSelected()) {
-    cerrarPorUsuario();
+    cerrarPorUsuario(Cierre::SinFila);
     return;
   }
   const QString clave = Clave(elemento);
@@ -227,17 +266,30 @@ void Selector::elegir() {
     return;
   }
   ocultar();
-  emit elegida(clave);
+  emit elegida(clave, gesto);
+}
+
+// Tab and Shift+Tab reach the list before the focus moves on, for a list whose settings let them pick.
+bool Selector::event(QEvent* e) {
+  if (e->type() != QEvent::KeyPress || !ajustes_.tabElige) return QTreeWidget::event(e);
+  const auto* tecla = static_cast<QKeyEvent*>(e);
+  if (tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab) return QTreeWidget::event(e);
+  const bool atras = tecla->key() == Qt::Key_Backtab || (tecla->modifiers() & Qt::ShiftModifier);
+  elegir(atras ? Gesto::TabAtras : Gesto::Tab);
+  return true;
 }
 
 void Selector::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Escape:
-      cerrarPorUsuario();
+      cerrarPorUsuario(Cierre::Escape);
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       elegir();
+      return;
+    case Qt::Key_Backspace:  // takes the last character typed back
+      keyboardSearch(QString(QChar(8)));
       return;
     default:
       QTreeWidget::keyPressEvent(e);
@@ -247,7 +299,7 @@ void Selector::keyPressEvent(QKeyEvent* e) {
 // A click on a row picks it (itemClicked); one on an empty list picks nothing and closes it.
 void Selector::mouseReleaseEvent(QMouseEvent* e) {
   QTreeWidget::mouseReleaseEvent(e);
-  if (e->button() == Qt::LeftButton && topLevelItemCount() == 0) elegir();
+  if (e->button() == Qt::LeftButton && topLevelItemCount() == 0) elegir(Gesto::Clic);
 }
 
 // A double click picks its row too: the list may have stayed open after its first click (a row refused).
@@ -255,13 +307,13 @@ void Selector::mouseDoubleClickEvent(QMouseEvent* e) {
   QTreeWidgetItem* elemento = itemAt(e->position().toPoint());
   if (!elemento) return;
   HacerActual(this, elemento);
-  elegir();
+  elegir(Gesto::Clic);
 }
 
 void Selector::focusOutEvent(QFocusEvent* e) {
   QTreeWidget::focusOutEvent(e);
   const bool fuera = e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
-  if (fuera && !ocultando_ && isVisible()) cerrarPorUsuario();
+  if (fuera && !ocultando_ && isVisible()) cerrarPorUsuario(Cierre::Foco);
 }
 
 namespace tipo {

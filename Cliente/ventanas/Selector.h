@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -7,21 +8,39 @@
 #include <span>
 
 #include "ventanas/Formulario.h"
-#include "ventanas/Listas.h"
 
-// A pick list: a report-style list hidden until it opens for a control of
-// its window (a box, a line), over the other controls. Its rows carry a key
-// and one text per column; a row may be unavailable (greyed: picking it is
-// refused). A click on a row picks it, as Enter picks the selected row (a
-// click on an empty list closes it); Escape or the loss of the focus to
-// another control of the window closes it; typed characters, as the text
-// fields' filter lets them through, search its first column shown by all
-// that was typed (BusquedaTecleada). The list keeps the name of what it was
-// last opened for (`servido`) until it opens again. Consecutive rows of one
-// key are one entry spread over several rows: any of them picks the key.
+// The program's one pick list: a report-style list hidden until it opens for
+// a control of its window (a box, a line), over the other controls. Its rows
+// carry a key (in an item role) and one text per column; a row may be
+// unavailable (greyed: picking it is refused). A click on a row picks it, as
+// Enter picks the selected row (a click on an empty list closes it); Escape
+// or the loss of the focus to another control of the window closes it;
+// typed characters, as the text fields' filter lets them through, search its
+// first column shown by all that was typed. The list keeps the name of what
+// it was last opened for (`servido`) until it opens again. Consecutive rows
+// of one key are one entry spread over several rows: any of them picks the
+// key. The windows talk to it through its signals.
 class Selector : public QTreeWidget {
   Q_OBJECT
  public:
+  // How a pick was made: a click (or a double click), Enter, Tab or Shift+Tab.
+  enum class Gesto { Clic, Intro, Tab, TabAtras };
+  Q_ENUM(Gesto)
+  // Why the list closed without a pick: Escape; Enter, Tab or a click with
+  // no row selected; the focus gone elsewhere.
+  enum class Cierre { Escape, SinFila, Foco };
+  Q_ENUM(Cierre)
+
+  // What differs between the program's lists.
+  struct Ajustes {
+    // The row (from 1) selected on opening when no key is asked or the list
+    // lacks it; the first row where the list is shorter.
+    int filaInicial = 1;
+    // Tab and Shift+Tab pick as Enter does (the window moves the focus on);
+    // otherwise they close the list as it loses the focus.
+    bool tabElige = false;
+  };
+
   // A column: its heading (none: empty) and width in twips; a column of
   // width 0 holds data that is never seen.
   struct Columna {
@@ -31,10 +50,15 @@ class Selector : public QTreeWidget {
 
   explicit Selector(QWidget* padre = nullptr);
 
+  void ponerAjustes(const Ajustes& ajustes) { ajustes_ = ajustes; }
+
   // Sets the columns, removing every row; the list becomes as wide as its
   // columns together, or `anchoMaximo` twips when they take more: its last
   // column then narrows to fit, now and as the other columns grow.
   void ponerColumnas(std::span<const Columna> columnas, int anchoMaximo = 0);
+  // One column without heading that keeps the list as wide as it stands
+  // (as its design made it).
+  void ponerColumnaUnica();
   // Removes every row.
   void vaciar();
   // Appends a row, available, with the texts of its first columns. Every
@@ -49,12 +73,14 @@ class Selector : public QTreeWidget {
   // The text of a row's column (from 0); "" when the list holds no such row.
   QString celda(const QString& clave, int columna) const;
   int filas() const { return topLevelItemCount(); }
+  // The keys of the rows, in order (an entry of several rows once a row).
+  QStringList claves() const;
   // The key of the selected row; "" when none.
   QString seleccionada() const;
 
   // Opens for `servido` with its top-left corner at `punto` of its parent,
   // or just below `ancla`, with the row of key `actual` selected, else the
-  // first row, and takes the focus. An empty list opens without either. It
+  // row of its settings (the first), and takes the focus. An empty list opens without either. It
   // opens where it shows whole on the screen, in the part of its parent
   // that shows: moved back in at the sides, and above its anchor (its
   // bottom at `punto`, or at the top of `ancla`) when there is no room below.
@@ -69,13 +95,14 @@ class Selector : public QTreeWidget {
 
  signals:
   // An available row was picked; the list has closed.
-  void elegida(const QString& clave);
+  void elegida(const QString& clave, Selector::Gesto gesto);
   // An unavailable row was picked: the list stays open, nothing selected.
   void rechazada(const QString& clave);
-  // The user closed the list without a pick: Escape, or the focus left it.
-  void cerrada();
+  // The user closed the list without a pick.
+  void cerrada(Selector::Cierre motivo);
 
  protected:
+  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -83,7 +110,24 @@ class Selector : public QTreeWidget {
   void keyboardSearch(const QString& texto) override;
 
  private:
+  // What is typed selects the first row whose text in the first column shown
+  // begins with all that was typed within a short pause (QApplication's
+  // keyboard input interval), one that equals it before any other; while
+  // what was typed leads to no row, no row is selected. Backspace takes the
+  // last character back.
+  class Busqueda {
+   public:
+    // The row found for one more character; nullptr when none is.
+    QTreeWidgetItem* buscar(const QTreeWidget& lista, int columna, QChar caracter);
+    void reiniciar() { buscado_.clear(); }
+
+   private:
+    QString buscado_;
+    QElapsedTimer reloj_;
+  };
+
   void abrir(QPoint debajo, int arriba, const QString& servido, const QString& actual);
+  void elegir(Gesto gesto);
   QRect zonaVisible() const;
   QTreeWidgetItem* fila(const QString& clave) const;
   int ultimaVisible() const;
@@ -92,12 +136,13 @@ class Selector : public QTreeWidget {
   int alMaximo(int ancho);
   // Hides the list; its loss of the focus then signals nothing.
   void ocultar();
-  void cerrarPorUsuario();
+  void cerrarPorUsuario(Cierre motivo);
 
   QString servido_;
   bool ocultando_ = false;
   int anchoMaximo_ = 0;  // pixels; 0: none
-  BusquedaTecleada buscado_;
+  Ajustes ajustes_;
+  Busqueda busqueda_;
 };
 
 namespace tipo {

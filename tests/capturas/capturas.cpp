@@ -159,9 +159,11 @@ class Capturas {
     mdi.accion(QStringLiteral("d1"))->trigger();
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picDeclarante");
     guardar(mdi, "declarante");
+    listaAbierta(mdi, frmZunoDeclarante::abierta(), u"picProvin", "lsvProvin", "declarante-lista");
     pulsar(frmZunoDeclarante::abierta(), u"picCancelar");
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picNueva");
     guardar(mdi, "declaraciones");
+    listaAbierta(mdi, frmZunoListaDeclaraciones::abierta(), u"picModelo", "lsvModelo", "declaraciones-lista");
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picCerrar");
     const Ventana ventanas[] = {
         {"562", 2016, "frmZuno562", "cnuBL562_1", "modelo562"},
@@ -519,6 +521,19 @@ class Capturas {
   }
 
   // A click on a control of a window; a window that is not there is a failure.
+  // A pick list opened by its button, saved open, then closed with Escape.
+  void listaAbierta(const MDIZuno& mdi, QWidget* ventana, QStringView boton, const char* lista, const char* captura) {
+    pulsar(ventana, boton);
+    auto* l = ventana ? ventana->findChild<QTreeWidget*>(QLatin1String(lista)) : nullptr;
+    if (!l || !l->isVisible()) {
+      std::fprintf(stderr, "the list %s did not open\n", lista);
+      fallos_ = true;
+      return;
+    }
+    guardar(mdi, captura);
+    QTest::keyClick(l, Qt::Key_Escape);
+  }
+
   void pulsar(QWidget* ventana, QStringView control) {
     QTest::qWait(100);
     if (!ventana) {

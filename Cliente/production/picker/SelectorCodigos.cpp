@@ -50,12 +50,11 @@ SelectorCodigos::SelectorCodigos(Selector* lista, const ListaCodigos& ajustes, s
     if (auto* boton = qobject_cast<CajaImagen*>(c.boton))
       connect(boton, &CajaImagen::pulsado, this, [this, n] { Abrir(n); });
   }
-  lista_->installEventFilter(this);
   connect(lista_, &Selector::elegida, this, [this](const QString& codigo) {
     ManejarEvento(lista_->window()->objectName(), lista_->objectName() + QStringLiteral("_Click"),
                   [&] { Elegir(codigo); });
   });
-  connect(lista_, &Selector::cerrada, this, [this] { Cerrada(); });
+  connect(lista_, &Selector::cerrada, this, [this](Selector::Cierre motivo) { Cerrada(motivo); });
   ponerColumnas();
 }
 
@@ -155,26 +154,23 @@ void SelectorCodigos::Elegir(const QString& codigo) {
 // Escape gives the focus back to the button of the column served; the list
 // losing the focus leaves it where it went. A list that closes on the first
 // amount box sends the focus there either way, while the box takes input.
-void SelectorCodigos::Cerrada() {
-  const bool escapada = std::exchange(escapada_, false);
+void SelectorCodigos::Cerrada(Selector::Cierre motivo) {
   const int columna = columnaServida();
   if (columna == 0) return;
   const ColumnaCodigo& c = columnas_[columna - 1];
   if (ajustes_.cerrarEnPrimera && c.primera->isEnabled()) c.primera->setFocus();
-  else if (escapada) c.boton->setFocus();
+  else if (motivo == Selector::Cierre::Escape) c.boton->setFocus();
 }
 
 bool SelectorCodigos::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
-    if (objeto == lista_) {
-      escapada_ = tecla == Qt::Key_Escape;
-    } else if (const int columna = columnaDe(objeto); columna != 0 && tecla == Qt::Key_Delete) {
+    if (const int columna = columnaDe(objeto); columna != 0 && tecla == Qt::Key_Delete) {
       ManejarEvento(lista_->window()->objectName(), objeto->objectName() + QStringLiteral("_KeyDown"),
                     [&] { Vaciar(columna); });
       return true;
     }
-  } else if (evento->type() == QEvent::MouseButtonPress && objeto != lista_) {
+  } else if (evento->type() == QEvent::MouseButtonPress) {
     if (const int columna = columnaDe(objeto); columna != 0 && objeto == columnas_[columna - 1].clave) {
       Abrir(columna);
       return true;

@@ -6,9 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "ventanas/Selector.h"
+
 class QLineEdit;
 class QWidget;
-class Selector;
 
 // A code a list offers of its own: the code and its description's string id.
 struct CodigoFijo {
@@ -90,7 +91,7 @@ class SelectorCodigos : public QObject {
 
  private:
   void Elegir(const QString& codigo);
-  void Cerrada();
+  void Cerrada(Selector::Cierre motivo);
   // The column whose key box or button is `control`, from 1; 0 for none.
   int columnaDe(const QObject* control) const;
   int columnaServida() const;
@@ -101,5 +102,4 @@ class SelectorCodigos : public QObject {
   Selector* lista_;
   ListaCodigos ajustes_;
   std::vector<ColumnaCodigo> columnas_;
-  bool escapada_ = false;
 };

@@ -21,6 +21,7 @@
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "ventanas/Errores.h"
+#include "ventanas/Listas.h"
 #include "ventanas/Puntero.h"
 #include "ventanas/frmZunoListaErrores.h"
 #include "ventanas/frmZunoMsgBox.h"
@@ -353,6 +354,43 @@ TEST_F(VentanasDePrueba, PickingAnotherProvinceSwitchesTheMunicipalityToATypedNa
   EXPECT_EQ(gDeclarante().leer("Provin").toInteger(), 48);
   EXPECT_EQ(gDeclarante().leer("CMuni").toInteger(), 0);
   EXPECT_TRUE(gDeclarante().Modificado());
+}
+
+// A pick list opens on the entry of its code box; a typed name finds its
+// entry, Enter or a click takes it and the focus goes on (after a street
+// type, to the street on Enter and to the number on a click); Escape gives
+// the focus back to the code box.
+TEST_F(VentanasDePrueba, APickListOpensOnItsCodeAndEnterAClickOrEscapeSendTheFocusOn) {
+  orden("mnuNuedec");
+  frmZunoDeclarante* w = frmZunoDeclarante::abierta();
+  ASSERT_TRUE(w);
+  const Formulario& f = w->formulario();
+  auto* calles = lista(f, "lsvSiglas");
+  pulsar(f.control(u"picSiglas"));
+  ASSERT_TRUE(calles->isVisible());
+  ASSERT_TRUE(calles->currentItem());
+  EXPECT_EQ(Clave(calles->currentItem()), "CL");
+  EXPECT_EQ(QApplication::focusWidget(), calles);
+  QTest::keyClicks(calles, "a");
+  QTest::keyClick(calles, Qt::Key_Return);
+  EXPECT_FALSE(calles->isVisible());
+  EXPECT_EQ(caja(f, "txtSiglas")->text(), "AV");
+  EXPECT_EQ(caja(f, "txtNomVia")->text(), "AVENIDA");
+  EXPECT_EQ(QApplication::focusWidget(), caja(f, "txtViaPub"));
+  EXPECT_EQ(gDeclarante().leer("Siglas").toString(), "AV");
+  pulsar(f.control(u"picSiglas"));
+  EXPECT_EQ(Clave(calles->currentItem()), "AV");
+  ASSERT_TRUE(elegir(calles, calles->topLevelItem(1)->text(0)));
+  EXPECT_EQ(caja(f, "txtSiglas")->text(), "CL");
+  EXPECT_EQ(QApplication::focusWidget(), caja(f, "txtNumero"));
+  auto* provincias = lista(f, "lsvProvin");
+  pulsar(f.control(u"picProvin"));
+  ASSERT_TRUE(provincias->isVisible());
+  EXPECT_EQ(Clave(provincias->currentItem()), "c20");
+  QTest::keyClick(provincias, Qt::Key_Escape);
+  EXPECT_FALSE(provincias->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), caja(f, "txtProvin"));
+  EXPECT_EQ(caja(f, "txtProvin")->text(), "20");
 }
 
 TEST_F(VentanasDePrueba, ATypedCodeShowsItsNameOrOpensItsList) {

@@ -13,6 +13,7 @@
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclaraciones.h"
 #include "declarants/ctrNuevaDeclaracion.h"
+#include "ventanas/Selector.h"
 #include "ventanas/frmZunoListaErrores.h"
 
 namespace {
@@ -54,6 +55,33 @@ struct Panel : Entorno {
   QWidget anfitrion;
   ctrNuevaDeclaracion* panel = new ctrNuevaDeclaracion(&anfitrion);
 };
+
+// The administration picker of 581 opens on its 17th entry while none is
+// chosen, then on the one chosen, whose code the header takes.
+TEST(Panel, TheAdministrationPickerOpensOnItsSeventeenthEntryThenOnTheOneChosen) {
+  Panel p;
+  for (int codigo = 2; codigo <= 19; ++codigo)
+    p.ejecutar(p.lec, {QStringLiteral("insert into TAUX_ADMCOM values ('%1', '%1 - Comunidad', '%1 - Erkidegoa')")
+                           .arg(codigo, 2, 10, QChar(u'0'))});
+  gNuevaDec().CargaAdmCom(p.panel);
+  QTest::keyClicks(p.control("txtEjercicio"), "2013");
+  p.elegir("picModelo", "lsvModelo", "581");
+  ASSERT_TRUE(p.control("txtAdmCom")->isVisible());
+  auto* l = p.control<Selector>("lsvAdmCom");
+  p.pulsar("picAdmCom");
+  ASSERT_TRUE(l->isVisible());
+  ASSERT_GE(l->filas(), 17);
+  EXPECT_EQ(l->seleccionada(), l->claves()[16]);
+  EXPECT_EQ(QApplication::focusWidget(), l);
+  QTest::keyClick(l, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), p.control("picAdmCom"));
+  p.elegir("picAdmCom", "lsvAdmCom", "09 - Comunidad");
+  EXPECT_EQ(p.control<QLineEdit>("txtAdmCom")->text(), "09 - Comunidad");
+  EXPECT_EQ(gNuevaDec().ADMCOM(), "09");
+  EXPECT_EQ(QApplication::focusWidget(), p.control("picAdmCom"));
+  p.pulsar("picAdmCom");
+  EXPECT_EQ(l->seleccionada(), "_09");
+}
 
 TEST(Panel, ANew561HeaderTypedAsAUserWouldIsStored) {
   Panel p;

@@ -12,6 +12,7 @@
 #include "variant/VariantArray.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Listas.h"
+#include "ventanas/Selector.h"
 
 using plataforma::Error;
 using plataforma::Variant;
@@ -43,7 +44,7 @@ Variant resultado(std::initializer_list<std::pair<Variant, Variant>> filas) {
 }
 
 TEST(Listas, NumericCodesAreKeyedWithC) {
-  QTreeWidget lista;
+  Selector lista;
   MostrarDatosLista(&lista, resultado({{Long{20}, "LORVENA"}, {"CL", "CALLE"}, {"07", "SIETE"}, {Integer{0}, "CERO"}}));
   EXPECT_EQ(claves(lista), (QStringList{"c20", "CL", "c07", "c0"}));
   EXPECT_EQ(textos(lista), (QStringList{"LORVENA", "CALLE", "SIETE", "CERO"}));
@@ -63,7 +64,7 @@ class ListasDeLaLibreria : public ::testing::Test {
 };
 
 TEST_F(ListasDeLaLibreria, ReferenceListsInTheCurrentLanguage) {
-  QTreeWidget calles, provincias, municipios;
+  Selector calles, provincias, municipios;
   InicializarListas(&calles, &provincias, &municipios);
   EXPECT_EQ(claves(calles), (QStringList{"AV", "CL"}));
   EXPECT_EQ(textos(provincias), (QStringList{"Araba/Álava", "Bizkaia/Vizcaya", "Lorvena"}));
@@ -71,7 +72,7 @@ TEST_F(ListasDeLaLibreria, ReferenceListsInTheCurrentLanguage) {
   EXPECT_EQ(claves(municipios), (QStringList{"c1", "c7"}));
 
   contexto().BaseIdioma = 1000;
-  QTreeWidget callesEu, provinciasEu;
+  Selector callesEu, provinciasEu;
   InicializarListas(&callesEu, &provinciasEu, nullptr);
   EXPECT_EQ(textos(callesEu), (QStringList{"ETORBIDEA", "KALEA"}));
   EXPECT_EQ(textos(provinciasEu), (QStringList{"Araba", "Bizkaia", "Lorvena"}));
@@ -87,7 +88,7 @@ TEST_F(ListasDeLaLibreria, ReferenceListsInTheCurrentLanguage) {
 TEST_F(ListasDeLaLibreria, QueriesAndFailures) {
   const Variant vacio = CargarResultado("Select TSIG_CODI, TSIG_NCAS From T03_SIGLASVIA where TSIG_CODI = 'XX'");
   EXPECT_EQ(plataforma::UBound(vacio, 2), 0);
-  QTreeWidget lista;
+  Selector lista;
   MostrarDatosLista(&lista, vacio);
   EXPECT_EQ(lista.topLevelItemCount(), 0);
   try {
@@ -125,8 +126,10 @@ class ListaVisible : public ::testing::Test {
     lista = new QTreeWidget(&ventana);
     lista->setColumnCount(2);
     lista->setGeometry(100, 50, 300, 200);
-    for (auto [clave, texto, segunda] : {std::tuple{"c7", "SIETE", "b"}, {"c20", "VEINTE", "c"}, {"CL", "CALLE", "a"}})
-      AnadirElemento(lista, clave, texto)->setText(1, segunda);
+    for (auto [clave, texto, segunda] : {std::tuple{"c7", "SIETE", "b"}, {"c20", "VEINTE", "c"}, {"CL", "CALLE", "a"}}) {
+      auto* elemento = new QTreeWidgetItem(lista, QStringList{texto, segunda});
+      elemento->setData(0, RolClave, QString::fromLatin1(clave));
+    }
     lista->hide();
     ventana.show();
     ventana.activateWindow();
@@ -139,49 +142,35 @@ class ListaVisible : public ::testing::Test {
   QTreeWidget* lista = nullptr;
 };
 
-TEST_F(ListaVisible, ActivarListaPlacesAndShows) {
-  lista->resize(3000, 200);
-  ActivarLista(lista, 6500, 40, 0);
-  EXPECT_EQ(lista->pos(), QPoint(6500, 40));
-  EXPECT_TRUE(lista->isVisible());
-  ActivarLista(lista, 6500, 40, 9000);
-  EXPECT_EQ(lista->pos(), QPoint(3500, 40));
-  ActivarLista(lista, 5000, 40, 9000);
-  EXPECT_EQ(lista->x(), 5000);
-  ActivarLista(lista, 6000, 40, 9000);  // reaching the limit exactly opens to the left
-  EXPECT_EQ(lista->x(), 3000);
-}
-
-TEST_F(ListaVisible, MostrarListaSelectsTheCurrentValue) {
+// The key of a code typed is "c" and the code's leading number, so that "07"
+// and "7" find one row; the pick list opened on that key selects its row,
+// else its first, and its keys compare exactly.
+TEST_F(ListaVisible, ACodesKeyIsItsLeadingNumberAndThePickListOpensOnIt) {
   struct Caso {
     Variant valor;
     const char* clave;
+    const char* elegida;
   };
   const Caso casos[] = {
-      {QString(""), "c7"}, {QString("020"), "c20"}, {QString("20"), "c20"}, {QString(" 2 0"), "c20"},
-      {QString("CL"), "c7"}, {QString("7abc"), "c7"}, {QString("99"), "c7"}, {Integer{20}, "c20"},
+      {QString(""), "", "c7"},        {QString("020"), "c20", "c20"}, {QString("20"), "c20", "c20"},
+      {QString(" 2 0"), "c20", "c20"}, {QString("CL"), "c0", "c7"},   {QString("7abc"), "c7", "c7"},
+      {QString("99"), "c99", "c7"},   {Integer{20}, "c20", "c20"},
   };
+  auto* selector = new Selector(&ventana);
+  selector->ponerColumnaUnica();
+  for (auto [clave, texto] : {std::pair{"c7", "SIETE"}, {"c20", "VEINTE"}, {"CL", "CALLE"}})
+    selector->anadirFila(QString::fromLatin1(clave), {QString::fromLatin1(texto)});
   for (const Caso& c : casos) {
-    lista->hide();
-    EXPECT_TRUE(MostrarLista(lista, 10, 20, c.valor, 0));
-    EXPECT_TRUE(lista->isVisible());
-    EXPECT_EQ(lista->pos(), QPoint(10, 20));
-    EXPECT_EQ(elegido(), c.clave) << c.valor.toString().toStdString();
-    EXPECT_TRUE(lista->currentItem()->isSelected());
-    EXPECT_EQ(ventana.focusWidget(), lista);
+    EXPECT_EQ(ClaveDeCodigo(c.valor), c.clave) << c.valor.toString().toStdString();
+    selector->abrirEn({10, 20}, "txtProvin", ClaveDeCodigo(c.valor));
+    EXPECT_EQ(selector->seleccionada(), c.elegida) << c.valor.toString().toStdString();
+    EXPECT_EQ(ventana.focusWidget(), selector);
+    selector->cerrar();
   }
-  QTreeWidget vacia(&ventana);
-  vacia.hide();
-  EXPECT_TRUE(MostrarLista(&vacia, 5, 5, QString("20"), 0));
-  EXPECT_TRUE(vacia.isVisible());
-  EXPECT_EQ(vacia.currentItem(), nullptr);
-}
-
-TEST_F(ListaVisible, ExisteValorListaComparesKeysExactly) {
-  EXPECT_EQ(ExisteValorLista(lista, "c7"), "SIETE");
-  EXPECT_EQ(ExisteValorLista(lista, "C7"), "");
-  EXPECT_EQ(ExisteValorLista(lista, "CL"), "CALLE");
-  EXPECT_EQ(ExisteValorLista(lista, "c"), "");
+  EXPECT_EQ(selector->celda("c7", 0), "SIETE");
+  EXPECT_EQ(selector->celda("C7", 0), "");
+  EXPECT_EQ(selector->celda("CL", 0), "CALLE");
+  EXPECT_EQ(selector->celda("c", 0), "");
 }
 
 TEST_F(ListaVisible, OrdenarListaSortsAndMovesTheMarker) {

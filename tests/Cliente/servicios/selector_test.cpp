@@ -124,6 +124,7 @@ TEST_F(SelectorAbierto, AClickEnterAndADoubleClickPickTheRowsKey) {
   clic(1);
   ASSERT_EQ(elegidas.size(), 1);
   EXPECT_EQ(elegidas[0][0].toString(), "_B2");
+  EXPECT_EQ(elegidas[0][1].value<Selector::Gesto>(), Selector::Gesto::Clic);
   EXPECT_FALSE(selector->isVisible());
   abrir();
   QTest::keyClick(selector, Qt::Key_Down);
@@ -131,11 +132,13 @@ TEST_F(SelectorAbierto, AClickEnterAndADoubleClickPickTheRowsKey) {
   QTest::keyClick(selector, Qt::Key_Return);
   ASSERT_EQ(elegidas.size(), 2);
   EXPECT_EQ(elegidas[1][0].toString(), "_C3");
+  EXPECT_EQ(elegidas[1][1].value<Selector::Gesto>(), Selector::Gesto::Intro);
   EXPECT_FALSE(selector->isVisible());
   abrir();
   dobleClic(0);
   ASSERT_EQ(elegidas.size(), 3);
   EXPECT_EQ(elegidas[2][0].toString(), "_A1");
+  EXPECT_EQ(elegidas[2][1].value<Selector::Gesto>(), Selector::Gesto::Clic);
   EXPECT_FALSE(selector->isVisible());
   // The right button picks nothing.
   abrir();
@@ -151,14 +154,77 @@ TEST_F(SelectorAbierto, EscapeAndLeavingCloseWithoutAPick) {
   abrir();
   QTest::keyClick(selector, Qt::Key_Escape);
   EXPECT_FALSE(selector->isVisible());
-  EXPECT_EQ(cerradas.size(), 1);
+  ASSERT_EQ(cerradas.size(), 1);
+  EXPECT_EQ(cerradas[0][0].value<Selector::Cierre>(), Selector::Cierre::Escape);
   EXPECT_EQ(QApplication::focusWidget(), caja);
   abrir();
   QTest::mouseClick(otra, Qt::LeftButton);  // the user clicks another box
   EXPECT_FALSE(selector->isVisible());
-  EXPECT_EQ(cerradas.size(), 2);
+  ASSERT_EQ(cerradas.size(), 2);
+  EXPECT_EQ(cerradas[1][0].value<Selector::Cierre>(), Selector::Cierre::Foco);
   EXPECT_EQ(QApplication::focusWidget(), caja);  // where the window sent it
+  abrir();
+  QTest::keyClick(selector, Qt::Key_Tab);  // Tab moves the focus on, as a click elsewhere
+  EXPECT_FALSE(selector->isVisible());
+  ASSERT_EQ(cerradas.size(), 3);
+  EXPECT_EQ(cerradas[2][0].value<Selector::Cierre>(), Selector::Cierre::Foco);
+  // Enter after a search that found nothing closes it without a pick.
+  abrir();
+  QTest::keyClicks(selector, "Z");
+  EXPECT_EQ(selector->seleccionada(), "");
+  QTest::keyClick(selector, Qt::Key_Return);
+  EXPECT_FALSE(selector->isVisible());
+  ASSERT_EQ(cerradas.size(), 4);
+  EXPECT_EQ(cerradas[3][0].value<Selector::Cierre>(), Selector::Cierre::SinFila);
   EXPECT_EQ(elegidas.size(), 0);
+}
+
+// What differs between the lists are its settings: the row selected on
+// opening without a key (or with one it lacks), and Tab picking.
+TEST_F(SelectorAbierto, ItsSettingsChooseTheRowOnOpeningAndLetTabPick) {
+  selector->ponerAjustes({3, false});
+  abrir();
+  EXPECT_EQ(selector->seleccionada(), "_C3");
+  selector->cerrar();
+  abrir("_B2");
+  EXPECT_EQ(selector->seleccionada(), "_B2");
+  selector->cerrar();
+  abrir("_Z9");
+  EXPECT_EQ(selector->seleccionada(), "_C3");
+  selector->cerrar();
+  selector->ponerAjustes({17, true});
+  abrir();  // a list shorter than the row asked opens on its first
+  EXPECT_EQ(selector->seleccionada(), "_A1");
+  QSignalSpy elegidas(selector, &Selector::elegida);
+  QSignalSpy cerradas(selector, &Selector::cerrada);
+  QTest::keyClick(selector, Qt::Key_Down);
+  QTest::keyClick(selector, Qt::Key_Tab);
+  ASSERT_EQ(elegidas.size(), 1);
+  EXPECT_EQ(elegidas[0][0].toString(), "_B2");
+  EXPECT_EQ(elegidas[0][1].value<Selector::Gesto>(), Selector::Gesto::Tab);
+  EXPECT_FALSE(selector->isVisible());
+  abrir("_C3");
+  QTest::keyClick(selector, Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(elegidas.size(), 2);
+  EXPECT_EQ(elegidas[1][0].toString(), "_C3");
+  EXPECT_EQ(elegidas[1][1].value<Selector::Gesto>(), Selector::Gesto::TabAtras);
+  EXPECT_EQ(cerradas.size(), 0);
+}
+
+// A list of one column without heading keeps the width its design gave it;
+// an entry over several rows is one key.
+TEST_F(SelectorAbierto, OneColumnKeepsTheDesignsWidthAndKeysListEachEntryOnce) {
+  selector->resize(200, 120);
+  selector->ponerColumnaUnica();
+  EXPECT_EQ(selector->width(), 200);
+  EXPECT_EQ(selector->columnCount(), 1);
+  EXPECT_TRUE(selector->isHeaderHidden());
+  selector->ponerColumnaUnica();
+  EXPECT_EQ(selector->width(), 200);
+  selector->anadirFila("1", {"Uno"});
+  selector->anadirFila("1", {"sigue"});
+  selector->anadirFila("2", {"Dos"});
+  EXPECT_EQ(selector->claves(), (QStringList{"1", "2"}));
 }
 
 TEST_F(SelectorAbierto, AnUnavailableRowIsGreyAndRefused) {
@@ -298,8 +364,11 @@ TEST_F(SelectorAbierto, AnEmptyListOpensWithoutFocusAndPicksNothing) {
   abrir();
   EXPECT_TRUE(selector->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), caja);
+  QSignalSpy cerradas(selector, &Selector::cerrada);
   selector->elegir();
   EXPECT_FALSE(selector->isVisible());
+  ASSERT_EQ(cerradas.size(), 1);
+  EXPECT_EQ(cerradas[0][0].value<Selector::Cierre>(), Selector::Cierre::SinFila);
   abrir();
   QTest::mouseClick(selector->viewport(), Qt::LeftButton);  // a click on it closes it
   EXPECT_FALSE(selector->isVisible());
