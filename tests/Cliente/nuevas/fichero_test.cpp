@@ -91,11 +91,61 @@ class SinInformes {
   QTimer reloj_;
 };
 
+// While it lives, an action that waits on the FIFO `fifo` (none when empty)
+// for more than ten seconds is let go: the FIFO's other end is opened, to
+// read what is written (`lector`) or to write nothing and close.
+class VigiaFifo {
+ public:
+  VigiaFifo(const QString& fifo, bool lector)
+      : hilo_([this, nombre = QFile::encodeName(fifo), lector] { vigilar(nombre, lector); }) {}
+  ~VigiaFifo() { terminar(); }
+  // Stops watching; answers whether a wait had to be let go.
+  bool terminar() {
+    terminada_ = true;
+    if (hilo_.joinable()) hilo_.join();
+    return esperaba_;
+  }
+
+ private:
+  void vigilar(const QByteArray& fifo, bool lector) {
+    if (fifo.isEmpty()) return;
+    for (int i = 0; i < 100 && !terminada_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (terminada_) return;
+    esperaba_ = true;
+    const int otro = ::open(fifo.constData(), (lector ? O_RDONLY : O_WRONLY) | O_NONBLOCK);
+    for (char resto[512]; lector && !terminada_;)
+      if (::read(otro, resto, sizeof resto) <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ::close(otro);
+  }
+
+  std::atomic<bool> terminada_ = false, esperaba_ = false;
+  std::thread hilo_;
+};
+
 // A click on a check box's square.
 void marcar(QWidget* casilla) { QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2)); }
 
 void pulsar(const Formulario& f, const char* boton) {
   QTest::mouseClick(f.control(QString::fromLatin1(boton)), Qt::LeftButton);
+}
+
+// The import window on the file `ruta`, shown.
+frmZunoImpDeclarantes* abrirImportacion(const QString& ruta) {
+  auto* ventana = new frmZunoImpDeclarantes;
+  ventana->formulario().control<QLabel>(u"lblFichero")->setText(ruta);
+  ventana->show();
+  return ventana;
+}
+
+// The messages that a click on the import's Aceptar shows, each accepted; an
+// error report or a wait on the FIFO `fifo` (VigiaFifo) fails the test.
+QStringList mensajesSinEsperar(const Formulario& f, const QString& fifo, bool lector) {
+  VigiaFifo vigia(fifo, lector);
+  Respuestas r({1});
+  const SinInformes sinInformes;
+  pulsar(f, "picAceptar");
+  EXPECT_FALSE(vigia.terminar()) << "the import waited on the FIFO";
+  return r.textos;
 }
 
 TEST(Fichero, AnExportedDeclarantIsItsExactLineAndImportsBackTheSame) {
@@ -129,11 +179,8 @@ TEST(Fichero, AnExportedDeclarantIsItsExactLineAndImportsBackTheSame) {
   pulsar(f, "picContinuar");
 
   Entorno destino;
-  auto* importar = new frmZunoImpDeclarantes;
-  const Formulario& g = importar->formulario();
-  g.control<QLabel>(u"lblFichero")->setText(ruta);
-  importar->show();
-  pulsar(g, "picAceptar");
+  const Formulario& g = abrirImportacion(ruta)->formulario();
+  EXPECT_EQ(mensajesSinEsperar(g, QString(), false), QStringList{});
   EXPECT_EQ(g.control<QLabel>(u"lblNumImp")->text(), "1");
   EXPECT_EQ(g.control<QLabel>(u"lblNumTot")->text(), "1");
   EXPECT_FALSE(g.control(u"lblFicheroErrores")->isVisible());
@@ -361,31 +408,10 @@ TEST(Fichero, AnythingButAFileOfItsOwnAsTheErrorLogIsToldNamingItAndLeftUntouche
     QStringList sinNombre = LineaNueva;
     sinNombre[1] = "";
     escribir(ruta, linea(LineaNueva) + linea(sinNombre));
-    auto* ventana = new frmZunoImpDeclarantes;
-    const Formulario& f = ventana->formulario();
-    f.control<QLabel>(u"lblFichero")->setText(ruta);
-    ventana->show();
-    // An open that waits for a reader of the FIFO is let go, and fails the test.
-    std::atomic<bool> terminada = false, esperaba = false;
-    std::thread vigia([&] {
-      for (int i = 0; i < 100 && !terminada; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      if (terminada || caso != "fifo") return;
-      esperaba = true;
-      const int lector = ::open(QFile::encodeName(log).constData(), O_RDONLY | O_NONBLOCK);
-      for (char resto[512]; !terminada;)
-        if (::read(lector, resto, sizeof resto) <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      ::close(lector);
-    });
-    {
-      Respuestas r({1});
-      const SinInformes sinInformes;
-      pulsar(f, "picAceptar");
-      terminada = true;
-      vigia.join();
-      EXPECT_FALSE(esperaba);
-      EXPECT_EQ(r.textos, QStringList{"Zuno no abre " + QDir::toNativeSeparators(log) + QString::fromUtf8(c.dicho) +
-                                      "Bórrelo o cámbiele el nombre, y vuelva a intentarlo."});
-    }
+    const Formulario& f = abrirImportacion(ruta)->formulario();
+    EXPECT_EQ(mensajesSinEsperar(f, caso == "fifo" ? log : QString(), true),
+              QStringList{"Zuno no abre " + QDir::toNativeSeparators(log) + QString::fromUtf8(c.dicho) +
+                          "Bórrelo o cámbiele el nombre, y vuelva a intentarlo."});
     EXPECT_EQ(QFile::exists(destino), destinoExiste);
     if (destinoExiste) {
       EXPECT_EQ(leer(destino), "no es de Zuno\n");
@@ -840,11 +866,8 @@ TEST(Fichero, TextsTheFileCannotHoldLeaveTheirDeclarantOutNamedAndTheOthersExpor
   pulsar(nada->formulario(), "picCancelar");
 
   Entorno destino;
-  auto* importar = new frmZunoImpDeclarantes;
-  const Formulario& g = importar->formulario();
-  g.control<QLabel>(u"lblFichero")->setText(ruta);
-  importar->show();
-  pulsar(g, "picAceptar");
+  const Formulario& g = abrirImportacion(ruta)->formulario();
+  EXPECT_EQ(mensajesSinEsperar(g, QString(), false), QStringList{});
   EXPECT_EQ(g.control<QLabel>(u"lblNumImp")->text(), "2");
   EXPECT_EQ(g.control<QLabel>(u"lblNumInc")->text(), "0");
   for (const QList<Variant>& d : {conocido, otro}) {
@@ -880,28 +903,9 @@ TEST(Fichero, AnImportFromAnythingButARegularFileOfADeclarantFilesSizeEndsAtOnce
       escribir(ruta, linea(LineaNueva));
       ASSERT_TRUE(QFile::resize(ruta, TopeFicheroDeclarantes + 1));
     }
-    auto* ventana = new frmZunoImpDeclarantes;
-    const Formulario& f = ventana->formulario();
-    f.control<QLabel>(u"lblFichero")->setText(ruta);
-    ventana->show();
-    // An import that waits on the FIFO is let go by a writer, and fails the test.
-    std::atomic<bool> terminada = false, esperaba = false;
-    std::thread vigia([&] {
-      for (int i = 0; i < 100 && !terminada; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      if (terminada || caso != "fifo") return;
-      esperaba = true;
-      const int escritor = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_NONBLOCK);
-      ::close(escritor);
-    });
-    {
-      Respuestas r({1});
-      const SinInformes sinInformes;
-      pulsar(f, "picAceptar");
-      terminada = true;
-      vigia.join();
-      EXPECT_FALSE(esperaba);
-      EXPECT_EQ(r.textos, QStringList{"Zuno no lee " + QDir::toNativeSeparators(ruta) + QString::fromUtf8(c.dicho)});
-    }
+    const Formulario& f = abrirImportacion(ruta)->formulario();
+    EXPECT_EQ(mensajesSinEsperar(f, caso == "fifo" ? ruta : QString(), false),
+              QStringList{"Zuno no lee " + QDir::toNativeSeparators(ruta) + QString::fromUtf8(c.dicho)});
     EXPECT_EQ(e.crear("svrZuno.cZunoDeclarante").llamar("NumeroDeclarantes").toLong(), 0);
     EXPECT_FALSE(f.control(u"picContinuar")->isVisible());
     EXPECT_TRUE(f.control(u"picAceptar")->isVisible());
