@@ -17,9 +17,10 @@ plataforma::Error errorImpresora(const QString& descripcion) {
   return plataforma::Error(ErrorImpresora, QStringLiteral("Impresora"), descripcion);
 }
 
-// The PDF file named with why it was not written.
-plataforma::Error noEscrito(const QString& destino, const QString& motivo) {
-  return errorImpresora(NoEscrito(destino, motivo));
+// The PDF file named with why it was not written: the system's error, or a
+// failure of the writer's own.
+plataforma::Error noEscrito(const QString& destino, int error) {
+  return errorImpresora(NoEscrito(destino, MotivoEscritura(error ? error : EIO)));
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ void LienzoQt::empezarDocumento(QPageLayout::Orientation orientacion) {
   if (aPdf() && pintor_.isActive()) {
     escritor_->setPageOrientation(orientacion);
     comprobarOrientacion(orientacion);
-    if (!escritor_->newPage()) throw noEscrito(destino_, MotivoEscritura(fichero_->errorSistema()));
+    if (!escritor_->newPage()) throw noEscrito(destino_, fichero_->errorSistema());
     return;
   }
   if (!aPdf() && impresora_.printerName().isEmpty())
@@ -64,7 +65,7 @@ void LienzoQt::empezarDocumento(QPageLayout::Orientation orientacion) {
   if (!pintor_.begin(&dispositivo())) {
     const int error = fichero_ ? fichero_->errorSistema() : 0;
     abandonar();
-    if (aPdf()) throw noEscrito(destino_, MotivoEscritura(error ? error : EIO));
+    if (aPdf()) throw noEscrito(destino_, error);
     throw errorImpresora(QStringLiteral("La impresora no responde / Inprimagailuak ez du erantzuten: ") +
                          impresora_.printerName());
   }
@@ -78,7 +79,7 @@ void LienzoQt::abrirPdf() {
   if (!fichero_->open(QIODevice::WriteOnly)) {
     const int error = fichero_->errorSistema();
     fichero_.reset();
-    throw noEscrito(destino_, MotivoEscritura(error));
+    throw noEscrito(destino_, error);
   }
   escritor_ = std::make_unique<QPdfWriter>(fichero_.get());
   escritor_->setResolution(impresora_.resolution());
@@ -145,7 +146,8 @@ void LienzoQt::Terminar() {
   if (!aPdf() || !paginas_) return;
   const bool escrito = pintor_.end();
   escritor_.reset();
-  const QString motivo = escrito ? fichero_->Terminar() : MotivoEscritura(EIO);
+  const bool puesto = escrito && fichero_->Terminar().isEmpty();
+  const int error = fichero_->errorSistema();
   abandonar();
-  if (!motivo.isEmpty()) throw noEscrito(destino_, motivo);
+  if (!puesto) throw noEscrito(destino_, error);
 }

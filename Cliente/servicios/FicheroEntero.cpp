@@ -125,10 +125,8 @@ QString FicheroEntero::Terminar() {
       pasajero_.clear();
     }
   }
-  const int error = error_;
   descartar();
-  error_ = error;
-  return error == 0 ? QString() : MotivoEscritura(error);
+  return error_ == 0 ? QString() : MotivoEscritura(error_);
 }
 
 void FicheroEntero::descartar() {
