@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include "CatalogoModelos.h"
+#include "dao/ErrorDao.h"
+#include "servicios/Cadenas.h"
 #include "servicios/Contexto.h"
 #include "variant/Error.h"
 
@@ -44,6 +48,22 @@ class EstadoDeclaracion {
   }
   // Saved: the row exists, and the next save updates it.
   void guardada() { modo_ = 0; }
+  // Runs the library's save of the return, of typology `tipologia`. The
+  // library saves in one transaction: on a full disk the return keeps the
+  // version saved last, and the error says so naming the return.
+  template <class F>
+  void guardarEnBiblioteca(Long tipologia, F&& guardar) const {
+    try {
+      guardar();
+    } catch (const plataforma::Error& e) {
+      if (e.number() != dao::errores::DiscoLleno) throw;
+      const catalogo::Modelo* m = catalogo::DeTipologia(tipologia);
+      QStringList nombre{m ? m->modelo : QString(), QString::number(ejercicio_), periodo_.trimmed()};
+      nombre.removeAll(QString());
+      throw plataforma::Error(e.number(), e.source(), CadenaIdioma(580).arg(nombre.join(QStringLiteral(", "))))
+          .prefixed(e.description() + QStringLiteral("\r\n"));
+    }
+  }
 
   Long secdec_ = 0, ejercicio_ = 0, modo_ = 0;
   QString periodo_, cae_;

@@ -44,16 +44,20 @@ QString RellenarTexto(const QString& texto, int ancho, QChar relleno);
 QString RellenarNumero(Long numero, int ancho, QChar relleno);
 
 // Why a declarant has no line: the slot of its first field that cannot be
-// read (Null) or does not fit the file; 0 when it has a line.
+// read (Null), holds a character the file cannot hold, or does not fit the
+// file; 0 when it has a line.
 struct CampoRechazado {
   int ranura = 0;
   bool ilegible = false;
+  // The character the file cannot hold: a control (a line break splits the
+  // line) or one outside the code page; empty when the field is too wide.
+  QString caracter;
 };
 
 // The line of a declarant array (slots 1 to 15), without its CR LF. When a
-// number or a text does not fit its field, or the field cannot be read, there
-// is no line: `rechazo` says which field instead. Nothing is cut but the
-// blanks after a text.
+// number or a text does not fit its field, holds a character the file cannot
+// hold, or the field cannot be read, there is no line: `rechazo` says which
+// field instead. Nothing is cut but the blanks after a text, nothing altered.
 QString LineaDeclarante(const Variant& declarante, CampoRechazado* rechazo);
 
 // The declarants chosen for export and the record of the one being written.

@@ -1,5 +1,6 @@
 #include "declarants/Importar.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -8,12 +9,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <unistd.h>
 
 #include "com/Biblioteca.h"
 #include "declarants/CAE.h"
 #include "declarants/Exportar.h"
 #include "declarants/cZunoDeclarante.h"
 #include "servicios/Cadenas.h"
+#include "servicios/FicheroEntero.h"
 #include "servicios/SinEnlace.h"
 #include "shell/GeneralZuno.h"
 #include "variant/VariantArray.h"
@@ -250,6 +253,22 @@ class Importacion {
   com::Referencia declarantes_;
 };
 
+// Why the file to import was not read (LeerEntero's error), naming it.
+QString noLeido(const QString& ruta, int error) {
+  const QString nombre = QDir::toNativeSeparators(ruta);
+  switch (error) {
+    case ENXIO: return CadenaIdioma(581).arg(nombre);
+    case EFBIG: return CadenaIdioma(575).arg(nombre).arg(TopeFicheroDeclarantes);
+    default: return CadenaIdioma(576).arg(nombre, QString::fromLocal8Bit(std::strerror(error)));
+  }
+}
+
+// Writes the import's log whole; a failure is told naming it.
+void guardarLog(const QString& ruta, const QByteArray& contenido) {
+  if (const QString motivo = EscribirEntero(ruta, contenido); !motivo.isEmpty())
+    Mensaje(NoEscrito(ruta, motivo), CadenaIdioma(16), true);
+}
+
 }  // namespace
 
 void cZunoImportaciones::ImportarDeclarante(Long codigo, com::Referencia& declarantes) {
@@ -263,17 +282,24 @@ void cZunoImportaciones::ImportarDeclarante(Long codigo, com::Referencia& declar
 bool Import(const QString& ruta, const Formulario& ventana) {
   QStringList lineas;
   const QString rutaLog = contexto().CarpetaPrograma + u'/' + NombreLogImportacion;
-  QFile log;
+  QBuffer log;  // written whole at the end
+  log.open(QIODevice::WriteOnly);
   try {
     QFile fichero(ruta);
     if (!fichero.exists()) {
       Mensaje(CadenaIdioma(139) + u'\n' + QDir::toNativeSeparators(ruta), CadenaIdioma(16), true);
       return false;
     }
-    if (!fichero.open(QIODevice::ReadOnly))
-      throw plataforma::Error(75, QStringLiteral("Importacion"), fichero.errorString() + QStringLiteral(": ") + ruta);
-    lineas = Lineas(fichero.readAll());
-    if (!AbrirSinEnlace(log, rutaLog, O_WRONLY | O_CREAT | O_TRUNC, QIODevice::WriteOnly)) {
+    QByteArray contenido;
+    if (const int error = LeerEntero(ruta, TopeFicheroDeclarantes, contenido)) {
+      Mensaje(noLeido(ruta, error), CadenaIdioma(16), true);
+      return false;
+    }
+    lineas = Lineas(contenido);
+    // Something other than a file of its own in the log's place is told before anything is imported.
+    if (const int sitio = AbrirSinEnlace(rutaLog, O_WRONLY | O_CREAT); sitio >= 0) {
+      ::close(sitio);
+    } else {
       const int error = errno;
       if (const QString rechazo = RechazoSinEnlace(rutaLog, error); !rechazo.isEmpty()) {
         Mensaje(rechazo, CadenaIdioma(16), true);
@@ -300,10 +326,11 @@ bool Import(const QString& ruta, const Formulario& ventana) {
   } catch (const plataforma::Error& e) {
     const QString causa = e.description() + QStringLiteral("\r\n") + nadaImportado();
     log.write((QString(causa).replace(QLatin1String("\r\n"), QLatin1String(" ")) + QStringLiteral("\r\n")).toUtf8());
-    log.close();
+    guardarLog(rutaLog, log.data());
     ShowError(QStringLiteral("Importacion"), QStringLiteral("Importacion.ImportarDeclarantes"), causa);
     return false;
   }
+  guardarLog(rutaLog, log.data());
   gDeclarante().setModificado(false);
   VariantArray resultado(0, 8);
   const Long cuentas[] = {c.importados, c.incorrectos, c.sustituidos, c.ignorados,

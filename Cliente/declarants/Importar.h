@@ -7,6 +7,8 @@
 class Formulario;
 
 inline const QString NombreLogImportacion = QStringLiteral("Errores.log");
+// The largest declarant file read: 16 MiB, some 118,000 declarants of 142 bytes.
+constexpr qint64 TopeFicheroDeclarantes = qint64{16} << 20;
 
 // The record being stored and, after an import, its counts.
 class cZunoImportaciones {
@@ -22,7 +24,8 @@ class cZunoImportaciones {
 };
 inline cZunoImportaciones& gImportaciones() { return contexto().global<cZunoImportaciones>(); }
 
-// Imports the declarant file at `ruta`: each line that reads and validates is
+// Imports the declarant file at `ruta`, read only when it is a regular file
+// of at most TopeFicheroDeclarantes bytes (else the user is told why): each line that reads and validates is
 // stored, as a new declarant for a new NIF or over the declarant of its NIF
 // (without asking when the window's chkAutomatico is ticked); the errors of
 // the other lines go to "Errores.log" in the program's folder. Every question

@@ -1,16 +1,17 @@
 #include "declarants/frmZunoExportarFichero.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QSaveFile>
 
 #include "declarants/Exportar.h"
 #include "declarants/FilaDeclaracion.h"
 #include "declarants/cZunoDeclarante.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
+#include "servicios/FicheroEntero.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "variant/VariantArray.h"
@@ -41,9 +42,13 @@ QString mensajeExcluidos(const QStringList& excluidos) { return CadenaIdioma(533
 QString excluido(const plataforma::VariantArray& declarante, int posicion, const CampoRechazado& rechazo) {
   QStringList nombre;
   for (int ranura : {1, 2})
-    if (const QString texto = TextoGuardado(declarante(ranura)).trimmed(); !texto.isEmpty()) nombre << texto;
+    if (const QString texto = TextoGuardado(declarante(ranura)).simplified(); !texto.isEmpty()) nombre << texto;
   const QString quien = nombre.isEmpty() ? CadenaIdioma(536).arg(posicion) : nombre.join(u' ');
-  return CadenaIdioma(rechazo.ilegible ? 534 : 535).arg(quien, RotuloDeclarante(rechazo.ranura));
+  const QString campo = RotuloDeclarante(rechazo.ranura);
+  if (rechazo.ilegible) return CadenaIdioma(534).arg(quien, campo);
+  if (rechazo.caracter.isEmpty()) return CadenaIdioma(535).arg(quien, campo);
+  if (rechazo.caracter.front().category() == QChar::Other_Control) return CadenaIdioma(578).arg(quien, campo);
+  return CadenaIdioma(579).arg(quien, campo, rechazo.caracter);
 }
 
 }  // namespace
@@ -140,12 +145,16 @@ bool frmZunoFicheroAExportar::ExportarDeclarantes() {
     volverAlInicio();
     return false;
   }
-  QSaveFile fichero(ruta);
+  if (lineas.isEmpty()) {
+    excluidos.prepend(CadenaIdioma(577).arg(QDir::toNativeSeparators(ruta)));
+    Mensaje(excluidos.join(u'\n'), windowTitle(), true);
+    volverAlInicio();
+    return false;
+  }
   QByteArray contenido;
   for (const QString& linea : lineas) contenido += AWindows1252(linea) + "\r\n";
-  if (!fichero.open(QIODevice::WriteOnly) || fichero.write(contenido) != contenido.size() || !fichero.commit()) {
-    ShowError(objectName(), QStringLiteral("exportacion.ExportarDeclarantes"),
-              fichero.errorString() + QStringLiteral(": ") + ruta);
+  if (const QString motivo = EscribirEntero(ruta, contenido); !motivo.isEmpty()) {
+    Mensaje(NoEscrito(ruta, motivo), windowTitle(), true);
     volverAlInicio();
     return false;
   }

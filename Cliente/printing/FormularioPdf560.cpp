@@ -15,7 +15,7 @@
 #include <qpdf/QPDFWriter.hh>
 #include <string>
 
-#include "printing/FicheroPdf.h"
+#include "servicios/FicheroEntero.h"
 #include "printing/NombreImpreso.h"
 #include "printing/TextoPdf.h"
 #include "servicios/CarpetaPropia.h"
@@ -181,21 +181,12 @@ std::shared_ptr<Buffer> rellenado(const QString& plantilla, const std::vector<Va
   return bytes;
 }
 
-// Writes the file whole under a passing name beside it, then puts it in
-// place of `salida` in one step: a link found there is replaced, never followed.
+// Writes the file whole beside it and puts it in place of `salida`
+// (FicheroEntero.h): a link found there is replaced, never followed.
 void escribir(const QString& salida, const Buffer& bytes) {
-  LimpiarPasajeros(salida);
-  const QString pasajero = NombrePasajero(salida);
-  QFile fichero(pasajero);
-  const auto largo = static_cast<qint64>(bytes.getSize());
-  if (!fichero.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-      fichero.write(reinterpret_cast<const char*>(bytes.getBuffer()), largo) != largo || !fichero.flush()) {
-    const QString motivo = fichero.errorString();
-    fichero.remove();
-    throw noEscrito(salida, motivo);
-  }
-  fichero.close();
-  if (const QString motivo = PonerEnSuLugar(pasajero, salida); !motivo.isEmpty()) throw noEscrito(salida, motivo);
+  const QByteArray datos = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.getBuffer()),
+                                                   static_cast<qsizetype>(bytes.getSize()));
+  if (const QString motivo = EscribirEntero(salida, datos); !motivo.isEmpty()) throw noEscrito(salida, motivo);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "printing/LienzoQt.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <cerrno>
 
-#include "printing/FicheroPdf.h"
+#include "servicios/FicheroEntero.h"
 #include "variant/Error.h"
 
 namespace {
@@ -16,6 +17,12 @@ plataforma::Error errorImpresora(const QString& descripcion) {
   return plataforma::Error(ErrorImpresora, QStringLiteral("Impresora"), descripcion);
 }
 
+// The PDF file named with why it was not written: the system's error, or a
+// failure of the writer's own.
+plataforma::Error noEscrito(const QString& destino, int error) {
+  return errorImpresora(NoEscrito(destino, MotivoEscritura(error ? error : EIO)));
+}
+
 }  // namespace
 
 LienzoQt::LienzoQt(QPrinter& impresora) : impresora_(impresora), destino_(impresora.outputFileName()) {}
@@ -24,43 +31,60 @@ LienzoQt::~LienzoQt() { abandonar(); }
 
 bool LienzoQt::aPdf() const { return !destino_.isEmpty(); }
 
+QPagedPaintDevice& LienzoQt::dispositivo() const {
+  if (escritor_) return *escritor_;
+  return impresora_;
+}
+
 void LienzoQt::preparar(QPageLayout::Orientation orientacion) {
-  impresora_.setFullPage(true);
-  impresora_.setPageLayout(
+  if (!escritor_) impresora_.setFullPage(true);
+  dispositivo().setPageLayout(
       QPageLayout(QPageSize(QPageSize::A4), orientacion, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
   comprobarOrientacion(orientacion);
 }
 
 void LienzoQt::comprobarOrientacion(QPageLayout::Orientation orientacion) const {
-  if (impresora_.pageLayout().orientation() != orientacion)
+  if (dispositivo().pageLayout().orientation() != orientacion)
     throw errorImpresora(QStringLiteral("La impresora no admite la orientación de la página / "
                                         "Inprimagailuak ez du orriaren orientazioa onartzen"));
 }
 
 void LienzoQt::empezarDocumento(QPageLayout::Orientation orientacion) {
   if (aPdf() && pintor_.isActive()) {
-    impresora_.setPageOrientation(orientacion);
+    escritor_->setPageOrientation(orientacion);
     comprobarOrientacion(orientacion);
-    if (!impresora_.newPage()) throw errorImpresora(QStringLiteral("No se puede escribir / Ezin da idatzi: ") + destino_);
+    if (!escritor_->newPage()) throw noEscrito(destino_, fichero_->errorSistema());
     return;
   }
   if (!aPdf() && impresora_.printerName().isEmpty())
     throw errorImpresora(QStringLiteral(
         "No hay ninguna impresora: elija una impresora o un fichero PDF en las opciones de impresión / "
         "Ez dago inprimagailurik: aukeratu inprimagailu bat edo PDF fitxategi bat inprimatzeko aukeretan"));
+  if (aPdf()) abrirPdf();
   preparar(orientacion);
-  if (aPdf()) {
-    LimpiarPasajeros(destino_);
-    pasajero_ = NombrePasajero(destino_);
-    impresora_.setOutputFileName(pasajero_);
+  if (!pintor_.begin(&dispositivo())) {
+    const int error = fichero_ ? fichero_->errorSistema() : 0;
+    abandonar();
+    if (aPdf()) throw noEscrito(destino_, error);
+    throw errorImpresora(QStringLiteral("La impresora no responde / Inprimagailuak ez du erantzuten: ") +
+                         impresora_.printerName());
   }
-  const bool empezado = pintor_.begin(&impresora_);
-  if (!empezado) abandonar();
-  if (!empezado)
-    throw errorImpresora(aPdf() ? QStringLiteral("No se puede escribir / Ezin da idatzi: ") + destino_
-                                : QStringLiteral("La impresora no responde / Inprimagailuak ez du erantzuten: ") +
-                                      impresora_.printerName());
   paginas_ = true;
+}
+
+// The whole file and the writer that draws into it, with the printer's
+// resolution and the document's name.
+void LienzoQt::abrirPdf() {
+  fichero_ = std::make_unique<FicheroEntero>(destino_);
+  if (!fichero_->open(QIODevice::WriteOnly)) {
+    const int error = fichero_->errorSistema();
+    fichero_.reset();
+    throw noEscrito(destino_, error);
+  }
+  escritor_ = std::make_unique<QPdfWriter>(fichero_.get());
+  escritor_->setResolution(impresora_.resolution());
+  escritor_->setTitle(impresora_.docName());
+  escritor_->setCreator(impresora_.creator());
 }
 
 QPointF LienzoQt::punto(QPointF mm) const { return mm * (impresora_.resolution() / 25.4); }
@@ -72,7 +96,7 @@ void LienzoQt::texto(QPointF arriba, const QString& texto, const Fuente& fuente)
   pintor_.setFont(f);
   pintor_.setPen(Qt::black);
   const QPointF p = punto(arriba);
-  pintor_.drawText(QPointF(p.x(), p.y() + QFontMetricsF(f, &impresora_).ascent()), texto);
+  pintor_.drawText(QPointF(p.x(), p.y() + QFontMetricsF(f, &dispositivo()).ascent()), texto);
 }
 
 void LienzoQt::linea(QPointF desde, QPointF hasta) {
@@ -113,21 +137,17 @@ void LienzoQt::descartarDocumento() {
 
 void LienzoQt::abandonar() {
   if (pintor_.isActive()) pintor_.end();
-  if (!pasajero_.isEmpty()) QFile::remove(pasajero_);
-  pasajero_.clear();
+  escritor_.reset();
+  fichero_.reset();
   paginas_ = false;
-  if (aPdf()) impresora_.setOutputFileName(destino_);
 }
 
 void LienzoQt::Terminar() {
   if (!aPdf() || !paginas_) return;
   const bool escrito = pintor_.end();
-  impresora_.setOutputFileName(destino_);
-  const QString motivo = escrito ? PonerEnSuLugar(pasajero_, destino_) : QStringLiteral("QPrinter");
-  if (!motivo.isEmpty()) {
-    abandonar();
-    throw errorImpresora(QStringLiteral("No se puede escribir / Ezin da idatzi: %1 (%2)").arg(destino_, motivo));
-  }
-  pasajero_.clear();
-  paginas_ = false;
+  escritor_.reset();
+  const bool puesto = escrito && fichero_->Terminar().isEmpty();
+  const int error = fichero_->errorSistema();
+  abandonar();
+  if (!puesto) throw noEscrito(destino_, error);
 }

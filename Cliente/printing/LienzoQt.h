@@ -2,17 +2,22 @@
 
 #include <QPainter>
 #include <QString>
+#include <memory>
 
 #include "printing/Impresora.h"
 
+class FicheroEntero;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 // A printer of the system or a PDF file, through a QPrinter on A4 paper.
-// On a printer every document is a job of its own. To a PDF file a print's
-// documents are its pages: the file is written under a passing name beside
-// the chosen one and takes the chosen name in one step when the print has
-// ended well (Terminar), so that a print that fails or is killed leaves the
-// earlier file as it was (FicheroPdf.h); the passing files of interrupted
+// On a printer every document is a job of its own. To a PDF file (the
+// printer's output file) a print's documents are its pages, drawn by a PDF
+// writer of the printer's resolution into a whole file (FicheroEntero.h): it
+// takes the chosen name when the print has ended well and every byte is on
+// the disk (Terminar), so that a print that fails, finds the disk full or is
+// killed leaves the earlier file as it was; the passing files of interrupted
 // prints of that name go when the next one starts.
 class LienzoQt : public Lienzo {
  public:
@@ -33,6 +38,9 @@ class LienzoQt : public Lienzo {
 
  private:
   bool aPdf() const;
+  // What is drawn on: the PDF writer, else the printer.
+  QPagedPaintDevice& dispositivo() const;
+  void abrirPdf();
   QPointF punto(QPointF mm) const;
   QRectF rectangulo(const QRectF& mm) const;
   // A4 in the orientation asked; an error when the printer keeps another one.
@@ -42,7 +50,8 @@ class LienzoQt : public Lienzo {
 
   QPrinter& impresora_;
   QPainter pintor_;
-  QString destino_;   // the PDF file chosen
-  QString pasajero_;  // the file being written
+  QString destino_;  // the PDF file chosen
+  std::unique_ptr<FicheroEntero> fichero_;
+  std::unique_ptr<QPdfWriter> escritor_;
   bool paginas_ = false;
 };

@@ -212,7 +212,9 @@ void cZunoProduccion::GuardarDeclaracion() {
       for (const char* posicion : b.posiciones)
         buffer(ranuraGuardar(datos_, b.codigo, posicion)) = Integer(QByteArray(posicion).toInt());
   }
-  fachada().llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
+  guardarEnBiblioteca(tipologia(), [&] {
+    fachada().llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
+  });
   guardada();
 }
 

@@ -61,8 +61,10 @@ void cZunoAutoliquidacion::GuardarDeclaracion() {
   if (modelo_.preparar) modelo_.preparar(*this);
   VariantArray buffer = datos_.arreglo(&com::Campo::guardar);
   buffer(0) = secdec_;
-  fachada(BaseDatos::Modificacion)
-      .llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
+  guardarEnBiblioteca(tipologia(), [&] {
+    fachada(BaseDatos::Modificacion)
+        .llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
+  });
   guardada();
 }
 

@@ -18,11 +18,10 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
-#include <fcntl.h>
 #include <optional>
 
 #include "servicios/Cadenas.h"
-#include "servicios/SinEnlace.h"
+#include "servicios/FicheroEntero.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"
 
@@ -103,25 +102,21 @@ std::optional<QByteArray> Descargar(const QUrl& url) {
   return datos;
 }
 
-// Writes the whole of `datos` into a new `destino`, never through a link in
-// its place; what could not be written whole is taken away again.
-bool EscribirEntero(const QString& destino, const QByteArray& datos) {
-  QFile fichero;
-  if (!AbrirSinEnlace(fichero, destino, O_WRONLY | O_CREAT | O_TRUNC, QIODevice::WriteOnly)) return false;
-  const bool escrito = fichero.write(datos) == datos.size() && fichero.flush();
-  fichero.close();
-  if (!escrito) QFile::remove(destino);
-  return escrito;
-}
+void aviso(QWidget* ventana, const QString& texto);
 
 // Downloads the address into the file: 3 when the server answered with the
 // file and it now stands in the program folder, else 1. An answer beyond the
-// deadline or larger than a descriptor is no answer: nothing is written.
+// deadline or larger than a descriptor is no answer: nothing is written. A
+// file that cannot be written whole is told naming it: 4.
 Long DescargarFichero(const QString& direccion, const QString& destino) {
   const QUrl url(direccion);
   if (!esDireccionWeb(url)) return SinConexion;
   const std::optional<QByteArray> datos = Descargar(url);
-  if (!datos || !EscribirEntero(destino, *datos)) return SinConexion;
+  if (!datos) return SinConexion;
+  if (const QString motivo = EscribirEntero(destino, *datos); !motivo.isEmpty()) {
+    aviso(nullptr, NoEscrito(destino, motivo));
+    return Ilegible;
+  }
   return QFileInfo::exists(enCarpetaPrograma("version.ini")) ? Descargado : SinConexion;
 }
 
@@ -292,7 +287,8 @@ void LanzarExplorador(QWidget* ventana, const QString& direccion) {
   const QString texto = QStringLiteral("<HTML> ") + QStringLiteral(" <BODY ONLOAD='document.formulario.submit();'> ") +
                         QStringLiteral(" <FORM NAME='formulario' action='") + destino +
                         QStringLiteral("' method=post> ") + QStringLiteral(" </FORM></BODY> </HTML>");
-  if (!EscribirEntero(pagina, texto.toLatin1())) throw errorFichero(pagina);
+  if (const QString motivo = EscribirEntero(pagina, texto.toLatin1()); !motivo.isEmpty())
+    throw plataforma::Error(FicheroNoEncontrado, QStringLiteral("Zuno"), NoEscrito(pagina, motivo));
   if (!QDesktopServices::openUrl(url))
     aviso(ventana, QStringLiteral("Ez da web orriak irekitzeko programarik aurkitu / "
                                   "No se ha encontrado ningún programa para abrir páginas web"));

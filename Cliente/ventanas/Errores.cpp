@@ -1,6 +1,5 @@
 #include "ventanas/Errores.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QStringEncoder>
@@ -11,14 +10,13 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "DeclaracionNombrada.h"
 #include "servicios/Cadenas.h"
 #include "servicios/CarpetaPropia.h"
 #include "servicios/Periodos.h"
-#include "servicios/SinEnlace.h"
+#include "servicios/FicheroEntero.h"
 #include "ventanas/Puntero.h"
 
 namespace {
@@ -59,16 +57,18 @@ bool esUbicacion(const QString& linea) {
 
 QString lineaBaja() { return QString(58, u'_'); }
 
-// Creates a new log in `carpeta`: "<nombre>.log", or "<nombre> (2).log" and
-// on when that name is taken, never over another file nor through a link.
-// Answers its path, or the empty text when none can be made.
-QString crearLog(const QString& carpeta, const QString& nombre, QFile& fichero) {
+// Writes a new log whole in `carpeta` (FicheroEntero.h): "<nombre>.log", or
+// "<nombre> (2).log" and on when that name is taken, never over another file
+// nor through a link. Answers its path, or the empty text when none can be written.
+QString escribirLog(const QString& carpeta, const QString& nombre, const QByteArray& bytes) {
   for (int n = 1; n <= 1000; ++n) {
     const QString ruta = carpeta + u'/' + nombre + (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) +
                          QStringLiteral(".log");
-    if (AbrirSinEnlace(fichero, ruta, O_WRONLY | O_CREAT | O_EXCL, QIODevice::WriteOnly, S_IRUSR | S_IWUSR))
-      return ruta;
-    if (errno != EEXIST) return {};
+    FicheroEntero fichero(ruta, FicheroEntero::SinReemplazar, S_IRUSR | S_IWUSR);
+    if (!fichero.open(QIODevice::WriteOnly)) return {};
+    fichero.write(bytes);
+    if (fichero.Terminar().isEmpty()) return ruta;
+    if (fichero.errorSistema() != EEXIST) return {};
   }
   return {};
 }
@@ -178,12 +178,6 @@ QString frmZunoGestErrores::ErrorADisco(const QString& formulario, const QString
   QString texto;
   for (const QString& l : lineas) texto += l + QStringLiteral("\r\n");
   if (carpeta.isEmpty()) return {};
-  QFile fichero;
-  const QString ruta = crearLog(carpeta, QStringLiteral("Error") + momento.toString(QStringLiteral("yy-MM-dd hh-mm-ss")),
-                                fichero);
-  if (ruta.isEmpty()) return {};
-  const QByteArray bytes = QStringEncoder(QStringEncoder::System).encode(texto);
-  if (fichero.write(bytes) == bytes.size() && fichero.flush()) return ruta;
-  fichero.remove();
-  return {};
+  return escribirLog(carpeta, QStringLiteral("Error") + momento.toString(QStringLiteral("yy-MM-dd hh-mm-ss")),
+                     QStringEncoder(QStringEncoder::System).encode(texto));
 }

@@ -62,3 +62,17 @@ DiscoLleno::~DiscoLleno() {
   sqlite3_vfs_unregister(&disco);
   sqlite3_vfs_register(original, 1);
 }
+
+TopeFichero::TopeFichero(rlim_t bytes) {
+  struct sigaction ignorar {};
+  ignorar.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignorar, &senal_);
+  getrlimit(RLIMIT_FSIZE, &limite_);
+  const rlimit tope{bytes, limite_.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &tope);
+}
+
+TopeFichero::~TopeFichero() {
+  setrlimit(RLIMIT_FSIZE, &limite_);
+  sigaction(SIGXFSZ, &senal_, nullptr);
+}

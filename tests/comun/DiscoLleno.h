@@ -1,6 +1,8 @@
 #pragma once
 
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 // A disk that is full for one kind of file: while an object lives, every
 // database file opened goes through it, and each write to a main database
@@ -12,4 +14,19 @@ class DiscoLleno {
   ~DiscoLleno();
   DiscoLleno(const DiscoLleno&) = delete;
   DiscoLleno& operator=(const DiscoLleno&) = delete;
+};
+
+// A disk with room for no file larger than `bytes`, while an object lives:
+// the process may write no file past that size (RLIMIT_FSIZE, SIGXFSZ
+// ignored), so each write beyond it fails as on a full disk (EFBIG).
+class TopeFichero {
+ public:
+  explicit TopeFichero(rlim_t bytes);
+  ~TopeFichero();
+  TopeFichero(const TopeFichero&) = delete;
+  TopeFichero& operator=(const TopeFichero&) = delete;
+
+ private:
+  rlimit limite_{};
+  struct sigaction senal_ {};
 };

@@ -31,6 +31,7 @@
 #include "declarants/frmZunoExportar.h"
 #include "declarants/frmZunoExportarFichero.h"
 #include "declarants/frmZunoImportar.h"
+#include "declarants/Importar.h"
 #include "variant/VariantArray.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
@@ -90,11 +91,61 @@ class SinInformes {
   QTimer reloj_;
 };
 
+// While it lives, an action that waits on the FIFO `fifo` (none when empty)
+// for more than ten seconds is let go: the FIFO's other end is opened, to
+// read what is written (`lector`) or to write nothing and close.
+class VigiaFifo {
+ public:
+  VigiaFifo(const QString& fifo, bool lector)
+      : hilo_([this, nombre = QFile::encodeName(fifo), lector] { vigilar(nombre, lector); }) {}
+  ~VigiaFifo() { terminar(); }
+  // Stops watching; answers whether a wait had to be let go.
+  bool terminar() {
+    terminada_ = true;
+    if (hilo_.joinable()) hilo_.join();
+    return esperaba_;
+  }
+
+ private:
+  void vigilar(const QByteArray& fifo, bool lector) {
+    if (fifo.isEmpty()) return;
+    for (int i = 0; i < 100 && !terminada_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (terminada_) return;
+    esperaba_ = true;
+    const int otro = ::open(fifo.constData(), (lector ? O_RDONLY : O_WRONLY) | O_NONBLOCK);
+    for (char resto[512]; lector && !terminada_;)
+      if (::read(otro, resto, sizeof resto) <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ::close(otro);
+  }
+
+  std::atomic<bool> terminada_ = false, esperaba_ = false;
+  std::thread hilo_;
+};
+
 // A click on a check box's square.
 void marcar(QWidget* casilla) { QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2)); }
 
 void pulsar(const Formulario& f, const char* boton) {
   QTest::mouseClick(f.control(QString::fromLatin1(boton)), Qt::LeftButton);
+}
+
+// The import window on the file `ruta`, shown.
+frmZunoImpDeclarantes* abrirImportacion(const QString& ruta) {
+  auto* ventana = new frmZunoImpDeclarantes;
+  ventana->formulario().control<QLabel>(u"lblFichero")->setText(ruta);
+  ventana->show();
+  return ventana;
+}
+
+// The messages that a click on the import's Aceptar shows, each accepted; an
+// error report or a wait on the FIFO `fifo` (VigiaFifo) fails the test.
+QStringList mensajesSinEsperar(const Formulario& f, const QString& fifo, bool lector) {
+  VigiaFifo vigia(fifo, lector);
+  Respuestas r({1});
+  const SinInformes sinInformes;
+  pulsar(f, "picAceptar");
+  EXPECT_FALSE(vigia.terminar()) << "the import waited on the FIFO";
+  return r.textos;
 }
 
 TEST(Fichero, AnExportedDeclarantIsItsExactLineAndImportsBackTheSame) {
@@ -128,11 +179,8 @@ TEST(Fichero, AnExportedDeclarantIsItsExactLineAndImportsBackTheSame) {
   pulsar(f, "picContinuar");
 
   Entorno destino;
-  auto* importar = new frmZunoImpDeclarantes;
-  const Formulario& g = importar->formulario();
-  g.control<QLabel>(u"lblFichero")->setText(ruta);
-  importar->show();
-  pulsar(g, "picAceptar");
+  const Formulario& g = abrirImportacion(ruta)->formulario();
+  EXPECT_EQ(mensajesSinEsperar(g, QString(), false), QStringList{});
   EXPECT_EQ(g.control<QLabel>(u"lblNumImp")->text(), "1");
   EXPECT_EQ(g.control<QLabel>(u"lblNumTot")->text(), "1");
   EXPECT_FALSE(g.control(u"lblFicheroErrores")->isVisible());
@@ -360,31 +408,10 @@ TEST(Fichero, AnythingButAFileOfItsOwnAsTheErrorLogIsToldNamingItAndLeftUntouche
     QStringList sinNombre = LineaNueva;
     sinNombre[1] = "";
     escribir(ruta, linea(LineaNueva) + linea(sinNombre));
-    auto* ventana = new frmZunoImpDeclarantes;
-    const Formulario& f = ventana->formulario();
-    f.control<QLabel>(u"lblFichero")->setText(ruta);
-    ventana->show();
-    // An open that waits for a reader of the FIFO is let go, and fails the test.
-    std::atomic<bool> terminada = false, esperaba = false;
-    std::thread vigia([&] {
-      for (int i = 0; i < 100 && !terminada; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      if (terminada || caso != "fifo") return;
-      esperaba = true;
-      const int lector = ::open(QFile::encodeName(log).constData(), O_RDONLY | O_NONBLOCK);
-      for (char resto[512]; !terminada;)
-        if (::read(lector, resto, sizeof resto) <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      ::close(lector);
-    });
-    {
-      Respuestas r({1});
-      const SinInformes sinInformes;
-      pulsar(f, "picAceptar");
-      terminada = true;
-      vigia.join();
-      EXPECT_FALSE(esperaba);
-      EXPECT_EQ(r.textos, QStringList{"Zuno no abre " + QDir::toNativeSeparators(log) + QString::fromUtf8(c.dicho) +
-                                      "Bórrelo o cámbiele el nombre, y vuelva a intentarlo."});
-    }
+    const Formulario& f = abrirImportacion(ruta)->formulario();
+    EXPECT_EQ(mensajesSinEsperar(f, caso == "fifo" ? log : QString(), true),
+              QStringList{"Zuno no abre " + QDir::toNativeSeparators(log) + QString::fromUtf8(c.dicho) +
+                          "Bórrelo o cámbiele el nombre, y vuelva a intentarlo."});
     EXPECT_EQ(QFile::exists(destino), destinoExiste);
     if (destinoExiste) {
       EXPECT_EQ(leer(destino), "no es de Zuno\n");
@@ -721,4 +748,167 @@ TEST(Fichero, AnImportOfTwoHundredLinesPreparesTheStatementsOfOneOfTen) {
     textos.push_back(dao::textosPreparados());
   }
   EXPECT_EQ(textos[1], textos[0]);
+}
+
+namespace {
+
+// The files of a folder whose names begin with `nombre`, hidden ones too.
+QStringList ficherosDe(const QString& carpeta, const QString& nombre) {
+  QStringList f;
+  for (const QString& n : QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (n.startsWith(nombre) || n.startsWith(u'.' + nombre)) f << n;
+  return f;
+}
+
+// The export file window on the declarants of those codes, its file set to `ruta`.
+frmZunoFicheroAExportar* exportacion(const QList<Long>& codigos, const QString& ruta) {
+  plataforma::VariantArray a(0, static_cast<int>(codigos.size()) - 1);
+  for (int i = 0; i < codigos.size(); ++i) a(i) = codigos[i];
+  gExportaciones().vBufferDtes = a;
+  auto* ventana = new frmZunoFicheroAExportar;
+  ventana->formulario().control<QLabel>(u"lblFichero")->setText(ruta);
+  ventana->show();
+  return ventana;
+}
+
+}  // namespace
+
+// An export over an earlier declarant file on a disk full at several levels:
+// the window says the file was not written and why, naming it, the earlier
+// file stays byte for byte with no part file beside it, and the export can be
+// tried again; with room, the new file takes its place whole.
+TEST(Fichero, AnExportOnAFullDiskKeepsTheEarlierFileAndSaysTheDiskIsFull) {
+  Entorno e;
+  tresDeclarantes(e);
+  const QString ruta = e.carpeta.filePath("Declaran.txt");
+  QByteArray anterior;
+  for (int i = 0; i < 48; ++i) anterior += linea(LineaNueva);
+  ASSERT_EQ(anterior.size(), 6816);
+  escribir(ruta, anterior);
+  frmZunoFicheroAExportar* ventana = exportacion({1, 2, 3}, ruta);
+  const Formulario& f = ventana->formulario();
+  for (const rlim_t libre : {rlim_t{0}, rlim_t{100}, rlim_t{3 * 142 - 1}}) {
+    SCOPED_TRACE(libre);
+    {
+      Respuestas r({1, 1});
+      const TopeFichero tope(libre);
+      pulsar(f, "picAceptar");
+      EXPECT_EQ(r.textos, (QStringList{"El fichero seleccionado existe. ¿Desea sobreescribirlo?",
+                                       "Zuno no ha podido escribir el fichero " + QDir::toNativeSeparators(ruta) +
+                                           ": el disco está lleno. Si ya existía, queda como estaba."}));
+    }
+    EXPECT_EQ(leer(ruta), anterior);
+    EXPECT_EQ(ficherosDe(e.carpeta.path(), "Declaran.txt"), QStringList{"Declaran.txt"});
+    EXPECT_FALSE(f.control(u"lblAviso")->isVisible());
+    EXPECT_TRUE(f.control(u"picAceptar")->isVisible());
+  }
+  {
+    Respuestas r({1});
+    pulsar(f, "picAceptar");
+  }
+  EXPECT_EQ(leer(ruta).size(), 3 * 142);
+  EXPECT_TRUE(leer(ruta).startsWith("33333333PDeclarante 3"));
+  EXPECT_TRUE(f.control(u"lblAviso")->isVisible());
+  pulsar(f, "picContinuar");
+}
+
+// Texts the file cannot hold: a line break, a control, a letter or an emoji
+// outside its code page. Each such declarant is left out and named with its
+// field and the character; the others are exported and import back field for
+// field. When every declarant chosen is left out, nothing is written.
+TEST(Fichero, TextsTheFileCannotHoldLeaveTheirDeclarantOutNamedAndTheOthersExportWhole) {
+  Entorno e;
+  QList<Variant> salto = conocido, lodz = conocido, emoji = conocido, control = conocido, otro = conocido;
+  salto[0] = "11111111H";
+  salto[1] = "Peña\nNúñez, S.L.";
+  lodz[0] = "22222222J";
+  lodz[1] = "ŁÓDŹ BROWARY";
+  emoji[0] = "33333333P";
+  emoji[12] = "Zunbabal 🍺";
+  control[0] = "44444444A";
+  control[3] = QString("Mayor") + QChar(0x81);  // a byte the code page leaves undefined
+  otro[0] = "55555555K";
+  otro[1] = "Ibáñez € Œuvre";
+  const QList<Long> codigos{e.declarante(salto), e.declarante(conocido), e.declarante(lodz), e.declarante(emoji),
+                            e.declarante(control), e.declarante(otro)};
+  const QString ruta = e.carpeta.filePath("salida.txt");
+  frmZunoFicheroAExportar* ventana = exportacion(codigos, ruta);
+  {
+    Respuestas r({1});
+    pulsar(ventana->formulario(), "picAceptar");
+    EXPECT_EQ(r.textos, QStringList{
+        "Estos declarantes no se han exportado:\n"
+        "11111111H Peña Núñez, S.L.: su campo Nombre tiene un salto de línea u otro carácter de control, que el "
+        "fichero no admite.\n"
+        "22222222J ŁÓDŹ BROWARY: su campo Nombre tiene el carácter «Ł», que el fichero no admite.\n"
+        "33333333P Peña Núñez, S.L.: su campo Nombre del municipio tiene el carácter «🍺», que el fichero no admite.\n"
+        "44444444A Peña Núñez, S.L.: su campo Nombre de la vía pública tiene un salto de línea u otro carácter de control, que "
+        "el fichero no admite."});
+  }
+  const QByteArray escrito = leer(ruta);
+  EXPECT_EQ(escrito.size(), 2 * 142);
+  EXPECT_FALSE(escrito.contains('?'));
+  pulsar(ventana->formulario(), "picContinuar");
+
+  // Every declarant chosen left out: the file stays as it was, and the window says so.
+  frmZunoFicheroAExportar* nada = exportacion({codigos[0], codigos[2]}, ruta);
+  {
+    Respuestas r({1, 1});
+    pulsar(nada->formulario(), "picAceptar");
+    ASSERT_EQ(r.textos.size(), 2);
+    EXPECT_TRUE(r.textos[1].startsWith("No se ha exportado ningún declarante: el fichero " +
+                                       QDir::toNativeSeparators(ruta) + " queda como estaba.\n11111111H "))
+        << r.textos[1].toStdString();
+  }
+  EXPECT_EQ(leer(ruta), escrito);
+  EXPECT_FALSE(nada->formulario().control(u"lblAviso")->isVisible());
+  EXPECT_TRUE(nada->formulario().control(u"picAceptar")->isVisible());
+  pulsar(nada->formulario(), "picCancelar");
+
+  Entorno destino;
+  const Formulario& g = abrirImportacion(ruta)->formulario();
+  EXPECT_EQ(mensajesSinEsperar(g, QString(), false), QStringList{});
+  EXPECT_EQ(g.control<QLabel>(u"lblNumImp")->text(), "2");
+  EXPECT_EQ(g.control<QLabel>(u"lblNumInc")->text(), "0");
+  for (const QList<Variant>& d : {conocido, otro}) {
+    const Long nuevo = destino.crear("svrZuno.cZunoDeclarante").llamar("NifRepetido", {d[0]}).toLong();
+    ASSERT_NE(nuevo, 0) << d[0].toString().toStdString();
+    const plataforma::VariantArray leido = destino.cargar(nuevo).array();
+    for (int k = 1; k <= 15; ++k)
+      EXPECT_TRUE(leido(k) == d[k - 1]) << "slot " << k << " " << leido(k).toString().toStdString();
+  }
+  pulsar(g, "picContinuar");
+}
+
+// A file to import that is no regular file (a FIFO, a link to a device) or
+// is larger than any declarant file is not read: the import ends at once,
+// saying why and naming it, and nothing is imported.
+TEST(Fichero, AnImportFromAnythingButARegularFileOfADeclarantFilesSizeEndsAtOnceSayingWhy) {
+  const struct {
+    const char* caso;
+    const char* dicho;
+  } casos[] = {
+      {"fifo", " porque no es un fichero normal. Elija el fichero de declarantes."},
+      {"link to /dev/zero", " porque no es un fichero normal. Elija el fichero de declarantes."},
+      {"larger than the limit", ": un fichero de declarantes no pasa de 16777216 bytes. Elija el fichero de declarantes."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString caso = QString::fromLatin1(c.caso);
+    Entorno e;
+    const QString ruta = e.carpeta.filePath("entrada.txt");
+    if (caso == "fifo") ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+    else if (caso == "link to /dev/zero") ASSERT_TRUE(QFile::link("/dev/zero", ruta));
+    else {
+      escribir(ruta, linea(LineaNueva));
+      ASSERT_TRUE(QFile::resize(ruta, TopeFicheroDeclarantes + 1));
+    }
+    const Formulario& f = abrirImportacion(ruta)->formulario();
+    EXPECT_EQ(mensajesSinEsperar(f, caso == "fifo" ? ruta : QString(), false),
+              QStringList{"Zuno no lee " + QDir::toNativeSeparators(ruta) + QString::fromUtf8(c.dicho)});
+    EXPECT_EQ(e.crear("svrZuno.cZunoDeclarante").llamar("NumeroDeclarantes").toLong(), 0);
+    EXPECT_FALSE(f.control(u"picContinuar")->isVisible());
+    EXPECT_TRUE(f.control(u"picAceptar")->isVisible());
+    pulsar(f, "picCancelar");
+  }
 }

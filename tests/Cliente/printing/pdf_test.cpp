@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <random>
 
+#include "DiscoLleno.h"
 #include "Hojas.h"
 #include "Modales.h"
 #include "printing/LienzoQt.h"
@@ -222,4 +224,42 @@ TEST(ImpresionPdf, APrintKilledAtAnyMomentLeavesTheEarlierFileOrTheNewOneAndTheN
   EXPECT_TRUE(dentro) << "no kill fell inside a print";
   imprimirVersion(destino, 0);
   EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"562 primer trimestre.pdf"});
+}
+
+namespace {
+
+QByteArray contenido(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// A print over an earlier file on a disk full at several levels (no file may
+// grow past the room left): the print fails naming the file and saying the
+// disk is full, and the earlier file stays byte for byte with no part file
+// beside it; once there is room, a whole new file takes its place.
+TEST(ImpresionPdf, APrintOnAFullDiskKeepsTheEarlierFileAndSaysTheDiskIsFull) {
+  QTemporaryDir carpeta;
+  const QString destino = carpeta.filePath(QStringLiteral("553 enero.pdf"));
+  imprimirVersion(destino, 0);
+  const QByteArray primera = contenido(destino);
+  ASSERT_GT(primera.size(), 8192);
+  for (const qint64 libre : {qint64{0}, qint64{4096}, primera.size() / 2, primera.size() * 9 / 10}) {
+    SCOPED_TRACE(libre);
+    QString dicho;
+    try {
+      const TopeFichero tope(static_cast<rlim_t>(libre));
+      imprimirVersion(destino, 1);
+    } catch (const plataforma::Error& e) {
+      dicho = e.description();
+    }
+    EXPECT_EQ(dicho, "Zuno no ha podido escribir el fichero " + QDir::toNativeSeparators(destino) +
+                         ": el disco está lleno. Si ya existía, queda como estaba.");
+    EXPECT_EQ(contenido(destino), primera);
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"553 enero.pdf"});
+  }
+  imprimirVersion(destino, 1);
+  EXPECT_NE(contenido(destino), primera);
+  EXPECT_TRUE(pdfEntero(destino));
 }

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "BasesAutoliquidacion.h"
+#include "DiscoLleno.h"
 #include "VentanaDePrueba.h"
 #include "Modal.h"
 #include "Usuario.h"
@@ -129,6 +130,49 @@ TEST_F(VentanaDePrueba562, AReturnTypedSavedAndOpenedAgainShowsWhatWasTypedAndIs
     EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
     EXPECT_TRUE(frmZunoListaDeclaraciones::abierta());
   }
+}
+
+// A save on a full disk (the database file or its journal) keeps the version
+// saved last, says the disk is full naming the return, and the window stays
+// with what was typed; once there is room, the same window saves it.
+TEST_F(VentanaDePrueba562, ASaveOnAFullDiskKeepsTheLastSavedVersionAndTheWindowWhatWasTyped) {
+  const Long secdec = bases.cabecera("562", 2010, "2", "03");
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  teclear(w, "cnuBL562_1", "12,34");
+  boton(w, u"picGuardar");
+  const auto base = [&](int linea) {
+    return bases.valor(QStringLiteral("select T05_BASIMP%1 from T05_TIPOLOGIA3 where T05_SECDEC = %2")
+                           .arg(linea)
+                           .arg(secdec))
+        .toString();
+  };
+  ASSERT_EQ(base(1), "1234");
+  w = abrir(secdec);
+  ASSERT_TRUE(w);
+  teclear(w, "cnuBL562_2", "1000");
+  for (const DiscoLleno::Archivo archivo : {DiscoLleno::Base, DiscoLleno::Diario}) {
+    SCOPED_TRACE(archivo);
+    QString causa;
+    AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* e) {
+      causa = e->formulario().control<QPlainTextEdit>(u"txtCausa")->toPlainText();
+      pulsar(e->formulario().control(u"cmdAceptar"));
+    });
+    {
+      const DiscoLleno lleno(archivo);
+      boton(w, u"picGuardar");
+    }
+    EXPECT_EQ(causa, "La declaración 562, 2010, 1º Trimestre no se ha guardado: el disco está lleno. Queda como se "
+                     "guardó la última vez, y lo tecleado sigue en la ventana. Libere espacio en el disco y vuelva a "
+                     "guardarla.");
+    EXPECT_EQ(VentanaZuno::abierta<VentanaAutoliquidacion>(), w);
+    EXPECT_EQ(texto(w, "cnuBL562_2"), "1.000,00");
+    EXPECT_EQ(base(1), "1234");
+    EXPECT_EQ(base(2), "0");
+  }
+  boton(w, u"picGuardar");
+  EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+  EXPECT_EQ(base(2), "100000");
 }
 
 TEST_F(VentanaDePrueba562, APositiveQuotaTypedGivesWayToTheComputedOneAndAnyOtherClearsIt) {

@@ -18,10 +18,12 @@
 
 #include "AplicacionQt.h"
 #include "BasesServicios.h"
+#include "DiscoLleno.h"
 #include "Modales.h"
 #include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
 #include "shell/frmZunoInicio.h"
+#include "ventanas/Errores.h"
 
 namespace {
 
@@ -364,6 +366,43 @@ TEST_P(Actualizacion, ALinkAsTheDescriptorIsNotWrittenThrough) {
   EXPECT_FALSE(QFile::exists(nadie));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), "de otro\n");
+}
+
+// The descriptor, and the hand-off page of a download, on a full disk: each
+// is told naming it, and neither it nor a part of it is left.
+TEST_P(Actualizacion, ADescriptorOrAHandOffPageOnAFullDiskIsToldNamingIt) {
+  const auto lleno = [&](const char* nombre) {
+    return Cadena(571 + GetParam()).arg(QDir::toNativeSeparators(fichero(nombre)), Cadena(572 + GetParam()));
+  };
+  const auto restos = [&] {
+    return QDir(bases.carpeta.path()).entryList({"*version.ini*", "*temphtm.HTM*"}, QDir::Files | QDir::Hidden);
+  };
+  servidor.cuerpo = descriptor("4.0.0");
+  QString aviso;
+  {
+    RespuestaModal respuesta("QMessageBox", [&](QWidget* m) {
+      aviso = static_cast<QMessageBox*>(m)->text();
+      m->close();
+    });
+    const RespuestaModal oferta = sinOferta();
+    const TopeFichero tope(0);
+    EXPECT_FALSE(ComprobarActualizacion(false));
+  }
+  EXPECT_EQ(aviso, lleno("version.ini"));
+  EXPECT_EQ(restos(), QStringList{});
+
+  QString informe;
+  comprobar(false, [&](FrmZunoVersionCheck* v) {
+    RespuestaModal respuesta("frmZunoGestErrores", [&](QWidget* m) {
+      informe = m->findChild<QPlainTextEdit*>("txtCausa")->toPlainText();
+      static_cast<QDialog*>(m)->reject();
+    });
+    const TopeFichero tope(0);
+    v->formulario().control<QPushButton>(u"CmdActualizar")->click();
+  });
+  EXPECT_EQ(informe, lleno("temphtm.HTM"));
+  EXPECT_EQ(restos(), QStringList{"version.ini"});
+  EXPECT_TRUE(navegador.abiertas.isEmpty());
 }
 
 TEST_P(Actualizacion, AnUnreadableDescriptorShowsTheDataError) {

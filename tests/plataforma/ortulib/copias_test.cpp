@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "DiscoLleno.h"
 #include "com/Biblioteca.h"
 #include "dao/Database.h"
 #include "dao/Recordset.h"
@@ -234,4 +235,26 @@ TEST_F(Copias, BackupRefusesTheDatabaseItselfAndNeedsTheMark) {
   fallaNombrando([&] { backup(); }, rutaLec);
   EXPECT_FALSE(QFileInfo::exists(rutaCopia));
   EXPECT_EQ(QDir(programa + "/backups").entryList(QDir::Files), QStringList{});
+}
+
+// A backup or a restore on a full disk (the database file or its journal)
+// fails naming the file the disk is full for: an earlier copy of that name
+// stays byte for byte with nothing left beside it, and the data stay as they were.
+TEST_F(Copias, ABackupOrARestoreOnAFullDiskChangesNothing) {
+  ASSERT_TRUE(backup());
+  const QByteArray copia = contenido(rutaCopia);
+  cambiarDatos("KOLDO");
+  const QStringList actuales = declarantes();
+  for (const DiscoLleno::Archivo archivo : {DiscoLleno::Base, DiscoLleno::Diario}) {
+    SCOPED_TRACE(archivo);
+    {
+      const DiscoLleno lleno(archivo);
+      fallaNombrando([&] { backup(); }, rutaCopia);
+      fallaNombrando([&] { restore(); }, rutaMod);
+    }
+    EXPECT_EQ(contenido(rutaCopia), copia);
+    EXPECT_EQ(QDir(programa + "/backups").entryList(QDir::Files | QDir::Hidden), QStringList{"ZunoMod_bak.mdb"});
+    // A journal the failed write left is rolled back by the next open that may write.
+    EXPECT_EQ(declarantes(*dao::Database::abrir(rutaMod)), actuales);
+  }
 }
