@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "CatalogoModelos.h"
 #include "DeclaracionNombrada.h"
 #include "dao/ErrorDao.h"
 
@@ -159,12 +160,17 @@ struct CabeceraLeida {
   const std::optional<Long>& operator[](std::size_t k) const { return valores[k]; }
 };
 
+// A fiscal year, periodicity or period that no return can hold cannot be read either.
 CabeceraLeida leerCabecera(const dao::Recordset& filas) {
   CabeceraLeida c;
   for (std::size_t k = 0; k < c.valores.size(); ++k) {
     c.valores[k] = enteroDe(filas, static_cast<int>(k));
     c.celdas[k] = TextoDeCelda(filas.field(static_cast<int>(k)));
   }
+  auto& v = c.valores;
+  if (v[Ejercicio] && !catalogo::EsEjercicio(*v[Ejercicio])) v[Ejercicio].reset();
+  if (v[Periodicidad] && !catalogo::EsPeriodicidad(*v[Periodicidad])) v[Periodicidad].reset();
+  if (v[Periodo] && !catalogo::EsPeriodo(*v[Periodo])) v[Periodo].reset();
   return c;
 }
 
