@@ -243,7 +243,7 @@ void frmZunoListaDeclaraciones::RellenarListaDeclaraciones() {
     }
     if (g.SelCSDC != 0) {
       for (int i = 0; i < l->topLevelItemCount(); ++i)
-        if (Variant(l->topLevelItem(i)->text(0)).toLong() == g.SelCSDC) {
+        if (l->topLevelItem(i)->text(0) == QString::number(g.SelCSDC)) {
           SeleccionarElemento(l, i + 1);
           g.SelCSDC = 0;
           MarcarBoton(QStringLiteral("shpBotonDatos"));

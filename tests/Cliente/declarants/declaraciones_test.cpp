@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "BasesDeclarantes.h"
+#include "CatalogoModelos.h"
 #include "Modal.h"
 #include "Usuario.h"
 #include "declarants/AperturaDeclaraciones.h"
@@ -183,11 +184,17 @@ TEST_F(ListaDePrueba, AFieldThatCannotBeReadMarksItsReturnAsDamaged) {
       {"561", "T02_MODELO", "'56' || char(0) || '1'", "DAÑADA", "modelo"},
       {"561", "T02_TTA", "x'4e'", "DAÑADA", "TTA"},
       {"561", "T02_DIRESTAB", "replace(hex(zeroblob(150)), '0', 'x')", "DAÑADA", "domicilio del establecimiento"},
+      // Numbers no return can hold, never read as others.
+      {"561", "T02_EJER", "2147483647", "DAÑADA", "ejercicio"},
+      {"580", "T02_EJER", "-2147483648", "DAÑADA", "ejercicio"},
+      {"553", "T02_EJER", "32768", "DAÑADA", "ejercicio"},
+      {"553", "T02_PERNUM", "'13'", "DAÑADA", "periodo"},
+      {"553", "T02_PERDAD", "'3'", "DAÑADA", "periodicidad"},
   };
   cabecera("561", 2009, "2", "12", 2, 123456);
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.columna) + " = " + c.valor);
-    const Long codigo = cabecera(c.modelo, 2010, "2", "03", QLatin1String(c.modelo) == u"553" ? 8 : 2);
+    const Long codigo = cabecera(c.modelo, 2010, "2", "03", catalogo::Diseno(QLatin1String(c.modelo), 2010)->tipologia);
     bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set %1 = %2 where T02_SECDEC = %3")
                         .arg(QLatin1String(c.columna), QLatin1String(c.valor))
                         .arg(codigo)});
@@ -197,13 +204,15 @@ TEST_F(ListaDePrueba, AFieldThatCannotBeReadMarksItsReturnAsDamaged) {
     ASSERT_TRUE(elegir(l, QString::number(codigo)));
     EXPECT_EQ(l->currentItem()->text(5), QString::fromUtf8(c.muestra));
     EXPECT_EQ(elemento(l, "2009", 1)->text(5), "1.234,56");
-    if (c.danado) {
+    // Neither opened nor printed.
+    for (const char16_t* boton : {u"picDatos", u"picImprimir"}) {
+      if (!c.danado) break;
       QString aviso;
       AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
         aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
         pulsar(m->formulario().control(u"picAceptar"));
       });
-      pulsar(control(w, u"picDatos"));
+      pulsar(control(w, boton));
       EXPECT_EQ(aviso, QStringLiteral("La declaración seleccionada está dañada: no se puede leer su %1. No se puede "
                                       "abrir ni imprimir; puede eliminarla.")
                            .arg(QString::fromUtf8(c.danado)));
@@ -612,18 +621,21 @@ TEST_F(PanelTecleado, OnThe564PanelTheKindAndTheCodeTypedStayEachInItsBox) {
 // A last return damaged in its fiscal year, period or periodicity stops no
 // new return: "Nueva" opens the panel without a word, proposing the period
 // after the latest return that can be read, and the new return is created.
+// A year the program cannot hold or step is damage: never stepped into another.
 TEST_F(PanelTecleado, ADamagedLastReturnStopsNoNewReturn) {
   // The electricity rates the new return's window takes.
   bases.ejecutar(bases.lec, {"CREATE TABLE T04_TIPOS1 (T04_EJER INTEGER, T04_PER INTEGER, T04_TIPO DOUBLE, "
                              "T04_TIPO1 DOUBLE, T04_TIPO2 DOUBLE)",
                              "insert into T04_TIPOS1 values (2010, 1, 511270, 0, 0)"});
-  for (const char* columna : {"T02_PERNUM", "T02_EJER", "T02_PERDAD"}) {
-    SCOPED_TRACE(columna);
+  for (const char* danos : {"T02_PERNUM = 'x'", "T02_EJER = 'x'", "T02_PERDAD = 'x'", "T02_PERNUM = '13'",
+                            "T02_PERDAD = '3'", "T02_EJER = 2147483647, T02_PERNUM = '12'",
+                            "T02_EJER = 32768, T02_PERDAD = '4', T02_PERNUM = '12'", "T02_EJER = -2147483648"}) {
+    SCOPED_TRACE(danos);
     bases.ejecutar({"delete from T02_DECLARACIONES"});
     cabecera("560", 2010, "2", "03", 1);
     const Long danada = cabecera("560", 2010, "2", "06", 1);
-    bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set %1 = 'x' where T02_SECDEC = %2")
-                        .arg(QLatin1String(columna))
+    bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set %1 where T02_SECDEC = %2")
+                        .arg(QLatin1String(danos))
                         .arg(danada)});
     abrirPanel();
     ASSERT_TRUE(panel("txtEjercicio")->isVisible());
