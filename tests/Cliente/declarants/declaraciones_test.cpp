@@ -222,6 +222,39 @@ TEST_F(ListaDePrueba, AFieldThatCannotBeReadMarksItsReturnAsDamaged) {
   }
 }
 
+// A return whose code is past 32 bits is listed damaged with no code, and
+// is neither opened, printed nor deleted as another return; the return after
+// it is still selected as the one just made.
+TEST_F(ListaDePrueba, AReturnCodePast32BitsIsMarkedAndNeverTakenForAnother) {
+  const Long danada = cabecera("561", 2009, "2", "12", 2, 500);
+  const Long buena = cabecera("561", 2010, "2", "03", 2, 123456);
+  bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_SECDEC = 4294967304 where T02_SECDEC = %1")
+                      .arg(danada)});
+  gListaDeclaraciones().SelCSDC = buena;
+  frmZunoListaDeclaraciones* w = abrir();
+  QTreeWidget* l = lista(w);
+  ASSERT_EQ(l->topLevelItemCount(), 2);
+  EXPECT_EQ(l->currentItem()->text(0), QString::number(buena));
+  EXPECT_EQ(l->currentItem()->text(5), "1.234,56");
+  QTreeWidgetItem* marcada = elemento(l, "2009", 1);
+  ASSERT_TRUE(marcada);
+  EXPECT_EQ(marcada->text(0), "");
+  EXPECT_EQ(marcada->text(5), "DAÑADA");
+  l->setCurrentItem(marcada);
+  for (const char16_t* boton : {u"picDatos", u"picImprimir", u"picEliminar"}) {
+    QString aviso;
+    AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+      aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      pulsar(m->formulario().control(u"picAceptar"));
+    });
+    pulsar(control(w, boton));
+    EXPECT_EQ(aviso, "La declaración seleccionada está dañada: no se puede leer su código. No se puede abrir, "
+                     "imprimir ni eliminar.");
+    EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), w);
+    EXPECT_EQ(cuenta("select count(*) from T02_DECLARACIONES"), 2);
+  }
+}
+
 TEST_F(ListaDePrueba, SeventeenReturnsWidenTheListForItsScrollBar) {
   for (int mes = 1; mes <= 12; ++mes) cabecera("564", 2007, "1", qPrintable(QString::asprintf("%02d", mes)), 5, 0, "X");
   for (int mes = 1; mes <= 4; ++mes) cabecera("564", 2008, "1", qPrintable(QString::asprintf("%02d", mes)), 5, 0, "X");
