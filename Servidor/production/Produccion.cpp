@@ -186,7 +186,7 @@ plataforma::Error cabeceraDanada(const Definicion& d, const CabeceraLeida& c, st
   declaracion.celda = c.celdas[k];
   return declaracion.en(dao::errorDao(dao::errores::ErrorDeConversion,
                                       QStringLiteral("La declaración %1 está dañada: no se puede leer su campo %2 (%3).")
-                                          .arg(QString::number(*c[Codigo]), declaracion.campo, declaracion.celda)));
+                                          .arg(c.celdas[Codigo], declaracion.campo, declaracion.celda)));
 }
 
 // The header of the return `secdec`; none when it has none.
@@ -264,7 +264,7 @@ std::optional<CabeceraLeida> anteriorDe(const Definicion& d, const Busqueda& b, 
     const CabeceraLeida c = leerCabecera(*filas);
     const bool guardada = filas->field(conFila).toLong() != 0;
     if (!puedeSerAnterior(c, guardada, b)) continue;
-    for (std::size_t k = Tipologia; k <= Periodo; ++k)
+    for (std::size_t k = Codigo; k <= Periodo; ++k)
       if (!c[k]) throw cabeceraDanada(d, c, k);
     const Clave clave{*c[Ejercicio], *c[Periodo], *c[Codigo]};
     if (ultima && clave <= *ultima) continue;

@@ -537,6 +537,18 @@ TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
     ASSERT_TRUE(r.isArray()) << c.que;
     EXPECT_EQ(r.array()(0, 1).toDouble(), c.tomada) << c.que;
   }
+  // A code past 32 bits is never read as another return's: named by its cell.
+  soloLaDe100();
+  anterior553({95, 5, 2010, "2", 1, 8}, true);
+  {
+    auto db = dao::Database::abrir(mod);
+    db->execute("update T02_DECLARACIONES set T02_SECDEC = 4294967304 where T02_SECDEC = 95");
+    db->close();
+  }
+  const Error clave = errorDe([&] { existencias("cZunoTipologia8", 2010, "2", 100, 5); });
+  EXPECT_EQ(clave.number(), 3421);
+  EXPECT_TRUE(clave.description().contains("declaración 4294967304 ")) << clave.description().toStdString();
+  EXPECT_EQ(catalogo::DeclaracionNombrada::de(clave)->campo, "T02_SECDEC");
   // The return being opened without a period it can be placed by.
   auto db = dao::Database::abrir(mod);
   db->execute("update T02_DECLARACIONES set T02_PERNUM = NULL where T02_SECDEC = 100");
