@@ -656,7 +656,9 @@ TEST(Fichero, ADeclarantThatCannotBeReadIsOfferedAndTheExportNamesItLeftOut) {
       {"T01_NIF = NULL, T01_NOMB = NULL", {"", "11111111H", "33333333P"}, {"", "Declarante 1", "Declarante 3"},
        "Nº 1 de la lista: no se puede leer su campo NIF."},
       // A code past 32 bits, by which nothing can be loaded, is never read as another code.
-      {"T01_CSDE = 4294967303", {"11111111H", "22222222J", "33333333P"}, {"Declarante 1", "Declarante 2", "Declarante 3"},
+      {"T01_CSDE = 4294967303",
+       {"11111111H", "22222222J", "33333333P"},
+       {"Declarante 1", "Declarante 2", "Declarante 3"},
        "Nº 2 de la lista: no se puede leer su campo código."},
   };
   for (const auto& c : casos) {

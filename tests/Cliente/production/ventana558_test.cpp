@@ -359,8 +359,8 @@ TEST_F(Ventana558, ADamagedEarlierReturnIsToldInTheUsersWords) {
     pulsar(e->formulario().control(u"cmdAceptar"));
   });
   EXPECT_FALSE(abrir(anterior));
-  EXPECT_EQ(causa, "La declaración 558, 2010, 1º Trimestre está dañada: no se puede leer su campo Cerveza elaborada "
-                   "en hectolitros: Existencia final, 1ª columna (abc).");
+  EXPECT_EQ(causa, "La declaración 558, 2010, 1º Trimestre está dañada: no se puede leer su campo Cerveza "
+                   "elaborada en hectolitros: Existencia final, 1ª columna (abc).");
   EXPECT_TRUE(detalles.contains("T14_CE_EXFIN1")) << detalles.toStdString();
   EXPECT_TRUE(detalles.contains("cZunoTipologia12.CargarDeclaracion")) << detalles.toStdString();
 }
