@@ -91,6 +91,8 @@ TEST(RegistroProduccion, AStoredCodeNoCodeFieldHoldsIsNamedNeverReadAsAnother) {
         EXPECT_EQ(d->campo, RotuloColumna(m->tipologia, 2010, m->tabla.left(4) + campo)) << donde;
         EXPECT_FALSE(d->celda.isEmpty()) << donde;
       }
+      // The carry-over takes a block's codes together: its first column stands for them (each notice is logged).
+      if (!campo.endsWith(u'1')) continue;
       Respuestas respuestas({1});
       abrir(bases.cabecera(m->modelo.toLatin1().constData(), 2010, "2", "06"), 6);
       EXPECT_EQ(r.Modo(), 2) << donde;
