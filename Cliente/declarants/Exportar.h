@@ -63,7 +63,7 @@ QString LineaDeclarante(const Variant& declarante, CampoRechazado* rechazo);
 // The declarants chosen for export and the record of the one being written.
 class cZunoExportaciones {
  public:
-  Variant vBufferDtes;        // declarant codes from 0, in export order
+  Variant vBufferDtes;        // declarant codes from 0, in export order; Empty for one the list could not read
   Variant vBufferDeclarante;  // the declarant array as the library loads it
 
   // Loads the declarant of that code into vBufferDeclarante.

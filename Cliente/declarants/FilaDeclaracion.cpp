@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "CatalogoModelos.h"
 #include "declarants/cZunoListaDeclaraciones.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
@@ -32,6 +33,7 @@ struct NombreCampo {
   int cadena = 0;
 };
 constexpr NombreCampo nombresCampos[] = {
+    {"SECDEC", nullptr, nullptr, 545},
     {"MODELO", u"modelo", u"eredua"},
     {"TIPOL", nullptr, nullptr, 486},
     {"EJER", u"ejercicio", u"ekitaldia"},
@@ -77,10 +79,12 @@ QString TextoGuardado(const Variant& v) { return v.isNull() ? QString() : v.toSt
 FilaDeclaracion LeerFilaDeclaracion(const plataforma::VariantArray& buffer, int fila) {
   const auto campo = [&](int ranura) { return buffer(ranura, fila); };
   QStringList danados;
+  const std::optional<Long> codigo = EnteroGuardado(campo(EnLista("SECDEC")));
+  if (!codigo) danados << nombreDe("SECDEC");
   const QString modelo = TextoGuardado(campo(EnLista("MODELO")));
   if (modelo.trimmed().isEmpty()) danados << nombreDe("MODELO");
   if (!EnteroGuardado(campo(EnLista("TIPOL")), 32767)) danados << nombreDe("TIPOL");
-  const std::optional<Long> ejercicio = EnteroGuardado(campo(EnLista("EJER")));
+  const std::optional<Long> ejercicio = EnteroGuardado(campo(EnLista("EJER")), catalogo::EjercicioMayor);
   if (!ejercicio) danados << nombreDe("EJER");
   const std::optional<Long> periodicidad = EnteroGuardado(campo(EnLista("PERDAD")));
   const QString textoPeriodicidad = periodicidad ? DameStringPeriodicidad(Integer(*periodicidad)) : QString();
@@ -105,7 +109,7 @@ FilaDeclaracion LeerFilaDeclaracion(const plataforma::VariantArray& buffer, int 
     textoImporte = IDI(QStringLiteral("DAÑADA"), QStringLiteral("HONDATUTA"));
   else if (conImporte)
     textoImporte = BC(Formato(*importeFinal / 100, QStringLiteral("##,###,###,##0.00"))).toString();
-  f.textos = {campo(EnLista("SECDEC")).toString(),
+  f.textos = {codigo ? QString::number(*codigo) : QString(),
               ejercicio ? QString::number(*ejercicio) : QString(),
               textoPeriodo,
               textoPeriodicidad,

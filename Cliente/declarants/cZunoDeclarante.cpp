@@ -43,7 +43,7 @@ struct Fallo {
 cZunoDeclarante& gDeclarante() { return contexto().global<cZunoDeclarante>(); }
 
 QString RotuloDeclarante(int ranura) {
-  constexpr int ids[] = {0, 59, 60, 61, 62, 63, 0, 65, 66, 67, 69, 68, 71, 72, 73, 73};
+  constexpr int ids[] = {545, 59, 60, 61, 62, 63, 0, 65, 66, 67, 69, 68, 71, 72, 73, 73};
   return ids[ranura] ? CadenaIdioma(ids[ranura]) : QStringLiteral("Letra");
 }
 

@@ -79,7 +79,7 @@ class cZunoDeclarante : public com::RegistroDeclarado<cZunoDeclarante> {
 };
 
 // The caption in the declarant window of the field of a declarant-array slot
-// (1 to 15), in the interface language.
+// (1 to 15; 0 the code, which the window does not show), in the interface language.
 QString RotuloDeclarante(int ranura);
 
 // The current declarant.

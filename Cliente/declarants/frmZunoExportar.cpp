@@ -219,7 +219,8 @@ void frmZunoExpDeclarantes::Aceptar() {
   QTreeWidget* destino = lista(u"lsvDeclarantesExp");
   plataforma::VariantArray codigos(0, destino->topLevelItemCount() - 1);
   for (int i = 0; i < destino->topLevelItemCount(); ++i)
-    codigos(i) = Variant(destino->topLevelItem(i)->text(0)).toLong();
+    if (const QString codigo = destino->topLevelItem(i)->text(0); !codigo.isEmpty())
+      codigos(i) = Variant(codigo).toLong();
   gExportaciones().vBufferDtes = codigos;
   Descargar();
   QApplication::processEvents();

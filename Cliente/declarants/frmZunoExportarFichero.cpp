@@ -173,8 +173,13 @@ QStringList frmZunoFicheroAExportar::Lineas(QStringList& excluidos) {
   QWidget* barra = f_.control(u"shpBarra");
   QStringList lineas;
   for (int i = 0; i < total; ++i) {
-    exportaciones.DeclaranteAExportar(exportaciones.vBufferDtes.array()(i).toLong());
+    const Variant& codigo = exportaciones.vBufferDtes.array()(i);
     barra->resize(fondo->width() * (i + 1) / total, barra->height());
+    if (codigo.isEmpty()) {  // a code the list could not read, by which nothing can be loaded
+      excluidos << excluido(plataforma::VariantArray(0, 2), i + 1, {0, true});
+      continue;
+    }
+    exportaciones.DeclaranteAExportar(codigo.toLong());
     CampoRechazado rechazo;
     const QString linea = LineaDeclarante(exportaciones.vBufferDeclarante, &rechazo);
     if (rechazo.ranura == 0)

@@ -243,7 +243,7 @@ void frmZunoListaDeclaraciones::RellenarListaDeclaraciones() {
     }
     if (g.SelCSDC != 0) {
       for (int i = 0; i < l->topLevelItemCount(); ++i)
-        if (Variant(l->topLevelItem(i)->text(0)).toLong() == g.SelCSDC) {
+        if (l->topLevelItem(i)->text(0) == QString::number(g.SelCSDC)) {
           SeleccionarElemento(l, i + 1);
           g.SelCSDC = 0;
           MarcarBoton(QStringLiteral("shpBotonDatos"));
@@ -284,8 +284,12 @@ QString frmZunoListaDeclaraciones::Danada() const {
 bool frmZunoListaDeclaraciones::AvisarDanada() {
   const QString danado = Danada();
   if (danado.isEmpty()) return false;
-  Mensaje(DichoDanada(danado) + IDI(QStringLiteral(" No se puede abrir ni imprimir; puede eliminarla."),
-                                    QStringLiteral(" Ezin da ireki ez inprimatu; ezaba dezakezu.")),
+  // A return whose code cannot be read cannot be deleted by it either.
+  const bool sinCodigo = lista()->currentItem()->text(0).isEmpty();
+  Mensaje(DichoDanada(danado) + u' ' +
+              (sinCodigo ? CadenaIdioma(549)
+                         : IDI(QStringLiteral("No se puede abrir ni imprimir; puede eliminarla."),
+                               QStringLiteral("Ezin da ireki ez inprimatu; ezaba dezakezu."))),
           windowTitle(), true);
   lista()->setFocus();
   return true;
@@ -423,7 +427,7 @@ void frmZunoListaDeclaraciones::BorrarSeleccionada() {
   EnBaseDatos enBase;
   cZunoListaDeclaraciones& g = gListaDeclaraciones();
   QTreeWidgetItem* elemento = lista()->currentItem();
-  if (g.BufferDeclaraciones.isNull() || !elemento) return;
+  if (g.BufferDeclaraciones.isNull() || !elemento || (elemento->text(0).isEmpty() && AvisarDanada())) return;
   const QString danado = Danada();
   const QString pregunta =
       danado.isEmpty()

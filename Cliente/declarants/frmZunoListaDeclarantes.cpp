@@ -159,11 +159,15 @@ void frmZunoListaDeclarantes::RellenarLista() {
     const Variant& buffer = gListaDeclarantes().vBufferDeclarantes;
     if (buffer.isNull() || buffer.isEmpty()) return;
     const VariantArray& b = buffer.array();
-    // A damaged declarant shows what can be read of it.
-    for (int fila = 1; fila <= b.ubound(2); ++fila)
-      new QTreeWidgetItem(lista, QStringList{Formato(b(0, fila), QStringLiteral("0000")),
+    // A damaged declarant shows what can be read of it; one whose code cannot
+    // be read, no code, and "DAÑADO" in place of its province.
+    for (int fila = 1; fila <= b.ubound(2); ++fila) {
+      const std::optional<Long> codigo = EnteroGuardado(b(0, fila));
+      new QTreeWidgetItem(lista, QStringList{codigo ? Formato(*codigo, QStringLiteral("0000")) : QString(),
                                              TextoGuardado(b(1, fila)).trimmed(), TextoGuardado(b(2, fila)).trimmed(),
-                                             TextoGuardado(b(3, fila)).trimmed(), NombreProvincia(b(4, fila))});
+                                             TextoGuardado(b(3, fila)).trimmed(),
+                                             codigo ? NombreProvincia(b(4, fila)) : CadenaIdioma(546)});
+    }
     Ordenar(1);
   });
 }
@@ -188,6 +192,10 @@ void frmZunoListaDeclarantes::Aceptar() {
   TrasUbicacion(QStringLiteral("frmZunoListaDeclarantes.Aceptar"), [&] {
     QTreeWidgetItem* elemento = listaDe(f_)->currentItem();
     if (!elemento) return;
+    if (elemento->text(0).isEmpty()) {  // a code that cannot be read: nothing to open or delete by
+      Mensaje(CadenaIdioma(547).arg(CadenaIdioma(545)), windowTitle(), true);
+      return;
+    }
     EnBaseDatos enBase;
     cZunoDeclarante& d = gDeclarante();
     d.escribir("CSDE", Variant(elemento->text(0)).toLong());

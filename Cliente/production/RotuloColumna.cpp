@@ -65,6 +65,43 @@ const Control* conTag(const DisenoPagina& pagina, const QString& tag) {
   return nullptr;
 }
 
+// A box of the same block (the stem's part up to its "_") and position:
+// the line of a field that no box shows.
+const Control* deSuLinea(const DisenoPagina& pagina, const QString& raiz, int posicion) {
+  const qsizetype bloque = raiz.indexOf(u'_');
+  if (bloque < 0 || posicion == 0) return nullptr;
+  static const QRegularExpression forma(QStringLiteral(R"(^(.*?)(\d+)$)"));
+  for (const Control& c : pagina.diseno) {
+    const QRegularExpressionMatch partes = forma.match(QLatin1String(c.tag));
+    if (partes.hasMatch() && partes.captured(2).toInt() == posicion &&
+        partes.captured(1).startsWith(raiz.left(bloque + 1), Qt::CaseInsensitive))
+      return &c;
+  }
+  return nullptr;
+}
+
+// The name of a page as the button that shows it captions it; empty for the
+// page of a model of one page.
+QString nombreDePagina(plataforma::Long tipologia, const DisenoPagina& pagina) {
+  const std::optional<int> numero = NumeroDePagina(tipologia, pagina);
+  if (!numero || *numero == PaginaModelo::TodasLasPaginas) return {};
+  for (const DisenoPagina* d : PaginasDe(tipologia, 0)) {
+    const std::optional<int> suya = NumeroDePagina(tipologia, *d);
+    for (const BotonPagina& b : d->paginas) {
+      if ((b.pagina == BotonPagina::EstaPagina ? suya : std::optional<int>(b.pagina)) != numero) continue;
+      for (const Control& c : d->diseno)
+        if (qstrcmp(c.nombre, b.boton) == 0 && c.texto.id) return enFrase(CadenaIdioma(c.texto.id));
+    }
+  }
+  return {};
+}
+
+// The name of a field of the page: the page's name, when it has one, before the field's.
+QString enPagina(plataforma::Long tipologia, const DisenoPagina& pagina, const QString& campo) {
+  const QString nombre = nombreDePagina(tipologia, pagina);
+  return nombre.isEmpty() ? campo : CadenaIdioma(548).arg(nombre, campo);
+}
+
 }  // namespace
 
 QString RotuloColumna(plataforma::Long tipologia, std::optional<plataforma::Long> ejercicio, const QString& columna) {
@@ -77,7 +114,8 @@ QString RotuloColumna(plataforma::Long tipologia, std::optional<plataforma::Long
   const QRegularExpressionMatch partes = forma.match(columna.mid(prefijo.size()));
   const QString raiz = partes.captured(1);
   const int posicion = partes.captured(2).toInt();
-  for (const DisenoPagina* pagina : PaginasDe(tipologia, ejercicio.value_or(0))) {
+  const std::vector<const DisenoPagina*> paginas = PaginasDe(tipologia, ejercicio.value_or(0));
+  for (const DisenoPagina* pagina : paginas) {
     // On a page of column pages a box shows the same place of every column page.
     const int columnas = posicion > 0 ? pagina->paginado.columnas : 0;
     const int paginaColumnas = columnas > 0 ? (posicion - 1) / columnas : 0;
@@ -87,7 +125,12 @@ QString RotuloColumna(plataforma::Long tipologia, std::optional<plataforma::Long
     const QString fila = rotuloDeFila(*pagina, *caja);
     if (fila.isEmpty()) continue;
     const int columna = columnaDe(*pagina, *caja);
-    return columna ? CadenaIdioma(495).arg(fila).arg(columna + columnas * paginaColumnas) : fila;
+    return enPagina(tipologia, *pagina,
+                    columna ? CadenaIdioma(495).arg(fila).arg(columna + columnas * paginaColumnas) : fila);
   }
+  // A field no box shows is named by the row of its line.
+  for (const DisenoPagina* pagina : paginas)
+    if (const Control* caja = deSuLinea(*pagina, raiz, posicion))
+      if (const QString fila = rotuloDeFila(*pagina, *caja); !fila.isEmpty()) return enPagina(tipologia, *pagina, fila);
   return columna;
 }

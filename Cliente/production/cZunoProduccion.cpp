@@ -122,18 +122,23 @@ void cZunoProduccion::CargarDeclaracion() {
 }
 
 void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
-  Variant anteriores;
+  // Converted into a copy: a stock or a code that cannot be taken leaves the return empty.
+  com::Valores arrastrados = valores;
   try {
-    anteriores = llamar(QStringLiteral("CargarExisFinales"),
-                        {ejercicio_, ObtenerPediodicidad(periodo_), secdec_, gDeclarante().leer("CSDE")});
+    const Variant anteriores = llamar(QStringLiteral("CargarExisFinales"),
+                                      {ejercicio_, ObtenerPediodicidad(periodo_), secdec_, gDeclarante().leer("CSDE")});
+    if (anteriores.isNull()) return;
+    Arrastrar(anteriores.array(), arrastrados);
   } catch (const plataforma::Error& e) {  // an earlier return that cannot be read: start empty and say why; where, in the log
     frmZunoGestErrores::ErrorADisco(QStringLiteral("frmZunoProduccion"),
                                     QStringLiteral("cZunoProduccion.CargarExistenciasAnteriores"), e.description());
     Mensaje(CadenaIdioma(485) + u'\n' + CausaError(e), TituloAplicacion, true);
     return;
   }
-  if (anteriores.isNull()) return;
-  const VariantArray& a = anteriores.array();
+  valores = std::move(arrastrados);
+}
+
+void cZunoProduccion::Arrastrar(const VariantArray& a, com::Valores& valores) const {
   for (const BloqueProduccion& b : modelo_.bloques) {
     if (b.arrastre < 0) continue;
     std::vector<const char*> claves = clavesDe(b);

@@ -130,6 +130,9 @@ class cZunoProduccion : public EstadoDeclaracion {
   // A member of the facade; an error naming a return names its field as the user knows it (RotuloColumna).
   Variant llamar(const QString& miembro, std::initializer_list<Variant> argumentos) const;
   void CargarExistenciasAnteriores(com::Valores& valores) const;
+  // The previous final stocks `a` (the library's CargarExisFinales) into the
+  // columns of the blocks carried over.
+  void Arrastrar(const plataforma::VariantArray& a, com::Valores& valores) const;
   void comprobarSinNulo(const QString& campo, const Variant& valor) const;
   void Empaquetar(const BloqueProduccion& bloque, plataforma::VariantArray& buffer) const;
   void derivarMarcas(com::Valores& valores) const;

@@ -148,6 +148,14 @@ std::vector<const DisenoPagina*> PaginasDe(Long tipologia, Long ejercicio) {
   return paginas;
 }
 
+std::optional<int> NumeroDePagina(Long tipologia, const DisenoPagina& diseno) {
+  const auto m = modelos().find(tipologia);
+  if (m == modelos().end()) return std::nullopt;
+  for (const PaginaModelo& p : m->second.paginas)
+    if (p.diseno == &diseno) return p.pagina;
+  return std::nullopt;
+}
+
 frmZunoProduccion::frmZunoProduccion() : VentanaZuno(QStringLiteral("frmZunoProduccion"), diseno) {
   rellenar(f_.control(u"Shape3"), Gris);
   rellenar(f_.control(u"shpMarcoFrame"), Gris);

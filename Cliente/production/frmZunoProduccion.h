@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 #include "production/PaginaProduccion.h"
 #include "production/cZunoProduccion.h"
@@ -28,6 +29,9 @@ cZunoProduccion* RegistroProduccionDe(Long tipologia);
 const DisenoPagina* PaginaDe(Long tipologia, int pagina, Long ejercicio);
 // Every page of the typology, those that show it in that fiscal year first.
 std::vector<const DisenoPagina*> PaginasDe(Long tipologia, Long ejercicio);
+// The page of the typology that a page design shows: its number, or
+// PaginaModelo::TodasLasPaginas for a model of one page; nullopt for a design the typology lacks.
+std::optional<int> NumeroDePagina(Long tipologia, const DisenoPagina& diseno);
 
 // Opens or closes a box: white and in the tab order, or grey and out of it;
 // its text stays.

@@ -25,7 +25,7 @@ const Produccion m554{
                    "MA_DIFER", "MA_RECEP"},
                   Posiciones(6)}},
     .existencias = {{{"PM_MATERIA", "PM_EXFIN"}, Posiciones(6), true}, {{"MA_CLAVE", "MA_EXFIN"}, Posiciones(6), true}},
-    .enteros = {"PM_MATERIA"},
+    .enteros = {"PM_MATERIA", "MA_CLAVE"},
     .segundaActualizacion = "MA_CLAVE1"};
 
 // The raw materials and the finished products by column, the two rows of
@@ -62,7 +62,7 @@ const Produccion m557{
                    "MB_PROPIO", "MB_EXFIN", "MB_DIFER", "MB_RECEP"},
                   Posiciones(6)}},
     .existencias = {{{"PM_MATERIA", "PM_EXFIN"}, Posiciones(6), true}, {{"MB_CLAVE", "MB_EXFIN"}, Posiciones(6), true}},
-    .enteros = {"PM_MATERIA"},
+    .enteros = {"PM_MATERIA", "MB_CLAVE"},
     .segundaActualizacion = "MB_CLAVE1",
     .conPeriodo = true};
 

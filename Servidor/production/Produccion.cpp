@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "CatalogoModelos.h"
 #include "DeclaracionNombrada.h"
 #include "dao/ErrorDao.h"
 
@@ -159,12 +160,17 @@ struct CabeceraLeida {
   const std::optional<Long>& operator[](std::size_t k) const { return valores[k]; }
 };
 
+// A fiscal year, periodicity or period that no return can hold cannot be read either.
 CabeceraLeida leerCabecera(const dao::Recordset& filas) {
   CabeceraLeida c;
   for (std::size_t k = 0; k < c.valores.size(); ++k) {
     c.valores[k] = enteroDe(filas, static_cast<int>(k));
     c.celdas[k] = TextoDeCelda(filas.field(static_cast<int>(k)));
   }
+  auto& v = c.valores;
+  if (v[Ejercicio] && !catalogo::EsEjercicio(*v[Ejercicio])) v[Ejercicio].reset();
+  if (v[Periodicidad] && !catalogo::EsPeriodicidad(*v[Periodicidad])) v[Periodicidad].reset();
+  if (v[Periodo] && !catalogo::EsPeriodo(*v[Periodo])) v[Periodo].reset();
   return c;
 }
 
@@ -180,7 +186,7 @@ plataforma::Error cabeceraDanada(const Definicion& d, const CabeceraLeida& c, st
   declaracion.celda = c.celdas[k];
   return declaracion.en(dao::errorDao(dao::errores::ErrorDeConversion,
                                       QStringLiteral("La declaración %1 está dañada: no se puede leer su campo %2 (%3).")
-                                          .arg(QString::number(*c[Codigo]), declaracion.campo, declaracion.celda)));
+                                          .arg(c.celdas[Codigo], declaracion.campo, declaracion.celda)));
 }
 
 // The header of the return `secdec`; none when it has none.
@@ -258,7 +264,7 @@ std::optional<CabeceraLeida> anteriorDe(const Definicion& d, const Busqueda& b, 
     const CabeceraLeida c = leerCabecera(*filas);
     const bool guardada = filas->field(conFila).toLong() != 0;
     if (!puedeSerAnterior(c, guardada, b)) continue;
-    for (std::size_t k = Tipologia; k <= Periodo; ++k)
+    for (std::size_t k = Codigo; k <= Periodo; ++k)
       if (!c[k]) throw cabeceraDanada(d, c, k);
     const Clave clave{*c[Ejercicio], *c[Periodo], *c[Codigo]};
     if (ultima && clave <= *ultima) continue;

@@ -50,4 +50,13 @@ const Modelo* Diseno(const QString& modelo, Long ejercicio, Integer periodo = 0)
 // The model codes in the order of their first entry.
 std::vector<QString> Codigos();
 
+// What a return's header may hold, as the program holds and steps it: a
+// fiscal year of 16 bits (the print and the year bounds hold it so); a
+// periodicity 1 (monthly), 2 (quarterly) or 4 (annual); a period numbered
+// by a month (a quarter's by its last month, the year's 12).
+inline constexpr Long EjercicioMayor = 32767;
+constexpr bool EsEjercicio(Long ejercicio) { return ejercicio >= -EjercicioMayor - 1 && ejercicio <= EjercicioMayor; }
+constexpr bool EsPeriodicidad(Long periodicidad) { return periodicidad == 1 || periodicidad == 2 || periodicidad == 4; }
+constexpr bool EsPeriodo(Long periodo) { return periodo >= 1 && periodo <= 12; }
+
 }  // namespace catalogo

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "BasesDeclarantes.h"
+#include "CatalogoModelos.h"
 #include "Modal.h"
 #include "Usuario.h"
 #include "declarants/AperturaDeclaraciones.h"
@@ -183,11 +184,17 @@ TEST_F(ListaDePrueba, AFieldThatCannotBeReadMarksItsReturnAsDamaged) {
       {"561", "T02_MODELO", "'56' || char(0) || '1'", "DAÑADA", "modelo"},
       {"561", "T02_TTA", "x'4e'", "DAÑADA", "TTA"},
       {"561", "T02_DIRESTAB", "replace(hex(zeroblob(150)), '0', 'x')", "DAÑADA", "domicilio del establecimiento"},
+      // Numbers no return can hold, never read as others.
+      {"561", "T02_EJER", "2147483647", "DAÑADA", "ejercicio"},
+      {"580", "T02_EJER", "-2147483648", "DAÑADA", "ejercicio"},
+      {"553", "T02_EJER", "32768", "DAÑADA", "ejercicio"},
+      {"553", "T02_PERNUM", "'13'", "DAÑADA", "periodo"},
+      {"553", "T02_PERDAD", "'3'", "DAÑADA", "periodicidad"},
   };
   cabecera("561", 2009, "2", "12", 2, 123456);
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.columna) + " = " + c.valor);
-    const Long codigo = cabecera(c.modelo, 2010, "2", "03", QLatin1String(c.modelo) == u"553" ? 8 : 2);
+    const Long codigo = cabecera(c.modelo, 2010, "2", "03", catalogo::Diseno(QLatin1String(c.modelo), 2010)->tipologia);
     bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set %1 = %2 where T02_SECDEC = %3")
                         .arg(QLatin1String(c.columna), QLatin1String(c.valor))
                         .arg(codigo)});
@@ -197,19 +204,54 @@ TEST_F(ListaDePrueba, AFieldThatCannotBeReadMarksItsReturnAsDamaged) {
     ASSERT_TRUE(elegir(l, QString::number(codigo)));
     EXPECT_EQ(l->currentItem()->text(5), QString::fromUtf8(c.muestra));
     EXPECT_EQ(elemento(l, "2009", 1)->text(5), "1.234,56");
-    if (c.danado) {
+    // Neither opened nor printed.
+    for (const char16_t* boton : {u"picDatos", u"picImprimir"}) {
+      if (!c.danado) break;
       QString aviso;
       AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
         aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
         pulsar(m->formulario().control(u"picAceptar"));
       });
-      pulsar(control(w, u"picDatos"));
+      pulsar(control(w, boton));
       EXPECT_EQ(aviso, QStringLiteral("La declaración seleccionada está dañada: no se puede leer su %1. No se puede "
                                       "abrir ni imprimir; puede eliminarla.")
                            .arg(QString::fromUtf8(c.danado)));
       EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), w);
     }
     bases.ejecutar({QStringLiteral("delete from T02_DECLARACIONES where T02_SECDEC = %1").arg(codigo)});
+  }
+}
+
+// A return whose code is past 32 bits is listed damaged with no code, and
+// is neither opened, printed nor deleted as another return; the return after
+// it is still selected as the one just made.
+TEST_F(ListaDePrueba, AReturnCodePast32BitsIsMarkedAndNeverTakenForAnother) {
+  const Long danada = cabecera("561", 2009, "2", "12", 2, 500);
+  const Long buena = cabecera("561", 2010, "2", "03", 2, 123456);
+  bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_SECDEC = 4294967304 where T02_SECDEC = %1")
+                      .arg(danada)});
+  gListaDeclaraciones().SelCSDC = buena;
+  frmZunoListaDeclaraciones* w = abrir();
+  QTreeWidget* l = lista(w);
+  ASSERT_EQ(l->topLevelItemCount(), 2);
+  EXPECT_EQ(l->currentItem()->text(0), QString::number(buena));
+  EXPECT_EQ(l->currentItem()->text(5), "1.234,56");
+  QTreeWidgetItem* marcada = elemento(l, "2009", 1);
+  ASSERT_TRUE(marcada);
+  EXPECT_EQ(marcada->text(0), "");
+  EXPECT_EQ(marcada->text(5), "DAÑADA");
+  l->setCurrentItem(marcada);
+  for (const char16_t* boton : {u"picDatos", u"picImprimir", u"picEliminar"}) {
+    QString aviso;
+    AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+      aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      pulsar(m->formulario().control(u"picAceptar"));
+    });
+    pulsar(control(w, boton));
+    EXPECT_EQ(aviso, "La declaración seleccionada está dañada: no se puede leer su código. No se puede abrir, "
+                     "imprimir ni eliminar.");
+    EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), w);
+    EXPECT_EQ(cuenta("select count(*) from T02_DECLARACIONES"), 2);
   }
 }
 
@@ -612,18 +654,21 @@ TEST_F(PanelTecleado, OnThe564PanelTheKindAndTheCodeTypedStayEachInItsBox) {
 // A last return damaged in its fiscal year, period or periodicity stops no
 // new return: "Nueva" opens the panel without a word, proposing the period
 // after the latest return that can be read, and the new return is created.
+// A year the program cannot hold or step is damage: never stepped into another.
 TEST_F(PanelTecleado, ADamagedLastReturnStopsNoNewReturn) {
   // The electricity rates the new return's window takes.
   bases.ejecutar(bases.lec, {"CREATE TABLE T04_TIPOS1 (T04_EJER INTEGER, T04_PER INTEGER, T04_TIPO DOUBLE, "
                              "T04_TIPO1 DOUBLE, T04_TIPO2 DOUBLE)",
                              "insert into T04_TIPOS1 values (2010, 1, 511270, 0, 0)"});
-  for (const char* columna : {"T02_PERNUM", "T02_EJER", "T02_PERDAD"}) {
-    SCOPED_TRACE(columna);
+  for (const char* danos : {"T02_PERNUM = 'x'", "T02_EJER = 'x'", "T02_PERDAD = 'x'", "T02_PERNUM = '13'",
+                            "T02_PERDAD = '3'", "T02_EJER = 2147483647, T02_PERNUM = '12'",
+                            "T02_EJER = 32768, T02_PERDAD = '4', T02_PERNUM = '12'", "T02_EJER = -2147483648"}) {
+    SCOPED_TRACE(danos);
     bases.ejecutar({"delete from T02_DECLARACIONES"});
     cabecera("560", 2010, "2", "03", 1);
     const Long danada = cabecera("560", 2010, "2", "06", 1);
-    bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set %1 = 'x' where T02_SECDEC = %2")
-                        .arg(QLatin1String(columna))
+    bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set %1 where T02_SECDEC = %2")
+                        .arg(QLatin1String(danos))
                         .arg(danada)});
     abrirPanel();
     ASSERT_TRUE(panel("txtEjercicio")->isVisible());

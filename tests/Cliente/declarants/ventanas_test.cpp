@@ -245,6 +245,37 @@ TEST_F(VentanasDePrueba, ADamagedProvinceCodeNeitherHidesTheListNorOpensAsAnothe
   }
 }
 
+// A declarant whose code is past 32 bits lists beside the others with no
+// code and "DAÑADO" for its province; it neither opens nor is deleted as
+// another declarant, and the others still open.
+TEST_F(VentanasDePrueba, ADeclarantCodePast32BitsIsMarkedAndNeverTakenForAnother) {
+  const Long bueno = bases.declarante("11111111H", "BUENO");
+  const Long danado = bases.declarante("22222222J", "DANADO");
+  bases.ejecutar({QStringLiteral("update T01_DECLARANTES set T01_CSDE = 4294967303 where T01_CSDE = %1").arg(danado)});
+  Habilitar();
+  for (const char* orden_ : {"mnuAbrDec", "mnuEliDec"}) {
+    SCOPED_TRACE(orden_);
+    orden(orden_);
+    frmZunoListaDeclarantes* l = frmZunoListaDeclarantes::abierta();
+    ASSERT_TRUE(l);
+    QTreeWidget* filas = lista(l->formulario(), "lsvDeclarantes");
+    EXPECT_EQ(textos(filas, 1), (QStringList{"11111111H", "22222222J"}));
+    EXPECT_EQ(textos(filas, 0)[1], "");
+    EXPECT_EQ(textos(filas, 4)[1], "DAÑADO");
+    EXPECT_EQ(mensajeMostrado([&] { ASSERT_TRUE(elegir(filas, "22222222J", 1, true)); }),
+              "El declarante seleccionado está dañado: no se puede leer su código. No se puede abrir ni eliminar.");
+    EXPECT_EQ(frmZunoListaDeclarantes::abierta(), l);
+    EXPECT_EQ(declarantes(), 2);
+    l->close();
+    QApplication::processEvents();
+  }
+  orden("mnuAbrDec");
+  ASSERT_TRUE(elegir(lista(frmZunoListaDeclarantes::abierta()->formulario(), "lsvDeclarantes"), "11111111H", 1, true));
+  QApplication::processEvents();
+  ASSERT_TRUE(frmZunoListaDeclaraciones::abierta());
+  EXPECT_EQ(gDeclarante().leer("CSDE").toLong(), bueno);
+}
+
 // One damaged declarant among good ones (a Null NIF, name, municipality,
 // street type or province, a blob for a telephone prefix): the list shows
 // every declarant, the damaged one with what can be read; opening it says

@@ -666,7 +666,7 @@ TEST(Fichero, ADeclarantChosenByTheKeysCanBeMoved) {
   delete ventana;
 }
 
-// A declarant whose NIF or name cannot be read (Null) among good ones: the
+// A declarant whose NIF, name or code cannot be read among good ones: the
 // selection offers every declarant, the damaged one with what can be read,
 // and the export leaves it out, named by what can be read of it, else by its
 // place in the list, saying which field cannot be read.
@@ -682,6 +682,11 @@ TEST(Fichero, ADeclarantThatCannotBeReadIsOfferedAndTheExportNamesItLeftOut) {
        "22222222J: no se puede leer su campo Nombre."},
       {"T01_NIF = NULL, T01_NOMB = NULL", {"", "11111111H", "33333333P"}, {"", "Declarante 1", "Declarante 3"},
        "Nº 1 de la lista: no se puede leer su campo NIF."},
+      // A code past 32 bits, by which nothing can be loaded, is never read as another code.
+      {"T01_CSDE = 4294967303",
+       {"11111111H", "22222222J", "33333333P"},
+       {"Declarante 1", "Declarante 2", "Declarante 3"},
+       "Nº 2 de la lista: no se puede leer su campo código."},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.dano);

@@ -210,13 +210,16 @@ TEST(RotuloColumna, AColumnIsNamedByItsRowAndItsPlaceOnItsPage) {
   const Caso casos[] = {
       {8, 2010, "T10_EXFIN1", 0, "Existencia final, 1ª columna"},
       {8, 2008, "T10_EXFIN6", 0, "Existencia final, 6ª columna"},
-      {9, 2010, "T11_PM_EXFIN2", 0, "Existencia final, 2ª columna"},
-      {10, 2010, "T12_PM_EXFINV1", 0, "Existencia final Volumen real, 1ª columna"},
-      {10, 2010, "T12_PPE_EXFIN1", 0, "Existencia final, 2ª columna"},
-      {10, 2010, "T12_PE_CLAVE3", 0, "Clave, 3ª columna"},
-      {11, 2010, "T13_MB_EXFIN1", 0, "Existencia final, 1ª columna"},
-      {12, std::nullopt, "T14_CE_EPIG1", 0, "Epígrafe, 1ª columna"},
-      {12, 2010, "T14_CE_EXFIN1", 1000, "Amaierako izakina, 1. zutabea"},
+      {9, 2010, "T11_PM_EXFIN2", 0, "Primeras Materias: Existencia final, 2ª columna"},
+      {9, 2010, "T11_MA_EXFIN2", 0, "Movimiento de alcohol: Existencia final, 2ª columna"},
+      {10, 2010, "T12_PM_EXFINV1", 0, "Primeras Materias: Existencia final Volumen real, 1ª columna"},
+      {10, 2010, "T12_PPE_EXFIN1", 0, "En proceso de Elab: Existencia final, 2ª columna"},
+      {10, 2010, "T12_PE_CLAVE3", 0, "Productos elaborados: Clave, 3ª columna"},
+      {10, 2010, "T12_PM_MATERIA1", 1000, "Lehengaiak: Gakoak, 1. zutabea"},
+      {11, 2010, "T13_MB_EXFIN1", 0, "Movimiento de alcohol: Existencia final, 1ª columna"},
+      {12, std::nullopt, "T14_CE_EPIG1", 0, "Cerveza elaborada en hectolitros: Epígrafe, 1ª columna"},
+      {12, 2010, "T14_CE_EXFIN1", 1000, "Elaboratutako garagardoa hektolitrotan: Amaierako izakina, 1. zutabea"},
+      {12, 2010, "T14_PM_MATERIA3", 0, "Primeras Materias: Arroz y sémola"},
       {13, 2010, "T15_EXFIN4", 0, "Existencia final, 4ª columna"},
       {14, 2010, "T16_EXFIN1", 0, "Existencia final, 1ª columna"},
       {12, 2010, "T02_PERNUM", 0, "periodo"},
@@ -232,20 +235,31 @@ TEST(RotuloColumna, AColumnIsNamedByItsRowAndItsPlaceOnItsPage) {
 }
 
 // Every stored column of every model is named by a caption of its pages,
-// in either layout; only the line numbers of the 558 raw materials, which
-// the program writes itself, show on no page.
-TEST(RotuloColumna, EveryStoredColumnAPageShowsIsNamedByItsCaption) {
+// in either layout and language, and no two columns of a model by the same
+// name: a model of several pages names the page too. The line numbers of the
+// 558 raw materials, which the program writes itself, are named by their line.
+TEST(RotuloColumna, EveryStoredColumnHasANameOfItsOwn) {
   BasesProduccion bases;
-  for (const Modelo& m : modelos) {
-    const QString prefijo = catalogo::DeTipologia(m.tipologia)->tabla.left(4);
-    for (const Long ejercicio : {2008, 2010})
-      for (const com::Campo& c : RegistroProduccionDe(m.tipologia)->datos().campos()) {
-        const QString campo = QLatin1String(c.nombre);
-        if (c.cargar < 0 || (m.tipologia == 12 && campo.startsWith(u"PM_MATERIA"))) continue;
-        const QString rotulo = RotuloColumna(m.tipologia, ejercicio, prefijo + campo);
-        EXPECT_FALSE(rotulo.contains(u'_')) << m.modelo << " " << ejercicio << " " << campo.toStdString();
+  const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
+  for (const int idioma : {0, 1000})
+    for (const Modelo& m : modelos) {
+      contexto().BaseIdioma = idioma;
+      const QString prefijo = catalogo::DeTipologia(m.tipologia)->tabla.left(4);
+      for (const Long ejercicio : {2008, 2010}) {
+        std::map<QString, QString> nombradas;  // name, column
+        for (const com::Campo& c : RegistroProduccionDe(m.tipologia)->datos().campos()) {
+          if (c.cargar < 0) continue;
+          const QString columna = prefijo + QLatin1String(c.nombre);
+          const QString rotulo = RotuloColumna(m.tipologia, ejercicio, columna);
+          const std::string donde = std::string(m.modelo) + " " + std::to_string(ejercicio) + " " +
+                                    std::to_string(idioma) + " " + columna.toStdString();
+          EXPECT_FALSE(rotulo.contains(u'_')) << donde;
+          const auto [otra, propia] = nombradas.emplace(rotulo, columna);
+          EXPECT_TRUE(propia) << donde << " is named as " << otra->second.toStdString() << ": "
+                              << rotulo.toStdString();
+        }
       }
-  }
+    }
 }
 
 }  // namespace

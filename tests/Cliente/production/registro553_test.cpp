@@ -137,6 +137,13 @@ TEST_F(Registro553, ADamagedEarlierReturnIsNamedByWhatOfItCanBeRead) {
        "La declaración 553, 2010 está dañada: no se puede leer su campo periodicidad (Null)."},
       {"T02_PERDAD = '2', T02_TIPOL = 65544", 1000,
        "553, 2010, 2. hiruhilekoa aitorpena hondatuta dago: ezin da irakurri bere tipologia eremua (65544)."},
+      // Numbers no return holds, never read as another period or year.
+      {"T02_TIPOL = 8, T02_PERNUM = '13'", 0,
+       "La declaración 553, 2010 está dañada: no se puede leer su campo periodo (13)."},
+      {"T02_PERNUM = '06', T02_PERDAD = '3'", 0,
+       "La declaración 553, 2010 está dañada: no se puede leer su campo periodicidad (3)."},
+      {"T02_PERDAD = '2', T02_EJER = 2147483647", 0,
+       "La declaración 553, 2º Trimestre está dañada: no se puede leer su campo ejercicio (2147483647)."},
   };
   const Long nueva = bases.cabecera("553", 2010, "2", "09");
   const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "BasesProduccion.h"
+#include "CatalogoModelos.h"
+#include "DeclaracionNombrada.h"
+#include "Modal.h"
 #include "production/570/cZuno570.h"
+#include "production/RotuloColumna.h"
+#include "production/frmZunoProduccion.h"
+#include "servicios/Periodos.h"
 
 namespace {
 
@@ -50,6 +56,53 @@ TEST(RegistroProduccion, APackedBlockSavesEveryColumnWithACodeOrAnAmountFromItsF
   for (const char* vacia : {"EPIG4", "EPIG6"}) EXPECT_EQ(columna(vacia).toString().trimmed(), "") << vacia;
   // The record itself keeps its columns where they were typed.
   EXPECT_EQ(r.leer("EPIG6").toString(), "B2");
+}
+
+// Every code a record holds as a 16-bit whole number, stored as a fraction
+// or past 16 bits, is never read as another code: opening its return names
+// the field and changes nothing; the next return starts empty and says why.
+TEST(RegistroProduccion, AStoredCodeNoCodeFieldHoldsIsNamedNeverReadAsAnother) {
+  BasesProduccion bases;
+  const char* celdas[] = {"70000", "12.5", "32767.4", "-32769"};
+  int k = 0;
+  for (const catalogo::Modelo* m : {catalogo::DeTipologia(9), catalogo::DeTipologia(10), catalogo::DeTipologia(11)}) {
+    cZunoProduccion& r = *RegistroProduccionDe(m->tipologia);
+    const auto abrir = [&](Long secdec, int periodo) {
+      r.setSECDEC(secdec);
+      r.InicializarDatos();
+      r.setEjercicio(2010);
+      r.setPeriodo(DameStringPeriodo(Integer(periodo), 2));
+      r.CargarDeclaracion();
+    };
+    for (const com::Campo& c : r.datos().campos()) {
+      if (c.tipo != com::Tipo::Integer || c.cargar < 0) continue;
+      const QString campo = QLatin1String(c.nombre);
+      const char* celda = celdas[k++ % std::size(celdas)];
+      const std::string donde = m->modelo.toStdString() + " " + c.nombre + " = " + celda;
+      bases.ejecutar({"delete from T02_DECLARACIONES", QStringLiteral("delete from %1").arg(m->tabla)});
+      const Long anterior = bases.cabecera(m->modelo.toLatin1().constData(), 2010, "2", "03");
+      bases.fila(m->tabla, anterior, {campo + u'=' + QLatin1String(celda)});
+      try {
+        abrir(anterior, 3);
+        ADD_FAILURE() << donde << " opens";
+      } catch (const plataforma::Error& e) {
+        const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
+        ASSERT_TRUE(d) << donde;
+        EXPECT_EQ(d->campo, RotuloColumna(m->tipologia, 2010, m->tabla.left(4) + campo)) << donde;
+        EXPECT_FALSE(d->celda.isEmpty()) << donde;
+      }
+      // The carry-over takes a block's codes together: its first column stands for them (each notice is logged).
+      if (!campo.endsWith(u'1')) continue;
+      Respuestas respuestas({1});
+      abrir(bases.cabecera(m->modelo.toLatin1().constData(), 2010, "2", "06"), 6);
+      EXPECT_EQ(r.Modo(), 2) << donde;
+      EXPECT_EQ(r.leerCampo(campo).toLong(), 0) << donde;
+      ASSERT_EQ(respuestas.textos.size(), 1) << donde;
+      EXPECT_TRUE(respuestas.textos[0].contains(RotuloColumna(m->tipologia, 2010, m->tabla.left(4) + campo)))
+          << donde << ": " << respuestas.textos[0].toStdString();
+    }
+  }
+  EXPECT_EQ(k, 34);  // the codes of 554, 555 and 557
 }
 
 }  // namespace

@@ -188,8 +188,8 @@ TEST_F(Ventana557, AStoredCodeThatIsNoNumberIsReportedByItsSentence) {
     pulsar(f.control(u"cmdAceptar"));
   });
   EXPECT_FALSE(abrir(secdec));
-  EXPECT_EQ(causa, "La declaración 557, 2010, 1º Trimestre está dañada: no se puede leer su campo Clave, 1ª columna "
-                   "(Null).");
+  EXPECT_EQ(causa, "La declaración 557, 2010, 1º Trimestre está dañada: no se puede leer su campo Primeras "
+                   "Materias: Clave, 1ª columna (Null).");
   EXPECT_TRUE(detalle.startsWith("cZunoTipologia11.CargarDeclaracion")) << detalle.toStdString();
   EXPECT_TRUE(detalle.contains("El campo T13_PM_MATERIA1 no contiene un número: Null")) << detalle.toStdString();
 }

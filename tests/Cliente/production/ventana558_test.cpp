@@ -311,11 +311,11 @@ TEST_F(Ventana558, ADamagedEarlierReturnIsToldInTheUsersWords) {
   };
   const Caso casos[] = {
       {"update T14_TIPOLOGIA12 set T14_CE_EXFIN1 = 'abc'", 0,
-       "La declaración 558, 2010, 1º Trimestre está dañada: no se puede leer su campo Existencia final, 1ª columna "
-       "(abc)."},
+       "La declaración 558, 2010, 1º Trimestre está dañada: no se puede leer su campo Cerveza elaborada en "
+       "hectolitros: Existencia final, 1ª columna (abc)."},
       {"update T14_TIPOLOGIA12 set T14_CE_EXFIN1 = 'abc'", 1000,
-       "558, 2010, 1. hiruhilekoa aitorpena hondatuta dago: ezin da irakurri bere Amaierako izakina, 1. zutabea "
-       "eremua (abc)."},
+       "558, 2010, 1. hiruhilekoa aitorpena hondatuta dago: ezin da irakurri bere Elaboratutako garagardoa "
+       "hektolitrotan: Amaierako izakina, 1. zutabea eremua (abc)."},
       {"update T02_DECLARACIONES set T02_EJER = 'x' where T02_EJER = 2010 and T02_PERNUM = '03'", 0,
        "La declaración 558, 1º Trimestre está dañada: no se puede leer su campo ejercicio (x)."},
       {"update T02_DECLARACIONES set T02_EJER = 'x' where T02_EJER = 2010 and T02_PERNUM = '03'", 1000,
@@ -359,8 +359,8 @@ TEST_F(Ventana558, ADamagedEarlierReturnIsToldInTheUsersWords) {
     pulsar(e->formulario().control(u"cmdAceptar"));
   });
   EXPECT_FALSE(abrir(anterior));
-  EXPECT_EQ(causa, "La declaración 558, 2010, 1º Trimestre está dañada: no se puede leer su campo Existencia final, "
-                   "1ª columna (abc).");
+  EXPECT_EQ(causa, "La declaración 558, 2010, 1º Trimestre está dañada: no se puede leer su campo Cerveza "
+                   "elaborada en hectolitros: Existencia final, 1ª columna (abc).");
   EXPECT_TRUE(detalles.contains("T14_CE_EXFIN1")) << detalles.toStdString();
   EXPECT_TRUE(detalles.contains("cZunoTipologia12.CargarDeclaracion")) << detalles.toStdString();
 }

@@ -235,9 +235,9 @@ TEST_F(Produccion, CodesAreWholeNumbersAndSlotsPastTheLayoutAreIgnored) {
     double guardado;
   };
   for (const Caso& c : {Caso{"cZunoTipologia9", 157, 1, 2.5, 1, 2}, Caso{"cZunoTipologia9", 157, 2, 3.5, 2, 4},
-                        Caso{"cZunoTipologia9", 157, 61, 2.5, 61, 2.5}, Caso{"cZunoTipologia10", 185, 1, 12.5, 1, 12},
+                        Caso{"cZunoTipologia9", 157, 61, 2.5, 61, 2}, Caso{"cZunoTipologia10", 185, 1, 12.5, 1, 12},
                         Caso{"cZunoTipologia10", 185, 86, 13.5, 100, 14}, Caso{"cZunoTipologia11", 163, 3, "2,5", 3, 2},
-                        Caso{"cZunoTipologia11", 163, 55, 40000, 55, 40000}, Caso{"cZunoTipologia12", 127, 1, 2.5, 1, 2.5}}) {
+                        Caso{"cZunoTipologia11", 163, 55, 3.5, 55, 4}, Caso{"cZunoTipologia12", 127, 1, 2.5, 1, 2.5}}) {
     const int pasada = c.ranuras + 9;
     guardar(c.fachada, arreglo(pasada + 1, {{0, Long(3)}, {c.ranura, c.valor}, {pasada, "no es un número"}}), true);
     EXPECT_EQ(cargar(c.fachada, 3).array()(c.cargada).toDouble(), c.guardado) << c.fachada << " " << c.ranura;
@@ -440,14 +440,14 @@ TEST_F(Produccion, ANumberCellHoldingNoNumberFailsTheLoadAndTheCarryOverNamingIt
 // a number out of range fails the load and the carry-over naming its column,
 // never read as another code.
 TEST_F(Produccion, AStoredCodeThatIsNoWholeNumberInRangeFailsTheLoadAndTheCarryOverNamingItsColumn) {
-  const std::pair<const char*, const char*> codigos[] = {{"cZunoTipologia9", "T11_PM_MATERIA1"},
-                                                        {"cZunoTipologia10", "T12_PM_MATERIA1"},
-                                                        {"cZunoTipologia10", "T12_PE_CLAVE1"},
-                                                        {"cZunoTipologia11", "T13_PM_MATERIA1"}};
+  const std::pair<const char*, const char*> codigos[] = {
+      {"cZunoTipologia9", "T11_PM_MATERIA1"},  {"cZunoTipologia9", "T11_MA_CLAVE6"},
+      {"cZunoTipologia10", "T12_PM_MATERIA1"}, {"cZunoTipologia10", "T12_PE_CLAVE1"},
+      {"cZunoTipologia11", "T13_PM_MATERIA1"}, {"cZunoTipologia11", "T13_MB_CLAVE1"}};
   for (const auto& [clase, columna] : codigos) {
     const Modelo& m = *std::find_if(modelos().begin(), modelos().end(),
                                     [&](const Modelo& x) { return qstrcmp(x.fachada, clase) == 0; });
-    for (const char* celda : {"12.5", "13.5", "2.7", "70000", "-40000", "3e9", "32768", "-32769"}) {
+    for (const char* celda : {"12.5", "13.5", "2.7", "32767.4", "70000", "-40000", "3e9", "32768", "-32769"}) {
       anteriorGuardada(m, QLatin1String(columna), celda);
       const std::string contexto = std::string(columna) + " " + celda;
       for (const Error& e : {errorDe([&] { cargar(m.fachada, 90); }),
@@ -489,6 +489,13 @@ TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
       {"a period that is no number", "T02_PERNUM = 'x1'", 0, "T02_PERNUM"},
       {"a periodicity that is no number", "T02_PERDAD = 'T'", 0, "T02_PERDAD"},
       {"a typology out of range", "T02_TIPOL = 65544", 0, "T02_TIPOL"},
+      // Numbers no return can hold: never read as another year or period.
+      {"a period past the year's", "T02_PERNUM = '13'", 0, "T02_PERNUM"},
+      {"a period 0", "T02_PERNUM = '00'", 0, "T02_PERNUM"},
+      {"a periodicity that is none", "T02_PERDAD = '3'", 0, "T02_PERDAD"},
+      {"the greatest year of 32 bits", "T02_EJER = 2147483647", 0, "T02_EJER"},
+      {"the least year of 32 bits", "T02_EJER = -2147483648", 0, "T02_EJER"},
+      {"a year past 16 bits", "T02_EJER = 32768", 0, "T02_EJER"},
       // Texts the list of returns cannot read either: wider than the column, or a blob.
       {"a period of three characters", "T02_PERNUM = '006'", 0, "T02_PERNUM"},
       {"a period in a blob", "T02_PERNUM = X'3036'", 0, "T02_PERNUM"},
@@ -530,6 +537,18 @@ TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
     ASSERT_TRUE(r.isArray()) << c.que;
     EXPECT_EQ(r.array()(0, 1).toDouble(), c.tomada) << c.que;
   }
+  // A code past 32 bits is never read as another return's: named by its cell.
+  soloLaDe100();
+  anterior553({95, 5, 2010, "2", 1, 8}, true);
+  {
+    auto db = dao::Database::abrir(mod);
+    db->execute("update T02_DECLARACIONES set T02_SECDEC = 4294967304 where T02_SECDEC = 95");
+    db->close();
+  }
+  const Error clave = errorDe([&] { existencias("cZunoTipologia8", 2010, "2", 100, 5); });
+  EXPECT_EQ(clave.number(), 3421);
+  EXPECT_TRUE(clave.description().contains("declaración 4294967304 ")) << clave.description().toStdString();
+  EXPECT_EQ(catalogo::DeclaracionNombrada::de(clave)->campo, "T02_SECDEC");
   // The return being opened without a period it can be placed by.
   auto db = dao::Database::abrir(mod);
   db->execute("update T02_DECLARACIONES set T02_PERNUM = NULL where T02_SECDEC = 100");
