@@ -176,7 +176,7 @@ QStringList frmZunoFicheroAExportar::Lineas(QStringList& excluidos) {
     const Variant& codigo = exportaciones.vBufferDtes.array()(i);
     barra->resize(fondo->width() * (i + 1) / total, barra->height());
     if (codigo.isEmpty()) {  // a code the list could not read, by which nothing can be loaded
-      excluidos << excluido(plataforma::VariantArray(0, 2), i + 1, {0, true});
+      excluidos << excluido(plataforma::VariantArray(0, 2), i + 1, {0, true, {}});
       continue;
     }
     exportaciones.DeclaranteAExportar(codigo.toLong());
