@@ -310,16 +310,14 @@ bool frmZunoDeclarante::eventFilter(QObject* objeto, QEvent* evento) {
     case QEvent::FocusOut: {
       const auto razon = static_cast<QFocusEvent*>(evento)->reason();
       if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) break;
-      const bool aCancelar = QApplication::focusWidget() == f_.control(u"picCancelar");
-      if (razon == Qt::MouseFocusReason && aCancelar) CancelarPulsado = true;
-      // Escape hands Cancelar the focus as it presses it: no look-up either.
-      const bool escapando = razon == Qt::OtherFocusReason && aCancelar;
+      if (razon == Qt::MouseFocusReason && QApplication::focusWidget() == f_.control(u"picCancelar"))
+        CancelarPulsado = true;
       if (!p) break;
       if (nombre == QLatin1String(p->lista)) {
         control->hide();
       } else if (nombre == QLatin1String(p->boton)) {
         f_.control<QLabel>(nombreDe(p->imagen))->setPixmap(ImagenMDI32(ImagenNormal));
-      } else if (!CancelarPulsado && !escapando) {
+      } else if (!CancelarPulsado) {
         manejar(p->salida, [&] { ComprobarCodigo(static_cast<QLineEdit*>(control)); });
       }
       break;
