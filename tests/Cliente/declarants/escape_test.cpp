@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -192,6 +193,36 @@ TEST_F(Teclas, SpaceAndEscapeOnAPictureButtonDoNothingAndEnterOnItsExitLeavesThe
     Habilitar_menu();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// The export's end, in both languages, Aceptar pressed by Enter or by a
+// click: the notice shows and Continuar, the one button left, has the focus,
+// so that Enter leaves the window.
+TEST_F(Teclas, AtTheExportsEndEnterPressesContinuar) {
+  for (const Integer idioma : {Integer(0), Integer(1000)})
+    for (const bool conEnter : {true, false}) {
+      SCOPED_TRACE(testing::Message() << idioma << (conEnter ? " Enter" : " click"));
+      contexto().BaseIdioma = idioma;
+      const QString fichero = contexto().CarpetaPrograma + QStringLiteral("/Declaran.txt");
+      QFile::remove(fichero);  // the file of the previous round, which the export would ask to overwrite
+      QPointer<VentanaZuno> w = ficheroAExportar();
+      ASSERT_TRUE(w);
+      QWidget* aceptar = w->formulario().control(u"picAceptar");
+      if (conEnter) {
+        aceptar->setFocus(Qt::TabFocusReason);
+        tecla(Qt::Key_Return);
+      } else {
+        pulsar(aceptar);
+      }
+      ASSERT_TRUE(w);
+      EXPECT_TRUE(w->formulario().control(u"lblAviso")->isVisible());
+      EXPECT_EQ(QApplication::focusWidget(), w->formulario().control(u"picContinuar"));
+      tecla(Qt::Key_Return);
+      EXPECT_FALSE(w);
+      EXPECT_TRUE(QFileInfo::exists(fichero));
+      Habilitar_menu();
+    }
+  contexto().BaseIdioma = 0;
 }
 
 // A pick list open in a window, by the button beside its box, and where the
