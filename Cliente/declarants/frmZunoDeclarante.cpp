@@ -271,17 +271,16 @@ void frmZunoDeclarante::AlEntrar(QWidget* control) {
   if (p && control->objectName() == QLatin1String(p->boton)) PintarBoton(*p, true);
 }
 
-// Leaving a code box looks its code up, unless the focus goes to Cancelar:
-// pressed with the mouse, or given by Escape as it presses it.
+// Leaving a code box looks its code up, unless the focus goes to Cancelar
+// pressed with the mouse.
 void frmZunoDeclarante::AlSalir(QWidget* control, Qt::FocusReason razon) {
   if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return;
-  const bool aCancelar = QApplication::focusWidget() == f_.control(u"picCancelar");
-  if (razon == Qt::MouseFocusReason && aCancelar) CancelarPulsado = true;
-  const bool escapando = razon == Qt::OtherFocusReason && aCancelar;
+  if (razon == Qt::MouseFocusReason && QApplication::focusWidget() == f_.control(u"picCancelar"))
+    CancelarPulsado = true;
   const Picker* p = pickerDe(control);
   if (!p) return;
   if (control->objectName() == QLatin1String(p->boton)) PintarBoton(*p, false);
-  else if (!CancelarPulsado && !escapando)
+  else if (!CancelarPulsado)
     manejar(p->salida, [&] { ComprobarCodigo(*p, static_cast<QLineEdit*>(control)); });
 }
 

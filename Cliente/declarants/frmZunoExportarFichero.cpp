@@ -104,10 +104,12 @@ void frmZunoFicheroAExportar::Form_Unload() {
   });
 }
 
+// At the end Continuar, the one button left, takes the keys.
 void frmZunoFicheroAExportar::Aceptar() {
   EnBaseDatos enBase;
   const bool terminado = ExportarDeclarantes();
   f_.control(u"lblAviso")->setVisible(terminado);
+  if (terminado) f_.control(u"picContinuar")->setFocus(Qt::OtherFocusReason);
 }
 
 void frmZunoFicheroAExportar::Cancelar() {

@@ -41,6 +41,9 @@ const Control disenoPreferencias[] = {
 // The option button of the language in use.
 const char16_t* opcionIdioma() { return gGeneral().fecidioma() != u"C" ? u"optEusk" : u"optCast"; }
 
+// The keys that press the focused "Actualizar ahora", as they press a push button: Enter or Space.
+bool pulsaEnlace(const QKeyEvent& tecla) { return PulsaBoton(tecla) || tecla.key() == Qt::Key_Space; }
+
 void renombrarPrincipal() {
   if (MDIZuno* mdi = MDIZuno::principal()) mdi->Anadir_captions();
 }
@@ -138,7 +141,7 @@ bool frmZunoPreferencias::event(QEvent* e) {
 
 bool frmZunoPreferencias::eventFilter(QObject* objeto, QEvent* e) {
   const bool pulsado = e->type() == QEvent::MouseButtonRelease ||
-                       (e->type() == QEvent::KeyPress && PulsaBoton(*static_cast<QKeyEvent*>(e)));
+                       (e->type() == QEvent::KeyPress && pulsaEnlace(*static_cast<QKeyEvent*>(e)));
   if (!pulsado || objeto != f_.control(u"lblActAhora")) return QDialog::eventFilter(objeto, e);
   ManejarEvento(objectName(), QStringLiteral("frmZunoPreferencias.lblActAhora_Click"), [] {
     PunteroReloj();

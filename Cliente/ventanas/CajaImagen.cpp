@@ -112,5 +112,5 @@ void CajaImagen::mostrarMarco(bool visible) {
 }
 
 bool PulsaBoton(const QKeyEvent& tecla) {
-  return tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter || tecla.key() == Qt::Key_Space;
+  return tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter;
 }

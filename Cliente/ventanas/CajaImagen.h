@@ -9,8 +9,8 @@ class QLabel;
 
 // A picture box. Used as a picture button it holds an image, a caption label
 // and a focus frame (the shapes inside it): a click on it or on what it holds,
-// or Enter or Space while it has the focus, raises `pulsado`; the focus frame shows
-// while it has the focus. Enabled it is white; disabled it is grey
+// or Enter while it has the focus, raises `pulsado` (Space and Escape do not); the
+// focus frame shows while it has the focus. Enabled it is white; disabled it is grey
 // (&HC0C0C0) with its caption dark enough to read and its picture greyed.
 class CajaImagen : public QFrame {
   Q_OBJECT
@@ -48,5 +48,5 @@ class CajaImagen : public QFrame {
   bool pulsando_ = false;
 };
 
-// Whether a key pressed on a focused button presses it: Enter or Space.
+// Whether a key pressed on a focused picture button presses it: Enter alone.
 bool PulsaBoton(const QKeyEvent& tecla);

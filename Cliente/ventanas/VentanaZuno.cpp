@@ -1,7 +1,6 @@
 #include "ventanas/VentanaZuno.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -140,35 +139,13 @@ void VentanaZuno::alPulsarPendiente(CajaImagen* caja, const QString& objeto, con
   });
 }
 
-// A click has already moved the focus to the button; a key, or a window that
-// is not active, has not: nothing is being edited in a window that is not active.
+// A click or Enter finds the focus on the button, unless the box being edited
+// kept it, which is asked again; nothing is being edited in a window that is not active.
 bool VentanaZuno::DejarEdicion(QWidget* boton) {
   QWidget* foco = QApplication::focusWidget();
   if (!foco || foco == boton || !isAncestorOf(foco)) return true;
   boton->setFocus(Qt::OtherFocusReason);
   return QApplication::focusWidget() != foco;
-}
-
-namespace {
-// The pictures of the buttons that cancel or leave a window.
-bool deSalida(const CajaImagen* boton) {
-  const std::optional<Dibujo> d = boton->dibujo();
-  return d && (*d == Dibujo::Cancelar || *d == Dibujo::Salir || *d == Dibujo::Cerrar || *d == Dibujo::Continuar);
-}
-}  // namespace
-
-// A window shows one such button at a time (a panel open in it disables the window's own).
-CajaImagen* VentanaZuno::botonSalida() const {
-  for (CajaImagen* boton : findChildren<CajaImagen*>())
-    if (deSalida(boton) && boton->isVisible() && boton->isEnabled()) return boton;
-  return nullptr;
-}
-
-// Escape that no control took presses the button, as a click does; a key held down presses it once.
-void VentanaZuno::keyPressEvent(QKeyEvent* e) {
-  CajaImagen* salida = e->matches(QKeySequence::Cancel) && !e->isAutoRepeat() ? botonSalida() : nullptr;
-  if (salida) emit salida->pulsado();
-  else QWidget::keyPressEvent(e);
 }
 
 bool VentanaZuno::DescartarCambios() {

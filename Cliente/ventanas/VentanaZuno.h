@@ -38,10 +38,10 @@ void Manejar(const QString& ventana, const QString& objeto, const char* procedim
 // the pending action of a record window (a button's action runs once the box
 // being edited has been left), the question before unsaved changes are
 // dropped, whichever way the window closes, and the refusal of a second
-// action, or of a close, while an action is in the database. Escape presses
-// the button that cancels or leaves the window, unless the control with the
-// focus takes it (an open pick list closes first); the main window's menus
-// are shut from the window's show, and again each time it becomes active.
+// action, or of a close, while an action is in the database. The main
+// window's menus are shut from the window's show, and again each time it
+// becomes active. No key closes the window: its buttons take Enter, and
+// Escape is left to the control with the focus (an open pick list hides).
 class VentanaZuno : public QWidget {
   Q_OBJECT
  public:
@@ -128,14 +128,11 @@ class VentanaZuno : public QWidget {
   virtual void Form_Activate() {}
 
   void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
   Formulario f_;
 
  private:
   void Enfocar();
-  // The button Escape presses, shown and enabled, or nullptr.
-  CajaImagen* botonSalida() const;
   // Leaves the box being edited for the button pressed; false when the box kept the focus.
   bool DejarEdicion(QWidget* boton);
 

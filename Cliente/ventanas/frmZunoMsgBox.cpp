@@ -98,22 +98,10 @@ void frmZunoMsgBox::Cancelar() {
   PunteroNormal();
 }
 
-// Enter on a button presses it (the button takes the key itself); Enter
-// elsewhere presses Aceptar, the default button. Escape presses Cancelar, or
-// Aceptar when it stands alone.
+// The window closes through its buttons alone: Escape answers nothing.
 void frmZunoMsgBox::keyPressEvent(QKeyEvent* e) {
-  switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      Aceptar();
-      break;
-    case Qt::Key_Escape:
-      if (f_.control(u"picCancelar")->isVisible()) Cancelar();
-      else Aceptar();
-      break;
-    default:
-      QDialog::keyPressEvent(e);
-  }
+  if (e->key() == Qt::Key_Escape) e->accept();
+  else QDialog::keyPressEvent(e);
 }
 
 void frmZunoMsgBox::closeEvent(QCloseEvent* e) {

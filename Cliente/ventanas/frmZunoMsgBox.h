@@ -11,8 +11,8 @@
 // Aceptar and 2 for Cancelar, also left in RespuestaMensaje.
 Integer Mensaje(const QString& texto, const QString& titulo, bool soloAceptar);
 
-// The message box's window: it closes through its buttons, by the mouse or
-// the keyboard (Tab moves between them, Enter and Escape answer). A text that
+// The message box's window: it closes through its buttons alone, by the mouse
+// or the keyboard (Tab moves between them, Enter answers; Escape does not). A text that
 // does not fit its box shows whole: the window grows, up to the screen's
 // height, and the text scrolls beyond.
 class frmZunoMsgBox : public QDialog {

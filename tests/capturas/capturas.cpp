@@ -1,7 +1,7 @@
 // Starts the program on a copy of its folder holding three declarants and
 // their returns, and saves what the user sees, as PNG files in the folder
 // given: the main window, a declarant, the list of returns with the
-// new-return panel open, the return windows of models 562 and 563 and the
+// new-return panel open (and with the excise-code type chosen), the return windows of models 562 and 563 and the
 // four of model 560 (before 2009, 2009 to 2013, 2014, from 2015) and those
 // of models 561 and 566 with an amount typed, that of model 581 with a tax line and a deduction picked,
 // that of model 582 with a line picked and its administration list open,
@@ -164,6 +164,12 @@ class Capturas {
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picNueva");
     guardar(mdi, "declaraciones");
     listaAbierta(mdi, frmZunoListaDeclaraciones::abierta(), u"picModelo", "lsvModelo", "declaraciones-lista");
+    pulsar(frmZunoListaDeclaraciones::abierta(), u"picCAE");
+    if (auto* tipos = frmZunoListaDeclaraciones::abierta()->findChild<QTreeWidget*>(QStringLiteral("lsvCAE"))) {
+      tipos->setCurrentItem(tipos->topLevelItem(tipos->topLevelItemCount() - 1));  // "CODIGO CAE - CIE"
+      QTest::keyClick(tipos, Qt::Key_Return);
+    }
+    guardar(mdi, "declaraciones-cae");
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picCerrar");
     const Ventana ventanas[] = {
         {"562", 2016, "frmZuno562", "cnuBL562_1", "modelo562"},

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Formulario.h"
@@ -30,6 +31,16 @@ int anchoTexto(const QAbstractButton* b) {
   int ancho = b->style()->subElementRect(zona, &opcion, b).width();
   if (!b->icon().isNull()) ancho -= b->iconSize().width() + 4;
   return ancho;
+}
+
+// The room a box leaves for its text: its contents less the margins the box keeps (2 pixels each side).
+int anchoTexto(const QLineEdit* caja) {
+  QStyleOptionFrame opcion;
+  opcion.initFrom(caja);
+  opcion.rect = caja->contentsRect();
+  opcion.lineWidth = caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, caja) : 0;
+  const QRect zona = caja->style()->subElementRect(QStyle::SE_LineEditContents, &opcion, caja);
+  return zona.marginsRemoved(caja->textMargins()).width() - 2 * 2;
 }
 
 class Revision {
@@ -70,6 +81,7 @@ class Revision {
     else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) revisarBoton(b);
     else if (const auto* caja = qobject_cast<const CajaImagen*>(w)) revisarCaja(caja);
     else if (const auto* g = qobject_cast<const QGroupBox*>(w)) revisarMarco(g);
+    else if (const auto* caja = qobject_cast<const QLineEdit*>(w)) revisarCaja(caja);
   }
 
   void revisarEtiqueta(const QLabel* l) {
@@ -102,6 +114,14 @@ class Revision {
       muestra = muestra || (l->isVisibleTo(ventana_) && (!l->pixmap().isNull() || !l->text().isEmpty()));
     if (!muestra) anotar(caja, QStringLiteral("shows neither a caption nor a picture"));
     if (caja->ayuda().isEmpty()) anotar(caja, QStringLiteral("has no tooltip"));
+  }
+
+  // A box the user does not type into shows what it holds whole.
+  void revisarCaja(const QLineEdit* caja) {
+    if (!caja->isReadOnly() || caja->text().isEmpty()) return;
+    const int ocupa = caja->fontMetrics().horizontalAdvance(caja->text());
+    if (ocupa > anchoTexto(caja))
+      anotar(caja, QStringLiteral("\"%1\" needs %2 and has %3").arg(caja->text()).arg(ocupa).arg(anchoTexto(caja)));
   }
 
   void revisarMarco(const QGroupBox* g) {

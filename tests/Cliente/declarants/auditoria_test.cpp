@@ -133,6 +133,14 @@ const Apertura aperturas[] = {
     {"ctrNuevaDeclaracion", [](Auditoria& a, const Revisar& r) { Auditoria::y_cerrar(a.panel(nullptr, nullptr), r); }},
     {"ctrNuevaDeclaracion (581)",
      [](Auditoria& a, const Revisar& r) { Auditoria::y_cerrar(a.panel("2013", "581"), r); }},
+    {"ctrNuevaDeclaracion (561, CODIGO CAE - CIE)",
+     [](Auditoria& a, const Revisar& r) {
+       frmZunoListaDeclaraciones* w = a.panel("2013", "561");
+       auto* p = w->findChild<QWidget*>(QStringLiteral("ctrNuevaDeclaracion"));
+       pulsar(p->findChild<QWidget*>(QStringLiteral("picCAE")));
+       elegir(p->findChild<QTreeWidget*>(QStringLiteral("lsvCAE")), QStringLiteral("CODIGO CAE - CIE"));
+       Auditoria::y_cerrar(w, r);
+     }},
     {"ctrNuevaDeclaracion (553)",
      [](Auditoria& a, const Revisar& r) { Auditoria::y_cerrar(a.panel("2013", "553"), r); }},
     {"frmZunoImpDeclarantes",

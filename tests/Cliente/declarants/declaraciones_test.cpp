@@ -130,7 +130,7 @@ TEST_F(ListaDePrueba, InBasqueTheEditButtonAndTheExciseCodeCaptionsAreBasque) {
   QTreeWidget* l = lista(w);
   const auto caption = [&w](const char16_t* nombre) { return w->formulario().control<QLabel>(QStringView(nombre))->text(); };
   elegir(l, "553", 4);
-  EXPECT_EQ(caption(u"lblEdCAE"), "Edit. establ.");
+  EXPECT_EQ(caption(u"lblEdCAE"), "Ed. Establ.");
   elegir(l, "561", 4);
   EXPECT_EQ(caption(u"lblEdCAE"), "Editatu JEK");
   pulsar(control(w, u"picEdCAE"));

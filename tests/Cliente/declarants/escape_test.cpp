@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include "AbrirDesdeLista.h"
 #include "BasesAutoliquidacion.h"
 #include "Modal.h"
+#include "Teclas.h"
 #include "Usuario.h"
 #include "declarants/frmZunoDeclarante.h"
 #include "declarants/frmZunoExportar.h"
@@ -33,12 +35,12 @@ const QString Pregunta = QStringLiteral("Si cierra el formulario perderá los ca
 
 // The keys as the user has them: each goes to the main window, which hands it
 // to the control holding the focus.
-struct Escape : ::testing::Test {
+struct Teclas : ::testing::Test {
   BasesAutoliquidacion bases;
   MDIZuno principal;
   Long secdec = bases.cabecera("561", 2010, "2", "03");
 
-  Escape() {
+  Teclas() {
     bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_NESTAB = ' ', T02_DIRESTAB = ' '")});
     principal.show();
     principal.activateWindow();  // a desktop without a window manager activates no window by itself
@@ -78,71 +80,72 @@ struct Escape : ::testing::Test {
 };
 
 // A kind of window: how it opens, a change a user makes in it (none: it
-// holds nothing to lose), and what shows once it is gone.
+// holds nothing to lose), the button that leaves it, and what shows once it is gone.
 struct Caso {
   const char* nombre;
-  std::function<VentanaZuno*(Escape&)> abrir;
-  std::function<void(Escape&, VentanaZuno*)> cambiar;
+  std::function<VentanaZuno*(Teclas&)> abrir;
+  std::function<void(Teclas&, VentanaZuno*)> cambiar;
+  const char16_t* salida;
   bool vuelveALista;  // else the main window with its menus open
 };
 
 const Caso casos[] = {
     {"declarante",
-     [](Escape& e) -> VentanaZuno* {
+     [](Teclas& e) -> VentanaZuno* {
        e.orden("mnuNuedec");
        return frmZunoDeclarante::abierta();
      },
-     [](Escape& e, VentanaZuno*) { e.teclear("22222222j"); }, false},
+     [](Teclas& e, VentanaZuno*) { e.teclear("22222222j"); }, u"picCancelar", false},
     {"abrir declarante",
-     [](Escape& e) -> VentanaZuno* {
+     [](Teclas& e) -> VentanaZuno* {
        e.orden("mnuAbrDec");
        return frmZunoListaDeclarantes::abierta();
      },
-     nullptr, false},
+     nullptr, u"picCancelar", false},
     {"borrar declarante",
-     [](Escape& e) -> VentanaZuno* {
+     [](Teclas& e) -> VentanaZuno* {
        e.orden("mnuEliDec");
        return frmZunoListaDeclarantes::abierta();
      },
-     nullptr, false},
+     nullptr, u"picCancelar", false},
     {"lista de declaraciones",
-     [](Escape& e) -> VentanaZuno* {
+     [](Teclas& e) -> VentanaZuno* {
        e.orden("d1");
        return frmZunoListaDeclaraciones::abierta();
      },
-     nullptr, false},
+     nullptr, u"picAtras", false},
     // An amount typed and not yet left is a change.
     {"declaración",
-     [](Escape& e) { return e.declaracion(); },
-     [](Escape& e, VentanaZuno* w) {
+     [](Teclas& e) { return e.declaracion(); },
+     [](Teclas& e, VentanaZuno* w) {
        pulsar(w->formulario().control(u"cnuCuota561_8"));
        e.teclear("5");
      },
-     true},
+     u"picCancelar", true},
     {"exportar",
-     [](Escape& e) -> VentanaZuno* {
+     [](Teclas& e) -> VentanaZuno* {
        e.orden("mnuExport");
        return VentanaZuno::abierta<frmZunoExpDeclarantes>();
      },
-     nullptr, false},
-    {"fichero a exportar", [](Escape& e) { return e.ficheroAExportar(); }, nullptr, false},
+     nullptr, u"picCancelar", false},
+    {"fichero a exportar", [](Teclas& e) { return e.ficheroAExportar(); }, nullptr, u"picCancelar", false},
     {"fichero exportado",
-     [](Escape& e) {
+     [](Teclas& e) {
        VentanaZuno* w = e.ficheroAExportar();
        if (!w) return w;
        pulsar(w->formulario().control(u"picAceptar"));
        EXPECT_TRUE(w->formulario().control(u"lblAviso")->isVisible());  // "Proceso finalizado"
        return w;
      },
-     nullptr, false},
+     nullptr, u"picContinuar", false},
     {"importar",
-     [](Escape& e) -> VentanaZuno* {
+     [](Teclas& e) -> VentanaZuno* {
        e.orden("mnuImportDec");
        return VentanaZuno::abierta<frmZunoImpDeclarantes>();
      },
-     nullptr, false},
+     nullptr, u"picCancelar", false},
     {"importado",
-     [](Escape& e) -> VentanaZuno* {
+     [](Teclas& e) -> VentanaZuno* {
        QFile fichero(contexto().CarpetaPrograma + QStringLiteral("/Declaran.txt"));
        EXPECT_TRUE(fichero.open(QIODevice::WriteOnly));
        fichero.write("una linea corta\r\n");
@@ -152,28 +155,36 @@ const Caso casos[] = {
        if (w) pulsar(w->formulario().control(u"picAceptar"));
        return w;
      },
-     nullptr, false},
+     nullptr, u"picContinuar", false},
 };
 
-// Escape does what the window's Cancelar or Salir does: it leaves the window,
-// asking first where it holds changes; the main window's menus stay shut
-// from the window's opening until it is gone.
-TEST_F(Escape, EscapeLeavesEveryWindowAsItsCancelOrExitDoesAndTheMenusStayShutMeanwhile) {
+// Space and Escape on any picture button of a window do nothing, changes
+// held or not: no window closes and nothing asks. Enter on the button that
+// leaves it does what its click does, asking first where the window holds
+// changes; the main window's menus stay shut from the window's opening until it is gone.
+TEST_F(Teclas, SpaceAndEscapeOnAPictureButtonDoNothingAndEnterOnItsExitLeavesTheWindow) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     QPointer<VentanaZuno> w = c.abrir(*this);
     ASSERT_TRUE(w);
     EXPECT_FALSE(menuDeclarante());
+    if (c.cambiar) c.cambiar(*this, w);
+    {
+      SinModales sinModales;
+      EXPECT_EQ(BotonesQueActuanSinEnter(w, [this](Qt::Key k) { tecla(k); }), QStringList());
+    }
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(menuDeclarante());
+    w->formulario().control(QStringView(c.salida))->setFocus(Qt::TabFocusReason);
     if (c.cambiar) {
-      c.cambiar(*this, w);
       Respuestas quedarse({2});
-      tecla(Qt::Key_Escape);
+      tecla(Qt::Key_Return);
       EXPECT_EQ(quedarse.textos, QStringList{Pregunta});
       ASSERT_TRUE(w);
       EXPECT_FALSE(menuDeclarante());
     }
     Respuestas salir(c.cambiar ? QList<int>{1} : QList<int>{});
-    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_Return);
     EXPECT_EQ(salir.textos, c.cambiar ? QStringList{Pregunta} : QStringList{});
     EXPECT_FALSE(w);
     EXPECT_EQ(listaDeclaraciones(), c.vuelveALista);
@@ -184,17 +195,48 @@ TEST_F(Escape, EscapeLeavesEveryWindowAsItsCancelOrExitDoesAndTheMenusStayShutMe
   }
 }
 
-// A pick list open in a window, by the button beside its box; `panel`: it is
-// the new-return panel's, which the next Escape closes before the window.
+// The export's end, in both languages, Aceptar pressed by Enter or by a
+// click: the notice shows and Continuar, the one button left, has the focus,
+// so that Enter leaves the window.
+TEST_F(Teclas, AtTheExportsEndEnterPressesContinuar) {
+  for (const Integer idioma : {Integer(0), Integer(1000)})
+    for (const bool conEnter : {true, false}) {
+      SCOPED_TRACE(testing::Message() << idioma << (conEnter ? " Enter" : " click"));
+      contexto().BaseIdioma = idioma;
+      const QString fichero = contexto().CarpetaPrograma + QStringLiteral("/Declaran.txt");
+      QFile::remove(fichero);  // the file of the previous round, which the export would ask to overwrite
+      QPointer<VentanaZuno> w = ficheroAExportar();
+      ASSERT_TRUE(w);
+      QWidget* aceptar = w->formulario().control(u"picAceptar");
+      if (conEnter) {
+        aceptar->setFocus(Qt::TabFocusReason);
+        tecla(Qt::Key_Return);
+      } else {
+        pulsar(aceptar);
+      }
+      ASSERT_TRUE(w);
+      EXPECT_TRUE(w->formulario().control(u"lblAviso")->isVisible());
+      EXPECT_EQ(QApplication::focusWidget(), w->formulario().control(u"picContinuar"));
+      tecla(Qt::Key_Return);
+      EXPECT_FALSE(w);
+      EXPECT_TRUE(QFileInfo::exists(fichero));
+      Habilitar_menu();
+    }
+  contexto().BaseIdioma = 0;
+}
+
+// A pick list open in a window, by the button beside its box, and where the
+// focus goes when Escape hides it; `panel`: it is the new-return panel's.
 struct Lista {
   const char* nombre;
-  std::function<VentanaZuno*(Escape&)> abrir;
+  std::function<VentanaZuno*(Teclas&)> abrir;
   const char* boton;
   const char* lista;
+  const char* foco;
   bool panel;
 };
 
-VentanaZuno* panel(Escape& e, const char* boton) {
+VentanaZuno* panel(Teclas& e, const char* boton) {
   e.orden("d1");
   frmZunoListaDeclaraciones* l = frmZunoListaDeclaraciones::abierta();
   if (l) pulsar(l->formulario().control(QString::fromLatin1(boton)));
@@ -203,18 +245,22 @@ VentanaZuno* panel(Escape& e, const char* boton) {
 
 const Lista listas[] = {
     {"provincias del declarante",
-     [](Escape& e) -> VentanaZuno* {
+     [](Teclas& e) -> VentanaZuno* {
        e.orden("mnuNuedec");
        return frmZunoDeclarante::abierta();
      },
-     "picProvin", "lsvProvin", false},
+     "picProvin", "lsvProvin", "txtProvin", false},
     {"epígrafes de la declaración",
-     [](Escape& e) { return e.declaracion(); }, "picEpi1", "lsvEpigrafes", false},
-    {"modelos de la nueva declaración", [](Escape& e) { return panel(e, "picNueva"); }, "picModelo", "lsvModelo", true},
-    {"tipos de CAE de una declaración", [](Escape& e) { return panel(e, "picEdCAE"); }, "picCAE", "lsvCAE", true},
+     [](Teclas& e) { return e.declaracion(); }, "picEpi1", "lsvEpigrafes", "picEpi1", false},
+    {"modelos de la nueva declaración", [](Teclas& e) { return panel(e, "picNueva"); }, "picModelo", "lsvModelo",
+     "picModelo", true},
+    {"tipos de CAE de una declaración", [](Teclas& e) { return panel(e, "picEdCAE"); }, "picCAE", "lsvCAE", "picCAE",
+     true},
 };
 
-TEST_F(Escape, AnOpenPickListClosesFirstThenThePanelThenTheWindow) {
+// Escape in an open pick list hides it and nothing more; a second Escape
+// closes nothing, neither the new-return panel nor the window.
+TEST_F(Teclas, EscapeHidesAnOpenPickListAndClosesNoPanelNorWindow) {
   for (const Lista& c : listas) {
     SCOPED_TRACE(c.nombre);
     SinModales sinModales;
@@ -223,40 +269,42 @@ TEST_F(Escape, AnOpenPickListClosesFirstThenThePanelThenTheWindow) {
     auto* boton = w->findChild<QWidget*>(QString::fromLatin1(c.boton));
     auto* lista = w->findChild<QTreeWidget*>(QString::fromLatin1(c.lista));
     ASSERT_TRUE(boton && lista);
+    tecla(Qt::Key_Escape);  // with the focus where the window opened it
+    ASSERT_TRUE(w);
     pulsar(boton);
     ASSERT_TRUE(lista->isVisible());
     ASSERT_EQ(QApplication::focusWidget(), lista);
     tecla(Qt::Key_Escape);
     EXPECT_FALSE(lista->isVisible());
     ASSERT_TRUE(w);
-    if (c.panel) {
-      QWidget* cerrar = w->findChild<QWidget*>(QStringLiteral("picCerrar"));
-      ASSERT_TRUE(cerrar->isVisible());
-      tecla(Qt::Key_Escape);
-      ASSERT_TRUE(w);
-      EXPECT_FALSE(cerrar->isVisible());
-      EXPECT_EQ(QApplication::focusWidget(), w->formulario().control(u"lsvDeclaraciones"));
-    }
+    EXPECT_EQ(QApplication::focusWidget(), w->findChild<QWidget*>(QString::fromLatin1(c.foco)));
+    const QStringList antes = Estado(w);
     tecla(Qt::Key_Escape);
-    EXPECT_FALSE(w);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(Estado(w), antes);
+    const QWidget* cerrar = w->findChild<QWidget*>(QStringLiteral("picCerrar"));
+    EXPECT_EQ(cerrar && cerrar->isVisible(), c.panel);
+    w->Descargar();
     if (frmZunoListaDeclaraciones* l = frmZunoListaDeclaraciones::abierta()) l->Descargar();
     Habilitar_menu();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 
-// As a click on Cancelar, Escape leaves a half-typed code without its look-up: no pick list opens.
-TEST_F(Escape, EscapeLeavesAHalfTypedCodeOpeningNoPickList) {
+// Escape in a half-typed code box does nothing: no question, no look-up, no pick list.
+TEST_F(Teclas, EscapeInAHalfTypedCodeDoesNothing) {
+  SinModales sinModales;
   orden("mnuNuedec");
   frmZunoDeclarante* w = frmZunoDeclarante::abierta();
   ASSERT_TRUE(w);
   auto* provincia = w->formulario().control<QLineEdit>(u"txtProvin");
   pulsar(provincia);
   escribir(provincia, "99");
-  Respuestas quedarse({2});
+  const QStringList antes = Estado(w);
   tecla(Qt::Key_Escape);
-  EXPECT_EQ(quedarse.textos, QStringList{Pregunta});
   ASSERT_EQ(frmZunoDeclarante::abierta(), w);
+  EXPECT_EQ(QApplication::focusWidget(), provincia);
+  EXPECT_EQ(Estado(w), antes);
   EXPECT_FALSE(w->formulario().control(u"lsvProvin")->isVisible());
   EXPECT_EQ(provincia->text(), "99");
 }

@@ -45,8 +45,8 @@ struct Teclado : VentanaDePrueba {
 
 // Typed into the box that has the focus as the window opens (or, in 2014,
 // into the line-3 base, clicked), a base opens lines B; Alt+A (Aceptar) or
-// Alt+C (Cancelar) then leave the focus on their button, and Enter or Space
-// presses it at once.
+// Alt+C (Cancelar) then leave the focus on their button, where Space and
+// Escape do nothing and Enter presses it at once.
 TEST_F(Teclado, ABaseLeftByAnAccessKeyLeavesTheFocusOnItsButton) {
   struct Caso {
     int ejercicio;
@@ -54,14 +54,13 @@ TEST_F(Teclado, ABaseLeftByAnAccessKeyLeavesTheFocusOnItsButton) {
     const char* base;
     const char* columna;
     Qt::Key acceso;
-    Qt::Key pulsacion;
   };
-  for (const Caso c : {Caso{2008, "12", "cnuBL560_1", "T03_BASEIMP", Qt::Key_A, Qt::Key_Return},
-                       {2014, "03", "cnuBL560_1", "T03_BASEIMP", Qt::Key_A, Qt::Key_Space},
-                       {2014, "03", "cnuBL560_1_3", "T03_BASEIMP3", Qt::Key_A, Qt::Key_Return},
-                       {2008, "12", "cnuBL560_1", "T03_BASEIMP", Qt::Key_C, Qt::Key_Return},
-                       {2014, "03", "cnuBL560_1", "T03_BASEIMP", Qt::Key_C, Qt::Key_Return},
-                       {2014, "03", "cnuBL560_1_3", "T03_BASEIMP3", Qt::Key_C, Qt::Key_Return}}) {
+  for (const Caso c : {Caso{2008, "12", "cnuBL560_1", "T03_BASEIMP", Qt::Key_A},
+                       {2014, "03", "cnuBL560_1", "T03_BASEIMP", Qt::Key_A},
+                       {2014, "03", "cnuBL560_1_3", "T03_BASEIMP3", Qt::Key_A},
+                       {2008, "12", "cnuBL560_1", "T03_BASEIMP", Qt::Key_C},
+                       {2014, "03", "cnuBL560_1", "T03_BASEIMP", Qt::Key_C},
+                       {2014, "03", "cnuBL560_1_3", "T03_BASEIMP3", Qt::Key_C}}) {
     const std::string donde =
         std::to_string(c.ejercicio) + " " + c.base + (c.acceso == Qt::Key_A ? " Alt+A" : " Alt+C");
     const Long secdec = bases.cabecera("560", c.ejercicio, "2", c.periodo);
@@ -72,9 +71,16 @@ TEST_F(Teclado, ABaseLeftByAnAccessKeyLeavesTheFocusOnItsButton) {
     teclear("1000");
     tecla(c.acceso, Qt::AltModifier);
     EXPECT_TRUE(control(w, "cnuBL560_2")->isEnabled()) << donde;
-    EXPECT_EQ(foco(), c.acceso == Qt::Key_A ? "picGuardar" : "picCancelar") << donde;
+    const char* boton = c.acceso == Qt::Key_A ? "picGuardar" : "picCancelar";
+    EXPECT_EQ(foco(), boton) << donde;
     Respuestas respuestas({1});
-    tecla(c.pulsacion);
+    for (Qt::Key nada : {Qt::Key_Space, Qt::Key_Escape}) {
+      tecla(nada);
+      ASSERT_TRUE(abierta()) << donde;
+      EXPECT_EQ(foco(), boton) << donde;
+    }
+    EXPECT_EQ(respuestas.textos, QStringList()) << donde;
+    tecla(Qt::Key_Return);
     EXPECT_FALSE(abierta()) << donde;
     if (c.acceso == Qt::Key_A) {
       EXPECT_EQ(respuestas.textos, QStringList()) << donde;

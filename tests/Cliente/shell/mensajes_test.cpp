@@ -65,7 +65,9 @@ void tecla(QWidget* ventana, Qt::Key k) {
   QTest::keyClick(ventana->focusWidget() ? ventana->focusWidget() : ventana, k);
 }
 
-TEST(Mensaje, TheKeyboardMovesBetweenTheButtonsAndAnswersWithoutTouchingTheText) {
+// Tab moves between the buttons and Enter answers on the focused one; Escape
+// and Space on a button answer nothing, and the box stays open.
+TEST(Mensaje, TheKeyboardMovesBetweenTheButtonsAndOnlyEnterAnswersWithoutTouchingTheText) {
   struct Caso {
     bool soloAceptar;
     std::vector<Qt::Key> teclas;
@@ -75,9 +77,10 @@ TEST(Mensaje, TheKeyboardMovesBetweenTheButtonsAndAnswersWithoutTouchingTheText)
       {false, {Qt::Key_Tab, Qt::Key_Return}, 2},
       {false, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Enter}, 1},
       {false, {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return}, 1},
-      {false, {Qt::Key_Escape}, 2},
+      {false, {Qt::Key_Escape, Qt::Key_Space, Qt::Key_Return}, 1},
+      {false, {Qt::Key_Tab, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Return}, 2},
       {true, {Qt::Key_Tab, Qt::Key_Return}, 1},
-      {true, {Qt::Key_Escape}, 1},
+      {true, {Qt::Key_Escape, Qt::Key_Space, Qt::Key_Return}, 1},
   };
   for (const Caso& c : casos) {
     bool abierta = false;

@@ -4,16 +4,19 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "AbrirDesdeLista.h"
 #include "BasesAutoliquidacion.h"
 #include "CatalogoModelos.h"
 #include "Modal.h"
+#include "Teclas.h"
 #include "production/frmZunoProduccion.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
@@ -79,6 +82,35 @@ struct PantallaPequena : ::testing::Test {
                                                                        sitio.height() > zona.height()));
   }
 
+  // Each return window of the cases as it opens, each page of a production
+  // return in turn, handed to `revisar` with what it is.
+  void cadaVista(const std::function<void(VentanaZuno*, const std::string&)>& revisar) {
+    for (const Caso& c : casos) {
+      const std::string que = std::string(c.modelo) + " " + std::to_string(c.ejercicio);
+      QPointer<VentanaZuno> w = abrir(c);
+      ASSERT_TRUE(w) << que;
+      if (auto* produccion = qobject_cast<frmZunoProduccion*>(w.data())) {
+        const Long tipologia = catalogo::Diseno(QLatin1String(c.modelo), c.ejercicio)->tipologia;
+        std::vector<const DisenoPagina*> vistas;
+        for (int pagina = 0; pagina < PaginasComoMucho && w; ++pagina) {
+          const DisenoPagina* d = PaginaDe(tipologia, pagina, c.ejercicio);
+          if (!d || std::find(vistas.begin(), vistas.end(), d) != vistas.end()) continue;
+          vistas.push_back(d);
+          produccion->InsertarControl(tipologia, pagina);
+          QApplication::processEvents();
+          revisar(w, que + " page " + std::to_string(pagina));
+        }
+        EXPECT_FALSE(vistas.empty()) << que;
+      } else {
+        revisar(w, que);
+      }
+      ASSERT_TRUE(w) << que;
+      w->Descargar();
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+
   // The window lies inside the area, and each control it shows stands inside
   // what holds it and shows, or comes into sight as the frame scrolls to it.
   void alcanzable(VentanaZuno* w, const std::string& que) {
@@ -114,32 +146,29 @@ TEST_F(PantallaPequena, TheMainWindowIsMaximizedWithinTheScreen) {
 }
 
 TEST_F(PantallaPequena, EveryReturnWindowAndPageIsReachable) {
-  for (const Caso& c : casos) {
-    const std::string que = std::string(c.modelo) + " " + std::to_string(c.ejercicio);
-    VentanaZuno* w = abrir(c);
-    ASSERT_TRUE(w) << que;
+  cadaVista([this](VentanaZuno* w, const std::string& que) {
     EXPECT_EQ(desplazable(w)->verticalScrollBar()->value(), 0) << que << ": opens on its first row";
-    if (auto* produccion = qobject_cast<frmZunoProduccion*>(w)) {
+    if (qobject_cast<frmZunoProduccion*>(w)) {
       EXPECT_TRUE(w->marco()->isMaximized()) << que;
       EXPECT_TRUE(seVe(w, w->formulario().control(u"lblDNI"))) << que << ": the NIF row shows";
-      const Long tipologia = catalogo::Diseno(QLatin1String(c.modelo), c.ejercicio)->tipologia;
-      std::vector<const DisenoPagina*> vistas;
-      for (int pagina = 0; pagina < PaginasComoMucho; ++pagina) {
-        const DisenoPagina* d = PaginaDe(tipologia, pagina, c.ejercicio);
-        if (!d || std::find(vistas.begin(), vistas.end(), d) != vistas.end()) continue;
-        vistas.push_back(d);
-        produccion->InsertarControl(tipologia, pagina);
-        QApplication::processEvents();
-        alcanzable(w, que + " page " + std::to_string(pagina));
-      }
-      EXPECT_FALSE(vistas.empty()) << que;
-    } else {
-      alcanzable(w, que);
     }
-    w->Descargar();
+    alcanzable(w, que);
+  });
+}
+
+// On every return window and page, Space and Escape on any picture button
+// do nothing: nothing opens, changes or closes, and nothing asks.
+TEST_F(PantallaPequena, SpaceAndEscapeOnThePictureButtonsOfEveryReturnWindowAndPageDoNothing) {
+  principal.activateWindow();  // a desktop without a window manager activates no window by itself
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+  const auto tecla = [this](Qt::Key k) {
+    QTest::keyClick(principal.windowHandle(), k);
     QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  };
+  cadaVista([&](VentanaZuno* w, const std::string& que) {
+    EXPECT_GE(BotonesConFoco(w).size(), 2) << que;  // Save and Cancel at least
+    EXPECT_EQ(BotonesQueActuanSinEnter(w, tecla), QStringList()) << que;
+  });
 }
 
 // A page that comes in by its button, however far the window was scrolled,
