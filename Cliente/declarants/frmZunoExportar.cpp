@@ -10,8 +10,6 @@
 #include "declarants/FilaDeclaracion.h"
 #include "declarants/frmZunoExportarFichero.h"
 #include "servicios/Cadenas.h"
-#include "shell/GeneralZuno.h"
-#include "shell/MDIZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Listas.h"
@@ -221,6 +219,7 @@ void frmZunoExpDeclarantes::Aceptar() {
   for (int i = 0; i < destino->topLevelItemCount(); ++i)
     codigos(i) = Variant(destino->topLevelItem(i)->text(0)).toLong();
   gExportaciones().vBufferDtes = codigos;
+  Relevo relevo;
   Descargar();
   QApplication::processEvents();
   frmZunoFicheroAExportar::Abrir();
@@ -229,7 +228,6 @@ void frmZunoExpDeclarantes::Aceptar() {
 void frmZunoExpDeclarantes::Cancelar() {
   EnBaseDatos enBase;
   Descargar();
-  Habilitar_menu();
 }
 
 void frmZunoExpDeclarantes::Activar() {

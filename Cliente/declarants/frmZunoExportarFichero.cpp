@@ -11,7 +11,6 @@
 #include "declarants/cZunoDeclarante.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
-#include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Errores.h"
@@ -93,10 +92,7 @@ void frmZunoFicheroAExportar::volverAlInicio() {
 }
 
 void frmZunoFicheroAExportar::Form_Unload() {
-  manejar("Form_Unload", [] {
-    gDeclarante().InicializaDatos();
-    Habilitar_menu();
-  });
+  manejar("Form_Unload", [] { gDeclarante().InicializaDatos(); });
 }
 
 void frmZunoFicheroAExportar::Aceptar() {

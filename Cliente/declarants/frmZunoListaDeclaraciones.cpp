@@ -118,8 +118,7 @@ frmZunoListaDeclaraciones* frmZunoListaDeclaraciones::Abrir() {
 }
 
 void frmZunoListaDeclaraciones::Volver() {
-  if (FinPrograma::activo()) Habilitar_menu();
-  else Abrir();
+  if (!FinPrograma::activo()) Abrir();
 }
 
 frmZunoListaDeclaraciones::frmZunoListaDeclaraciones()
@@ -488,7 +487,6 @@ void frmZunoListaDeclaraciones::Descartar() {
   cZunoDeclarante& d = gDeclarante();
   d.setModo(2);
   d.InicializaDatos();
-  Habilitar_menu();
 }
 
 void frmZunoListaDeclaraciones::Salir() { Cancelar(); }

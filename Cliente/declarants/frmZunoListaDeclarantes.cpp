@@ -13,7 +13,6 @@
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
-#include "shell/GeneralZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Listas.h"
@@ -194,6 +193,7 @@ void frmZunoListaDeclarantes::Aceptar() {
     if (!modoBorrar()) {
       d.setModo(0);
       d.InicializaDatos();
+      Relevo relevo;
       Descargar();
       gListaDeclaraciones().SelCSDC = 0;
       frmZunoListaDeclaraciones::Abrir();
@@ -223,8 +223,6 @@ void frmZunoListaDeclarantes::Cancelar() {
     Descargar();
   });
 }
-
-void frmZunoListaDeclarantes::Form_Unload() { Habilitar_menu(); }
 
 bool frmZunoListaDeclarantes::eventFilter(QObject* objeto, QEvent* evento) {
   const QString nombre = objeto->objectName();

@@ -8,8 +8,6 @@
 
 #include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
-#include "shell/GeneralZuno.h"
-#include "shell/MDIZuno.h"
 #include "shell/cZunoGeneral.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
@@ -41,17 +39,12 @@ const Control disenoPreferencias[] = {
 // The option button of the language in use.
 const char16_t* opcionIdioma() { return gGeneral().fecidioma() != u"C" ? u"optEusk" : u"optCast"; }
 
-void renombrarPrincipal() {
-  if (MDIZuno* mdi = MDIZuno::principal()) mdi->Anadir_captions();
-}
-
 }  // namespace
 
 frmZunoIdioma::frmZunoIdioma(QWidget* principal) : QDialog(principal), f_(this, disenoIdioma) {
   setObjectName(QStringLiteral("frmZunoIdioma"));
   setWindowTitle(QStringLiteral("Hizkuntza hautapena / Selección de Idioma"));
   setFixedSize(Pixeles(5640), Pixeles(2760));
-  Deshabilitar_menu();
   auto* casilla = f_.control<QCheckBox>(u"chkActOnline");
   connect(casilla, &QCheckBox::toggled, this, [this](bool marcada) {
     ManejarEvento(objectName(), QStringLiteral("frmZunoIdioma.chkActOnline_Click"), [marcada] {
@@ -91,7 +84,6 @@ void frmZunoIdioma::keyPressEvent(QKeyEvent* e) {
 void frmZunoIdioma::Elegir(const QString& codigo) {
   ManejarEvento(objectName(), QStringLiteral("frmZunoIdioma.Elegir"), [&] {
     gGeneral().setIDI(codigo);
-    renombrarPrincipal();
     accept();
   });
 }
@@ -140,11 +132,11 @@ bool frmZunoPreferencias::eventFilter(QObject* objeto, QEvent* e) {
   const bool pulsado = e->type() == QEvent::MouseButtonRelease ||
                        (e->type() == QEvent::KeyPress && PulsaBoton(*static_cast<QKeyEvent*>(e)));
   if (!pulsado || objeto != f_.control(u"lblActAhora")) return QDialog::eventFilter(objeto, e);
-  ManejarEvento(objectName(), QStringLiteral("frmZunoPreferencias.lblActAhora_Click"), [] {
+  ManejarEvento(objectName(), QStringLiteral("frmZunoPreferencias.lblActAhora_Click"), [this] {
     PunteroReloj();
-    const bool terminar = ComprobarActualizacion(true);
+    const bool fin = ComprobarActualizacion(true);
     PunteroNormal();
-    if (terminar && MDIZuno::principal()) MDIZuno::principal()->close();
+    if (fin) emit terminar();
   });
   return true;
 }
@@ -153,6 +145,5 @@ void frmZunoPreferencias::Aceptar() {
   gActOnline().ActOnline = f_.control<QCheckBox>(u"chkActOnline")->isChecked() ? 1 : 0;
   gActOnline().GuardarActOnline();
   gGeneral().setIDI(idiomaPendiente_);
-  renombrarPrincipal();
   accept();
 }

@@ -24,6 +24,7 @@
 #include "declarants/frmZunoListaDeclarantes.h"
 #include "selfassessment/VentanaAutoliquidacion.h"
 #include "servicios/Contexto.h"
+#include "declarants/Comandos.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 
@@ -39,6 +40,7 @@ struct Escape : ::testing::Test {
   Long secdec = bases.cabecera("561", 2010, "2", "03");
 
   Escape() {
+    ConectarDeclarantes(principal);
     bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_NESTAB = ' ', T02_DIRESTAB = ' '")});
     principal.show();
     principal.activateWindow();  // a desktop without a window manager activates no window by itself
@@ -179,7 +181,7 @@ TEST_F(Escape, EscapeLeavesEveryWindowAsItsCancelOrExitDoesAndTheMenusStayShutMe
     EXPECT_EQ(listaDeclaraciones(), c.vuelveALista);
     EXPECT_EQ(menuDeclarante(), !c.vuelveALista);
     if (frmZunoListaDeclaraciones* l = frmZunoListaDeclaraciones::abierta()) l->Descargar();
-    Habilitar_menu();
+    principal.PonerMenus();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
@@ -240,7 +242,7 @@ TEST_F(Escape, AnOpenPickListClosesFirstThenThePanelThenTheWindow) {
     tecla(Qt::Key_Escape);
     EXPECT_FALSE(w);
     if (frmZunoListaDeclaraciones* l = frmZunoListaDeclaraciones::abierta()) l->Descargar();
-    Habilitar_menu();
+    principal.PonerMenus();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
