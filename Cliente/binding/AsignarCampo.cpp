@@ -40,7 +40,7 @@ Decimal centesimas(const Variant& unidades) { return Decimal(unidades.toDouble()
 
 // Stores the box's value in the field of the tag; answers the old value. A
 // field of a line recomputes its quota when it changed (a base also when asked).
-Variant asignar(com::Objeto& registro, const TipologiaEnlazada& t, const Enlace& e, const QString& valor,
+CampoEnlazado asignar(com::Objeto& registro, const TipologiaEnlazada& t, const Enlace& e, const QString& valor,
                 bool recalcular) {
   const Variant anterior = leer(registro, e.propiedad);
   const bool deLinea = !e.cuota.isEmpty();
@@ -50,30 +50,30 @@ Variant asignar(com::Objeto& registro, const TipologiaEnlazada& t, const Enlace&
       escribir(registro, e.propiedad, valor);
       if (deLinea && leer(registro, e.propiedad).toString() != anterior.toString())
         recalcularCuota(registro, t, e, centesimas(leer(registro, e.base)));
-      return anterior;
+      return {true, anterior};
     case ClaseCampo::Rotulo:
       escribir(registro, e.propiedad, CodigoDeRotulo(e.rotulo, valor));
-      return RotuloDeCodigo(e.rotulo, anterior.toString());
+      return {true, RotuloDeCodigo(e.rotulo, anterior.toString())};
     case ClaseCampo::Entero32:
       escribir(registro, e.propiedad, BC(valor).toLong());
-      return CB(anterior);
+      return {true, CB(anterior)};
     case ClaseCampo::Entero16:
       escribir(registro, e.propiedad, BC(valor).toInteger());
-      return CB(anterior);
+      return {true, CB(anterior)};
     case ClaseCampo::Importe: {
       const double tecleadas = BC(valor).toDouble();
       escribir(registro, e.propiedad, tecleadas);
       const bool cambiado = leer(registro, e.propiedad).toDouble() != anterior.toDouble();
       if (deLinea && (cambiado || (recalcular && esBase)))
         recalcularCuota(registro, t, e, esBase ? Decimal(tecleadas) : centesimas(leer(registro, e.base)));
-      return anterior;
+      return {true, anterior};
     }
     case ClaseCampo::Diferencia:
       escribir(registro, e.propiedad,
                DiferenciaTipos(leer(registro, e.minuendo), leer(registro, e.sustraendo), e.escala));
       return {};
   }
-  return anterior;
+  return {true, anterior};
 }
 
 void recalcularTotales(com::Objeto& registro, const std::vector<TotalEnlazado>& totales) {
@@ -101,21 +101,22 @@ catalogo::Enlace enlaceDe(Long tipologia) {
 // the binder serves the typology, and recomputes the typology's totals.
 Variant enlazar(catalogo::Enlace enlace, Long tipologia, const QString& campo, const QString& valor, bool recalcular) {
   if (enlaceDe(tipologia) != enlace) return {};
-  Variant resultado = EnlazarCampo(tipologia, campo, valor, recalcular);
+  Variant resultado = EnlazarCampo(tipologia, campo, valor, recalcular).anterior;
   RecalcularTotales(tipologia);
   return resultado;
 }
 
 }  // namespace
 
-Variant EnlazarCampo(Long tipologia, const QString& campo, const QString& valor, bool recalcular) {
+CampoEnlazado EnlazarCampo(Long tipologia, const QString& campo, const QString& valor, bool recalcular) {
   const TipologiaEnlazada* t = TipologiaRegistrada(tipologia);
   if (!t) return {};
   const bool autoliquidacion = enlaceDe(tipologia) == catalogo::Enlace::Autoliquidacion;
   for (const Enlace& e : t->enlaces)
     if (campo == e.tag) return asignar(t->registro(), *t, e, valor, recalcular && autoliquidacion);
   // The declarant answers the value of a tag it does not hold.
-  return tipologia == 0 ? Variant(valor) : Variant();
+  if (tipologia == 0) return {true, Variant(valor)};
+  return {};
 }
 
 void RecalcularTotales(Long tipologia) {

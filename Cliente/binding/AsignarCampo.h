@@ -117,11 +117,19 @@ plataforma::Variant AsignarCampoAutoliq(plataforma::Long Tipologia, const QStrin
 plataforma::Variant AsignarCampoProd(plataforma::Long Tipologia, const QString& Campo, const QString& Valor);
 plataforma::Variant AsignarCampo570580(plataforma::Long Tipologia, const QString& Campo, const QString& Valor);
 
+// What the binder answered for a box: the old value the box is compared
+// with, when it has one: that of a field it stores, and for the declarant
+// that of any tag (one it does not hold answers the box's own value); none
+// for a tag it does not hold or a field it computes itself (a rate difference).
+struct CampoEnlazado {
+  bool conAnterior = false;
+  plataforma::Variant anterior;
+};
 // One box bound by the binder the catalogue names for the typology (the
 // declarant's and numbers of no model: the self-assessment one), as that
 // binder binds it but without recomputing the totals: a walk over a window's
 // boxes binds each of them, then recomputes the totals once.
-plataforma::Variant EnlazarCampo(plataforma::Long tipologia, const QString& campo, const QString& valor, bool recalcular);
+CampoEnlazado EnlazarCampo(plataforma::Long tipologia, const QString& campo, const QString& valor, bool recalcular);
 // The totals (the difference rows of the production binders) of a registered typology, in order.
 void RecalcularTotales(plataforma::Long tipologia);
 

@@ -88,13 +88,13 @@ void ComprobarCambios(Long Tipologia, QWidget* frm, const QList<QWidget*>& contr
     const bool forzada = numerica && recalcular.contains(campo);
     // The production pages' codes keep the list's spelling; the other binders take capitals.
     if (!deProduccion(Tipologia)) valor = valor.toUpper();
-    const Variant anterior = EnlazarCampo(Tipologia, campo, valor, forzada);
+    const CampoEnlazado enlace = EnlazarCampo(Tipologia, campo, valor, forzada);
     enlazada = true;
-    // A box whose field the binder does not store (none has its tag, or the binder computes it: a
-    // quota, a rate) answers no old value: what it shows is no input of the user's, and leaving it
-    // marks nothing.
-    const bool cambiado = forzada || (!anterior.isEmpty() && (texto ? textoCambiado(caja->text(), anterior.toString())
-                                                                   : importeCambiado(caja->text(), anterior.toString())));
+    // A box the binder answers no old value for (no field has its tag, or the binder computes
+    // it: a quota, a rate) shows no input of the user's: leaving it marks nothing.
+    const QString anterior = enlace.anterior.toString();
+    const bool cambiado = forzada || (enlace.conAnterior && (texto ? textoCambiado(caja->text(), anterior)
+                                                               : importeCambiado(caja->text(), anterior)));
     if (cambiado && (Tipologia == 0 || esDeModelo(Tipologia))) marcarModificado(Tipologia, frm);
   }
   // The totals once, from every box bound.

@@ -2,6 +2,7 @@
 #include "declarants/Comandos.h"
 
 #include <QApplication>
+#include <functional>
 
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclarantes.h"
@@ -10,11 +11,21 @@
 #include "declarants/frmZunoImportar.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "declarants/frmZunoListaDeclarantes.h"
-#include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "variant/VariantArray.h"
+#include "ventanas/Puntero.h"
 
 namespace {
+
+// A command that shows a window: hourglass, the window, pending events, default pointer.
+std::function<void()> conReloj(std::function<void()> orden) {
+  return [orden] {
+    PunteroReloj();
+    orden();
+    QApplication::processEvents();
+    PunteroNormal();
+  };
+}
 
 void NuevoDeclarante() {
   cZunoDeclarante& d = gDeclarante();
@@ -42,12 +53,9 @@ bool existe(Long csde) {
 }
 
 // A recent entry opens its declarant's list of returns; an entry whose
-// declarant no longer exists opens nothing, and the entries are rebuilt.
+// declarant no longer exists opens nothing.
 void ListaDeclaraciones(Long csde) {
-  if (!existe(csde)) {
-    Habilitar_menu();
-    return;
-  }
+  if (!existe(csde)) return;
   cZunoDeclarante& d = gDeclarante();
   d.escribir("CSDE", csde);
   d.setModo(0);
@@ -57,13 +65,13 @@ void ListaDeclaraciones(Long csde) {
 
 }  // namespace
 
-void RegistrarDeclarantes() {
-  VentanasDeclarantes& v = ventanasDeclarantes();
-  v.NuevoDeclarante = NuevoDeclarante;
-  v.ListaDeclarantes = ListaDeclarantes;
-  v.ListaDeclaraciones = ListaDeclaraciones;
-  v.Exportar = frmZunoExpDeclarantes::Abrir;
-  v.Importar = frmZunoImpDeclarantes::Abrir;
-  v.ObtDecl = [] { return gListaDeclarantes().ObtDecl(); };
-  RegistrarEnlacesDeclarante();
+void RegistrarDeclarantes() { RegistrarEnlacesDeclarante(); }
+
+void ConectarDeclarantes(MDIZuno& principal) {
+  principal.ordenar(QStringLiteral("mnuNuedec"), "mnuNuedec_Click", conReloj(NuevoDeclarante));
+  principal.ordenar(QStringLiteral("mnuAbrDec"), "mnuAbrDec_Click", conReloj([] { ListaDeclarantes(0); }));
+  principal.ordenar(QStringLiteral("mnuEliDec"), "mnuEliminarD_Click", conReloj([] { ListaDeclarantes(1); }));
+  principal.ordenar(QStringLiteral("mnuExport"), "mnuExport_Click", frmZunoExpDeclarantes::Abrir);
+  principal.ordenar(QStringLiteral("mnuImportDec"), "mnuImportDec_Click", conReloj(frmZunoImpDeclarantes::Abrir));
+  principal.ordenarRecientes([] { return gListaDeclarantes().ObtDecl(); }, ListaDeclaraciones);
 }

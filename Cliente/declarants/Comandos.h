@@ -1,5 +1,8 @@
 #pragma once
 
-// Gives the main window the declarant windows its commands open, and the
-// binder the declarant's fields; the program calls it once at start-up.
+class MDIZuno;
+
+// Gives the binder the declarant's fields; the program calls it once at start-up.
 void RegistrarDeclarantes();
+// Gives the main window's declarant commands and recent entries the windows they open.
+void ConectarDeclarantes(MDIZuno& principal);

@@ -13,7 +13,6 @@
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
 #include "servicios/Filtros.h"
-#include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Listas.h"
@@ -331,5 +330,4 @@ void frmZunoDeclarante::Form_Unload() {
   cZunoDeclarante& d = gDeclarante();
   d.setModificado(false);
   if (d.Procedencia() == 3) frmZunoListaDeclaraciones::Abrir();
-  else Habilitar_menu();
 }

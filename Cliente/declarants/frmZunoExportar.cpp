@@ -10,8 +10,6 @@
 #include "declarants/FilaDeclaracion.h"
 #include "declarants/frmZunoExportarFichero.h"
 #include "servicios/Cadenas.h"
-#include "shell/GeneralZuno.h"
-#include "shell/MDIZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Listas.h"
@@ -222,6 +220,7 @@ void frmZunoExpDeclarantes::Aceptar() {
     if (const QString codigo = destino->topLevelItem(i)->text(0); !codigo.isEmpty())
       codigos(i) = Variant(codigo).toLong();
   gExportaciones().vBufferDtes = codigos;
+  Relevo relevo;
   Descargar();
   QApplication::processEvents();
   frmZunoFicheroAExportar::Abrir();
@@ -230,7 +229,6 @@ void frmZunoExpDeclarantes::Aceptar() {
 void frmZunoExpDeclarantes::Cancelar() {
   EnBaseDatos enBase;
   Descargar();
-  Habilitar_menu();
 }
 
 void frmZunoExpDeclarantes::Activar() {

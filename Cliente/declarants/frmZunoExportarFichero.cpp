@@ -12,7 +12,6 @@
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
 #include "servicios/FicheroEntero.h"
-#include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Errores.h"
@@ -98,10 +97,7 @@ void frmZunoFicheroAExportar::volverAlInicio() {
 }
 
 void frmZunoFicheroAExportar::Form_Unload() {
-  manejar("Form_Unload", [] {
-    gDeclarante().InicializaDatos();
-    Habilitar_menu();
-  });
+  manejar("Form_Unload", [] { gDeclarante().InicializaDatos(); });
 }
 
 // At the end Continuar, the one button left, takes the keys.

@@ -9,8 +9,6 @@
 #include "declarants/cZunoDeclarante.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
-#include "shell/GeneralZuno.h"
-#include "shell/MDIZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"
@@ -101,10 +99,6 @@ void frmZunoImpDeclarantes::showEvent(QShowEvent* e) {
   f_.control(u"fraDeclarantes")->show();
   f_.control(u"chkAutomatico")->show();
   QWidget::showEvent(e);
-}
-
-void frmZunoImpDeclarantes::Form_Unload() {
-  manejar("Form_Unload", [] { Habilitar_menu(); });
 }
 
 void frmZunoImpDeclarantes::chkAutomatico_Click() {

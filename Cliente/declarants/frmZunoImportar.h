@@ -19,7 +19,6 @@ class frmZunoImpDeclarantes : public VentanaZuno {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void Form_Unload() override;
 
  private:
   void Aceptar();

@@ -118,8 +118,7 @@ frmZunoListaDeclaraciones* frmZunoListaDeclaraciones::Abrir() {
 }
 
 void frmZunoListaDeclaraciones::Volver() {
-  if (FinPrograma::activo()) Habilitar_menu();
-  else Abrir();
+  if (!FinPrograma::activo()) Abrir();
 }
 
 frmZunoListaDeclaraciones::frmZunoListaDeclaraciones()
@@ -492,7 +491,6 @@ void frmZunoListaDeclaraciones::Descartar() {
   cZunoDeclarante& d = gDeclarante();
   d.setModo(2);
   d.InicializaDatos();
-  Habilitar_menu();
 }
 
 void frmZunoListaDeclaraciones::Salir() { Cancelar(); }

@@ -13,7 +13,6 @@
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
-#include "shell/GeneralZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Listas.h"
@@ -202,6 +201,7 @@ void frmZunoListaDeclarantes::Aceptar() {
     if (!modoBorrar()) {
       d.setModo(0);
       d.InicializaDatos();
+      Relevo relevo;
       Descargar();
       gListaDeclaraciones().SelCSDC = 0;
       frmZunoListaDeclaraciones::Abrir();
@@ -231,8 +231,6 @@ void frmZunoListaDeclarantes::Cancelar() {
     Descargar();
   });
 }
-
-void frmZunoListaDeclarantes::Form_Unload() { Habilitar_menu(); }
 
 bool frmZunoListaDeclarantes::eventFilter(QObject* objeto, QEvent* evento) {
   const QString nombre = objeto->objectName();

@@ -17,7 +17,6 @@ class frmZunoListaDeclarantes : public VentanaZuno {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
-  void Form_Unload() override;
 
  private:
   void AnadirCaptions();

@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <optional>
 #include <utility>
 
@@ -24,6 +27,29 @@
 #include "ventanas/frmZunoMsgBox.h"
 
 namespace {
+
+// Enter on a focused button of the printer set-up presses it, as Space does
+// (its "..." opens the file choice); Enter elsewhere reaches the dialog's
+// default button. Push buttons of dialogs answer Enter by themselves; check
+// and option buttons leave Enter to the default button.
+class BotonConIntro : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* tecla = static_cast<QKeyEvent*>(e);
+    if ((tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) ||
+        (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+      return false;
+    auto* boton = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!boton || !static_cast<QWidget*>(objeto)->isAncestorOf(boton) || qobject_cast<QCheckBox*>(boton) ||
+        qobject_cast<QRadioButton*>(boton))
+      return false;
+    if (const auto* p = qobject_cast<QPushButton*>(boton); p && (p->autoDefault() || p->isDefault())) return false;
+    boton->click();
+    return true;
+  }
+};
 
 const Control diseno[] = {
     {tipo::Casilla, "chkBor", "", 240, 180, 6200, 285, 147},
@@ -219,6 +245,8 @@ bool frmZunoImp::OpcionesImpresora() {
   if (!anterior.isEmpty()) impresora.setOutputFileName(FicheroPropuesto());
   QPrintDialog dialogo(&impresora, this);
   dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
+  // The keys its controls leave reach the dialog.
+  dialogo.installEventFilter(new BotonConIntro(&dialogo));
   if (dialogo.exec() != QDialog::Accepted) {
     impresora.setOutputFileName(anterior);
     return false;

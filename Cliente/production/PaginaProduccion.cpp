@@ -11,11 +11,12 @@
 #include "binding/ComprobarCambios.h"
 #include "cajanum/CajaNum.h"
 #include "production/cZunoProduccion.h"
-#include "production/frmZunoProduccion.h"
+#include "production/ColumnasPagina.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Filtros.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Selector.h"
+#include "ventanas/VentanaZuno.h"
 
 using cajanum::CajaNum;
 
@@ -91,10 +92,10 @@ bool Resta(std::span<const DiferenciaProduccion> diferencias, std::string_view r
 
 }  // namespace
 
-PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion& host, cZunoProduccion& registro)
-    : QWidget(host.formulario().control(u"fraContenedor")),
+PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, VentanaZuno& ventana, cZunoProduccion& registro)
+    : QWidget(ventana.formulario().control(u"fraContenedor")),
       diseno_(diseno),
-      host_(host),
+      ventana_(ventana),
       registro_(registro),
       f_(this, diseno.diseno) {
   resize(Pixeles(diseno.ancho), Pixeles(diseno.alto));
@@ -120,7 +121,7 @@ PaginaProduccion::~PaginaProduccion() {
 
 template <class F>
 void PaginaProduccion::manejar(const char* procedimiento, F&& manejador) {
-  Manejar(host_.objectName(), QString::fromLatin1(diseno_.nombre), procedimiento, std::forward<F>(manejador));
+  Manejar(ventana_.objectName(), QString::fromLatin1(diseno_.nombre), procedimiento, std::forward<F>(manejador));
 }
 
 void PaginaProduccion::Conectar(CajaNum* caja) {
@@ -138,21 +139,21 @@ void PaginaProduccion::ConectarBotones() {
   };
   const Long tipologia = registro_.tipologia();
   if (CajaImagen* b = boton("picGuardar"))
-    host_.alPulsarEnPagina(b, pagina, "PulsarGuardar", [this, tipologia] { host_.GuardarDatos(tipologia); });
+    ventana_.alPulsarPendiente(b, pagina, "PulsarGuardar", [this, tipologia] { emit guardar(tipologia); });
   if (CajaImagen* b = boton("picCancelar"))
-    host_.alPulsarEnPagina(b, pagina, "PulsarCancelar", [this, tipologia] { host_.Cancelar(tipologia); });
+    ventana_.alPulsarPendiente(b, pagina, "PulsarCancelar", [this, tipologia] { emit cancelar(tipologia); });
   if (diseno_.paginado.columnas > 0) {
     if (CajaImagen* b = boton("picAtras"))
-      host_.alPulsarEnPagina(b, pagina, "PulsarAtras", [this] { PaginaAnterior(); });
+      ventana_.alPulsarPendiente(b, pagina, "PulsarAtras", [this] { PaginaAnterior(); });
     if (CajaImagen* b = boton("picAdelante"))
-      host_.alPulsarEnPagina(b, pagina, "PulsarAdelante", [this] { PaginaPosterior(); });
+      ventana_.alPulsarPendiente(b, pagina, "PulsarAdelante", [this] { PaginaPosterior(); });
   }
   for (const BotonPagina& p : diseno_.paginas)
     if (CajaImagen* b = boton(p.boton); b && p.pagina == BotonPagina::EstaPagina)
       b->setEnabled(false);
     else if (b)
-      host_.alPulsarEnPagina(b, pagina, "PulsarPagina",
-                             [this, tipologia, n = p.pagina] { host_.InsertarControl(tipologia, n); });
+      ventana_.alPulsarPendiente(b, pagina, "PulsarPagina",
+                                 [this, tipologia, n = p.pagina] { emit paginaPedida(tipologia, n); });
 }
 
 // The page's one pick list of each kind of code serves the key box of each
@@ -333,7 +334,7 @@ void PaginaProduccion::CodigoCambiado(int columna, bool vaciada) {
 }
 
 void PaginaProduccion::Habilitar() {
-  host_.HabilitarCampos(f_.controles());
+  HabilitarCampos(f_.controles());
   HabilitarMarcadas();
 }
 

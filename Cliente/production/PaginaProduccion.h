@@ -1,145 +1,34 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
-#include <span>
 #include <vector>
 
-#include "production/picker/SelectorCodigos.h"
+#include "production/DisenoPagina.h"
+#include "servicios/Contexto.h"
 #include "ventanas/Formulario.h"
 
 namespace cajanum {
 class CajaNum;
 }
 class QLineEdit;
+class VentanaZuno;
 class cZunoProduccion;
-class frmZunoProduccion;
 
-// A title of a page whose columns go by column pages: the label and the
-// string id it shows on each column page.
-struct TituloPaginado {
-  const char* etiqueta;
-  std::span<const int> cadenas;
-};
 
-// The column paging of a page that shows `columnas` columns of its record
-// at a time, on `paginas` column pages: on column page p a box or label
-// whose design tag ends in column c shows and binds column c + columnas x (p - 1)
-// of its stem; the buttons "picAtras" and "picAdelante" show the previous
-// and the next column page, each disabled while there is none. No paging
-// when `columnas` is 0.
-struct Paginado {
-  int columnas = 0;
-  int paginas = 1;
-  std::span<const TituloPaginado> titulos = {};
-};
-
-// A button of a page that shows another page of its model; the button that
-// names the page shown (EstaPagina) is disabled.
-struct BotonPagina {
-  static constexpr int EstaPagina = -1;
-  const char* boton;
-  int pagina;
-};
-
-// The codes of a page whose columns each take a code from a code list, through
-// the one code picker: the key boxes "txt" + `clave` + column (1 to
-// `columnas`), their list buttons "pic" + `clave` + column, the pick list
-// "lsv" + `clave` and each column's first amount box "cnu" + `primera` +
-// column. A code picked or cleared is written back at once and the record
-// derives its flags again (MarcaProduccion); the column then opens, or,
-// its key cleared, loses its amounts and closes. The boxes "cnu" + `marcada`
-// + column (none when nullptr) open while the record's flag `marca` + column
-// is True, whatever the key holds; a code picked without the flag empties
-// the box, which then closes. A box that shows an amount stays open.
-// A page whose columns each take a second code that goes with the first (a
-// grade beside a product's code) declares it as its `pareja`, picked from its
-// own list: a pair another column holds is refused, a code picked moves the
-// focus to the second code's button, and the column opens on the first code
-// alone; emptying the second code empties nothing else.
-struct CodigosPagina {
-  const char* clave;
-  const char* primera;
-  int columnas;
-  ListaCodigos lista;
-  const char* marcada = nullptr;
-  const char* marca = nullptr;
-};
-
-// A caption made of two strings joined by `separador`, both in capitals when
-// `mayusculas`; with `soloPrimera` the second shows as stored.
-struct RotuloCompuesto {
-  const char* etiqueta;
-  int primera, segunda;
-  const char* separador;
-  bool mayusculas;
-  bool soloPrimera = false;
-};
-
-// The letter of a page's captions when it is not the window's: `menos`
-// pixels smaller, for the labels named in `etiquetas` or, with none named,
-// for every label of the page that shows no amount; so that a caption of two
-// lines fits the height of its row. With `encabezados`, bold and grey,
-// centred on the label's height, and the column headings (the labels whose
-// names begin with it) dark blue.
-struct LetraRotulos {
-  std::span<const char* const> etiquetas = {};
-  int menos = 1;
-  const char* encabezados = nullptr;
-};
-
-// A letter that names a term of a page's difference: its label, which shows
-// the letter as "(A)" beside its rows, and the stems of those rows that the
-// record's difference takes, all with one sign. The page draws the letter's
-// span: a bracket at the label's right end along its rows, broken at each
-// row between them that the letter does not name.
-struct LetraDiferencia {
-  const char* etiqueta;
-  std::array<const char*, 8> filas;
-};
-
-// The label under a page's difference that spells it from its letters in
-// order, each with the sign its rows take in the record's difference
-// ("A + B - C - D").
-struct FormulaDiferencia {
-  const char* etiqueta;
-  std::span<const LetraDiferencia> letras;
-};
-
-// A production page as its model declares it: its name (the name it is
-// registered under, "ctrZuno553"), its controls, its size in twips, its
-// column paging, the controls whose captions show in capitals, the
-// buttons that show the model's other pages, the codes of its columns, the
-// captions composed of two strings, the letter of its captions, a second
-// code list paired with the first one and the formula of its difference. The boxes carry the tags of
-// the record's fields; the buttons "picGuardar" and "picCancelar" save and
-// cancel the return through the host.
-struct DisenoPagina {
-  const char* nombre;
-  std::span<const Control> diseno;
-  int ancho, alto;
-  Paginado paginado = {};
-  std::span<const char* const> mayusculas = {};
-  std::span<const BotonPagina> paginas = {};
-  const CodigosPagina* codigos = nullptr;
-  std::span<const RotuloCompuesto> compuestos = {};
-  const LetraRotulos* letra = nullptr;
-  const CodigosPagina* pareja = nullptr;
-  const FormulaDiferencia* formula = nullptr;
-};
-
-// The page every production page stands on, shown by the host inside its
-// frame. It keeps no amount of its own: each box shows the field of the
+// The page every production page stands on, shown by the host window
+// `ventana` inside its frame "fraContenedor". It keeps no amount of its own: each box shows the field of the
 // model's record that its tag names (amounts with two decimals, 0 blank)
 // and every open box is written back to the record through the change
 // detection when one is left; the box then shows the value as the record holds it.
 // Its picture buttons act once the box being edited has been left (the
 // window base's pending action). Errors of its handlers are reported with
 // the host's name and the page's location, and the page stays as it was.
+// Saving, cancelling and showing another page are the host's: the page asks
+// for them by its signals.
 class PaginaProduccion : public QWidget {
   Q_OBJECT
  public:
-  PaginaProduccion(const DisenoPagina& diseno, frmZunoProduccion& host, cZunoProduccion& registro);
+  PaginaProduccion(const DisenoPagina& diseno, VentanaZuno& ventana, cZunoProduccion& registro);
   // The boxes' signals reach the page no more while its controls go.
   ~PaginaProduccion() override;
 
@@ -151,6 +40,13 @@ class PaginaProduccion : public QWidget {
  public slots:
   // Shows every box and label of the current column page from the record and tags its boxes.
   void PresentarDatos();
+
+ signals:
+  // "picGuardar", "picCancelar" and the buttons of the model's other pages,
+  // pressed: the typology's return to save, to cancel, or its page to show.
+  void guardar(Long tipologia);
+  void cancelar(Long tipologia);
+  void paginaPedida(Long tipologia, int pagina);
 
  private:
   // A control whose tag goes by the column page: its stem and design column.
@@ -184,7 +80,7 @@ class PaginaProduccion : public QWidget {
   void PaginaPosterior() { MostrarPagina(intPagina_ + 1); }
 
   const DisenoPagina& diseno_;
-  frmZunoProduccion& host_;
+  VentanaZuno& ventana_;
   cZunoProduccion& registro_;
   Formulario f_;
   std::vector<TagPaginado> paginados_;

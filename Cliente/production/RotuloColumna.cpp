@@ -4,7 +4,8 @@
 
 #include "CatalogoModelos.h"
 #include "declarants/FilaDeclaracion.h"
-#include "production/frmZunoProduccion.h"
+#include "production/DisenoPagina.h"
+#include "production/ModelosProduccion.h"
 #include "servicios/Cadenas.h"
 
 namespace {

@@ -8,18 +8,12 @@
 
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
+#include "production/ColumnasPagina.h"
 #include "servicios/Cadenas.h"
 #include "shell/cZunoGeneral.h"
 #include "ventanas/Ventanas.h"
 
 namespace {
-
-struct ModeloRegistrado {
-  cZunoProduccion& (*registro)();
-  std::vector<PaginaModelo> paginas;
-};
-
-std::map<Long, ModeloRegistrado>& modelos() { return contexto().global<std::map<Long, ModeloRegistrado>>(); }
 
 // The header over the page, and the frame that holds the page.
 const Control diseno[] = {
@@ -55,111 +49,14 @@ constexpr Long PrimeraTipologia = 8, UltimaTipologia = 14;
 const char16_t* const titulos[] = {u"lblNIF", u"lblDeclarante", u"lblEstablecimiento", u"lblDomicilio", u"lblEjercicio",
                                    u"lblPeriodo", u"lblTitCAE"};
 
-const QColor Gris(0xE0, 0xE0, 0xE0), Azul(0x00, 0x00, 0xC0), Blanco(0xFF, 0xFF, 0xFF);
-
-void rellenar(QWidget* w, const QColor& color) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, color);
-  p.setColor(QPalette::Base, color);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-// A box of a column's amounts, by its name ("cnu" ... digit).
-bool cajaDeColumna(const QWidget* w, QChar columna) {
-  const QString nombre = w->objectName().toUpper();
-  return nombre.startsWith(u"CNU") && nombre.back() == columna;
-}
-
-// An amount box of a column that the host switches: the boxes of a beer
-// page's exits by degree Plato follow their page.
-bool deColumna(const QWidget* w, QChar columna) {
-  return cajaDeColumna(w, columna) && w->objectName().toUpper().mid(6, 9) != u"SCONIMPGP";
-}
-
-// Whether any box of a column shows an amount.
-bool conImportes(const QList<QWidget*>& controles, QChar columna) {
-  return std::ranges::any_of(controles, [&](const QWidget* w) {
-    const auto* caja = qobject_cast<const QLineEdit*>(w);
-    return caja && cajaDeColumna(w, columna) && !caja->text().isEmpty();
-  });
-}
-
-// A grade box ("txt" ... "GRADO" ... digit).
-bool esGrado(const QString& nombre) { return nombre.mid(6, 5) == u"GRADO"; }
-
-// The grade box of a column, or nullptr for a column without a grade.
-QLineEdit* gradoDe(const QList<QWidget*>& controles, QChar columna) {
-  for (QWidget* w : controles) {
-    const QString nombre = w->objectName().toUpper();
-    if (nombre.startsWith(u"TXT") && esGrado(nombre) && nombre.back() == columna) return qobject_cast<QLineEdit*>(w);
-  }
-  return nullptr;
-}
-
-// A grade box and its list button take input, or not.
-void HabilitarGrado(QLineEdit* grado, bool habilitar) {
-  const QString boton = QStringLiteral("pic") + grado->objectName().mid(3);
-  if (QWidget* b = grado->parentWidget()->findChild<QWidget*>(boton)) AbrirCaja(b, habilitar);
-  AbrirCaja(grado, habilitar);
-}
+const QColor Gris(0xE0, 0xE0, 0xE0), Azul(0x00, 0x00, 0xC0);
 
 }  // namespace
 
-void AbrirCaja(QWidget* caja, bool abrir) {
-  caja->setEnabled(abrir);
-  caja->setFocusPolicy(abrir ? Qt::StrongFocus : Qt::NoFocus);
-  rellenar(caja, abrir ? Blanco : Gris);
-}
-
-void VaciarColumna(const QList<QWidget*>& controles, QChar columna) {
-  for (QWidget* w : controles)
-    if (auto* caja = qobject_cast<QLineEdit*>(w); caja && cajaDeColumna(w, columna)) caja->clear();
-  if (QLineEdit* grado = gradoDe(controles, columna)) grado->clear();
-}
-
-void RegistrarModeloProduccion(Long tipologia, cZunoProduccion& (*registro)(), std::span<const PaginaModelo> paginas) {
-  modelos()[tipologia] = {registro, {paginas.begin(), paginas.end()}};
-}
-
-cZunoProduccion* RegistroProduccionDe(Long tipologia) {
-  const auto m = modelos().find(tipologia);
-  return m == modelos().end() ? nullptr : &m->second.registro();
-}
-
-const DisenoPagina* PaginaDe(Long tipologia, int pagina, Long ejercicio) {
-  const auto m = modelos().find(tipologia);
-  if (m == modelos().end()) return nullptr;
-  const DisenoPagina* elegida = nullptr;
-  for (const PaginaModelo& p : m->second.paginas)
-    if ((p.pagina == pagina || p.pagina == PaginaModelo::TodasLasPaginas) && p.desde <= ejercicio) elegida = p.diseno;
-  return elegida;
-}
-
-std::vector<const DisenoPagina*> PaginasDe(Long tipologia, Long ejercicio) {
-  std::vector<const DisenoPagina*> paginas;
-  const auto m = modelos().find(tipologia);
-  if (m == modelos().end()) return paginas;
-  const auto anadir = [&](const DisenoPagina* d) {
-    if (d && std::find(paginas.begin(), paginas.end(), d) == paginas.end()) paginas.push_back(d);
-  };
-  for (const PaginaModelo& p : m->second.paginas) anadir(PaginaDe(tipologia, p.pagina, ejercicio));
-  for (const PaginaModelo& p : m->second.paginas) anadir(p.diseno);
-  return paginas;
-}
-
-std::optional<int> NumeroDePagina(Long tipologia, const DisenoPagina& diseno) {
-  const auto m = modelos().find(tipologia);
-  if (m == modelos().end()) return std::nullopt;
-  for (const PaginaModelo& p : m->second.paginas)
-    if (p.diseno == &diseno) return p.pagina;
-  return std::nullopt;
-}
-
 frmZunoProduccion::frmZunoProduccion() : VentanaZuno(QStringLiteral("frmZunoProduccion"), diseno) {
-  rellenar(f_.control(u"Shape3"), Gris);
-  rellenar(f_.control(u"shpMarcoFrame"), Gris);
-  rellenar(f_.control(u"Line1"), Azul);
+  Rellenar(f_.control(u"Shape3"), Gris);
+  Rellenar(f_.control(u"shpMarcoFrame"), Gris);
+  Rellenar(f_.control(u"Line1"), Azul);
   f_.control<QLabel>(u"ImgCabecera")->setPixmap(Icono(Dibujo::Declarante).pixmap(26, 26));
   f_.control<QLabel>(u"Image1")->setPixmap(Icono(Dibujo::Datos).pixmap(26, 26));
   for (const char16_t* titulo : titulos) {
@@ -226,6 +123,9 @@ void frmZunoProduccion::InsertarControl(Long tipologia, int pagina) {
   QWidget* marco = f_.control(u"fraContenedor");
   marco->hide();
   pagina_ = new PaginaProduccion(*diseno, *this, *registro);
+  connect(pagina_, &PaginaProduccion::guardar, this, &frmZunoProduccion::GuardarDatos);
+  connect(pagina_, &PaginaProduccion::cancelar, this, &frmZunoProduccion::Cancelar);
+  connect(pagina_, &PaginaProduccion::paginaPedida, this, &frmZunoProduccion::InsertarControl);
   pagina_->setObjectName(QStringLiteral("ctrdatos"));
   gGeneral().setCtlZunoProduccion(pagina_);
   pagina_->move(0, Pixeles(10));
@@ -242,20 +142,6 @@ void frmZunoProduccion::InsertarControl(Long tipologia, int pagina) {
 
 void frmZunoProduccion::PresentarDatos() {
   if (pagina_) pagina_->PresentarDatos();
-}
-
-void frmZunoProduccion::HabilitarCampos(const QList<QWidget*>& controles) {
-  for (QWidget* w : controles) {
-    const QString nombre = w->objectName().toUpper();
-    auto* clave = qobject_cast<QLineEdit*>(w);
-    if (!clave || !nombre.startsWith(u"TXT") || esGrado(nombre) || !nombre.back().isDigit()) continue;
-    const QChar columna = nombre.back();
-    const bool conCodigo = !clave->text().trimmed().isEmpty();
-    if (QLineEdit* grado = gradoDe(controles, columna)) HabilitarGrado(grado, conCodigo);
-    const bool abierta = conCodigo || conImportes(controles, columna);
-    for (QWidget* caja : controles)
-      if (deColumna(caja, columna)) AbrirCaja(caja, abierta);
-  }
 }
 
 bool frmZunoProduccion::Modificado() const {

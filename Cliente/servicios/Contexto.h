@@ -13,6 +13,9 @@ using plataforma::Integer;
 using plataforma::Long;
 using plataforma::Variant;
 
+// The application title shown in captions.
+inline const QString TituloAplicacion = QStringLiteral("Zuno");
+
 // The program-wide state of one run: the program's folders and version, the
 // language offset, the answer of the last message, and the global objects,
 // each created on first use and kept until the run ends.

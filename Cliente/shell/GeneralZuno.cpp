@@ -19,7 +19,6 @@
 #include "servicios/SinEnlace.h"
 #include "shell/ActOnline.h"
 #include "shell/Candado.h"
-#include "shell/MDIZuno.h"
 #include "shell/cZunoGeneral.h"
 #include "shell/frmZunoInicio.h"
 #include "ventanas/Errores.h"
@@ -179,17 +178,5 @@ void EjecutarAyuda(const QString& tema, QWidget*) {
     if (!QFileInfo::exists(pagina)) aviso = 139;
     else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(pagina))) aviso = 431;
     if (aviso) Mensaje(CadenaIdioma(aviso) + u'\n' + QDir::toNativeSeparators(pagina), TituloAplicacion, true);
-  });
-}
-
-void Deshabilitar_menu() {
-  plataforma::conUbicacion(QStringLiteral("General.Deshabilitar_menu\r\n"), [] {
-    if (MDIZuno* mdi = MDIZuno::principal()) mdi->Deshabilitar();
-  });
-}
-
-void Habilitar_menu() {
-  plataforma::conUbicacion(QStringLiteral("General.Habilitar_menu\r\n"), [] {
-    if (MDIZuno* mdi = MDIZuno::principal()) mdi->Habilitar();
   });
 }

@@ -6,9 +6,6 @@
 
 class QWidget;
 
-// The application title shown in captions.
-inline const QString TituloAplicacion = QStringLiteral("Zuno");
-
 // Start-up, in order: the paths, the version, the library, the lock of the
 // data folder (held by another running copy of the program, or one that
 // cannot be taken: a message in the language stored there naming the
@@ -45,8 +42,3 @@ QString IDI(const QString& castellano, const QString& euskera);
 // in the desktop's browser; a missing page, or no browser to show it, is
 // said naming the file.
 void EjecutarAyuda(const QString& tema, QWidget* propietario);
-
-// The main window's declarant and utilities menus, off while a declarant
-// window is open, and on again with the recent declarants rebuilt.
-void Deshabilitar_menu();
-void Habilitar_menu();

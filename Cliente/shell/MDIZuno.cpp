@@ -2,15 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
@@ -101,46 +99,6 @@ void rotular(QAction* a, const ElementoMenu& m) {
   a->setText(m.padre || a->isEnabled() ? texto : SinMnemonico(texto));
 }
 
-// Whether the window a command opens exists in this program.
-bool disponible(const QString& nombre) {
-  const VentanasDeclarantes& v = ventanasDeclarantes();
-  if (nombre == u"mnuNuedec" || nombre == u"Nueva") return bool(v.NuevoDeclarante);
-  if (nombre == u"mnuAbrDec" || nombre == u"Abrir" || nombre == u"mnuEliDec" || nombre == u"Eliminar")
-    return bool(v.ListaDeclarantes) && bool(v.ObtDecl);
-  if (nombre.size() == 2 && nombre.startsWith(u'd')) return bool(v.ListaDeclaraciones);
-  if (nombre == u"mnuExport") return bool(v.Exportar);
-  if (nombre == u"mnuImportDec") return bool(v.Importar);
-  return true;
-}
-
-// A command that shows a window: hourglass, the window, pending events, default pointer.
-void conReloj(const std::function<void()>& orden) {
-  PunteroReloj();
-  orden();
-  QApplication::processEvents();
-  PunteroNormal();
-}
-
-// Enter on a focused button presses it, as Space does; a dialog's default
-// button answers Enter only where the focus is elsewhere. Push buttons of
-// dialogs do so by themselves; check and option buttons keep Enter for the default.
-class BotonConIntro : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* objeto, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress) return false;
-    const auto* tecla = static_cast<QKeyEvent*>(e);
-    if ((tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) ||
-        (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-      return false;
-    auto* boton = qobject_cast<QAbstractButton*>(objeto);
-    if (!boton || !boton->hasFocus() || qobject_cast<QCheckBox*>(boton) || qobject_cast<QRadioButton*>(boton))
-      return false;
-    if (const auto* p = qobject_cast<QPushButton*>(boton); p && (p->autoDefault() || p->isDefault())) return false;
-    boton->click();
-    return true;
-  }
-};
 
 // The first size holds the largest return windows (581, 564 from 10/2005)
 // with the menus and the toolbar, as far as the screen allows.
@@ -148,8 +106,6 @@ constexpr int AnchoInicial = 13200;
 constexpr int AltoInicial = 13800;
 
 }  // namespace
-
-VentanasDeclarantes& ventanasDeclarantes() { return contexto().global<VentanasDeclarantes>(); }
 
 MDIZuno* MDIZuno::principal() { return unica; }
 
@@ -167,7 +123,6 @@ MDIZuno::MDIZuno() : area_(new QMdiArea(this)) {
   if (inicial.boundedTo(pantalla) != inicial) setWindowState(windowState() | Qt::WindowMaximized);
   crearMenus();
   crearBarra();
-  qApp->installEventFilter(new BotonConIntro(this));
   menuBar()->installEventFilter(this);
   auto* f10 = new QAction(this);
   f10->setShortcut(Qt::Key_F10);
@@ -175,11 +130,14 @@ MDIZuno::MDIZuno() : area_(new QMdiArea(this)) {
   connect(f10, &QAction::triggered, this, &MDIZuno::AbrirMenus);
   Anadir_captions();
   unica = this;
-  FijarAreaVentanas(area_, Deshabilitar_menu);
+  FijarAreaVentanas(area_);
+  connect(&avisoVentanas(), &AvisoVentanas::abiertasCambiadas, this, &MDIZuno::PonerMenus);
   ManejarEvento(objectName(), QStringLiteral("MDIZuno.MDIForm_Load"), [] { InicializarDatosGenerales(); });
 }
 
+// The windows that go with the area change no menu.
 MDIZuno::~MDIZuno() {
+  disconnect(&avisoVentanas(), nullptr, this, nullptr);
   if (unica != this) return;
   unica = nullptr;
   FijarAreaVentanas(nullptr);
@@ -204,38 +162,25 @@ void MDIZuno::crearMenus() {
     QAction* a = padre->addAction(QString());
     a->setObjectName(QString::fromUtf8(m.nombre));
   }
-  for (const char* d : recientes) {
-    QAction* a = accion(QString::fromUtf8(d));
-    a->setVisible(false);
-    ordenar(a, QStringLiteral("MDIZuno.%1_Click").arg(QString::fromUtf8(d)), [a] {
-      ventanasDeclarantes().ListaDeclaraciones(a->property("Tag").toInt());
-      QApplication::processEvents();
-    });
-  }
-  ordenar(accion(QStringLiteral("mnuNuedec")), QStringLiteral("MDIZuno.mnuNuedec_Click"),
-          [] { conReloj(ventanasDeclarantes().NuevoDeclarante); });
-  ordenar(accion(QStringLiteral("mnuAbrDec")), QStringLiteral("MDIZuno.mnuAbrDec_Click"),
-          [] { conReloj([] { ventanasDeclarantes().ListaDeclarantes(0); }); });
-  ordenar(accion(QStringLiteral("mnuEliDec")), QStringLiteral("MDIZuno.mnuEliminarD_Click"),
-          [] { conReloj([] { ventanasDeclarantes().ListaDeclarantes(1); }); });
-  ordenar(accion(QStringLiteral("mnuSalir")), QStringLiteral("MDIZuno.mnuSalir_Click"), [this] { close(); });
-  ordenar(accion(QStringLiteral("mnuExport")), QStringLiteral("MDIZuno.mnuExport_Click"),
-          [] { ventanasDeclarantes().Exportar(); });
-  ordenar(accion(QStringLiteral("mnuImportDec")), QStringLiteral("MDIZuno.mnuImportDec_Click"),
-          [] { conReloj(ventanasDeclarantes().Importar); });
-  ordenar(accion(QStringLiteral("mnuPreferencias")), QStringLiteral("MDIZuno.mnuPreferencias_Click"), [this] {
+  for (const char* d : recientes) accion(QString::fromUtf8(d))->setVisible(false);
+  // The menus of the bar hold items, and need no command.
+  for (const ElementoMenu& m : menus)
+    if (m.nombre && !m.padre) ordenadas_ << accion(QString::fromUtf8(m.nombre));
+  ordenar(QStringLiteral("mnuSalir"), "mnuSalir_Click", [this] { close(); });
+  ordenar(QStringLiteral("mnuPreferencias"), "mnuPreferencias_Click", [this] {
     frmZunoPreferencias preferencias(this);
-    preferencias.exec();
+    connect(&preferencias, &frmZunoPreferencias::terminar, this, &QWidget::close);
+    if (preferencias.exec() == QDialog::Accepted) Anadir_captions();
   });
-  ordenar(accion(QStringLiteral("mnuBackup")), QStringLiteral("MDIZuno.mnuBackup_Click"), [this] { Backup(); });
-  ordenar(accion(QStringLiteral("mnuRestore")), QStringLiteral("MDIZuno.mnuRestore_Click"), [this] { Restore(); });
-  ordenar(accion(QStringLiteral("mnuAsisOnline")), QStringLiteral("MDIZuno.mnuAsisOnline_Click"),
+  ordenar(QStringLiteral("mnuBackup"), "mnuBackup_Click", [this] { Backup(); });
+  ordenar(QStringLiteral("mnuRestore"), "mnuRestore_Click", [this] { Restore(); });
+  ordenar(QStringLiteral("mnuAsisOnline"), "mnuAsisOnline_Click",
           [this] { Miscelaneos(QStringLiteral("AccesoAyuOnline"), false); });
-  ordenar(accion(QStringLiteral("mnuDescripAsisOnline")), QStringLiteral("MDIZuno.mnuDescripAsisOnline_Click"),
+  ordenar(QStringLiteral("mnuDescripAsisOnline"), "mnuDescripAsisOnline_Click",
           [this] { Miscelaneos(QStringLiteral("MostrarOnlineInfo"), true); });
-  ordenar(accion(QStringLiteral("mnucontind")), QStringLiteral("MDIZuno.mnucontind_Click"),
+  ordenar(QStringLiteral("mnucontind"), "mnucontind_Click",
           [this] { EjecutarAyuda(IDI(QStringLiteral("cap.htm"), QStringLiteral("kap.htm")), this); });
-  ordenar(accion(QStringLiteral("mnuacerca")), QStringLiteral("MDIZuno.mnuacerca_Click"), [this] {
+  ordenar(QStringLiteral("mnuacerca"), "mnuacerca_Click", [this] {
     frmZunoAbout acerca(this);
     acerca.exec();
   });
@@ -257,11 +202,44 @@ void MDIZuno::crearBarra() {
   }
 }
 
-void MDIZuno::ordenar(QAction* a, const QString& ubicacion, std::function<void()> orden) {
+void MDIZuno::conectar(QAction* a, const QString& ubicacion, std::function<void()> orden) {
   connect(a, &QAction::triggered, this, [this, ubicacion, orden] { ManejarEvento(objectName(), ubicacion, orden); });
 }
 
-void MDIZuno::ponerDisponible(QAction* a, bool habilitado) { a->setEnabled(habilitado && disponible(a->objectName())); }
+void MDIZuno::ordenar(const QString& nombre, const char* procedimiento, std::function<void()> orden) {
+  QAction* a = accion(nombre);
+  conectar(a, QStringLiteral("MDIZuno.") + QLatin1String(procedimiento), std::move(orden));
+  ordenadas_ << a;
+  const bool libre = !VentanaZuno::hayAbiertas();
+  ponerDisponible(a, libre);
+  // Its toolbar button, once the toolbar is there.
+  for (const BotonBarra& b : botones)
+    if (QAction* boton = accion(QString::fromUtf8(b.clave)); boton && nombre == QLatin1String(b.menu))
+      ponerDisponible(boton, libre);
+}
+
+// An entry that opens no window (its declarant is gone) leaves the entries rebuilt.
+void MDIZuno::ordenarRecientes(std::function<Variant()> declarantes, std::function<void(Long csde)> abrir) {
+  declarantes_ = std::move(declarantes);
+  for (const char* d : recientes) {
+    QAction* a = accion(QString::fromUtf8(d));
+    conectar(a, QStringLiteral("MDIZuno.%1_Click").arg(QString::fromUtf8(d)), [this, a, abrir] {
+      abrir(a->property("Tag").toInt());
+      QApplication::processEvents();
+      PonerMenus();
+    });
+    ordenadas_ << a;
+  }
+}
+
+// A toolbar button is there when its menu item has its command.
+bool MDIZuno::disponible(const QAction* a) const {
+  for (const BotonBarra& b : botones)
+    if (a->objectName() == QLatin1String(b.clave)) return ordenadas_.contains(accion(QString::fromUtf8(b.menu)));
+  return ordenadas_.contains(a);
+}
+
+void MDIZuno::ponerDisponible(QAction* a, bool habilitado) { a->setEnabled(habilitado && disponible(a)); }
 
 void MDIZuno::Anadir_captions() {
   TraduccionesQt();
@@ -279,17 +257,29 @@ void MDIZuno::habilitarMenus(bool habilitados) {
   }
 }
 
+void MDIZuno::PonerMenus() {
+  ManejarEvento(objectName(), QStringLiteral("MDIZuno.PonerMenus"), [this] {
+    if (VentanaZuno::hayAbiertas() || preguntandoIdioma_) Deshabilitar();
+    else Habilitar();
+  });
+}
+
 void MDIZuno::Deshabilitar() {
-  habilitarMenus(false);
-  for (const char* clave : {"Nueva", "Abrir", "Eliminar", "Salir"}) accion(QString::fromUtf8(clave))->setEnabled(false);
-  for (const char* d : recientes) accion(QString::fromUtf8(d))->setVisible(false);
+  plataforma::conUbicacion(QStringLiteral("General.Deshabilitar_menu\r\n"), [this] {
+    habilitarMenus(false);
+    for (const char* clave : {"Nueva", "Abrir", "Eliminar", "Salir"}) accion(QString::fromUtf8(clave))->setEnabled(false);
+    for (const char* d : recientes) accion(QString::fromUtf8(d))->setVisible(false);
+  });
 }
 
 void MDIZuno::Habilitar() {
+  plataforma::conUbicacion(QStringLiteral("General.Habilitar_menu\r\n"), [this] { Rehabilitar(); });
+}
+
+void MDIZuno::Rehabilitar() {
   habilitarMenus(true);
   for (const char* nombre : {"Salir", "mnuNuedec", "mnuImportDec"}) ponerDisponible(accion(QString::fromUtf8(nombre)), true);
-  const VentanasDeclarantes& v = ventanasDeclarantes();
-  const Variant lista = v.ObtDecl ? v.ObtDecl() : Variant::null();
+  const Variant lista = declarantes_ ? declarantes_() : Variant::null();
   const bool hay = !lista.isNull();
   for (const char* nombre : {"mnuExport", "mnuAbrDec", "mnuEliDec", "Abrir", "Eliminar"})
     ponerDisponible(accion(QString::fromUtf8(nombre)), hay);
@@ -340,10 +330,12 @@ bool MDIZuno::event(QEvent* e) {
 // The language is asked on the first run: the update setting was never chosen.
 void MDIZuno::PrimeraActivacion() {
   if (gActOnline().ActOnline < 0) {
+    const QScopedValueRollback preguntando(preguntandoIdioma_, true);
+    PonerMenus();
     frmZunoIdioma idioma(this);
-    idioma.exec();
+    if (idioma.exec() == QDialog::Accepted) Anadir_captions();
   }
-  Habilitar_menu();
+  PonerMenus();
 }
 
 // Every window is asked to close first, so that none loses unsaved changes;
@@ -395,7 +387,7 @@ void MDIZuno::Restore() {
   }
   LeerPreferencias();
   Anadir_captions();
-  Habilitar_menu();
+  PonerMenus();
   CopiaHecha(copia, 433, 347);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QList>
 #include <functional>
 
 #include "com/Referencia.h"
@@ -11,20 +12,13 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 
-// The windows of declarants and their returns, given by the module that
-// makes them; until it does, the commands that open them stay disabled.
-struct VentanasDeclarantes {
-  std::function<void()> NuevoDeclarante;                // the declarant window, for a new one
-  std::function<void(Long modo)> ListaDeclarantes;      // the declarant list: 0 open, 1 delete
-  std::function<void(Long csde)> ListaDeclaraciones;    // a declarant's list of returns
-  std::function<void()> Exportar;
-  std::function<void()> Importar;
-  std::function<Variant()> ObtDecl;                     // code, NIF and name, newest first; Null when none
-};
-VentanasDeclarantes& ventanasDeclarantes();
-
 // The main window: the multiple-document area every declarant and return
-// window opens in, with the menus and the toolbar.
+// window opens in, with the menus and the toolbar. It owns their state: shut
+// (the declarant and utilities menus, the toolbar's buttons but help, the
+// recent entries hidden) while a window is open or the language is asked,
+// open again, the recent entries rebuilt, once none is. A command of the
+// menus is given by the part that has its window; until then it stays
+// disabled.
 class MDIZuno : public QMainWindow {
   Q_OBJECT
  public:
@@ -40,10 +34,17 @@ class MDIZuno : public QMainWindow {
   QMenu* menu(const QString& nombre) const;
   QToolBar* barra() const { return barra_; }
 
+  // Gives the menu item `nombre` its command, run as the main window's
+  // handler `procedimiento` ("mnuNuedec_Click"); its toolbar button runs it too.
+  void ordenar(const QString& nombre, const char* procedimiento, std::function<void()> orden);
+  // The recent entries: the declarants they show (code, NIF and name, the
+  // newest first; Null when none) and the command that opens one.
+  void ordenarRecientes(std::function<Variant()> declarantes, std::function<void(Long csde)> abrir);
+
   // Title, menu captions, tooltips and Qt's own texts in the current language.
   void Anadir_captions();
-  void Deshabilitar();
-  void Habilitar();
+  // Sets the menus' state from the windows open: the one place it is set.
+  void PonerMenus();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -53,9 +54,13 @@ class MDIZuno : public QMainWindow {
  private:
   void crearMenus();
   void crearBarra();
-  void ordenar(QAction* a, const QString& ubicacion, std::function<void()> orden);
+  void conectar(QAction* a, const QString& ubicacion, std::function<void()> orden);
+  bool disponible(const QAction* a) const;
   void ponerDisponible(QAction* a, bool habilitado);
   void habilitarMenus(bool habilitados);
+  void Deshabilitar();
+  void Habilitar();
+  void Rehabilitar();
   void AbrirMenus();
   void PrimeraActivacion();
   com::Referencia Copias(bool backup);
@@ -67,4 +72,7 @@ class MDIZuno : public QMainWindow {
   QMdiArea* area_;
   QToolBar* barra_ = nullptr;
   bool primeraActivacion_ = true;
+  bool preguntandoIdioma_ = false;
+  QList<const QAction*> ordenadas_;  // the menu items given a command
+  std::function<Variant()> declarantes_;
 };

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "servicios/Cadenas.h"
-#include "shell/GeneralZuno.h"
+#include "servicios/Contexto.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Puntero.h"
 

@@ -8,8 +8,6 @@
 
 #include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
-#include "shell/GeneralZuno.h"
-#include "shell/MDIZuno.h"
 #include "shell/cZunoGeneral.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
@@ -44,17 +42,12 @@ const char16_t* opcionIdioma() { return gGeneral().fecidioma() != u"C" ? u"optEu
 // The keys that press the focused "Actualizar ahora", as they press a push button: Enter or Space.
 bool pulsaEnlace(const QKeyEvent& tecla) { return PulsaBoton(tecla) || tecla.key() == Qt::Key_Space; }
 
-void renombrarPrincipal() {
-  if (MDIZuno* mdi = MDIZuno::principal()) mdi->Anadir_captions();
-}
-
 }  // namespace
 
 frmZunoIdioma::frmZunoIdioma(QWidget* principal) : QDialog(principal), f_(this, disenoIdioma) {
   setObjectName(QStringLiteral("frmZunoIdioma"));
   setWindowTitle(QStringLiteral("Hizkuntza hautapena / Selección de Idioma"));
   setFixedSize(Pixeles(5640), Pixeles(2760));
-  Deshabilitar_menu();
   auto* casilla = f_.control<QCheckBox>(u"chkActOnline");
   connect(casilla, &QCheckBox::toggled, this, [this](bool marcada) {
     ManejarEvento(objectName(), QStringLiteral("frmZunoIdioma.chkActOnline_Click"), [marcada] {
@@ -94,7 +87,6 @@ void frmZunoIdioma::keyPressEvent(QKeyEvent* e) {
 void frmZunoIdioma::Elegir(const QString& codigo) {
   ManejarEvento(objectName(), QStringLiteral("frmZunoIdioma.Elegir"), [&] {
     gGeneral().setIDI(codigo);
-    renombrarPrincipal();
     accept();
   });
 }
@@ -143,11 +135,11 @@ bool frmZunoPreferencias::eventFilter(QObject* objeto, QEvent* e) {
   const bool pulsado = e->type() == QEvent::MouseButtonRelease ||
                        (e->type() == QEvent::KeyPress && pulsaEnlace(*static_cast<QKeyEvent*>(e)));
   if (!pulsado || objeto != f_.control(u"lblActAhora")) return QDialog::eventFilter(objeto, e);
-  ManejarEvento(objectName(), QStringLiteral("frmZunoPreferencias.lblActAhora_Click"), [] {
+  ManejarEvento(objectName(), QStringLiteral("frmZunoPreferencias.lblActAhora_Click"), [this] {
     PunteroReloj();
-    const bool terminar = ComprobarActualizacion(true);
+    const bool fin = ComprobarActualizacion(true);
     PunteroNormal();
-    if (terminar && MDIZuno::principal()) MDIZuno::principal()->close();
+    if (fin) emit terminar();
   });
   return true;
 }
@@ -156,6 +148,5 @@ void frmZunoPreferencias::Aceptar() {
   gActOnline().ActOnline = f_.control<QCheckBox>(u"chkActOnline")->isChecked() ? 1 : 0;
   gActOnline().GuardarActOnline();
   gGeneral().setIDI(idiomaPendiente_);
-  renombrarPrincipal();
   accept();
 }

@@ -5,7 +5,8 @@
 #include "ventanas/Formulario.h"
 
 // The first-run language window, bilingual: a picture button per language
-// and the choice of the update check at start, saved at each change.
+// and the choice of the update check at start, saved at each change; it is
+// accepted once a language is chosen.
 class frmZunoIdioma : public QDialog {
   Q_OBJECT
  public:
@@ -22,12 +23,17 @@ class frmZunoIdioma : public QDialog {
   Formulario f_;
 };
 
-// The preferences window: language, update check at start, update now.
+// The preferences window: language, update check at start, update now;
+// accepted, the choices are saved.
 class frmZunoPreferencias : public QDialog {
   Q_OBJECT
  public:
   explicit frmZunoPreferencias(QWidget* padre);
   const Formulario& formulario() const { return f_; }
+
+ signals:
+  // The update check handed the download to the browser: the program ends.
+  void terminar();
 
  protected:
   bool event(QEvent* e) override;

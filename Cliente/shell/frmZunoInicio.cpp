@@ -7,7 +7,7 @@
 
 #include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
-#include "shell/GeneralZuno.h"
+#include "servicios/Contexto.h"
 
 namespace {
 

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   int resultado = 1;
   if (Arrancar(QCoreApplication::applicationDirPath())) {
     auto principal = std::make_unique<MDIZuno>();
+    ConectarDeclarantes(*principal);
     principal->show();
     resultado = aplicacion.exec();
   }

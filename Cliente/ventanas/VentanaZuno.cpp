@@ -4,19 +4,25 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <algorithm>
 
 #include "servicios/Cadenas.h"
+#include "servicios/Contexto.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Ventanas.h"
 #include "ventanas/frmZunoMsgBox.h"
 
 namespace {
 QMdiArea* areaVentanas = nullptr;
-void (*cierreMenus)() = nullptr;
 int finPrograma = 0;
+int relevos = 0;
+bool avisadas = false;  // what AvisoVentanas told last
 
-void CerrarMenus() {
-  if (cierreMenus) cierreMenus();
+// Tells a change of hayAbiertas.
+void Avisar() {
+  if (VentanaZuno::hayAbiertas() == avisadas) return;
+  avisadas = !avisadas;
+  emit avisoVentanas().abiertasCambiadas(avisadas);
 }
 
 std::vector<VentanaZuno*>& ventanas() {
@@ -60,9 +66,17 @@ FinPrograma::FinPrograma() { ++finPrograma; }
 FinPrograma::~FinPrograma() { --finPrograma; }
 bool FinPrograma::activo() { return finPrograma > 0; }
 
-void FijarAreaVentanas(QMdiArea* area, void (*cerrarMenus)()) {
-  areaVentanas = area;
-  cierreMenus = cerrarMenus;
+void FijarAreaVentanas(QMdiArea* area) { areaVentanas = area; }
+
+AvisoVentanas& avisoVentanas() { return contexto().global<AvisoVentanas>(); }
+
+Relevo::Relevo() {
+  ++relevos;
+  Avisar();
+}
+Relevo::~Relevo() {
+  --relevos;
+  Avisar();
 }
 
 VentanaZuno::VentanaZuno(const QString& nombre, std::span<const Control> diseno, const QString& ubicacion)
@@ -72,17 +86,24 @@ VentanaZuno::VentanaZuno(const QString& nombre, std::span<const Control> diseno,
   ventanas().push_back(this);
 }
 
+// A window that goes without unloading (the program ends) is no longer open.
 VentanaZuno::~VentanaZuno() {
   std::erase(ventanas(), this);
   for (QObject* control : findChildren<QObject*>()) control->disconnect(this);
+  Avisar();
 }
 
 const std::vector<VentanaZuno*>& VentanaZuno::existentes() { return ventanas(); }
 
+bool VentanaZuno::hayAbiertas() {
+  return relevos > 0 || std::ranges::any_of(ventanas(), [](const VentanaZuno* w) { return w->mostrada_ && !w->descargando_; });
+}
+
 QMdiSubWindow* VentanaZuno::marco() const { return MarcoDe(this); }
 
 void VentanaZuno::Mostrar(int ancho, int alto) {
-  manejar("Form_Activate", CerrarMenus);
+  mostrada_ = true;
+  Avisar();
   if (areaVentanas && !parentWidget()) {
     QMdiSubWindow* hija = areaVentanas->addSubWindow(new MarcoDesplazable(this));
     hija->setAttribute(Qt::WA_DeleteOnClose);
@@ -102,10 +123,7 @@ void VentanaZuno::Mostrar(int ancho, int alto) {
   AlPrincipio(this);
   connect(hija, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
     if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) && !descargando_)
-      manejar("Form_Activate", [this] {
-        CerrarMenus();
-        Form_Activate();
-      });
+      manejar("Form_Activate", [this] { Form_Activate(); });
   });
 }
 
@@ -174,6 +192,10 @@ void VentanaZuno::closeEvent(QCloseEvent* e) {
       descargando_ = cerrar = true;
       Form_Unload();
     });
-  if (cerrar) e->accept();
-  else e->ignore();
+  if (!cerrar) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+  Avisar();
 }

@@ -16,9 +16,27 @@ class QMdiArea;
 class QMdiSubWindow;
 class CajaImagen;
 
-// The area the windows open in: the main window's, set while it exists, and
-// what shuts the main window's menus while a window is open.
-void FijarAreaVentanas(QMdiArea* area, void (*cerrarMenus)() = nullptr);
+// The area the windows open in: the main window's, set while it exists.
+void FijarAreaVentanas(QMdiArea* area);
+
+// Tells when the first window opens and when the last one goes: a window is
+// open from its show until it unloads. The main window's menus follow it.
+class AvisoVentanas : public QObject {
+  Q_OBJECT
+ signals:
+  void abiertasCambiadas(bool abiertas);
+};
+AvisoVentanas& avisoVentanas();
+
+// While it lives the windows count as open: a window that unloads to open
+// another in its place keeps the main window's menus shut between them.
+class Relevo {
+ public:
+  Relevo();
+  ~Relevo();
+  Relevo(const Relevo&) = delete;
+  Relevo& operator=(const Relevo&) = delete;
+};
 
 // Runs a handler of a window or of a page in it; an error it raises is
 // reported with the window's name and the location "<objeto>.<procedimiento>".
@@ -38,10 +56,10 @@ void Manejar(const QString& ventana, const QString& objeto, const char* procedim
 // the pending action of a record window (a button's action runs once the box
 // being edited has been left), the question before unsaved changes are
 // dropped, whichever way the window closes, and the refusal of a second
-// action, or of a close, while an action is in the database. The main
-// window's menus are shut from the window's show, and again each time it
-// becomes active. No key closes the window: its buttons take Enter, and
-// Escape is left to the control with the focus (an open pick list hides).
+// action, or of a close, while an action is in the database. No key closes
+// the window: its buttons take Enter, and Escape is left to the control with
+// the focus (an open pick list hides). From its show until it unloads the
+// window is open, which AvisoVentanas tells.
 class VentanaZuno : public QWidget {
   Q_OBJECT
  public:
@@ -65,6 +83,8 @@ class VentanaZuno : public QWidget {
 
   // The windows that exist, in the order they were made (one being unloaded until it goes).
   static const std::vector<VentanaZuno*>& existentes();
+  // Whether any window is open (shown and not unloading), or a Relevo holds them so.
+  static bool hayAbiertas();
   // The open window of class T (one being unloaded does not count), or nullptr.
   template <class T>
   static T* abierta() {
@@ -92,6 +112,11 @@ class VentanaZuno : public QWidget {
     Manejar(objectName(), ubicacion_, procedimiento, std::forward<F>(manejador));
   }
 
+  // A picture button of a part the window holds (a page) runs `accion` as a
+  // pending action (below), its handler reported as that part's `objeto`.
+  void alPulsarPendiente(CajaImagen* boton, const QString& objeto, const char* procedimiento,
+                         std::function<void()> accion);
+
  protected:
   // A user's action, run as the handler `procedimiento`; refused while
   // another action is in the database (the user clicked during its wait).
@@ -107,10 +132,6 @@ class VentanaZuno : public QWidget {
   // when the action runs; the action does not run when the leave handler
   // keeps the focus in the box.
   void alPulsarPendiente(QStringView boton, const char* procedimiento, std::function<void()> accion);
-  // The same for a picture button of a part the window holds (a page), its
-  // handler reported as that part's `objeto`.
-  void alPulsarPendiente(CajaImagen* boton, const QString& objeto, const char* procedimiento,
-                         std::function<void()> accion);
 
   // Whether the window holds changes not saved.
   virtual bool Modificado() const { return false; }
@@ -137,6 +158,7 @@ class VentanaZuno : public QWidget {
   bool DejarEdicion(QWidget* boton);
 
   QString ubicacion_;
+  bool mostrada_ = false;
   bool descargando_ = false;
 };
 

@@ -148,6 +148,7 @@ class Capturas {
     idioma_ = sufijo;
     gGeneral().setIDI(codigo);
     MDIZuno mdi;
+    ConectarDeclarantes(mdi);
     mdi.show();
     mdi.activateWindow();
     if (!QTest::qWaitForWindowActive(&mdi)) {

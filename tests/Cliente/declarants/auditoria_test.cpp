@@ -28,6 +28,7 @@
 #include "declarants/frmZunoImportar.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "declarants/frmZunoListaDeclarantes.h"
+#include "declarants/Comandos.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "shell/frmZunoAbout.h"
@@ -71,8 +72,9 @@ struct Auditoria : ::testing::Test {
 
   void abrirPrincipal() {
     principal = std::make_unique<MDIZuno>();
+    ConectarDeclarantes(*principal);
     principal->show();
-    Habilitar_menu();
+    principal->PonerMenus();
   }
   void orden(const char* nombre) { principal->accion(QString::fromLatin1(nombre))->trigger(); }
 

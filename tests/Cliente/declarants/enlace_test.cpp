@@ -166,6 +166,7 @@ class RegistroPrueba : public com::Clase<RegistroPrueba> {
         com::propiedad("CuoInt", &R::CuoInt, &R::setCuoInt),
         com::propiedad("CuoDed", &R::CuoDed, &R::setCuoDed),
         com::propiedad("Modificado", &R::Modificado, &R::setModificado),
+        com::propiedad("Nota", &R::Nota, &R::setNota),
     });
     return tabla;
   }
@@ -181,9 +182,13 @@ class RegistroPrueba : public com::Clase<RegistroPrueba> {
   void setCuoDed(double v) { deducciones = Redondear(v, 2); }
   bool Modificado() const { return modificado; }
   void setModificado(bool v) { modificado = v; }
+  // A text field that answers Empty until it is first set.
+  Variant Nota() const { return nota; }
+  void setNota(const QString& v) { nota = v; }
 
   double base = 0, cuota = 0, bruta = 0, deducciones = 0, tipo = 61710000;  // rate held in millionths
   bool modificado = false;
+  Variant nota;
 };
 
 RegistroPrueba& registroPrueba() {
@@ -193,7 +198,9 @@ RegistroPrueba& registroPrueba() {
 com::Objeto& objetoPrueba() { return registroPrueba(); }
 TipologiaEnlazada tipologiaPrueba() {
   return {&objetoPrueba,
-          {{"BASEIMP1", "BasImp1", ClaseCampo::Importe, "Cuota1", "Tipo1"}, {"CUOTADED", "CuoDed", ClaseCampo::Importe}},
+          {{"BASEIMP1", "BasImp1", ClaseCampo::Importe, "Cuota1", "Tipo1"},
+           {"CUOTADED", "CuoDed", ClaseCampo::Importe},
+           {"NOTA", "Nota", ClaseCampo::Texto}},
           {{"CuoInt", {{"Cuota1"}}}}};
 }
 
@@ -236,6 +243,31 @@ TEST(ComprobarCambios, AmountsGoInHundredthsTheQuotaFollowsItsBaseAndQuotaBoxesN
   EXPECT_DOUBLE_EQ(r.CuoDed(), 1000.50);
   EXPECT_DOUBLE_EQ(r.BasImp1(), 0);
   EXPECT_DOUBLE_EQ(r.Cuota1(), 0);
+  EXPECT_TRUE(r.Modificado());
+
+  if (antes) RegistrarTipologia(tipologia, anterior);
+}
+
+// A field the binder stores counts by what it held, even when it answered
+// Empty: the first text typed in it marks the record modified.
+TEST(ComprobarCambios, AStoredFieldThatAnswersEmptyStillCountsAsChanged) {
+  constexpr Long tipologia = 3;
+  const TipologiaEnlazada* antes = TipologiaRegistrada(tipologia);
+  const TipologiaEnlazada anterior = antes ? *antes : TipologiaEnlazada{};
+  RegistrarTipologia(tipologia, tipologiaPrueba());
+  RegistroPrueba& r = registroPrueba();
+  r.nota = Variant();
+  r.modificado = false;
+
+  QWidget ventana;
+  QLineEdit* nota = caja(&ventana, "txtNota", "NOTA", "");
+  const QList<QWidget*> controles{nota};
+  ComprobarCambios(tipologia, &ventana, controles);
+  EXPECT_FALSE(r.Modificado());  // empty as it was
+  r.nota = Variant();
+  nota->setText(QStringLiteral("primera"));
+  ComprobarCambios(tipologia, &ventana, controles);
+  EXPECT_EQ(r.Nota().toString(), "PRIMERA");
   EXPECT_TRUE(r.Modificado());
 
   if (antes) RegistrarTipologia(tipologia, anterior);

@@ -26,6 +26,7 @@
 #include "declarants/frmZunoListaDeclarantes.h"
 #include "selfassessment/VentanaAutoliquidacion.h"
 #include "servicios/Contexto.h"
+#include "declarants/Comandos.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 
@@ -41,6 +42,7 @@ struct Teclas : ::testing::Test {
   Long secdec = bases.cabecera("561", 2010, "2", "03");
 
   Teclas() {
+    ConectarDeclarantes(principal);
     bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_NESTAB = ' ', T02_DIRESTAB = ' '")});
     principal.show();
     principal.activateWindow();  // a desktop without a window manager activates no window by itself
@@ -190,7 +192,7 @@ TEST_F(Teclas, SpaceAndEscapeOnAPictureButtonDoNothingAndEnterOnItsExitLeavesThe
     EXPECT_EQ(listaDeclaraciones(), c.vuelveALista);
     EXPECT_EQ(menuDeclarante(), !c.vuelveALista);
     if (frmZunoListaDeclaraciones* l = frmZunoListaDeclaraciones::abierta()) l->Descargar();
-    Habilitar_menu();
+    principal.PonerMenus();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
@@ -220,7 +222,6 @@ TEST_F(Teclas, AtTheExportsEndEnterPressesContinuar) {
       tecla(Qt::Key_Return);
       EXPECT_FALSE(w);
       EXPECT_TRUE(QFileInfo::exists(fichero));
-      Habilitar_menu();
     }
   contexto().BaseIdioma = 0;
 }
@@ -286,7 +287,7 @@ TEST_F(Teclas, EscapeHidesAnOpenPickListAndClosesNoPanelNorWindow) {
     EXPECT_EQ(cerrar && cerrar->isVisible(), c.panel);
     w->Descargar();
     if (frmZunoListaDeclaraciones* l = frmZunoListaDeclaraciones::abierta()) l->Descargar();
-    Habilitar_menu();
+    principal.PonerMenus();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }

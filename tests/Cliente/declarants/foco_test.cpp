@@ -18,6 +18,7 @@
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "declarants/frmZunoListaDeclarantes.h"
 #include "selfassessment/VentanaAutoliquidacion.h"
+#include "declarants/Comandos.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 
@@ -35,7 +36,8 @@ struct Teclado : ::testing::Test {
     principal.show();
     principal.activateWindow();  // a desktop without a window manager activates no window by itself
     EXPECT_TRUE(QTest::qWaitForWindowActive(&principal));
-    Habilitar_menu();
+    ConectarDeclarantes(principal);
+    principal.PonerMenus();
   }
 
   void tecla(Qt::Key k, Qt::KeyboardModifiers m = {}) {

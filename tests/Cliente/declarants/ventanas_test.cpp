@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QTimer>
+#include <functional>
 
 #include "AbrirDesdeLista.h"
 #include "BasesDeclarantes.h"
@@ -18,11 +20,13 @@
 #include "declarants/frmZunoListaDeclarantes.h"
 #include "selfassessment/VentanaAutoliquidacion.h"
 #include "servicios/Periodos.h"
+#include "declarants/Comandos.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Listas.h"
 #include "ventanas/Puntero.h"
+#include "ventanas/VentanaZuno.h"
 #include "ventanas/frmZunoListaErrores.h"
 #include "ventanas/frmZunoMsgBox.h"
 
@@ -49,10 +53,11 @@ struct VentanasDePrueba : ::testing::Test {
   MDIZuno principal;
 
   VentanasDePrueba() {
+    ConectarDeclarantes(principal);
     principal.show();
     Habilitar();
   }
-  static void Habilitar() { Habilitar_menu(); }
+  void Habilitar() { principal.PonerMenus(); }
   void orden(const char* nombre) { principal.accion(QString::fromLatin1(nombre))->trigger(); }
   QString campo(const char* columna, const QString& nif) {
     const Variant v = bases.valor(QStringLiteral("select %1 from T01_DECLARANTES where T01_NIF = '%2'")
@@ -62,6 +67,87 @@ struct VentanasDePrueba : ::testing::Test {
   long declarantes() { return bases.valor("select count(*) from T01_DECLARANTES").toLong(); }
   bool menusHabilitados() { return principal.menu("mnuDeclarante")->menuAction()->isEnabled(); }
 };
+
+// What the main window's menus and toolbar show: each item's state and text.
+QStringList estadoMenus(const MDIZuno& p) {
+  QStringList estado;
+  for (const QAction* a : p.findChildren<QAction*>())
+    if (!a->objectName().isEmpty())
+      estado << QStringLiteral("%1 %2 %3 %4").arg(a->objectName()).arg(a->isEnabled()).arg(a->isVisible()).arg(a->text());
+  return estado;
+}
+
+// Each declarant window, opened by its command and closed by each of its ways
+// (its buttons, the close box, the window it hands over to), leaves the
+// menus as they were; while it is open they are shut.
+TEST_F(VentanasDePrueba, EveryWindowClosedAnyWayLeavesTheMenusAsTheyWere) {
+  bases.declarante("12345678Z", "ANE");
+  Habilitar();
+  const auto cerrarCon = [](const char16_t* boton) {
+    return [boton](VentanaZuno* w) { pulsar(w->formulario().control(QStringView(boton))); };
+  };
+  const auto cajaDeCierre = [](VentanaZuno* w) { w->marco()->close(); };
+  // The export's file window, after the selection of every declarant hands over to it.
+  const auto alFichero = [](VentanaZuno* w) {
+    pulsar(w->formulario().control(u"picTodosF"));
+    pulsar(w->formulario().control(u"picAceptar"));
+    QApplication::processEvents();
+  };
+  // The declarant's window from the list of returns, which comes back when it closes.
+  const auto alDeclarante = [](VentanaZuno* w) {
+    pulsar(w->formulario().control(u"picDeclarante"));
+    QApplication::processEvents();
+  };
+  struct Caso {
+    const char* orden;
+    std::function<void(VentanaZuno*)> antes;  // a window it hands over to, or nothing
+    std::function<void(VentanaZuno*)> cerrar;
+  } casos[] = {
+      {"mnuNuedec", {}, cerrarCon(u"picCancelar")},
+      {"mnuNuedec", {}, cajaDeCierre},
+      {"mnuAbrDec", {}, cerrarCon(u"picCancelar")},
+      {"mnuAbrDec", {}, cajaDeCierre},
+      {"mnuEliDec", {}, cerrarCon(u"picCancelar")},
+      {"mnuEliDec", {}, cajaDeCierre},
+      {"d1", {}, cerrarCon(u"picAtras")},
+      {"d1", {}, cajaDeCierre},
+      {"d1", alDeclarante, cerrarCon(u"picCancelar")},
+      {"d1", alDeclarante, cajaDeCierre},
+      {"mnuExport", {}, cerrarCon(u"picCancelar")},
+      {"mnuExport", {}, cajaDeCierre},
+      {"mnuExport", alFichero, cerrarCon(u"picCancelar")},
+      {"mnuExport", alFichero, cajaDeCierre},
+      {"mnuImportDec", {}, cerrarCon(u"picCancelar")},
+      {"mnuImportDec", {}, cajaDeCierre},
+  };
+  const QStringList antes = estadoMenus(principal);
+  ASSERT_TRUE(menusHabilitados());
+  int caso = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(caso++);
+    const auto abierta = [] { return VentanaZuno::existentes().empty() ? nullptr : VentanaZuno::existentes().back(); };
+    orden(c.orden);
+    QApplication::processEvents();
+    ASSERT_TRUE(abierta());
+    if (c.antes) {
+      c.antes(abierta());
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      ASSERT_TRUE(abierta());
+      EXPECT_FALSE(menusHabilitados());
+    }
+    EXPECT_FALSE(menusHabilitados());
+    c.cerrar(abierta());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The list of returns that a declarant's window goes back to closes by its button.
+    if (frmZunoListaDeclaraciones* l = frmZunoListaDeclaraciones::abierta()) {
+      EXPECT_FALSE(menusHabilitados());
+      pulsar(l->formulario().control(u"picAtras"));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(VentanaZuno::existentes().empty());
+    EXPECT_EQ(estadoMenus(principal), antes);
+  }
+}
 
 TEST_F(VentanasDePrueba, CreateSeeEditRefuseADuplicateNifAndDeleteADeclarantAsAUser) {
   // A new declarant typed into the window.

@@ -12,6 +12,7 @@
 #include "Usuario.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "production/frmZunoProduccion.h"
+#include "declarants/Comandos.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "ventanas/Selector.h"
@@ -23,7 +24,8 @@ struct VentanaProduccion : ::testing::Test {
 
   VentanaProduccion() {
     principal.show();
-    Habilitar_menu();
+    ConectarDeclarantes(principal);
+    principal.PonerMenus();
   }
 
   // Opens the list of returns afresh, selects the return and clicks "Datos".

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "cajanum/CajaNum.h"
-#include "production/frmZunoProduccion.h"
+#include "production/ColumnasPagina.h"
 
 namespace {
 
@@ -12,7 +12,6 @@ namespace {
 // grade takes input with its code, and the boxes of a beer page's exits by
 // degree Plato are left to their page.
 TEST(HostProduccion, AColumnOpensByItsKeyOrItsAmountsAndClosesEmpty) {
-  frmZunoProduccion host;
   QWidget pagina;
   const auto caja = [&](const char* nombre, const char* texto) -> QLineEdit* {
     QLineEdit* c = QString::fromLatin1(nombre).startsWith(u"cnu") ? new cajanum::CajaNum(&pagina) : new QLineEdit(&pagina);
@@ -34,7 +33,7 @@ TEST(HostProduccion, AColumnOpensByItsKeyOrItsAmountsAndClosesEmpty) {
     return w->isEnabled();
   };
 
-  host.HabilitarCampos(controles);
+  HabilitarCampos(controles);
   EXPECT_TRUE(abierta(importe));
   EXPECT_TRUE(abierta(grado));
   EXPECT_TRUE(abierta(elaborado));  // a product's code opens it, grade or not
@@ -42,7 +41,7 @@ TEST(HostProduccion, AColumnOpensByItsKeyOrItsAmountsAndClosesEmpty) {
   clave->setText(QStringLiteral("  "));
   otra->setText(QStringLiteral("5,00"));
   producto->clear();
-  host.HabilitarCampos(controles);
+  HabilitarCampos(controles);
   EXPECT_TRUE(abierta(importe));  // column 3 shows an amount
   EXPECT_EQ(otra->text(), "5,00");
   EXPECT_FALSE(abierta(grado));
@@ -50,7 +49,7 @@ TEST(HostProduccion, AColumnOpensByItsKeyOrItsAmountsAndClosesEmpty) {
 
   otra->clear();
   porGrado->clear();
-  host.HabilitarCampos(controles);
+  HabilitarCampos(controles);
   EXPECT_FALSE(abierta(importe));
   EXPECT_TRUE(porGrado->isEnabled());
 

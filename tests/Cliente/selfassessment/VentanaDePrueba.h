@@ -11,6 +11,7 @@
 #include "Usuario.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "selfassessment/VentanaAutoliquidacion.h"
+#include "declarants/Comandos.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 
@@ -21,8 +22,9 @@ struct VentanaDePrueba : ::testing::Test {
   MDIZuno principal;
 
   VentanaDePrueba() {
+    ConectarDeclarantes(principal);
     principal.show();
-    Habilitar_menu();
+    principal.PonerMenus();
   }
 
   // Opens the list of returns afresh, selects the return and clicks "Datos".

@@ -35,6 +35,7 @@
 #include "shell/Candado.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
+#include "ventanas/VentanaZuno.h"
 #include "shell/cZunoGeneral.h"
 #include "shell/frmZunoAbout.h"
 #include "shell/frmZunoIdioma.h"
@@ -297,20 +298,25 @@ TEST_F(Programa, CommandsWaitForTheirWindowsAndTheNewestFourDeclarantsAreRecent)
     EXPECT_TRUE(mdi.accion(encendido)->isEnabled()) << encendido;
 
   Long abierto = 0;
-  ventanasDeclarantes() = {[] {}, [](Long) {}, [&](Long csde) { abierto = csde; }, [] {}, [] {}, [] {
-    plataforma::VariantArray a(0, 3, 0, 6);
-    for (int r = 1; r <= 6; ++r) {
-      a(0, r) = Long(10 - r);
-      a(1, r) = QString("NIF%1").arg(10 - r);
-      a(2, r) = QString("NOMBRE %1").arg(10 - r);
-    }
-    return Variant(a);
-  }};
-  Deshabilitar_menu();
-  EXPECT_FALSE(mdi.menu("mnuUtil")->menuAction()->isEnabled());
-  EXPECT_FALSE(mdi.accion("Salir")->isEnabled());
-  EXPECT_TRUE(mdi.accion("Ayuda")->isEnabled());
-  Habilitar_menu();
+  for (const char* nombre : {"mnuNuedec", "mnuAbrDec", "mnuEliDec", "mnuExport", "mnuImportDec"})
+    mdi.ordenar(nombre, "Click", [] {});
+  mdi.ordenarRecientes(
+      [] {
+        plataforma::VariantArray a(0, 3, 0, 6);
+        for (int r = 1; r <= 6; ++r) {
+          a(0, r) = Long(10 - r);
+          a(1, r) = QString("NIF%1").arg(10 - r);
+          a(2, r) = QString("NOMBRE %1").arg(10 - r);
+        }
+        return Variant(a);
+      },
+      [&](Long csde) { abierto = csde; });
+  {
+    const Relevo abierta;  // the windows count as open
+    EXPECT_FALSE(mdi.menu("mnuUtil")->menuAction()->isEnabled());
+    EXPECT_FALSE(mdi.accion("Salir")->isEnabled());
+    EXPECT_TRUE(mdi.accion("Ayuda")->isEnabled());
+  }
   for (const char* encendido : {"mnuNuedec", "mnuAbrDec", "mnuEliDec", "mnuExport", "mnuImportDec", "Nueva", "Abrir", "Eliminar", "Salir"})
     EXPECT_TRUE(mdi.accion(encendido)->isEnabled()) << encendido;
   for (int i = 1; i <= 4; ++i) {
@@ -320,7 +326,6 @@ TEST_F(Programa, CommandsWaitForTheirWindowsAndTheNewestFourDeclarantsAreRecent)
   }
   mdi.accion("d2")->trigger();
   EXPECT_EQ(abierto, 8);
-  ventanasDeclarantes() = {};
 }
 
 }  // namespace
@@ -494,10 +499,9 @@ TEST_F(Programa, BackupAndRestoreSayWhenTheyAreDoneAndARestoreAsksFirst) {
   const QString copia = QDir::toNativeSeparators(carpeta->filePath("hecha.mdb"));
   const auto elegir = ortulib::entorno().elegirArchivo;
   ortulib::entorno().elegirArchivo = [&](const ortulib::PeticionArchivo&) { return carpeta->filePath("hecha.mdb"); };
-  ventanasDeclarantes().ObtDecl = [] {
-    return ObjetoLibreria("svrZuno.cZunoGeneral", BaseDatos::Modificacion).llamar("ExisteDec");
-  };
   MDIZuno mdi;
+  mdi.ordenarRecientes([] { return ObjetoLibreria("svrZuno.cZunoGeneral", BaseDatos::Modificacion).llamar("ExisteDec"); },
+                       [](Long) {});
   mostrar(mdi);
   const auto recientes = [&] {
     QStringList vistos;
@@ -522,7 +526,7 @@ TEST_F(Programa, BackupAndRestoreSayWhenTheyAreDoneAndARestoreAsksFirst) {
 
   ejecutar("insert into T01_DECLARANTES (T01_NIF, T01_NOMB) values ('B64717838', 'IKER')");
   ejecutar("insert into T01_DECLARANTES (T01_NIF, T01_NOMB) values ('X1234567L', 'MIREN')");
-  Habilitar_menu();
+  mdi.PonerMenus();
   EXPECT_EQ(recientes(), (QStringList{"X1234567L - MIREN", "B64717838 - IKER", "12345678Z - ANE"}));
 
   mensajes.clear();
@@ -541,7 +545,6 @@ TEST_F(Programa, BackupAndRestoreSayWhenTheyAreDoneAndARestoreAsksFirst) {
   EXPECT_EQ(recientes(), QStringList{"12345678Z - ANE"});
 
   ortulib::entorno().elegirArchivo = elegir;
-  ventanasDeclarantes() = {};
 }
 
 // A window with unsaved changes that asks before it closes, as return windows do.

@@ -18,6 +18,7 @@
 #include "Modal.h"
 #include "Teclas.h"
 #include "production/frmZunoProduccion.h"
+#include "declarants/Comandos.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "ventanas/Selector.h"
@@ -63,7 +64,8 @@ struct PantallaPequena : ::testing::Test {
                                "T06_NOMC TEXT(255), T06_NOME TEXT(255), T06_GRADO TEXT(1))"});
     principal.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&principal));
-    Habilitar_menu();
+    ConectarDeclarantes(principal);
+    principal.PonerMenus();
   }
 
   VentanaZuno* abrir(const Caso& c) {

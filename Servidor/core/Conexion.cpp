@@ -1,0 +1,6 @@
+#include "core/Conexion.h"
+
+cZunoConexionDAO& gConexion() {
+  static cZunoConexionDAO conexion;
+  return conexion;
+}

@@ -1,0 +1,4 @@
+#include "core/RutasBD.h"
+
+QString gMdbMod;
+QString gMdbLec;
