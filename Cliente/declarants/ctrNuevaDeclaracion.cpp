@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
 
 #include "declarants/NuevaDeclaracion.h"
 #include "declarants/cZunoListaDeclaraciones.h"
