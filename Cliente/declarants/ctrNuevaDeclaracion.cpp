@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
 
 #include "declarants/NuevaDeclaracion.h"
 #include "declarants/cZunoListaDeclaraciones.h"
@@ -61,7 +60,6 @@ const Control diseno[] = {
 };
 constexpr int AnchoPanel = 3090;
 constexpr int AltoPanel = 4440;
-constexpr int AnchoDeclaracionesConPanel = 11355;
 constexpr int ElementoAdmComInicial = 17;
 
 // The keyboard order of the panel.
@@ -158,8 +156,7 @@ ctrNuevaDeclaracion::ctrNuevaDeclaracion(QWidget* padre) : QWidget(padre), f_(th
     manejar("Aceptar", [this] { Aceptar(); });
   });
   connect(f_.control<CajaImagen>(u"picCerrar"), &CajaImagen::pulsado, this, [this] { manejar("Cerrar", [this] { Cerrar(); }); });
-  for (QWidget* w : f_.controles())
-    if (w->parentWidget() == this) w->hide();
+  OcultarControles();
   manejar("Form_Load", [this] { gNuevaDec().CargaAdmCom(this); });
 }
 
@@ -180,15 +177,14 @@ QWidget* ctrNuevaDeclaracion::caja(Lista s) const {
   return f_.control(QString::fromLatin1(partes[static_cast<int>(s)].caja));
 }
 
-// The window the panel sits in: the nearest ancestor that offers ModoLista.
-QWidget* ctrNuevaDeclaracion::anfitrion() const {
-  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-    if (w->metaObject()->indexOfSlot("ModoLista()") >= 0) return w;
-  return nullptr;
+void ctrNuevaDeclaracion::OcultarControles() {
+  for (QWidget* w : f_.controles())
+    if (w->parentWidget() == this) w->hide();
 }
 
-void ctrNuevaDeclaracion::ModoLista() {
-  if (QWidget* ventana = anfitrion()) QMetaObject::invokeMethod(ventana, "ModoLista");
+void ctrNuevaDeclaracion::Terminar() {
+  OcultarControles();
+  emit cerrado();
 }
 
 void ctrNuevaDeclaracion::NuevaDeclaracion() {
@@ -203,12 +199,8 @@ void ctrNuevaDeclaracion::NuevaDeclaracion() {
   });
 }
 
-void ctrNuevaDeclaracion::EditarCAE() {
-  manejar("EditarCAE", [this] {
-    QWidget* ventana = anfitrion();
-    auto* declaraciones = ventana ? ventana->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones")) : nullptr;
-    if (!declaraciones || !declaraciones->currentItem()) return;
-    const Long csdc = Variant(declaraciones->currentItem()->text(0)).toLong();
+void ctrNuevaDeclaracion::EditarCAE(Long csdc) {
+  manejar("EditarCAE", [this, csdc] {
     cZunoNuevaDec& d = gNuevaDec();
     d.setCSDC(csdc);
     gListaDeclaraciones().SelCSDC = csdc;
@@ -220,17 +212,7 @@ void ctrNuevaDeclaracion::EditarCAE() {
 }
 
 void ctrNuevaDeclaracion::MostrarPanel() {
-  if (QWidget* ventana = anfitrion()) {
-    if (auto* marco = ventana->findChild<QWidget*>(QStringLiteral("shpDeclaraciones")))
-      marco->resize(Pixeles(AnchoDeclaracionesConPanel), marco->height());
-    for (QWidget* w : ventana->findChildren<QWidget*>()) {
-      const QString nombre = w->objectName();
-      // The list of returns too: the keys typed in the panel act on the panel alone.
-      if (!isAncestorOf(w) && (nombre.startsWith(QLatin1String("cmd")) || nombre.startsWith(QLatin1String("pic")) ||
-                               nombre.startsWith(QLatin1String("lsv"))))
-        w->setEnabled(false);
-    }
-  }
+  emit abierto();
   show();
   const bool nuevo = gNuevaDec().Estado() != 1;
   for (const char* c : {"picCerrar", "picAceptar", "txtEjercicio", "txtModelo", "picModelo", "shpNueva1", "shpNueva2",
@@ -451,7 +433,7 @@ void ctrNuevaDeclaracion::Aceptar() {
   QApplication::processEvents();
   cZunoNuevaDec& d = gNuevaDec();
   if (!d.ValidarDatos()) return;
-  ModoLista();
+  Terminar();
   const Long codigo = d.GuardarDeclaracion();
   if (d.Estado() == 0) gListaDeclaraciones().SelCSDC = codigo;
   emit declaracionCreada(codigo);
@@ -462,7 +444,7 @@ void ctrNuevaDeclaracion::Aceptar() {
 void ctrNuevaDeclaracion::Cerrar() {
   gNuevaDec().setEstado(2);
   Saliendo = true;
-  ModoLista();
+  Terminar();
   gNuevaDec().InicializaDatos();
 }
 

@@ -12,8 +12,9 @@ class QKeyEvent;
 // collects the header of a new return (fiscal year, model, period, competent
 // administration, later tariff, excise code and establishment) into
 // gNuevaDec, validates and saves it; on a saved return it changes the excise
-// code and establishment data only. Its host is the nearest ancestor with the
-// slot ModoLista(), which gives the list side back when the panel ends.
+// code and establishment data only. It tells its host when it opens and when
+// it ends (its controls hidden), so that the host gives the window to it and
+// then takes it back.
 class ctrNuevaDeclaracion : public QWidget {
   Q_OBJECT
  public:
@@ -25,11 +26,15 @@ class ctrNuevaDeclaracion : public QWidget {
   // Opens the panel for a new return, proposing the period after the
   // declarant's last return.
   void NuevaDeclaracion();
-  // Opens the panel on the return selected in the host's lsvDeclaraciones,
-  // its fiscal year, model, period, administration and tariff locked.
-  void EditarCAE();
+  // Opens the panel on the saved return of that code, its fiscal year,
+  // model, period, administration and tariff locked.
+  void EditarCAE(plataforma::Long csdc);
 
  signals:
+  // The panel opens: the host's own buttons and lists are to be out of use.
+  void abierto();
+  // The panel ended, its controls hidden: the host gives the list side back.
+  void cerrado();
   // The header was saved (a new return, or a saved one's excise code): the
   // return is to be opened. gNuevaDec still holds the header and its Estado.
   void declaracionCreada(plataforma::Long secdec);
@@ -55,8 +60,9 @@ class ctrNuevaDeclaracion : public QWidget {
   bool TeclaEnBoton(Lista s, const QKeyEvent& tecla);
   void Aceptar();
   void Cerrar();
-  void ModoLista();
-  QWidget* anfitrion() const;
+  void OcultarControles();
+  // Hides the panel's controls and tells the host.
+  void Terminar();
   template <class F>
   void manejar(const char* procedimiento, F&& manejador);
 

@@ -96,13 +96,8 @@ const Columna columnas[] = {
 constexpr const char* etiquetasColumnas[] = {"lblEjercicio", "lblPeriodo", "lblPeriodicidad",
                                              "lblModelo",    "lblAIngresar", "lblListaCAE"};
 
-// The controls of the new-return panel that list mode hides.
-constexpr const char* controlesPanel[] = {
-    "picAceptar", "picCerrar", "txtEjercicio", "txtPeriodo", "lblTipoCAE", "txtTipoCAE", "picCAE",
-    "txtCAE", "lblCAE", "chkTarifa", "lblDomicilio", "txtDomicilio", "lblEstablecimiento",
-    "txtEstablecimiento", "picAdmCom", "picPeriodo", "txtModelo", "txtAdmCom", "picModelo",
-    "shpNueva1", "shpNueva2", "lblNuevaDec", "lblEjer", "lblPer", "lblMod", "lblAdmCom",
-    "lsvCAE", "lsvModelo", "lsvPeriodos", "lsvAdmCom"};
+// The width of the returns' frame while the new-return panel is open, in twips.
+constexpr int AnchoDeclaracionesConPanel = 11355;
 
 constexpr int ListaLlena = 16;    // rows the list shows without its scroll bar
 constexpr int AnchoBarra = 240;   // the scroll bar, in twips
@@ -157,9 +152,10 @@ frmZunoListaDeclaraciones::frmZunoListaDeclaraciones()
   contenedor->setObjectName(QStringLiteral("fraNuevaDeclaracion"));
   contenedor->setAutoFillBackground(true);  // over the frame that holds list and panel
   contenedor->setGeometry(Pixeles(PanelLeft), Pixeles(PanelTop), Pixeles(PanelAncho), Pixeles(PanelAlto));
-  auto* panel = new ctrNuevaDeclaracion(contenedor);
-  panel_ = panel;
-  connect(panel, &ctrNuevaDeclaracion::declaracionCreada, this,
+  panel_ = new ctrNuevaDeclaracion(contenedor);
+  connect(panel_, &ctrNuevaDeclaracion::abierto, this, &frmZunoListaDeclaraciones::ModoPanel);
+  connect(panel_, &ctrNuevaDeclaracion::cerrado, this, &frmZunoListaDeclaraciones::ModoLista);
+  connect(panel_, &ctrNuevaDeclaracion::declaracionCreada, this,
           [this](Long secdec) { manejar("Aceptar", [&] { DeclaracionCreada(secdec); }); });
   manejar("Form_Load", [this] { Form_Load(); });
 }
@@ -316,9 +312,19 @@ void frmZunoListaDeclaraciones::HabilitarBotones(bool habilitar) {
     ponerBoton(f_.control(QStringView(caja)), habilitar);
 }
 
+void frmZunoListaDeclaraciones::ModoPanel() {
+  QWidget* marco = f_.control(u"shpDeclaraciones");
+  marco->resize(Pixeles(AnchoDeclaracionesConPanel), marco->height());
+  for (QWidget* w : findChildren<QWidget*>()) {
+    const QString nombre = w->objectName();
+    // The list of returns too: the keys typed in the panel act on the panel alone.
+    if (!panel_->isAncestorOf(w) && (nombre.startsWith(QLatin1String("cmd")) || nombre.startsWith(QLatin1String("pic")) ||
+                                     nombre.startsWith(QLatin1String("lsv"))))
+      w->setEnabled(false);
+  }
+}
+
 void frmZunoListaDeclaraciones::ModoLista() {
-  for (const char* nombre : controlesPanel)
-    if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(nombre))) w->hide();
   lista()->setEnabled(true);
   if (gListaDeclaraciones().NumDecla < 1) {
     for (const char16_t* caja : {u"picNueva", u"picAtras", u"picDeclarante"}) ponerBoton(f_.control(QStringView(caja)), true);
@@ -446,18 +452,16 @@ void frmZunoListaDeclaraciones::BorrarSeleccionada() {
   QApplication::processEvents();
 }
 
-void frmZunoListaDeclaraciones::NuevaDeclaracion() { AbrirPanel("NuevaDeclaracion", true); }
-
-void frmZunoListaDeclaraciones::EditarCAE() {
-  if (!AvisarDanada()) AbrirPanel("EditarCAE", false);
+void frmZunoListaDeclaraciones::NuevaDeclaracion() {
+  panelNuevo_ = true;
+  panel_->NuevaDeclaracion();
 }
 
-// The new-return panel opens through its routine of that name.
-void frmZunoListaDeclaraciones::AbrirPanel(const char* rutina, bool nueva) {
-  if (!panel_) return;
-  panelNuevo_ = nueva;
-  if (!QMetaObject::invokeMethod(panel_, rutina))
-    throw plataforma::Error::runtime(plataforma::errores::MiembroNoAdmitido, QString::fromLatin1(rutina));
+void frmZunoListaDeclaraciones::EditarCAE() {
+  const QTreeWidgetItem* elemento = lista()->currentItem();
+  if (!elemento || AvisarDanada()) return;
+  panelNuevo_ = false;
+  panel_->EditarCAE(Variant(elemento->text(0)).toLong());
 }
 
 void frmZunoListaDeclaraciones::DeclaracionCreada(Long secdec) {

@@ -4,6 +4,7 @@
 #include "ventanas/VentanaZuno.h"
 
 class QTreeWidget;
+class ctrNuevaDeclaracion;
 
 // The declarant's working window: the list of the current declarant's
 // returns, from which a return is opened, printed, deleted or created (the
@@ -28,8 +29,6 @@ class frmZunoListaDeclaraciones : public VentanaZuno {
 
  public slots:
   void RellenarListaDeclaraciones();
-  // Hides the new-return panel and gives the list side back.
-  void ModoLista();
   // Shows the focus frame of that name alone.
   void MarcarBoton(const QString& forma);
   // The new-return panel saved the header of a return: it opens.
@@ -54,7 +53,10 @@ class frmZunoListaDeclaraciones : public VentanaZuno {
   void ImprimirDeclaracion();
   void NuevaDeclaracion();
   void EditarCAE();
-  void AbrirPanel(const char* rutina, bool nueva);
+  // While the new-return panel is open the window's own buttons and lists
+  // are out of use; when it ends the list side is given back.
+  void ModoPanel();
+  void ModoLista();
   // The header of the buffer's row of that return code; false when none.
   bool Cabecera(Long secdec, CabeceraDeclaracion& c) const;
   void ModeloNoDisponible(const QString& modelo);
@@ -64,6 +66,6 @@ class frmZunoListaDeclaraciones : public VentanaZuno {
   bool AvisarDanada();
   QTreeWidget* lista() const;
 
-  QWidget* panel_ = nullptr;
+  ctrNuevaDeclaracion* panel_ = nullptr;
   bool panelNuevo_ = false;
 };

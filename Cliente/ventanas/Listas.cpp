@@ -33,6 +33,13 @@ QString numeroInicial(const Variant& valor) {
   return plataforma::numeros::texto(ok ? numero : 0).replace(u',', u'.');
 }
 
+// The first column the list shows (0 when it shows none).
+int primeraVisible(const QTreeWidget* lista) {
+  int columna = 0;
+  while (columna + 1 < lista->columnCount() && lista->isColumnHidden(columna)) ++columna;
+  return columna;
+}
+
 void seleccionar(QTreeWidget* lista, int fila, bool siempreALaVista) {
   if (lista->topLevelItemCount() == 0) return;
   QTreeWidgetItem* elemento = lista->topLevelItem(fila);
@@ -137,14 +144,8 @@ void OrdenarLista(QTreeWidget* lista, int columna, const QList<QWidget*>& contro
   if (lista->isVisible() && lista->currentItem()) lista->scrollToItem(lista->currentItem());
 }
 
-int PrimeraVisible(const QTreeWidget* lista) {
-  int columna = 0;
-  while (columna + 1 < lista->columnCount() && lista->isColumnHidden(columna)) ++columna;
-  return columna;
-}
-
 void HacerActual(QTreeWidget* lista, QTreeWidgetItem* elemento) {
-  lista->setCurrentItem(elemento, PrimeraVisible(lista),
+  lista->setCurrentItem(elemento, primeraVisible(lista),
                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 

@@ -48,8 +48,6 @@ void OrdenarLista(QTreeWidget* lista, int columna, const QList<QWidget*>& contro
 // cell stands on the first column shown: on a hidden one the keys would move
 // the current row and leave the selection behind.
 void HacerActual(QTreeWidget* lista, QTreeWidgetItem* elemento);
-// The first column the list shows (0 when it shows none).
-int PrimeraVisible(const QTreeWidget* lista);
 
 // Select the first, the last or the n-th item (from 1) and scroll it into view.
 void SeleccionarPrimero(QTreeWidget* lista);

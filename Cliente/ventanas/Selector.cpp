@@ -160,6 +160,10 @@ QString Selector::celda(const QString& clave, int columna) const {
   return entero.isValid() ? entero.toString() : elemento->text(columna);
 }
 
+void Selector::hacerActual(QTreeWidgetItem* elemento) {
+  setCurrentItem(elemento, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 QString Selector::seleccionada() const {
   const QTreeWidgetItem* elemento = currentItem();
   return elemento && elemento->isSelected() ? Clave(elemento) : QString();
@@ -197,7 +201,7 @@ void Selector::abrir(QPoint debajo, int arriba, const QString& servido, const QS
   QTreeWidgetItem* elemento = fila(actual);
   if (!elemento) elemento = topLevelItem(ajustes_.filaInicial - 1);
   if (!elemento) elemento = topLevelItem(0);
-  HacerActual(this, elemento);
+  hacerActual(elemento);
   scrollToItem(elemento);
   setFocus(Qt::OtherFocusReason);
 }
@@ -212,7 +216,7 @@ void Selector::abrirBajo(const QWidget* ancla, const QString& servido, const QSt
   abrir(esquina + QPoint(0, ancla->height()), esquina.y(), servido, actual);
 }
 
-QTreeWidgetItem* Selector::Busqueda::buscar(const QTreeWidget& lista, int columna, QChar caracter) {
+QTreeWidgetItem* Selector::Busqueda::buscar(const QTreeWidget& lista, QChar caracter) {
   if (!reloj_.isValid() || reloj_.elapsed() >= QApplication::keyboardInputInterval()) buscado_.clear();
   reloj_.start();
   if (caracter == QChar(8)) buscado_.chop(1);
@@ -220,21 +224,21 @@ QTreeWidgetItem* Selector::Busqueda::buscar(const QTreeWidget& lista, int column
   QTreeWidgetItem* primera = nullptr;
   for (int i = 0; !buscado_.isEmpty() && i < lista.topLevelItemCount(); ++i) {
     QTreeWidgetItem* e = lista.topLevelItem(i);
-    if (e->text(columna).compare(buscado_, Qt::CaseInsensitive) == 0) return e;
-    if (!primera && e->text(columna).startsWith(buscado_, Qt::CaseInsensitive)) primera = e;
+    if (e->text(0).compare(buscado_, Qt::CaseInsensitive) == 0) return e;
+    if (!primera && e->text(0).startsWith(buscado_, Qt::CaseInsensitive)) primera = e;
   }
   return primera;
 }
 
-// Typed characters search the first column shown, the code, by all that was typed.
+// Typed characters search the first column, the code, by all that was typed.
 void Selector::keyboardSearch(const QString& texto) {
   for (const QChar c : texto) {
-    QTreeWidgetItem* elegido = busqueda_.buscar(*this, PrimeraVisible(this), c);
+    QTreeWidgetItem* elegido = busqueda_.buscar(*this, c);
     if (!elegido) {
       clearSelection();
       continue;
     }
-    HacerActual(this, elegido);
+    hacerActual(elegido);
     scrollToItem(elegido);
   }
 }
@@ -306,7 +310,7 @@ void Selector::mouseReleaseEvent(QMouseEvent* e) {
 void Selector::mouseDoubleClickEvent(QMouseEvent* e) {
   QTreeWidgetItem* elemento = itemAt(e->position().toPoint());
   if (!elemento) return;
-  HacerActual(this, elemento);
+  hacerActual(elemento);
   elegir(Gesto::Clic);
 }
 

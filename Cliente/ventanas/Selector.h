@@ -16,7 +16,7 @@
 // Enter picks the selected row (a click on an empty list closes it); Escape
 // or the loss of the focus to another control of the window closes it;
 // typed characters, as the text fields' filter lets them through, search its
-// first column shown by all that was typed. The list keeps the name of what
+// first column by all that was typed. The list keeps the name of what
 // it was last opened for (`servido`) until it opens again. Consecutive rows
 // of one key are one entry spread over several rows: any of them picks the
 // key. The windows talk to it through its signals.
@@ -42,7 +42,7 @@ class Selector : public QTreeWidget {
   };
 
   // A column: its heading (none: empty) and width in twips; a column of
-  // width 0 holds data that is never seen.
+  // width 0, after those shown, holds data that is never seen.
   struct Columna {
     Texto titulo;
     int ancho;
@@ -110,7 +110,7 @@ class Selector : public QTreeWidget {
   void keyboardSearch(const QString& texto) override;
 
  private:
-  // What is typed selects the first row whose text in the first column shown
+  // What is typed selects the first row whose text in the first column
   // begins with all that was typed within a short pause (QApplication's
   // keyboard input interval), one that equals it before any other; while
   // what was typed leads to no row, no row is selected. Backspace takes the
@@ -118,7 +118,7 @@ class Selector : public QTreeWidget {
   class Busqueda {
    public:
     // The row found for one more character; nullptr when none is.
-    QTreeWidgetItem* buscar(const QTreeWidget& lista, int columna, QChar caracter);
+    QTreeWidgetItem* buscar(const QTreeWidget& lista, QChar caracter);
     void reiniciar() { buscado_.clear(); }
 
    private:
@@ -130,6 +130,8 @@ class Selector : public QTreeWidget {
   void elegir(Gesto gesto);
   QRect zonaVisible() const;
   QTreeWidgetItem* fila(const QString& clave) const;
+  // Makes the row current and the one selected.
+  void hacerActual(QTreeWidgetItem* elemento);
   int ultimaVisible() const;
   void ajustarColumnas(QTreeWidgetItem& elemento);
   // The list's width for `ancho` pixels wanted: no more than its widest, the rest taken from its last column.

@@ -59,14 +59,9 @@ SelectorCodigos::SelectorCodigos(Selector* lista, const ListaCodigos& ajustes, s
 }
 
 void SelectorCodigos::ponerColumnas() {
-  const Selector::Columna descripcion{ajustes_.encabezado ? Texto(Descripcion) : Texto(), ajustes_.descripcion};
-  if (ajustes_.continuacion) {
-    const Selector::Columna columnas[] = {{{}, 0}, {{}, AnchoCodigo}, descripcion};
-    lista_->ponerColumnas(columnas, ajustes_.anchoMaximo);
-  } else {
-    const Selector::Columna columnas[] = {{{}, AnchoCodigo}, descripcion};
-    lista_->ponerColumnas(columnas, ajustes_.anchoMaximo);
-  }
+  const Selector::Columna columnas[] = {
+      {{}, AnchoCodigo}, {ajustes_.encabezado ? Texto(Descripcion) : Texto(), ajustes_.descripcion}};
+  lista_->ponerColumnas(columnas, ajustes_.anchoMaximo);
 }
 
 void SelectorCodigos::Rellenar() {
@@ -85,14 +80,15 @@ void SelectorCodigos::Rellenar() {
     anadirEntrada(a(ColumnaCodigoTabla, i).toString(), a(columnaDescripcion, i).toString());
 }
 
+// Every row of an entry carries its code as its key; a continuation row shows no code.
 void SelectorCodigos::anadirEntrada(const QString& codigo, const QString& descripcion) {
   if (!ajustes_.continuacion) {
     lista_->anadirFila(codigo, {codigo, descripcion});
     return;
   }
   const auto [primera, resto] = PartirDescripcion(descripcion);
-  lista_->anadirFila(codigo, {codigo, codigo, primera});
-  if (!resto.isEmpty()) lista_->anadirFila(codigo, {codigo, QString(), resto});
+  lista_->anadirFila(codigo, {codigo, primera});
+  if (!resto.isEmpty()) lista_->anadirFila(codigo, {QString(), resto});
 }
 
 void SelectorCodigos::Abrir(int columna, const QString& actual) {

@@ -19,13 +19,13 @@ struct CodigoFijo {
 
 // The code list of a production page: the read database's codes of a model
 // and of its kinds, or the list's own codes (`fijos`), in two columns (code,
-// description) or in three, where a hidden first column holds the code on
-// every row and a long description goes on over a continuation row of the
-// same entry.
+// description). Each row carries its entry's code as its key; with
+// continuation rows a long description goes on over a second row of the
+// same entry, whose code column is blank.
 struct ListaCodigos {
   const char* modelo;                  // "554"
   std::span<const char* const> tipos;  // kinds of the code table: {"MA"}, {"PM", "PE"}
-  bool continuacion = false;           // three columns with continuation rows
+  bool continuacion = false;           // long descriptions go on over continuation rows
   int mensaje = 343;                   // the duplicate-code message: its text id
   int titulo = 344;                    // and its title id
   int descripcion = 5000;              // the description column's width, in twips
@@ -48,7 +48,7 @@ struct ColumnaCodigo {
   QLineEdit* pareja = nullptr;
 };
 
-// A description as the three-column list shows it: cut once, at the last
+// A description as a list with continuation rows shows it: cut once, at the last
 // blank of its first 50 characters (at the 50th without one) when it has 50
 // or more; the rest goes on a continuation row unless it is only blanks
 // (then `second` is empty).

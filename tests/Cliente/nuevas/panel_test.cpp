@@ -266,4 +266,19 @@ TEST(Panel, AYearTypedReplacesTheOneProposed) {
   EXPECT_EQ(gNuevaDec().Ejercicio(), 2015);
 }
 
+// The panel tells its host when it opens and when it ends, its controls
+// hidden by then.
+TEST(Panel, TellsItsHostWhenItOpensAndWhenItEnds) {
+  Panel p;
+  QStringList avisos;
+  QObject::connect(p.panel, &ctrNuevaDeclaracion::abierto, [&] { avisos << "abierto"; });
+  QObject::connect(p.panel, &ctrNuevaDeclaracion::cerrado,
+                   [&] { avisos << (p.control("txtEjercicio")->isVisible() ? "cerrado, visible" : "cerrado"); });
+  p.pulsar("picCerrar");
+  EXPECT_EQ(avisos, QStringList({"cerrado"}));
+  p.panel->NuevaDeclaracion();
+  EXPECT_EQ(avisos, QStringList({"cerrado", "abierto"}));
+  EXPECT_TRUE(p.control("txtEjercicio")->isVisible());
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "servicios/Contexto.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Formulario.h"
+#include "ventanas/Listas.h"
 #include "ventanas/Selector.h"
 
 namespace {
@@ -110,6 +111,12 @@ class PaginaConCodigos : public ::testing::Test {
     for (int i = 0; i < lista->topLevelItemCount(); ++i) textos << lista->topLevelItem(i)->text(c);
     return textos;
   }
+  // The key of every row, in order.
+  QStringList claves() const {
+    QStringList todas;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) todas << Clave(lista->topLevelItem(i));
+    return todas;
+  }
   QPoint centroDe(int fila) const { return lista->visualItemRect(lista->topLevelItem(fila)).center(); }
   void clic(int fila) { QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centroDe(fila)); }
   QLineEdit* clave(int n) const { return columnas[n - 1].clave; }
@@ -122,23 +129,24 @@ class PaginaConCodigos : public ::testing::Test {
   std::unique_ptr<SelectorCodigos> selector_;
 };
 
-TEST_F(PaginaConCodigos, ThreeColumnListOfTheModelsKindInBothLanguages) {
+TEST_F(PaginaConCodigos, ListWithContinuationRowsOfTheModelsKindInBothLanguages) {
   selector();
-  EXPECT_TRUE(lista->isColumnHidden(0));
-  EXPECT_EQ(lista->columnWidth(1), Pixeles(500));
-  EXPECT_EQ(lista->columnWidth(2), Pixeles(5000));
-  EXPECT_EQ(lista->headerItem()->text(2), "Descripción");
-  // Code 1's long description goes on over a continuation row that keeps the code in its hidden column.
-  EXPECT_EQ(columna(0), QStringList({"1", "1", "3", "6"}));
-  EXPECT_EQ(columna(1), QStringList({"1", "", "3", "6"}));
-  EXPECT_EQ(columna(2), QStringList({"Alcohol etílico sin desnaturalizar de grado igual ",
+  ASSERT_EQ(lista->columnCount(), 2);
+  for (int c = 0; c < lista->columnCount(); ++c) EXPECT_FALSE(lista->isColumnHidden(c)) << c;
+  EXPECT_EQ(lista->columnWidth(0), Pixeles(500));
+  EXPECT_EQ(lista->columnWidth(1), Pixeles(5000));
+  EXPECT_EQ(lista->headerItem()->text(1), "Descripción");
+  // Code 1's long description goes on over a continuation row that shows no code and carries it as its key.
+  EXPECT_EQ(claves(), QStringList({"1", "1", "3", "6"}));
+  EXPECT_EQ(columna(0), QStringList({"1", "", "3", "6"}));
+  EXPECT_EQ(columna(1), QStringList({"Alcohol etílico sin desnaturalizar de grado igual ",
                                      "o superior a 96 % vol. (alcohol rectificado)",
                                      "Alcohol totalmente desnaturalizado", "Otros productos alcohólicos"}));
   contexto().BaseIdioma = 1000;
   selector();
-  EXPECT_EQ(lista->headerItem()->text(2), CadenaIdioma(471));
-  EXPECT_EQ(columna(1), QStringList({"1", "", "3", "6"}));
-  EXPECT_EQ(columna(2), QStringList({"96 % vol.-ko edo gehiagoko gradua duen alkohol ",
+  EXPECT_EQ(lista->headerItem()->text(1), CadenaIdioma(471));
+  EXPECT_EQ(columna(0), QStringList({"1", "", "3", "6"}));
+  EXPECT_EQ(columna(1), QStringList({"96 % vol.-ko edo gehiagoko gradua duen alkohol ",
                                      "etiliko desnaturalizatu gabea (alkohol zuzendua)",
                                      "Alkohol guztiz desnaturalizatua", "Beste produktu alkoholdun batzuk"}));
 }

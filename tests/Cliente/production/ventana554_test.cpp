@@ -90,7 +90,7 @@ TEST_F(Ventana554, CodesArePickedAmountsTypedOnBothPagesSavedAndOpenedAgain) {
     EXPECT_FALSE(control(w, "picAdelante")->isEnabled());
     // The continuation row of product 1 picks product 1.
     lista = elegirFila(w, "MA_CLAVE2", 1);
-    EXPECT_EQ(textos(lista, 1), QStringList({"1", "", "3", "6"}));
+    EXPECT_EQ(textos(lista, 0), QStringList({"1", "", "3", "6"}));
     EXPECT_EQ(texto(w, "txtMA_CLAVE2"), "1");
     EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuMA_EXINI2"));
     teclear(w, "cnuMA_EXINI2", "50");
@@ -251,7 +251,7 @@ TEST_F(Ventana554, InBasqueTheCaptionsAndTheListsDescriptionsAreTheBasqueOnes) {
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(texto(w, QString("lblPro%1").arg(i)), QString("%1. produktua").arg(i));
   EXPECT_EQ(texto(w, "lblFormula"), "A + B + C - D - E - F");
   pulsar(control(w, "txtMA_CLAVE1"));
-  EXPECT_EQ(textos(static_cast<Selector*>(control(w, "lsvMA_CLAVE")), 2),
+  EXPECT_EQ(textos(static_cast<Selector*>(control(w, "lsvMA_CLAVE")), 1),
             QStringList({"96 % vol.-ko edo gehiagoko gradua duen alkohol ",
                          "etiliko desnaturalizatu gabea (alkohol zuzendua)", "Alkohol guztiz desnaturalizatua",
                          "Beste produktu alkoholdun batzuk"}));

@@ -7,6 +7,7 @@
 #include "VentanaProduccion.h"
 #include "production/555/cZuno555.h"
 #include "servicios/Cadenas.h"
+#include "ventanas/Listas.h"
 #include "ventanas/Selector.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST_F(Ventana555, TheThreePagesArePickedTypedSavedAndOpenedAgain) {
 
     // The raw materials offer the kinds PM and PE of 555 alone.
     Selector* lista = elegirFila(w, "PM_MATERIA1", 1);
-    EXPECT_EQ(textos(lista, 1), QStringList({"10", "11", "20", "21"}));
+    EXPECT_EQ(textos(lista, 0), QStringList({"10", "11", "20", "21"}));
     EXPECT_EQ(texto(w, "txtPM_MATERIA1"), "11");
     EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuPM_EXINIV1"));
     EXPECT_TRUE(abierta(w, "cnuPM_RECEPL1"));
@@ -97,7 +98,7 @@ TEST_F(Ventana555, TheThreePagesArePickedTypedSavedAndOpenedAgain) {
       EXPECT_EQ(texto(w, "lblSALPP"), "SALIDA A PROCESO PRODUCTIVO");
       EXPECT_FALSE(abierta(w, "cnuPPE_EXINI1"));
       lista = elegirFila(w, "PPE_CLAVE2", 1);
-      EXPECT_EQ(textos(lista, 2), QStringList({"Otras crianzas", "Crianzas bajo velo"}));
+      EXPECT_EQ(textos(lista, 1), QStringList({"Otras crianzas", "Crianzas bajo velo"}));
       EXPECT_EQ(texto(w, "txtPPE_CLAVE2"), "CV");
       EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuPPE_EXINI2"));
       EXPECT_FALSE(abierta(w, "cnuPPE_EXINI1"));
@@ -124,14 +125,15 @@ TEST_F(Ventana555, TheThreePagesArePickedTypedSavedAndOpenedAgain) {
     EXPECT_FALSE(control(w, "picPE_GRADO1")->isEnabled());
     // A code opens the grade and the amounts; the grade is chosen next.
     lista = elegirFila(w, "PE_CLAVE1", 0);
-    EXPECT_EQ(textos(lista, 2), QStringList({"Vinos generosos", "Vermuts"}));
+    EXPECT_EQ(textos(lista, 1), QStringList({"Vinos generosos", "Vermuts"}));
     EXPECT_EQ(texto(w, "txtPE_CLAVE1"), "20");
     EXPECT_TRUE(control(w, "picPE_GRADO1")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), control(w, "picPE_GRADO1"));
     EXPECT_TRUE(abierta(w, "cnuPE_EXINI1"));
     // The continuation row of grade B picks B.
     lista = elegirFila(w, "PE_GRADO1", 3);
-    EXPECT_EQ(textos(lista, 0), QStringList({"A", "A", "B", "B"}));
+    EXPECT_EQ(textos(lista, 0), QStringList({"A", "", "B", ""}));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Clave(lista->topLevelItem(i)), i < 2 ? "A" : "B") << i;
     EXPECT_FALSE(lista->isVisible());
     EXPECT_EQ(texto(w, "txtPE_GRADO1"), "B");
     EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuPE_EXINI1"));
@@ -462,14 +464,14 @@ TEST_F(Ventana555, InBasqueEveryPageShowsTheBasqueCaptionsAndDescriptions) {
   EXPECT_EQ(texto(w, "lblRECEPL"), "JASOTAKO PRODUKTUAK Litro Absol.");
   EXPECT_EQ(texto(w, "lblPro1"), "1. produktua");
   pulsar(control(w, "txtPM_MATERIA1"));
-  EXPECT_EQ(textos(static_cast<Selector*>(control(w, "lsvPM_MATERIA")), 2),
+  EXPECT_EQ(textos(static_cast<Selector*>(control(w, "lsvPM_MATERIA")), 1),
             QStringList({"Ardoa", "Mahats-muztioa", "Ardo bizkorgarriak", "Bermutak"}));
   static_cast<Selector*>(control(w, "lsvPM_MATERIA"))->cerrar();
   boton(w, "picPPE");
   EXPECT_EQ(texto(w, "lblPRODUCTOS"), CadenaIdioma(312).toUpper());
   EXPECT_EQ(texto(w, "lblSALPP"), CadenaIdioma(360).toUpper());
   pulsar(control(w, "txtPPE_CLAVE1"));
-  EXPECT_EQ(textos(static_cast<Selector*>(control(w, "lsvPPE_CLAVE")), 2),
+  EXPECT_EQ(textos(static_cast<Selector*>(control(w, "lsvPPE_CLAVE")), 1),
             QStringList({CadenaIdioma(361), CadenaIdioma(362)}));
   static_cast<Selector*>(control(w, "lsvPPE_CLAVE"))->cerrar();
   boton(w, "picPE");

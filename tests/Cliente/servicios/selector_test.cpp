@@ -267,9 +267,9 @@ TEST_F(SelectorAbierto, TypedCharactersSearchThroughTheTextFilter) {
 }
 
 // The code lists of three pickers as they fill the one pick list, codes in
-// the read database's order: 555's products (a hidden code column and
-// continuation rows), 570's epigraphs (the same) and 564's (code and name,
-// keyed by row).
+// the read database's order: 555's products (keyed by code, each followed by
+// a continuation row without code), 570's epigraphs (the same) and 564's
+// (code and name, keyed by row).
 struct ListaDeCodigos {
   const char* nombre;
   bool continuacion;
@@ -282,13 +282,16 @@ const ListaDeCodigos listasDeCodigos[] = {
 };
 
 void rellenar(Selector* s, const ListaDeCodigos& l) {
-  const Selector::Columna tres[] = {{{}, 0}, {{}, 500}, {"Descripción", 5000}};
   const Selector::Columna dos[] = {{{}, 500}, {"Descripción", 5000}};
-  s->ponerColumnas(l.continuacion ? std::span<const Selector::Columna>(tres) : std::span<const Selector::Columna>(dos));
+  s->ponerColumnas(dos);
   for (int i = 0; i < l.codigos.size(); ++i) {
     const QString& codigo = l.codigos[i];
-    if (l.continuacion) s->anadirFila(codigo, {codigo, codigo, "Producto " + codigo});
-    else s->anadirFila(QString::number(i + 1), {codigo, "Epígrafe " + codigo});
+    if (l.continuacion) {
+      s->anadirFila(codigo, {codigo, "Producto " + codigo});
+      s->anadirFila(codigo, {QString(), "sigue " + codigo});
+    } else {
+      s->anadirFila(QString::number(i + 1), {codigo, "Epígrafe " + codigo});
+    }
   }
 }
 
@@ -307,7 +310,7 @@ QString teclearYElegir(Selector* s, const QStringList& rafagas) {
   }
   QApplication::setKeyboardInputInterval(pausa);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  return elegidas.isEmpty() ? QString() : s->celda(elegidas[0][0].toString(), PrimeraVisible(s));
+  return elegidas.isEmpty() ? QString() : s->celda(elegidas[0][0].toString(), 0);
 }
 
 // A code typed within the pause picks that code, a repeated character and a
