@@ -102,3 +102,8 @@ std::vector<std::string> CadenasContenido(const QString& fichero) {
   for (QPDFPageObjectHelper& pagina : QPDFPageDocumentHelper(pdf).getAllPages()) pagina.filterContents(&filtro);
   return cadenas;
 }
+
+QByteArray ContenidoFichero(const QString& fichero) {
+  QFile f(fichero);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

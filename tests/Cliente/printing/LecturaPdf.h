@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -21,3 +22,5 @@ bool ComprobarPdf(const QString& fichero, std::string& informe);
 std::vector<int> ResolucionesImagenesPdf(const QString& fichero);
 // The string operands of every page's content, decoded.
 std::vector<std::string> CadenasContenido(const QString& fichero);
+// The bytes of a file, empty when it cannot be read.
+QByteArray ContenidoFichero(const QString& fichero);

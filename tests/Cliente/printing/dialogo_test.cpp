@@ -291,11 +291,6 @@ void imprimirCopia(const char16_t* copia) {
   frmZunoImp::Imprimir(RutinaAutoLiq(), QStringLiteral("11111111H"));
 }
 
-QByteArray contenido(const QString& fichero) {
-  QFile f(fichero);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 }  // namespace
 
 TEST(DialogoImpresion, EveryPrintToAFileAsksWhereAndReplacesAFileOnlyWhenTheUserSaysSo) {
@@ -319,7 +314,7 @@ TEST(DialogoImpresion, EveryPrintToAFileAsksWhereAndReplacesAFileOnlyWhenTheUser
   }
   EXPECT_TRUE(TextoPdf(primero).contains("AITORTZAILEAREN ALEA"));
   EXPECT_TRUE(TextoPdf(segundo).contains("ZIRRIBORROA"));
-  const QByteArray borrador = contenido(segundo);
+  const QByteArray borrador = ContenidoFichero(segundo);
   // The same return again: the file it proposes is there, and kept when the user says no.
   {
     EleccionPdf eleccion({QString(), otro});
@@ -329,7 +324,7 @@ TEST(DialogoImpresion, EveryPrintToAFileAsksWhereAndReplacesAFileOnlyWhenTheUser
     EXPECT_EQ(respuestas.textos, QStringList{CadenaIdioma(108) + u'\n' + segundo});
     EXPECT_EQ(eleccion.avisos, QStringList{aviso(otro)});
   }
-  EXPECT_EQ(contenido(segundo), borrador);
+  EXPECT_EQ(ContenidoFichero(segundo), borrador);
   EXPECT_TRUE(TextoPdf(otro).contains("ADMINISTRAZIOAREN ALEA"));
   // The next print proposes the folder of the last file; an existing file chosen is replaced when the user says yes.
   {

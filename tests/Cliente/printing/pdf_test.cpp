@@ -15,6 +15,7 @@
 
 #include "DiscoLleno.h"
 #include "Hojas.h"
+#include "LecturaPdf.h"
 #include "Modales.h"
 #include "printing/LienzoQt.h"
 #include "printing/TrabajoImpresion.h"
@@ -226,15 +227,6 @@ TEST(ImpresionPdf, APrintKilledAtAnyMomentLeavesTheEarlierFileOrTheNewOneAndTheN
   EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"562 primer trimestre.pdf"});
 }
 
-namespace {
-
-QByteArray contenido(const QString& ruta) {
-  QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-}  // namespace
-
 // A print over an earlier file on a disk full at several levels (no file may
 // grow past the room left): the print fails naming the file and saying the
 // disk is full, and the earlier file stays byte for byte with no part file
@@ -243,7 +235,7 @@ TEST(ImpresionPdf, APrintOnAFullDiskKeepsTheEarlierFileAndSaysTheDiskIsFull) {
   QTemporaryDir carpeta;
   const QString destino = carpeta.filePath(QStringLiteral("553 enero.pdf"));
   imprimirVersion(destino, 0);
-  const QByteArray primera = contenido(destino);
+  const QByteArray primera = ContenidoFichero(destino);
   ASSERT_GT(primera.size(), 8192);
   for (const qint64 libre : {qint64{0}, qint64{4096}, primera.size() / 2, primera.size() * 9 / 10}) {
     SCOPED_TRACE(libre);
@@ -256,10 +248,10 @@ TEST(ImpresionPdf, APrintOnAFullDiskKeepsTheEarlierFileAndSaysTheDiskIsFull) {
     }
     EXPECT_EQ(dicho, "Zuno no ha podido escribir el fichero " + QDir::toNativeSeparators(destino) +
                          ": el disco está lleno. Si ya existía, queda como estaba.");
-    EXPECT_EQ(contenido(destino), primera);
+    EXPECT_EQ(ContenidoFichero(destino), primera);
     EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"553 enero.pdf"});
   }
   imprimirVersion(destino, 1);
-  EXPECT_NE(contenido(destino), primera);
+  EXPECT_NE(ContenidoFichero(destino), primera);
   EXPECT_TRUE(pdfEntero(destino));
 }
