@@ -59,8 +59,6 @@ const QColor AmarilloClaro(0xFF, 0xFF, 0xC0);  // &HC0FFFF
 
 }  // namespace
 
-QString Clave(const QTreeWidgetItem* elemento) { return elemento->data(0, RolClave).toString(); }
-
 void InicializarListas(Selector* calles, Selector* provincias, Selector* municipios) {
   plataforma::conRutina("General", "InicializarListas", [&] {
     const bool castellano = contexto().BaseIdioma == 0;

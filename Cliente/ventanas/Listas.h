@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "variant/Variant.h"
+#include "ventanas/ClaveElemento.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -11,13 +12,9 @@ class QWidget;
 class Selector;
 
 // Pick lists and list views. A list view is a QTreeWidget in report form;
-// each item carries a key (data of column 0 under RolClave). The items of a
+// each item carries a key (ClaveElemento.h). The items of a
 // pick list are keyed "c" + code for numeric codes, else by the code itself,
 // and show the name. Positions are in pixels of the list's container.
-
-constexpr int RolClave = Qt::UserRole;
-
-QString Clave(const QTreeWidgetItem* elemento);
 
 // Fills each pick list given (any may be null) from the read database:
 // street types and provinces in the current language, municipalities.

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "servicios/Filtros.h"
-#include "ventanas/Listas.h"
+#include "ventanas/ClaveElemento.h"
 
 namespace {
 
