@@ -130,6 +130,12 @@ void frmZunoImp::Imprimir(const RutinaImpresion& rutina, const QString& nif, boo
     Mensaje(CadenaIdioma(455) + u'\n' + QDir::toNativeSeparators(fichero), CadenaIdioma(140), true);
 }
 
+// The dialog ends by Aceptar or Cancelar alone: Escape closes nothing.
+void frmZunoImp::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) e->accept();
+  else QDialog::keyPressEvent(e);
+}
+
 void frmZunoImp::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   HabilitarControles();

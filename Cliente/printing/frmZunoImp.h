@@ -36,6 +36,7 @@ class frmZunoImp : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void AnadirCaptions();

@@ -159,6 +159,13 @@ TEST(DialogoImpresion, CancellingTheDialogOrThePrinterSetUpPrintsNothingAndSaysN
     });
     pulsar(d->formulario().control(u"picOpcImp"));
     EXPECT_TRUE(d->isVisible());
+    // Space and Escape on a focused button neither press it nor close the dialog.
+    for (const char16_t* nombre : {u"picAceptar", u"picOpcImp", u"picCancelar"}) {
+      QWidget* boton = d->formulario().control(QStringView(nombre));
+      boton->setFocus(Qt::TabFocusReason);
+      for (Qt::Key tecla : {Qt::Key_Space, Qt::Key_Escape}) QTest::keyClick(boton, tecla);
+      EXPECT_TRUE(d->isVisible()) << QString::fromUtf16(nombre).toStdString();
+    }
     pulsar(d->formulario().control(u"picCancelar"));
   });
   frmZunoImp::Imprimir(RutinaAutoLiq(), QStringLiteral("11111111H"));
