@@ -30,6 +30,8 @@ namespace {
 struct ListaDePrueba : ::testing::Test {
   BasesDeclarantes bases;
   Long declarante = bases.declarante("11111111H", "OTRO");
+  // No return selected by an earlier test, whose code another return of these databases may hold.
+  ListaDePrueba() { gListaDeclaraciones().SelCSDC = 0; }
 
   // A return header stored outside the program; answers its code.
   Long cabecera(const char* modelo, int ejercicio, const char* periodicidad, const char* periodo, int tipologia,
