@@ -267,35 +267,36 @@ void MDIZuno::PonerMenus() {
 void MDIZuno::Deshabilitar() {
   plataforma::conUbicacion(QStringLiteral("General.Deshabilitar_menu\r\n"), [this] {
     habilitarMenus(false);
-    for (const char* clave : {"Nueva", "Abrir", "Eliminar", "Salir"}) accion(QString::fromUtf8(clave))->setEnabled(false);
+    for (const char* clave : {"Nueva", "Abrir", "Eliminar", "Salir"})
+      accion(QString::fromUtf8(clave))->setEnabled(false);
     for (const char* d : recientes) accion(QString::fromUtf8(d))->setVisible(false);
   });
 }
 
 void MDIZuno::Habilitar() {
-  plataforma::conUbicacion(QStringLiteral("General.Habilitar_menu\r\n"), [this] { Rehabilitar(); });
-}
-
-void MDIZuno::Rehabilitar() {
-  habilitarMenus(true);
-  for (const char* nombre : {"Salir", "mnuNuedec", "mnuImportDec"}) ponerDisponible(accion(QString::fromUtf8(nombre)), true);
-  const Variant lista = declarantes_ ? declarantes_() : Variant::null();
-  const bool hay = !lista.isNull();
-  for (const char* nombre : {"mnuExport", "mnuAbrDec", "mnuEliDec", "Abrir", "Eliminar"})
-    ponerDisponible(accion(QString::fromUtf8(nombre)), hay);
-  // Entries beyond the declarants there are go, so none shows a declarant
-  // that is gone or one that another entry shows.
-  const int filas = hay ? lista.array().ubound(2) : 0;
-  for (int i = 1; i <= 4; ++i) {
-    QAction* d = accion(QString::fromUtf8(recientes[i - 1]));
-    d->setVisible(i <= filas);
-    if (i > filas) continue;
-    const plataforma::VariantArray& a = lista.array();
-    d->setText(QString(a(1, i).toString() + QStringLiteral(" - ") + a(2, i).toString()).replace(u'&', QLatin1String("&&")));
-    d->setProperty("Tag", a(0, i).toLong());
-    ponerDisponible(d, true);
-  }
-  ponerDisponible(accion(QStringLiteral("Nueva")), true);
+  plataforma::conUbicacion(QStringLiteral("General.Habilitar_menu\r\n"), [this] {
+    habilitarMenus(true);
+    for (const char* nombre : {"Salir", "mnuNuedec", "mnuImportDec"})
+      ponerDisponible(accion(QString::fromUtf8(nombre)), true);
+    const Variant lista = declarantes_ ? declarantes_() : Variant::null();
+    const bool hay = !lista.isNull();
+    for (const char* nombre : {"mnuExport", "mnuAbrDec", "mnuEliDec", "Abrir", "Eliminar"})
+      ponerDisponible(accion(QString::fromUtf8(nombre)), hay);
+    // Entries beyond the declarants there are go, so none shows a declarant
+    // that is gone or one that another entry shows.
+    const int filas = hay ? lista.array().ubound(2) : 0;
+    for (int i = 1; i <= 4; ++i) {
+      QAction* d = accion(QString::fromUtf8(recientes[i - 1]));
+      d->setVisible(i <= filas);
+      if (i > filas) continue;
+      const plataforma::VariantArray& a = lista.array();
+      d->setText(QString(a(1, i).toString() + QStringLiteral(" - ") + a(2, i).toString())
+                     .replace(u'&', QLatin1String("&&")));
+      d->setProperty("Tag", a(0, i).toLong());
+      ponerDisponible(d, true);
+    }
+    ponerDisponible(accion(QStringLiteral("Nueva")), true);
+  });
 }
 
 // F10 opens the first menu of the bar that is enabled.

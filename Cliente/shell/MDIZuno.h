@@ -60,7 +60,6 @@ class MDIZuno : public QMainWindow {
   void habilitarMenus(bool habilitados);
   void Deshabilitar();
   void Habilitar();
-  void Rehabilitar();
   void AbrirMenus();
   void PrimeraActivacion();
   com::Referencia Copias(bool backup);
