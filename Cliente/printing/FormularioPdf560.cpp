@@ -182,11 +182,11 @@ std::shared_ptr<Buffer> rellenado(const QString& plantilla, const std::vector<Va
 }
 
 // Writes the file whole beside it and puts it in place of `salida`
-// (FicheroEntero.h): a link found there has the file it leads to replaced.
+// (FicheroEntero.h): a link found there is replaced, never followed.
 void escribir(const QString& salida, const Buffer& bytes) {
   const QByteArray datos = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.getBuffer()),
                                                    static_cast<qsizetype>(bytes.getSize()));
-  if (const QString motivo = EscribirEntero(salida, datos, FicheroEntero::ElegidoPorUsuario); !motivo.isEmpty()) throw noEscrito(salida, motivo);
+  if (const QString motivo = EscribirEntero(salida, datos); !motivo.isEmpty()) throw noEscrito(salida, motivo);
 }
 
 }  // namespace
