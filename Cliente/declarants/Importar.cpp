@@ -7,7 +7,6 @@
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -259,7 +258,7 @@ QString noLeido(const QString& ruta, int error) {
   switch (error) {
     case ENXIO: return CadenaIdioma(581).arg(nombre);
     case EFBIG: return CadenaIdioma(575).arg(nombre).arg(TopeFicheroDeclarantes);
-    default: return CadenaIdioma(576).arg(nombre, QString::fromLocal8Bit(std::strerror(error)));
+    default: return CadenaIdioma(576).arg(nombre, MotivoSistema(error));
   }
 }
 
@@ -306,7 +305,7 @@ bool Import(const QString& ruta, const Formulario& ventana) {
         return false;
       }
       throw plataforma::Error(75, QStringLiteral("Importacion"),
-                              QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(": ") + rutaLog);
+                              MotivoSistema(error) + QStringLiteral(": ") + rutaLog);
     }
   } catch (const plataforma::Error& e) {
     ShowError(QStringLiteral("Importacion"), QStringLiteral("Importacion.Import"), e.description());

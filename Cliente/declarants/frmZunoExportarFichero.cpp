@@ -151,7 +151,7 @@ bool frmZunoFicheroAExportar::ExportarDeclarantes() {
   }
   QByteArray contenido;
   for (const QString& linea : lineas) contenido += AWindows1252(linea) + "\r\n";
-  if (const QString motivo = EscribirEntero(ruta, contenido); !motivo.isEmpty()) {
+  if (const QString motivo = EscribirEntero(ruta, contenido, FicheroEntero::ElegidoPorUsuario); !motivo.isEmpty()) {
     Mensaje(NoEscrito(ruta, motivo), windowTitle(), true);
     volverAlInicio();
     return false;

@@ -20,7 +20,7 @@ plataforma::Error errorImpresora(const QString& descripcion) {
 // The PDF file named with why it was not written: the system's error, or a
 // failure of the writer's own.
 plataforma::Error noEscrito(const QString& destino, int error) {
-  return errorImpresora(NoEscrito(destino, MotivoEscritura(error ? error : EIO)));
+  return errorImpresora(NoEscrito(destino, MotivoSistema(error ? error : EIO)));
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void LienzoQt::empezarDocumento(QPageLayout::Orientation orientacion) {
 // The whole file and the writer that draws into it, with the printer's
 // resolution and the document's name.
 void LienzoQt::abrirPdf() {
-  fichero_ = std::make_unique<FicheroEntero>(destino_);
+  fichero_ = std::make_unique<FicheroEntero>(destino_, FicheroEntero::ElegidoPorUsuario);
   if (!fichero_->open(QIODevice::WriteOnly)) {
     const int error = fichero_->errorSistema();
     fichero_.reset();

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +35,17 @@ void asentarCarpeta(const QString& ruta) {
   if (carpeta < 0) return;
   ::fsync(carpeta);
   ::close(carpeta);
+}
+
+// Follows the links from `ruta` to the path they lead to, which may not exist.
+bool seguirEnlaces(QString& ruta) {
+  for (int saltos = 0; saltos < 40; ++saltos) {
+    const QFileInfo enlace(ruta);
+    if (!enlace.isSymLink()) return true;
+    ruta = enlace.symLinkTarget();
+  }
+  errno = ELOOP;
+  return false;
 }
 
 }  // namespace
@@ -61,14 +73,32 @@ FicheroEntero::FicheroEntero(QString destino, Colocacion colocacion, mode_t modo
 
 FicheroEntero::~FicheroEntero() { descartar(); }
 
+// The file to be replaced; a regular file there gives the new one its mode.
+bool FicheroEntero::buscarSitio(std::optional<mode_t>& heredado) {
+  sitio_ = destino_;
+  if (colocacion_ == ElegidoPorUsuario && !seguirEnlaces(sitio_)) return fallar(errno);
+  struct stat estado {};
+  if (colocacion_ == SinReemplazar || ::lstat(nombreSistema(sitio_).constData(), &estado) != 0) return true;
+  if (S_ISREG(estado.st_mode)) heredado = estado.st_mode & 0777;
+  else if (colocacion_ == ElegidoPorUsuario) return fallar(S_ISDIR(estado.st_mode) ? EISDIR : ENXIO);
+  return true;
+}
+
 bool FicheroEntero::open(OpenMode modo) {
-  if (isOpen() || (modo & ReadOnly) || !(modo & WriteOnly)) return false;
-  LimpiarPasajeros(destino_);
-  pasajero_ = NombrePasajero(destino_);
+  std::optional<mode_t> heredado;
+  if (isOpen() || (modo & ReadOnly) || !(modo & WriteOnly) || !buscarSitio(heredado)) return false;
+  LimpiarPasajeros(sitio_);
+  pasajero_ = NombrePasajero(sitio_);
   descriptor_ = ::open(nombreSistema(pasajero_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo_);
   if (descriptor_ < 0) {
     error_ = errno;
     pasajero_.clear();
+    return false;
+  }
+  // Exactly the replaced file's mode, whatever the umask.
+  if (heredado && ::fchmod(descriptor_, *heredado) != 0) {
+    error_ = errno;
+    descartar();
     return false;
   }
   return QIODevice::open(modo | Unbuffered);
@@ -106,8 +136,8 @@ bool FicheroEntero::fallar(int error) {
 
 // The file takes its name: over the earlier one, or only where there is none.
 bool FicheroEntero::colocar() {
-  const QByteArray desde = nombreSistema(pasajero_), hasta = nombreSistema(destino_);
-  if (colocacion_ == Reemplazando) return ::rename(desde.constData(), hasta.constData()) == 0 || fallar(errno);
+  const QByteArray desde = nombreSistema(pasajero_), hasta = nombreSistema(sitio_);
+  if (colocacion_ != SinReemplazar) return ::rename(desde.constData(), hasta.constData()) == 0 || fallar(errno);
   if (::renameat2(AT_FDCWD, desde.constData(), AT_FDCWD, hasta.constData(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL) return fallar(errno);
   // A file system that cannot rename so: a second name, then the passing one goes.
@@ -121,12 +151,12 @@ QString FicheroEntero::Terminar() {
   if (error_ == 0 && volcar() && (::fsync(descriptor_) == 0 || fallar(errno))) {
     const int descriptor = std::exchange(descriptor_, -1);
     if ((::close(descriptor) == 0 || fallar(errno)) && colocar()) {
-      asentarCarpeta(destino_);
+      asentarCarpeta(sitio_);
       pasajero_.clear();
     }
   }
   descartar();
-  return error_ == 0 ? QString() : MotivoEscritura(error_);
+  return error_ == 0 ? QString() : MotivoSistema(error_);
 }
 
 void FicheroEntero::descartar() {
@@ -136,21 +166,25 @@ void FicheroEntero::descartar() {
   if (isOpen()) QIODevice::close();
 }
 
-QString EscribirEntero(const QString& destino, const QByteArray& datos) {
-  FicheroEntero fichero(destino);
-  if (!fichero.open(QIODevice::WriteOnly)) return MotivoEscritura(fichero.errorSistema());
+QString EscribirEntero(const QString& destino, const QByteArray& datos, FicheroEntero::Colocacion colocacion) {
+  FicheroEntero fichero(destino, colocacion);
+  if (!fichero.open(QIODevice::WriteOnly)) return MotivoSistema(fichero.errorSistema());
   fichero.write(datos);
   return fichero.Terminar();
 }
 
-QString MotivoEscritura(int error) {
+QString MotivoSistema(int error) {
   switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return CadenaIdioma(572);
+    case ENOSPC: return CadenaIdioma(572);
+    case EDQUOT: return CadenaIdioma(610);
     case EACCES:
-    case EPERM:
-    case EROFS: return CadenaIdioma(573);
+    case EPERM: return CadenaIdioma(573);
+    case EROFS: return CadenaIdioma(611);
+    case ENOENT:
+    case ENOTDIR: return CadenaIdioma(612);
+    case EISDIR: return CadenaIdioma(613);
+    case EFBIG: return CadenaIdioma(614);
+    case ENXIO: return CadenaIdioma(615);
     default: return CadenaIdioma(574).arg(QString::fromLocal8Bit(std::strerror(error)));
   }
 }

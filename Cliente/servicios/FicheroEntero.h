@@ -3,12 +3,14 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <optional>
 #include <sys/types.h>
 
 // A file the program writes whole is written under a passing name beside the
 // one chosen and then takes that name in one step, so that the chosen name
 // holds the earlier file or the new one, never a part of either, whatever
 // stops the program. Every write, the flush and an fsync are checked first.
+// A file that replaces another takes its mode.
 
 // A new passing name beside `destino`, hidden: ".<name>.<process>-<unique>.part".
 QString NombrePasajero(const QString& destino);
@@ -22,9 +24,13 @@ void LimpiarPasajeros(const QString& destino);
 // put is taken away when the object goes.
 class FicheroEntero : public QIODevice {
  public:
-  // Whether the file replaces one of its name (a link found there is
-  // replaced, never followed) or is never put over another one.
-  enum Colocacion { Reemplazando, SinReemplazar };
+  // Where the file goes. A name the program gives itself replaces the file
+  // there, and a link found there is replaced, never followed. A name the
+  // user chose that is a link has the file it leads to replaced, and the
+  // link stays, as a desktop editor saves; that file must be a regular file
+  // or none (a folder: EISDIR, anything else: ENXIO). A file that is never
+  // put over another one takes only a free name (EEXIST).
+  enum Colocacion { Reemplazando, ElegidoPorUsuario, SinReemplazar };
   explicit FicheroEntero(QString destino, Colocacion colocacion = Reemplazando, mode_t modo = 0666);
   ~FicheroEntero() override;
   FicheroEntero(const FicheroEntero&) = delete;
@@ -35,7 +41,7 @@ class FicheroEntero : public QIODevice {
   void close() override;
   // Writes out what is left, syncs it to the disk and puts it in place of
   // the destination. Answers the empty text when it is there; otherwise why
-  // not, in the user's words (MotivoEscritura): the destination then stays
+  // not, in the user's words (MotivoSistema): the destination then stays
   // as it was and the passing file is gone.
   QString Terminar();
   // The system's error that stopped the file (errno), 0 while none did.
@@ -46,12 +52,15 @@ class FicheroEntero : public QIODevice {
   qint64 writeData(const char* datos, qint64 largo) override;
 
  private:
+  bool buscarSitio(std::optional<mode_t>& heredado);
   bool volcar();
   bool fallar(int error);
   bool colocar();
   void descartar();
 
   QString destino_;
+  // The file the new one takes the place of: the destination, or the file its link leads to.
+  QString sitio_;
   QString pasajero_;
   Colocacion colocacion_;
   mode_t modo_;
@@ -62,12 +71,14 @@ class FicheroEntero : public QIODevice {
 
 // Writes `datos` as the whole file `destino` (FicheroEntero). Answers the
 // empty text when it is there, else why not in the user's words.
-QString EscribirEntero(const QString& destino, const QByteArray& datos);
+QString EscribirEntero(const QString& destino, const QByteArray& datos,
+                       FicheroEntero::Colocacion colocacion = FicheroEntero::Reemplazando);
 
-// Why a file could not be written, in the user's words, from the system's
-// error: a full disk (or a file larger than the system lets the program
-// write), no permission, or the system's own text.
-QString MotivoEscritura(int error);
+// Why a file could not be written or read, in the user's words, from the
+// system's error: no room, a quota, no permission, a read-only disk, no such
+// file, a folder, a file larger than the system allows, no regular file; the
+// system's own text for the rest.
+QString MotivoSistema(int error);
 // The message that names the file not written and why.
 QString NoEscrito(const QString& ruta, const QString& motivo);
 

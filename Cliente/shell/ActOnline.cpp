@@ -56,12 +56,6 @@ plataforma::Error errorFichero(const QString& ruta) {
                            QStringLiteral("No se puede usar el fichero %1").arg(ruta));
 }
 
-// Deletes the file, or a link in its place (not what it leads to).
-void borrarSiExiste(const QString& ruta) {
-  const QFileInfo fichero(ruta);
-  if ((fichero.exists() || fichero.isSymLink()) && !QFile::remove(ruta)) throw errorFichero(ruta);
-}
-
 // Hands control to the window system until the clock, read to the whole
 // second, has moved on by one.
 void esperarUnSegundo() {
@@ -107,7 +101,7 @@ void aviso(QWidget* ventana, const QString& texto);
 // Downloads the address into the file: 3 when the server answered with the
 // file and it now stands in the program folder, else 1. An answer beyond the
 // deadline or larger than a descriptor is no answer: nothing is written. A
-// file that cannot be written whole is told naming it: 4.
+// file that cannot be written whole is told naming it, and the earlier one stays: 4.
 Long DescargarFichero(const QString& direccion, const QString& destino) {
   const QUrl url(direccion);
   if (!esDireccionWeb(url)) return SinConexion;
@@ -117,14 +111,13 @@ Long DescargarFichero(const QString& direccion, const QString& destino) {
     aviso(nullptr, NoEscrito(destino, motivo));
     return Ilegible;
   }
-  return QFileInfo::exists(enCarpetaPrograma("version.ini")) ? Descargado : SinConexion;
+  return Descargado;
 }
 
-// Deletes an old descriptor and downloads the new one: 3 arrived, 1 not, 4 on an error.
+// Downloads the new descriptor in place of the old one: 3 arrived, 1 not, 4 on an error.
 Long DescargarVersion() {
   try {
     const QString descriptor = enCarpetaPrograma("version.ini");
-    borrarSiExiste(descriptor);
     const QString peticion = gActOnline().URLAct + QStringLiteral("?Programa=") + QStringLiteral("Zuno") +
                              QStringLiteral("&idioma=") +
                              (contexto().BaseIdioma == 0 ? QStringLiteral("c") : QStringLiteral("e"));
@@ -281,7 +274,6 @@ void LanzarExplorador(QWidget* ventana, const QString& direccion) {
     return;
   }
   const QString pagina = enCarpetaPrograma("temphtm.HTM");
-  borrarSiExiste(pagina);
   // The address goes into the page percent-encoded and HTML-escaped: it is data.
   const QString destino = url.toString(QUrl::FullyEncoded).toHtmlEscaped().replace(u'\'', QLatin1String("&#39;"));
   const QString texto = QStringLiteral("<HTML> ") + QStringLiteral(" <BODY ONLOAD='document.formulario.submit();'> ") +

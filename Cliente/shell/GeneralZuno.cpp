@@ -9,13 +9,13 @@
 #include <QTranslator>
 #include <QUrl>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 
 #include "com/Biblioteca.h"
 #include "ortulib/Entorno.h"
 #include "ortulib/Ortulib.h"
 #include "servicios/Cadenas.h"
+#include "servicios/FicheroEntero.h"
 #include "servicios/SinEnlace.h"
 #include "shell/ActOnline.h"
 #include "shell/Candado.h"
@@ -40,7 +40,7 @@ QString DichoCandado(const Candado& c) {
   if (c.error() == EISDIR) return CadenaIdioma(438).arg(fichero);
   if (const QString rechazo = RechazoSinEnlace(c.fichero(), c.error()); !rechazo.isEmpty()) return rechazo;
   if (c.error() == EACCES || c.error() == EPERM || c.error() == EROFS) return CadenaIdioma(439).arg(fichero);
-  return CadenaIdioma(440).arg(fichero, QString::fromLocal8Bit(std::strerror(c.error())));
+  return CadenaIdioma(440).arg(fichero, MotivoSistema(c.error()));
 }
 
 // Takes the lock of the data folder for the run; when another copy of the

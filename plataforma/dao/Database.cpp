@@ -88,7 +88,7 @@ void comprobarFormato(SQLite::Database& db, const QString& ruta) {
   try {
     db.exec("SELECT count(*) FROM sqlite_master");
   } catch (const SQLite::Exception& e) {
-    throw errorDeSqlite(e, ruta);
+    throw errorDeSqlite(e, ruta, {}, sqlite3_system_errno(db.getHandle()));
   }
 }
 }  // namespace
@@ -182,7 +182,7 @@ int Database::ejecutarPreparada(const QString& sql, const Parametros& parametros
     if (p.cambiaEsquema)
       for (auto& [texto, otra] : preparadas_) otra.columnas.reset();
   } catch (const SQLite::Exception& e) {
-    throw errorDeSqlite(e, ruta_, sql);
+    throw errorDeSqlite(e, ruta_, sql, sqlite3_system_errno(sqlite_->getHandle()));
   }
   return filasAfectadas_;
 }
@@ -199,7 +199,7 @@ std::shared_ptr<Recordset> Database::consultarPreparada(const QString& sql, cons
     recordsets_.push_back(recordset);
     return recordset;
   } catch (const SQLite::Exception& e) {
-    throw errorDeSqlite(e, ruta_, sql);
+    throw errorDeSqlite(e, ruta_, sql, sqlite3_system_errno(sqlite_->getHandle()));
   }
 }
 
@@ -226,7 +226,7 @@ void Database::ordenDeTransaccion(const char* orden) {
   try {
     sqlite_->exec(orden);
   } catch (const SQLite::Exception& e) {
-    throw errorDeSqlite(e, ruta_, QLatin1String(orden));
+    throw errorDeSqlite(e, ruta_, QLatin1String(orden), sqlite3_system_errno(sqlite_->getHandle()));
   }
 }
 
@@ -284,7 +284,7 @@ void copiarContenido(Database& origen, Database& destino) {
       throw errorDao(errores::ArchivoEnUso,
                      QStringLiteral("No se pudo usar '%1'; el archivo ya está en uso.").arg(destino.nombre()));
   } catch (const SQLite::Exception& e) {
-    throw errorDeSqlite(e, destino.nombre());
+    throw errorDeSqlite(e, destino.nombre(), {}, sqlite3_system_errno(destino.sqlite().getHandle()));
   }
 }
 

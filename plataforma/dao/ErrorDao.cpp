@@ -3,6 +3,8 @@
 #include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace dao {
 
 plataforma::Error errorDao(long number, const QString& description) {
@@ -13,10 +15,12 @@ plataforma::Error errorDeSintaxis(const QString& sql) {
   return errorDao(errores::ErrorDeSintaxis, QStringLiteral("Error de sintaxis en la instrucción SQL: %1").arg(sql));
 }
 
-plataforma::Error errorDeSqlite(const SQLite::Exception& e, const QString& ruta, const QString& sql) {
+plataforma::Error errorDeSqlite(const SQLite::Exception& e, const QString& ruta, const QString& sql, int errorSistema) {
   const QString motor = QString::fromUtf8(e.getErrorStr());
   const QString detalle = QString::fromUtf8(e.what());
-  switch (e.getErrorCode()) {
+  // A write that found no room (a quota, a full disk told only at the sync) is a full disk.
+  const bool sinSitio = e.getErrorCode() == SQLITE_IOERR && (errorSistema == ENOSPC || errorSistema == EDQUOT);
+  switch (sinSitio ? SQLITE_FULL : e.getErrorCode()) {
     case SQLITE_CANTOPEN:
       return errorDao(errores::ArchivoNoEncontrado, QStringLiteral("No se encuentra el archivo '%1'.").arg(ruta));
     case SQLITE_NOTADB:

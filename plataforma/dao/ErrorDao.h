@@ -29,7 +29,9 @@ constexpr long ErrorDelMotor = 3000;
 
 plataforma::Error errorDao(long number, const QString& description);
 plataforma::Error errorDeSintaxis(const QString& sql);
-// The error of an SQLite failure on the file `ruta`, running `sql` when given.
-plataforma::Error errorDeSqlite(const SQLite::Exception& e, const QString& ruta, const QString& sql = {});
+// The error of an SQLite failure on the file `ruta`, running `sql` when given;
+// `errorSistema` is the system's error (errno) behind a failed read or write.
+plataforma::Error errorDeSqlite(const SQLite::Exception& e, const QString& ruta, const QString& sql = {},
+                                int errorSistema = 0);
 
 }  // namespace dao

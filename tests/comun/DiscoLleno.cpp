@@ -1,6 +1,12 @@
 #include "DiscoLleno.h"
 
+#include <cerrno>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
+
+bool topeComoDiscoLleno = false;
 
 sqlite3_vfs* original = nullptr;
 sqlite3_vfs disco;
@@ -47,6 +53,13 @@ int abrir(sqlite3_vfs*, sqlite3_filename nombre, sqlite3_file* f, int flags, int
 
 }  // namespace
 
+// The system's write, except that the limit of a TopeFichero says what a full disk says.
+extern "C" ssize_t write(int descriptor, const void* datos, size_t largo) {
+  const auto escrito = static_cast<ssize_t>(::syscall(SYS_write, descriptor, datos, largo));
+  if (escrito < 0 && errno == EFBIG && topeComoDiscoLleno) errno = ENOSPC;
+  return escrito;
+}
+
 DiscoLleno::DiscoLleno(Archivo archivo) {
   original = sqlite3_vfs_find(nullptr);
   disco = *original;
@@ -70,9 +83,11 @@ TopeFichero::TopeFichero(rlim_t bytes) {
   getrlimit(RLIMIT_FSIZE, &limite_);
   const rlimit tope{bytes, limite_.rlim_max};
   setrlimit(RLIMIT_FSIZE, &tope);
+  topeComoDiscoLleno = true;
 }
 
 TopeFichero::~TopeFichero() {
+  topeComoDiscoLleno = false;
   setrlimit(RLIMIT_FSIZE, &limite_);
   sigaction(SIGXFSZ, &senal_, nullptr);
 }

@@ -18,7 +18,7 @@ class DiscoLleno {
 
 // A disk with room for no file larger than `bytes`, while an object lives:
 // the process may write no file past that size (RLIMIT_FSIZE, SIGXFSZ
-// ignored), so each write beyond it fails as on a full disk (EFBIG).
+// ignored), and each write() beyond it fails as on a full disk (ENOSPC).
 class TopeFichero {
  public:
   explicit TopeFichero(rlim_t bytes);

@@ -817,6 +817,37 @@ TEST(Fichero, AnExportOnAFullDiskKeepsTheEarlierFileAndSaysTheDiskIsFull) {
   pulsar(f, "picContinuar");
 }
 
+// An export over a declarant file of mode 0600, named itself or through a
+// link: the new file keeps that mode, and the link stays with the file it
+// leads to replaced.
+TEST(Fichero, AnExportOverAFileOfMode0600KeepsTheModeAndALinkStays) {
+  Entorno e;
+  tresDeclarantes(e);
+  QTemporaryDir fuera;
+  const QString real = fuera.filePath("Declaran.txt"), enlace = e.carpeta.filePath("Declaran.txt");
+  for (const bool porEnlace : {false, true}) {
+    SCOPED_TRACE(porEnlace);
+    const QString ruta = porEnlace ? enlace : real;
+    escribir(real, linea(LineaNueva));
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0600), 0);
+    if (porEnlace) {
+      ASSERT_TRUE(QFile::link(real, enlace));
+    }
+    frmZunoFicheroAExportar* ventana = exportacion({1, 2, 3}, ruta);
+    {
+      Respuestas r({1});
+      pulsar(ventana->formulario(), "picAceptar");
+    }
+    EXPECT_EQ(QFileInfo(ruta).isSymLink(), porEnlace);
+    EXPECT_EQ(leer(real).size(), 3 * 142);
+    struct stat estado {};
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &estado), 0);
+    EXPECT_EQ(estado.st_mode & 0777, 0600u);
+    EXPECT_EQ(ficherosDe(fuera.path(), "Declaran.txt"), QStringList{"Declaran.txt"});
+    pulsar(ventana->formulario(), "picContinuar");
+  }
+}
+
 // Texts the file cannot hold: a line break, a control, a letter or an emoji
 // outside its code page. Each such declarant is left out and named with its
 // field and the character; the others are exported and import back field for

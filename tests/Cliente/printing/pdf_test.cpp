@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
+#include <sys/stat.h>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -254,4 +256,30 @@ TEST(ImpresionPdf, APrintOnAFullDiskKeepsTheEarlierFileAndSaysTheDiskIsFull) {
   imprimirVersion(destino, 1);
   EXPECT_NE(ContenidoFichero(destino), primera);
   EXPECT_TRUE(pdfEntero(destino));
+}
+
+// A print over a PDF of mode 0600, named itself or through a link: the new
+// file keeps that mode, and the link stays with the file it leads to replaced.
+TEST(ImpresionPdf, APrintOverAFileOfMode0600KeepsTheModeAndALinkStays) {
+  QTemporaryDir carpeta, fuera;
+  const QString real = fuera.filePath(QStringLiteral("553 enero.pdf"));
+  const QString enlace = carpeta.filePath(QStringLiteral("553 enero.pdf"));
+  for (const bool porEnlace : {false, true}) {
+    SCOPED_TRACE(porEnlace);
+    const QString destino = porEnlace ? enlace : real;
+    imprimirVersion(real, 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0600), 0);
+    if (porEnlace) {
+      ASSERT_TRUE(QFile::link(real, enlace));
+    }
+    const QByteArray primera = ContenidoFichero(real);
+    imprimirVersion(destino, 1);
+    EXPECT_EQ(QFileInfo(destino).isSymLink(), porEnlace);
+    EXPECT_NE(ContenidoFichero(real), primera);
+    EXPECT_TRUE(pdfEntero(real));
+    struct stat estado {};
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &estado), 0);
+    EXPECT_EQ(estado.st_mode & 0777, 0600u);
+    EXPECT_EQ(QDir(fuera.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"553 enero.pdf"});
+  }
 }

@@ -369,14 +369,25 @@ TEST_P(Actualizacion, ALinkAsTheDescriptorIsNotWrittenThrough) {
 }
 
 // The descriptor, and the hand-off page of a download, on a full disk: each
-// is told naming it, and neither it nor a part of it is left.
-TEST_P(Actualizacion, ADescriptorOrAHandOffPageOnAFullDiskIsToldNamingIt) {
+// is told naming it, the earlier one stays byte for byte, as the message
+// says, and no part of the new one is left.
+TEST_P(Actualizacion, ADescriptorOrAHandOffPageOnAFullDiskKeepsTheEarlierOneAsTold) {
   const auto lleno = [&](const char* nombre) {
     return Cadena(571 + GetParam()).arg(QDir::toNativeSeparators(fichero(nombre)), Cadena(572 + GetParam()));
   };
   const auto restos = [&] {
     return QDir(bases.carpeta.path()).entryList({"*version.ini*", "*temphtm.HTM*"}, QDir::Files | QDir::Hidden);
   };
+  const auto contenido = [&](const char* nombre) {
+    QFile f(fichero(nombre));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray descriptorAnterior = descriptor("3.40.1"), paginaAnterior = "<HTML>anterior</HTML>";
+  for (const auto& [nombre, bytes] : {std::pair{"version.ini", descriptorAnterior}, std::pair{"temphtm.HTM", paginaAnterior}}) {
+    QFile f(fichero(nombre));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
   servidor.cuerpo = descriptor("4.0.0");
   QString aviso;
   {
@@ -389,7 +400,8 @@ TEST_P(Actualizacion, ADescriptorOrAHandOffPageOnAFullDiskIsToldNamingIt) {
     EXPECT_FALSE(ComprobarActualizacion(false));
   }
   EXPECT_EQ(aviso, lleno("version.ini"));
-  EXPECT_EQ(restos(), QStringList{});
+  EXPECT_EQ(contenido("version.ini"), descriptorAnterior);
+  EXPECT_EQ(restos(), (QStringList{"temphtm.HTM", "version.ini"}));
 
   QString informe;
   comprobar(false, [&](FrmZunoVersionCheck* v) {
@@ -401,7 +413,9 @@ TEST_P(Actualizacion, ADescriptorOrAHandOffPageOnAFullDiskIsToldNamingIt) {
     v->formulario().control<QPushButton>(u"CmdActualizar")->click();
   });
   EXPECT_EQ(informe, lleno("temphtm.HTM"));
-  EXPECT_EQ(restos(), QStringList{"version.ini"});
+  EXPECT_EQ(contenido("temphtm.HTM"), paginaAnterior);
+  EXPECT_EQ(contenido("version.ini"), servidor.cuerpo);
+  EXPECT_EQ(restos(), (QStringList{"temphtm.HTM", "version.ini"}));
   EXPECT_TRUE(navegador.abiertas.isEmpty());
 }
 
