@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "cajanum/CajaNum.h"
 #include "declarants/NuevaDeclaracion.h"
 #include "declarants/cZunoListaDeclaraciones.h"
 #include "servicios/Cadenas.h"
@@ -325,10 +326,10 @@ void ctrNuevaDeclaracion::ComprobarEjercicio(bool Forzar) {
   OtroEjercicio();
 }
 
-// Another fiscal year offers its own models and periods: the model and the period chosen go.
+// Another fiscal year offers its own models: the model chosen goes, the
+// period and administration stay until another model is chosen.
 void ctrNuevaDeclaracion::OtroEjercicio() {
   gNuevaDec().setModelo(QString());
-  gNuevaDec().setPeriodo(0);
   PresentarNuevaDec();
 }
 
@@ -411,12 +412,13 @@ QPoint ctrNuevaDeclaracion::sitioDe(Lista s) const {
 }
 
 // A character typed on a picker's button, through the text fields' filter,
-// opens the picker and searches it; other characters and Backspace do nothing
-// there. True: the key is done.
+// opens the picker and searches it; other characters, Space and Backspace do
+// nothing there, and a key with Alt, Ctrl or Meta is left to the shortcuts.
+// True: the key is done.
 bool ctrNuevaDeclaracion::TeclaEnBoton(Lista s, const QKeyEvent& tecla) {
   const QString texto = tecla.text();
-  if (tecla.key() == Qt::Key_Backspace) return true;
-  if (texto.size() != 1 || !texto[0].isPrint()) return false;
+  if (tecla.key() == Qt::Key_Backspace || tecla.key() == Qt::Key_Space) return true;
+  if (!cajanum::Tecleada(tecla) || texto.size() != 1 || !texto[0].isPrint()) return false;
   const char16_t tecleado = texto[0].unicode();
   if (CaracterAceptable(tecleado <= 255 ? static_cast<Integer>(tecleado) : Integer{0}) == 0) return true;
   manejar("AbrirSelector", [this, s] { AbrirSelector(s); });

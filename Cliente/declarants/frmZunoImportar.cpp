@@ -123,6 +123,8 @@ void frmZunoImpDeclarantes::Importar() {
   f_.control(u"picAceptar")->hide();
   f_.control(u"picContinuar")->show();
   f_.control(u"lblAviso")->show();
+  // Continuar, the one button left, takes the keys.
+  f_.control(u"picContinuar")->setFocus(Qt::OtherFocusReason);
 }
 
 void frmZunoImpDeclarantes::Continuar() {

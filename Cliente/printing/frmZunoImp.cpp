@@ -88,7 +88,7 @@ bool bisiesto(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
 
 }  // namespace
 
-frmZunoImp::frmZunoImp(QWidget* padre) : QDialog(padre), f_(this, diseno) {
+frmZunoImp::frmZunoImp(QWidget* padre) : DialogoZuno(padre), f_(this, diseno) {
   setObjectName(QStringLiteral("frmZunoImp"));
   setModal(true);
   f_.control(u"chkEntBan")->hide();
@@ -128,12 +128,6 @@ void frmZunoImp::Imprimir(const RutinaImpresion& rutina, const QString& nif, boo
   const QString fichero = ImpresoraPrograma().outputFileName();
   if (impreso && rutina.dibuja() && !fichero.isEmpty())
     Mensaje(CadenaIdioma(455) + u'\n' + QDir::toNativeSeparators(fichero), CadenaIdioma(140), true);
-}
-
-// The dialog ends by Aceptar or Cancelar alone: Escape closes nothing.
-void frmZunoImp::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) e->accept();
-  else QDialog::keyPressEvent(e);
 }
 
 void frmZunoImp::showEvent(QShowEvent* e) {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QDialog>
 
 #include "printing/RutinasImpresion.h"
+#include "ventanas/DialogoZuno.h"
 #include "ventanas/Formulario.h"
 
 // The print dialog: the copies to print, the presentation date put on them,
 // and the printer set-up. Aceptar asks, when the printer writes a file, which
 // file, and before a print replaces forms already filled; it stores the
 // choices in gImprimir and the print starts once the dialog has gone.
-class frmZunoImp : public QDialog {
+class frmZunoImp : public DialogoZuno {
   Q_OBJECT
  public:
   explicit frmZunoImp(QWidget* padre = nullptr);
@@ -36,7 +36,6 @@ class frmZunoImp : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void AnadirCaptions();

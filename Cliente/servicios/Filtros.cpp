@@ -16,14 +16,17 @@ const QString& aceptados() {
   return texto;
 }
 
-// Passes each typed character through the filter; a changed code is typed instead.
+// Passes each typed character through the filter; a changed code is typed
+// instead. A key with Alt, Ctrl or Meta types nothing.
 class FiltroTeclas : public QObject {
  public:
   FiltroTeclas(QWidget* control, Filtro filtro) : QObject(control), filtro_(filtro) {}
 
   bool eventFilter(QObject* objeto, QEvent* evento) override {
     if (evento->type() != QEvent::KeyPress) return false;
-    const QString texto = static_cast<QKeyEvent*>(evento)->text();
+    const auto* pulsada = static_cast<QKeyEvent*>(evento);
+    if (!cajanum::Tecleada(*pulsada)) return cajanum::TecleoIndebido(*pulsada);
+    const QString texto = pulsada->text();
     if (texto.size() != 1 || !texto[0].isPrint()) return false;
     const char16_t original = texto[0].unicode();
     Integer codigo = original <= 255 ? static_cast<Integer>(original) : Integer{0};

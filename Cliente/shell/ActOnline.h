@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
 #include "servicios/Contexto.h"
+#include "ventanas/DialogoZuno.h"
 #include "ventanas/Formulario.h"
 
 // The state of the online update check; one instance for the run (gActOnline).
@@ -45,7 +45,7 @@ QString LeerIni(const QString& seccion, const QString& clave, const QString& fic
 void LanzarExplorador(QWidget* ventana, const QString& direccion);
 
 // The update window: installed and offered version, description, address.
-class FrmZunoVersionCheck : public QDialog {
+class FrmZunoVersionCheck : public DialogoZuno {
   Q_OBJECT
  public:
   FrmZunoVersionCheck();
@@ -58,7 +58,7 @@ class FrmZunoVersionCheck : public QDialog {
 };
 
 // The no-connection window (also for an unreadable descriptor), bilingual.
-class frmZunoSinConexion : public QDialog {
+class frmZunoSinConexion : public DialogoZuno {
   Q_OBJECT
  public:
   frmZunoSinConexion();

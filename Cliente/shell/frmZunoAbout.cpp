@@ -19,7 +19,7 @@ const Control diseno[] = {
 
 }  // namespace
 
-frmZunoAbout::frmZunoAbout(QWidget* padre) : QDialog(padre), f_(this, diseno) {
+frmZunoAbout::frmZunoAbout(QWidget* padre) : DialogoZuno(padre), f_(this, diseno) {
   setObjectName(QStringLiteral("frmZunoAbout"));
   setWindowTitle(CadenaIdioma(436).arg(TituloAplicacion));
   setFixedSize(Pixeles(6720), Pixeles(3600));

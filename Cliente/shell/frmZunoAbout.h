@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
 
+#include "ventanas/DialogoZuno.h"
 #include "ventanas/Formulario.h"
 
 // The About box: version and the program's description in the current language.
-class frmZunoAbout : public QDialog {
+class frmZunoAbout : public DialogoZuno {
   Q_OBJECT
  public:
   explicit frmZunoAbout(QWidget* padre);

@@ -44,7 +44,7 @@ bool pulsaEnlace(const QKeyEvent& tecla) { return PulsaBoton(tecla) || tecla.key
 
 }  // namespace
 
-frmZunoIdioma::frmZunoIdioma(QWidget* principal) : QDialog(principal), f_(this, disenoIdioma) {
+frmZunoIdioma::frmZunoIdioma(QWidget* principal) : DialogoZuno(principal), f_(this, disenoIdioma) {
   setObjectName(QStringLiteral("frmZunoIdioma"));
   setWindowTitle(QStringLiteral("Hizkuntza hautapena / Selección de Idioma"));
   setFixedSize(Pixeles(5640), Pixeles(2760));
@@ -81,7 +81,7 @@ void frmZunoIdioma::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
     focusNextChild();
   else
-    QDialog::keyPressEvent(e);
+    DialogoZuno::keyPressEvent(e);
 }
 
 void frmZunoIdioma::Elegir(const QString& codigo) {
@@ -91,7 +91,7 @@ void frmZunoIdioma::Elegir(const QString& codigo) {
   });
 }
 
-frmZunoPreferencias::frmZunoPreferencias(QWidget* padre) : QDialog(padre), f_(this, disenoPreferencias) {
+frmZunoPreferencias::frmZunoPreferencias(QWidget* padre) : DialogoZuno(padre), f_(this, disenoPreferencias) {
   setObjectName(QStringLiteral("frmZunoPreferencias"));
   setFixedSize(Pixeles(5400), Pixeles(3120));
   connect(f_.control<QRadioButton>(u"optCast"), &QRadioButton::toggled, this, [this](bool si) {

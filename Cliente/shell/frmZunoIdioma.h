@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
 
+#include "ventanas/DialogoZuno.h"
 #include "ventanas/Formulario.h"
 
 // The first-run language window, bilingual: a picture button per language
 // and the choice of the update check at start, saved at each change; it is
 // accepted once a language is chosen.
-class frmZunoIdioma : public QDialog {
+class frmZunoIdioma : public DialogoZuno {
   Q_OBJECT
  public:
   explicit frmZunoIdioma(QWidget* principal);
@@ -25,7 +25,7 @@ class frmZunoIdioma : public QDialog {
 
 // The preferences window: language, update check at start, update now;
 // accepted, the choices are saved.
-class frmZunoPreferencias : public QDialog {
+class frmZunoPreferencias : public DialogoZuno {
   Q_OBJECT
  public:
   explicit frmZunoPreferencias(QWidget* padre);

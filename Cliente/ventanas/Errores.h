@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QDateTime>
-#include <QDialog>
 #include <exception>
 #include <optional>
 
 #include "variant/Error.h"
+#include "ventanas/DialogoZuno.h"
 #include "ventanas/Formulario.h"
 
 // The error report: shows the error's cause, with the window's name, the
@@ -44,7 +44,7 @@ void ManejarEvento(const QString& formulario, const QString& evento, F&& manejad
 }
 
 // The error-report window.
-class frmZunoGestErrores : public QDialog {
+class frmZunoGestErrores : public DialogoZuno {
   Q_OBJECT
  public:
   frmZunoGestErrores();

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QDialog>
 #include <QStringList>
 #include <vector>
 
 #include "servicios/Contexto.h"
+#include "ventanas/DialogoZuno.h"
 #include "ventanas/Formulario.h"
 
 // The validation-error list. vBufferErrores is a two-dimensional array
 // (row, entry): row 0 the order key, row 1 the error code; the window shows
 // every entry's message, numbered, in ascending order of the keys.
-class frmZunoListaErrores : public QDialog {
+class frmZunoListaErrores : public DialogoZuno {
   Q_OBJECT
  public:
   frmZunoListaErrores();

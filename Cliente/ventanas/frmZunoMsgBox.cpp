@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -96,12 +95,6 @@ void frmZunoMsgBox::Cancelar() {
   respondido_ = true;
   reject();
   PunteroNormal();
-}
-
-// The window closes through its buttons alone: Escape answers nothing.
-void frmZunoMsgBox::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) e->accept();
-  else QDialog::keyPressEvent(e);
 }
 
 void frmZunoMsgBox::closeEvent(QCloseEvent* e) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
 
 #include "servicios/Contexto.h"
+#include "ventanas/DialogoZuno.h"
 #include "ventanas/Formulario.h"
 #include "ventanas/Imagenes.h"
 
@@ -15,7 +15,7 @@ Integer Mensaje(const QString& texto, const QString& titulo, bool soloAceptar);
 // or the keyboard (Tab moves between them, Enter answers; Escape does not). A text that
 // does not fit its box shows whole: the window grows, up to the screen's
 // height, and the text scrolls beyond.
-class frmZunoMsgBox : public QDialog {
+class frmZunoMsgBox : public DialogoZuno {
   Q_OBJECT
  public:
   frmZunoMsgBox();
@@ -26,7 +26,6 @@ class frmZunoMsgBox : public QDialog {
   const Formulario& formulario() const { return f_; }
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:

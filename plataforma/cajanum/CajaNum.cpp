@@ -137,7 +137,20 @@ void CajaNum::pegar() {
     QToolTip::showText(mapToGlobal(rect().bottomLeft()), avisoMaximo_ + maximo(), this);
 }
 
+bool Tecleada(const QKeyEvent& tecla) {
+  return !(tecla.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+}
+
+bool TecleoIndebido(const QKeyEvent& tecla) {
+  const QString texto = tecla.text();
+  return (tecla.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !texto.isEmpty() && texto[0].isPrint();
+}
+
 void CajaNum::keyPressEvent(QKeyEvent* evento) {
+  if (TecleoIndebido(*evento)) {
+    evento->accept();
+    return;
+  }
   if (evento->matches(QKeySequence::Paste)) {
     if (!isReadOnly()) pegar();
     evento->accept();

@@ -3,7 +3,17 @@
 #include <QLineEdit>
 #include <QString>
 
+class QKeyEvent;
+
 namespace cajanum {
+
+// Whether a key types its text: not with Alt, Ctrl or Meta held, whose keys
+// reach only access keys and shortcuts (AltGr's characters come without them).
+bool Tecleada(const QKeyEvent& tecla);
+// A character that a line edit would type for a key that types nothing, Alt or
+// Meta being held (with Ctrl alone it types nothing and runs its shortcuts):
+// such a key is dropped.
+bool TecleoIndebido(const QKeyEvent& tecla);
 
 // The amount box. While the user types it takes digits, one decimal comma
 // (at most `decimales` digits after it, at most `enteros` before it) and, when

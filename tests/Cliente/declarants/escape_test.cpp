@@ -62,6 +62,18 @@ struct Teclas : ::testing::Test {
     principal.accion(QString::fromLatin1(nombre))->trigger();
     QApplication::processEvents();
   }
+  // Presses a button by Enter, with the focus on it, or by a click.
+  void apretar(QWidget* boton, bool conEnter) {
+    if (!conEnter) return pulsar(boton);
+    boton->setFocus(Qt::TabFocusReason);
+    tecla(Qt::Key_Return);
+  }
+  // A declarant file of one short line in the program's folder, for the import to read.
+  static void ficheroDeclarantes() {
+    QFile fichero(contexto().CarpetaPrograma + QStringLiteral("/Declaran.txt"));
+    EXPECT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write("una linea corta\r\n");
+  }
   bool menuDeclarante() const { return principal.menu(QStringLiteral("mnuDeclarante"))->menuAction()->isEnabled(); }
   static bool listaDeclaraciones() { return frmZunoListaDeclaraciones::abierta(); }
   // A return window opened from the list of returns of the fixture's declarant.
@@ -148,10 +160,7 @@ const Caso casos[] = {
      nullptr, u"picCancelar", false},
     {"importado",
      [](Teclas& e) -> VentanaZuno* {
-       QFile fichero(contexto().CarpetaPrograma + QStringLiteral("/Declaran.txt"));
-       EXPECT_TRUE(fichero.open(QIODevice::WriteOnly));
-       fichero.write("una linea corta\r\n");
-       fichero.close();
+       e.ficheroDeclarantes();
        e.orden("mnuImportDec");
        auto* w = VentanaZuno::abierta<frmZunoImpDeclarantes>();
        if (w) pulsar(w->formulario().control(u"picAceptar"));
@@ -192,7 +201,6 @@ TEST_F(Teclas, SpaceAndEscapeOnAPictureButtonDoNothingAndEnterOnItsExitLeavesThe
     EXPECT_EQ(listaDeclaraciones(), c.vuelveALista);
     EXPECT_EQ(menuDeclarante(), !c.vuelveALista);
     if (frmZunoListaDeclaraciones* l = frmZunoListaDeclaraciones::abierta()) l->Descargar();
-    principal.PonerMenus();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
@@ -209,13 +217,7 @@ TEST_F(Teclas, AtTheExportsEndEnterPressesContinuar) {
       QFile::remove(fichero);  // the file of the previous round, which the export would ask to overwrite
       QPointer<VentanaZuno> w = ficheroAExportar();
       ASSERT_TRUE(w);
-      QWidget* aceptar = w->formulario().control(u"picAceptar");
-      if (conEnter) {
-        aceptar->setFocus(Qt::TabFocusReason);
-        tecla(Qt::Key_Return);
-      } else {
-        pulsar(aceptar);
-      }
+      apretar(w->formulario().control(u"picAceptar"), conEnter);
       ASSERT_TRUE(w);
       EXPECT_TRUE(w->formulario().control(u"lblAviso")->isVisible());
       EXPECT_EQ(QApplication::focusWidget(), w->formulario().control(u"picContinuar"));
@@ -224,6 +226,89 @@ TEST_F(Teclas, AtTheExportsEndEnterPressesContinuar) {
       EXPECT_TRUE(QFileInfo::exists(fichero));
     }
   contexto().BaseIdioma = 0;
+}
+
+// A key with the text it types, and its modifiers, as the user presses it.
+void pulsarTexto(QWindow* ventana, Qt::Key k, const QString& texto, Qt::KeyboardModifiers modificadores) {
+  QTest::sendKeyEvent(QTest::Click, ventana, k, texto, modificadores);
+  QApplication::processEvents();
+}
+
+// Alt+U and Alt+Q, for which the window has no access key, type nothing in a
+// box of any kind; a character typed with AltGr, which comes with no Alt or
+// with the group switch, is typed.
+TEST_F(Teclas, AltWithALetterTypesNothingInABoxAndAltGrStillTypes) {
+  struct Caso {
+    const char* nombre;
+    std::function<VentanaZuno*(Teclas&)> abrir;
+    const char16_t* caja;
+    const char* tecleado;
+    const char* conAltGr;  // the text once AltGr+º is pressed both ways
+  };
+  const auto declarante = [](Teclas& e) -> VentanaZuno* {
+    e.orden("mnuNuedec");
+    return frmZunoDeclarante::abierta();
+  };
+  // The excise code box of a saved return, once its kind asks for a code.
+  const auto codigo = [](Teclas& e) -> VentanaZuno* {
+    e.orden("d1");
+    frmZunoListaDeclaraciones* l = frmZunoListaDeclaraciones::abierta();
+    if (!l) return l;
+    pulsar(l->findChild<QWidget*>(QStringLiteral("picEdCAE")));
+    pulsar(l->findChild<QWidget*>(QStringLiteral("picCAE")));
+    for (Qt::Key k : {Qt::Key_End, Qt::Key_Return}) e.tecla(k);  // "CODIGO CAE - CIE", the last kind
+    return l;
+  };
+  const Caso casos[] = {
+      {"nombre del declarante", declarante, u"txtNombre", "ANA SA", "ANA SA\\\\"},
+      {"código de la declaración", codigo, u"txtCAE", "ES12", "ES12\\\\"},
+      {"importe de la declaración", [](Teclas& e) { return e.declaracion(); }, u"cnuCuota561_8", "5", "5"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    SinModales sinModales;
+    QPointer<VentanaZuno> w = c.abrir(*this);
+    ASSERT_TRUE(w);
+    auto* caja = w->findChild<QLineEdit*>(QString::fromUtf16(c.caja));
+    ASSERT_TRUE(caja);
+    pulsar(caja);
+    ASSERT_EQ(QApplication::focusWidget(), caja);
+    teclear(c.tecleado);
+    const QString tecleado = caja->text();
+    for (const char letra : {'u', 'q', 'U', 'Q'})
+      pulsarTexto(principal.windowHandle(), Qt::Key(QChar(letra).toUpper().unicode()), QString(QChar(letra)),
+                  Qt::AltModifier);
+    pulsarTexto(principal.windowHandle(), Qt::Key_U, QStringLiteral("u"), Qt::MetaModifier);
+    EXPECT_EQ(caja->text(), tecleado);
+    EXPECT_EQ(QApplication::focusWidget(), caja);
+    for (const Qt::KeyboardModifiers altGr : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::GroupSwitchModifier)})
+      pulsarTexto(principal.windowHandle(), Qt::Key_Backslash, QStringLiteral("\\"), altGr);
+    EXPECT_EQ(caja->text().toStdString(), c.conAltGr);
+    w->Descargar();
+    if (frmZunoListaDeclaraciones* l = frmZunoListaDeclaraciones::abierta()) l->Descargar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The import's end, Aceptar pressed by Enter or by a click: Continuar, the
+// one button left, has the focus, so that Enter leaves the window and opens
+// no file choice.
+TEST_F(Teclas, AtTheImportsEndEnterPressesContinuar) {
+  for (const bool conEnter : {true, false}) {
+    SCOPED_TRACE(conEnter ? "Enter" : "click");
+    ficheroDeclarantes();
+    orden("mnuImportDec");
+    QPointer<VentanaZuno> w = VentanaZuno::abierta<frmZunoImpDeclarantes>();
+    ASSERT_TRUE(w);
+    apretar(w->formulario().control(u"picAceptar"), conEnter);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->formulario().control(u"picContinuar")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->formulario().control(u"picContinuar"));
+    SinModales sinModales;
+    tecla(Qt::Key_Return);
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(menuDeclarante());
+  }
 }
 
 // A pick list open in a window, by the button beside its box, and where the
@@ -287,7 +372,6 @@ TEST_F(Teclas, EscapeHidesAnOpenPickListAndClosesNoPanelNorWindow) {
     EXPECT_EQ(cerrar && cerrar->isVisible(), c.panel);
     w->Descargar();
     if (frmZunoListaDeclaraciones* l = frmZunoListaDeclaraciones::abierta()) l->Descargar();
-    principal.PonerMenus();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }

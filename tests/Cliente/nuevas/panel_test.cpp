@@ -83,6 +83,81 @@ TEST(Panel, TheAdministrationPickerOpensOnItsSeventeenthEntryThenOnTheOneChosen)
   EXPECT_EQ(l->seleccionada(), "_09");
 }
 
+// A 581 header of March 2013 with its administration and excise code kind, picked by the user.
+void elegir581(Panel& p) {
+  QTest::keyClicks(p.control("txtEjercicio"), "2013");
+  p.elegir("picModelo", "lsvModelo", "581");
+  p.elegir("picPeriodo", "lsvPeriodos", "Marzo");
+  p.elegir("picAdmCom", "lsvAdmCom", "01 - Andalucía");
+  p.elegir("picCAE", "lsvCAE", "CENTRALIZADA");
+}
+
+// What the panel's header holds.
+QStringList cabecera() {
+  const cZunoNuevaDec& d = gNuevaDec();
+  return {d.Modelo(), QString::number(d.Periodo()), QString::number(d.Periodicidad()), d.ADMCOM(), d.TipoCAE()};
+}
+
+// Space, and Alt with a letter (the Spanish Aceptar has no access letter), on
+// each picker's button open no list and change no pick; a typed letter still
+// opens the list and searches it.
+TEST(Panel, SpaceAndAltWithALetterOnAPickersButtonOpenNothingAndChangeNoPick) {
+  Panel p;
+  elegir581(p);
+  const QStringList elegida = cabecera();
+  ASSERT_EQ(elegida, (QStringList{"581", "3", "1", "01", "CENTRALIZADA"}));
+  struct Tecla {
+    Qt::Key tecla;
+    const char* texto;
+    Qt::KeyboardModifiers modificadores;
+  };
+  const Tecla teclas[] = {{Qt::Key_Space, " ", {}},
+                          {Qt::Key_A, "a", Qt::AltModifier},
+                          {Qt::Key_A, "A", Qt::AltModifier | Qt::ShiftModifier},
+                          {Qt::Key_A, "a", Qt::ControlModifier},
+                          {Qt::Key_A, "a", Qt::MetaModifier}};
+  for (const char* boton : {"picModelo", "picPeriodo", "picAdmCom", "picCAE"})
+    for (const Tecla& t : teclas) {
+      SCOPED_TRACE(testing::Message() << boton << " " << t.texto << " " << t.modificadores.toInt());
+      QWidget* b = p.control(boton);
+      b->setFocus(Qt::TabFocusReason);
+      QTest::sendKeyEvent(QTest::Click, b, t.tecla, QString::fromLatin1(t.texto), t.modificadores);
+      for (const char* lista : {"lsvModelo", "lsvPeriodos", "lsvAdmCom", "lsvCAE"})
+        EXPECT_FALSE(p.control(lista)->isVisible()) << lista;
+      EXPECT_EQ(QApplication::focusWidget(), b);
+      QTest::keyClick(b, Qt::Key_Return);  // whatever is open takes Enter
+      EXPECT_EQ(cabecera(), elegida);
+      if (QWidget* abierta = QApplication::focusWidget(); abierta != b) QTest::keyClick(abierta, Qt::Key_Escape);
+    }
+  // A letter typed on the period's button opens its list on the first entry it begins.
+  p.control("picPeriodo")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(p.control("picPeriodo"), 'a');
+  auto* periodos = p.control<Selector>("lsvPeriodos");
+  ASSERT_TRUE(periodos->isVisible());
+  EXPECT_EQ(periodos->celda(periodos->seleccionada(), 0), "Abril");
+}
+
+// Another year typed clears the model alone: the period, periodicity and
+// administration stay in the header until a model is chosen.
+TEST(Panel, AnotherYearClearsOnlyTheModel) {
+  Panel p;
+  elegir581(p);
+  EXPECT_EQ(p.control<QLineEdit>("txtTipoCAE")->cursorPosition(), 0);
+  auto* ejercicio = p.control<QLineEdit>("txtEjercicio");
+  ejercicio->setFocus(Qt::TabFocusReason);
+  ejercicio->selectAll();
+  QTest::keyClicks(ejercicio, "2014");
+  EXPECT_EQ(ejercicio->text(), "2014");
+  EXPECT_EQ(gNuevaDec().Ejercicio(), 2014);
+  EXPECT_EQ(cabecera(), (QStringList{"", "3", "1", "01", "CENTRALIZADA"}));
+  EXPECT_EQ(p.control<QLineEdit>("txtModelo")->text(), "");
+  EXPECT_EQ(p.control<QLineEdit>("txtPeriodo")->text(), "Marzo");
+  // A model chosen starts its own period.
+  p.elegir("picModelo", "lsvModelo", "566");
+  EXPECT_EQ(gNuevaDec().Periodo(), 0);
+  EXPECT_EQ(p.control<QLineEdit>("txtPeriodo")->text(), "");
+}
+
 TEST(Panel, ANew561HeaderTypedAsAUserWouldIsStored) {
   Panel p;
   EXPECT_TRUE(p.control("txtEjercicio")->hasFocus());
@@ -206,23 +281,6 @@ TEST(Panel, TheExerciseBoxRefusesYearsOutsideTheBounds) {
 
 // Another fiscal year typed over a chosen one takes the model and the
 // period chosen for the first away; the type of excise code shows from its start.
-TEST(Panel, AnotherFiscalYearClearsTheModelAndThePeriodChosen) {
-  Panel p;
-  QTest::keyClicks(p.control("txtEjercicio"), "2013");
-  p.elegir("picModelo", "lsvModelo", "561");
-  p.elegir("picPeriodo", "lsvPeriodos", "2º Trimestre");
-  p.elegir("picCAE", "lsvCAE", "CODIGO CAE - CIE");
-  EXPECT_EQ(p.control<QLineEdit>("txtTipoCAE")->cursorPosition(), 0);
-  p.control<QLineEdit>("txtEjercicio")->setFocus();
-  p.control<QLineEdit>("txtEjercicio")->selectAll();
-  QTest::keyClicks(p.control("txtEjercicio"), "2014");
-  EXPECT_EQ(p.control<QLineEdit>("txtEjercicio")->text(), "2014");
-  EXPECT_EQ(gNuevaDec().Ejercicio(), 2014);
-  EXPECT_EQ(p.control<QLineEdit>("txtModelo")->text(), "");
-  EXPECT_EQ(p.control<QLineEdit>("txtPeriodo")->text(), "");
-  EXPECT_EQ(gNuevaDec().Periodo(), 0);
-}
-
 TEST(Panel, ProposesThePeriodAfterTheLastReturn) {
   Panel p;
   struct Caso {

@@ -13,6 +13,7 @@
 #include "Hojas.h"
 #include "LecturaPdf.h"
 #include "Modal.h"
+#include "Teclas.h"
 #include "Usuario.h"
 #include "printing/NombreImpreso.h"
 #include "printing/TrabajoImpresion.h"
@@ -150,26 +151,33 @@ TEST(DialogoImpresion, CancellingTheDialogOrThePrinterSetUpPrintsNothingAndSaysN
   o.FechaPresentacion = QStringLiteral("01/01/2010");
   ImpresionAPdf salida("copia.pdf");
   const QString& pdf = salida.pdf;
-  bool ajustes = false;
+  int ajustes = 0;
   AlAbrirse<frmZunoImp>([&](frmZunoImp* d) {
     pulsar(d->formulario().control(u"chkadm"));
     AlAbrirse<QPrintDialog>([&](QPrintDialog* p) {
-      ajustes = true;
+      ++ajustes;
       p->reject();
     });
     pulsar(d->formulario().control(u"picOpcImp"));
     EXPECT_TRUE(d->isVisible());
-    // Space and Escape on a focused button neither press it nor close the dialog.
-    for (const char16_t* nombre : {u"picAceptar", u"picOpcImp", u"picCancelar"}) {
-      QWidget* boton = d->formulario().control(QStringView(nombre));
-      boton->setFocus(Qt::TabFocusReason);
-      for (Qt::Key tecla : {Qt::Key_Space, Qt::Key_Escape}) QTest::keyClick(boton, tecla);
-      EXPECT_TRUE(d->isVisible()) << QString::fromUtf16(nombre).toStdString();
+    // Space and Escape on each focused button neither press it, move the
+    // focus nor change the dialog; a set-up they opened is counted and closed.
+    {
+      SiSeAbre<QPrintDialog> otroAjuste([&](QPrintDialog* p) {
+        ++ajustes;
+        p->reject();
+      });
+      d->activateWindow();
+      EXPECT_EQ(BotonesQueActuanSinEnter(d, [d](Qt::Key k) {
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : d, k);
+      }),
+                QStringList());
     }
     pulsar(d->formulario().control(u"picCancelar"));
   });
   frmZunoImp::Imprimir(RutinaAutoLiq(), QStringLiteral("11111111H"));
-  EXPECT_TRUE(ajustes);
+  EXPECT_EQ(ajustes, 1);
   EXPECT_EQ(ImpresoraPrograma().outputFileName(), pdf);
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_EQ(o.FechaPresentacion, "01/01/2010");

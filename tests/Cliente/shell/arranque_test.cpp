@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <sys/stat.h>
+#include <memory>
 #include <tuple>
 #include <unistd.h>
 
@@ -42,6 +43,7 @@
 #include "shell/frmZunoInicio.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Errores.h"
+#include "ventanas/frmZunoListaErrores.h"
 #include "ventanas/frmZunoMsgBox.h"
 
 namespace {
@@ -591,6 +593,58 @@ TEST_F(Programa, TheAboutBoxShowsItsTitleAndTheVersionInTheLanguage) {
     EXPECT_EQ(visto, c.version);
     EXPECT_EQ(descripcion, CadenaIdioma(241));
     EXPECT_EQ(aceptar, c.aceptar);
+  }
+  gGeneral().setIDI("C");
+}
+
+// The windows that close by their buttons alone: Escape, on the control the
+// window gives the focus and on the button, closes nothing; Enter on the
+// button does what its click does.
+TEST_F(Programa, EscapeClosesNoWindowOfTheProgramAndEnterOnItsButtonActs) {
+  ASSERT_TRUE(arrancado);
+  struct Caso {
+    const char* nombre;
+    std::function<std::unique_ptr<QDialog>()> crear;
+    const char16_t* boton;
+    int resultado;
+  };
+  const Caso casos[] = {
+      {"lista de errores",
+       [] {
+         auto w = std::make_unique<frmZunoListaErrores>();
+         w->vBufferErrores = ListaDeErrores({1, 2});
+         w->RellenarListaDeErrores();
+         return std::unique_ptr<QDialog>(std::move(w));
+       },
+       u"picAceptar", QDialog::Accepted},
+      {"preferencias", [] { return std::unique_ptr<QDialog>(new frmZunoPreferencias(nullptr)); }, u"picCancelar",
+       QDialog::Rejected},
+      {"preferencias aceptadas", [] { return std::unique_ptr<QDialog>(new frmZunoPreferencias(nullptr)); },
+       u"picAceptar", QDialog::Accepted},
+      {"idioma", [] { return std::unique_ptr<QDialog>(new frmZunoIdioma(nullptr)); }, u"picCastellano",
+       QDialog::Accepted},
+      {"acerca de", [] { return std::unique_ptr<QDialog>(new frmZunoAbout(nullptr)); }, u"picAceptar",
+       QDialog::Accepted},
+  };
+  gGeneral().setIDI("C");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::unique_ptr<QDialog> ventana = c.crear();
+    bool trasEscape = false, trasEnter = true;
+    AlAbrirse<QDialog>([&](QDialog* w) {
+      QWidget* boton = w->findChild<QWidget*>(QString::fromUtf16(c.boton));
+      for (QWidget* foco : {w->focusWidget(), boton}) {
+        if (foco) foco->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(foco ? foco : w, Qt::Key_Escape);
+      }
+      trasEscape = w->isVisible();
+      QTest::keyClick(boton, Qt::Key_Return);
+      trasEnter = w->isVisible();
+      if (w->isVisible()) w->done(-1);  // a window the keys left open goes, so that the test goes on
+    });
+    EXPECT_EQ(ventana->exec(), c.resultado);
+    EXPECT_TRUE(trasEscape);
+    EXPECT_FALSE(trasEnter);
   }
   gGeneral().setIDI("C");
 }
