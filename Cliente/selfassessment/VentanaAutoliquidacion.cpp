@@ -211,14 +211,20 @@ void VentanaAutoliquidacion::HabilitarEpigrafes() {
 
 void VentanaAutoliquidacion::Form_Load() {
   FormatearCajaNums();
+  const std::vector<Variant> cifras = registro_.Cifras();
   const std::vector<LineaImpuesto> cambiadas = registro_.ActualizarTipos();
   AnadirCaptions();
   if (lista_) RellenarLista();
   PresentarDatos();
-  // A stored line whose code or rate is no longer the one in force is recomputed at once.
+  // A stored line whose code or rate is no longer the one in force is
+  // recomputed at once; the return counts as modified only when that
+  // changes one of its figures.
   QStringList bases;
   for (const LineaImpuesto& l : cambiadas) bases << tagDe(l.base);
-  if (!bases.isEmpty()) Cambios(bases);
+  if (!bases.isEmpty()) {
+    Cambios(bases);
+    if (registro_.Cifras() == cifras) registro_.setModificado(false);
+  }
   Cargado();
 }
 

@@ -140,6 +140,17 @@ QString cZunoAutoliquidacion::epigrafe(const LineaImpuesto& linea) const {
   return datos_.valor(indice(linea.epigrafe)).toString();
 }
 
+// A blank code, as the library stores an empty line, is no code.
+std::vector<Variant> cZunoAutoliquidacion::Cifras() const {
+  std::vector<Variant> cifras;
+  const auto campos = datos_.campos();
+  for (std::size_t i = 0; i < campos.size(); ++i)
+    if (campos[i].escala.divisor == campo::Centesimas.divisor) cifras.push_back(datos_.valor(i));
+  for (const LineaImpuesto& l : lineas())
+    if (l.epigrafe) cifras.push_back(datos_.valor(indice(l.epigrafe)).toString().trimmed());
+  return cifras;
+}
+
 double cZunoAutoliquidacion::cuota(const LineaImpuesto& linea) const { return leerCampo(linea.cuota).toDouble(); }
 
 Variant cZunoAutoliquidacion::leerCampo(const char* nombre) const { return datos_.leer(indice(nombre)); }

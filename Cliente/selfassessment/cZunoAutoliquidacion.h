@@ -77,6 +77,9 @@ class cZunoAutoliquidacion : public EstadoDeclaracion {
   void ObtenerTipo() { ActualizarTipos(); }
   // ObtenerTipo, answering the lines whose code or rate it changed.
   std::vector<LineaImpuesto> ActualizarTipos();
+  // The return's figures: its amounts and its lines' codes, not the rates
+  // and descriptions that follow the list in force.
+  std::vector<Variant> Cifras() const;
   // The validation errors of the model (row 0 the order key, row 1 the
   // code; one column per error); Empty when there are none.
   Variant Errores() const;

@@ -22,7 +22,7 @@ const Control propios[] = {
     {tipo::Selector, "lsvEpigrafes", "", 0, 0, 5500, 3855},
 };
 
-constexpr auto diseno = ConCabecera(ControlesLineas564<1, 16>, propios);
+constexpr auto diseno = ConCabecera564(ControlesLineas564<1, 16>, propios);
 constexpr auto celdas = CeldasLineas564<1, 16>;
 
 class Ventana564 : public VentanaAutoliquidacion {

@@ -55,7 +55,7 @@ constexpr auto deducciones = PorLinea<1, cZuno564Nuevo::Deducciones>([]<int K> {
   });
 });
 
-constexpr auto diseno = ConCabecera(ControlesLineas564<1, 12>, titulosDeducciones, lineasDeducciones, propios);
+constexpr auto diseno = ConCabecera564(ControlesLineas564<1, 12>, titulosDeducciones, lineasDeducciones, propios);
 constexpr auto celdas = Unir(CeldasLineas564<1, 12>, deducciones);
 
 // The concepts of a deduction by the return's fiscal year, keyed by their

@@ -327,6 +327,75 @@ TEST_F(Ventana564, AStoredLineAtAnOldRateIsRecomputedOnOpening) {
   EXPECT_EQ(importe(secdec), "86552");
 }
 
+// Rates in force mended on opening: a return whose figures they change
+// counts as modified and Cancelar asks; one whose figures stay as stored
+// (no rate changed, or a base too small for the change to reach its quota)
+// closes without a question.
+TEST_F(Ventana564, TheRatesInForceMarkTheReturnModifiedOnlyWhenTheyChangeAFigure) {
+  struct Caso {
+    double base, tipo;
+    const char* tipoMostrado;
+    const char* cuota;
+    bool pregunta;
+  };
+  const Caso casos[] = {
+      {123456, 302000, "0,400000", "493,82", true},
+      {100, 401000, "0,400000", "0,40", false},
+      {123456, 400000, "0,400000", "493,82", false},
+  };
+  int periodo = 5;
+  for (const Caso& c : casos) {
+    const std::string donde = "rate " + std::to_string(c.tipo) + " base " + std::to_string(c.base);
+    const QByteArray mes = QByteArray::number(periodo).rightJustified(2, '0');
+    const Long secdec = bases.cabecera("564", 2010, "1", mes.constData());
+    guardar(g564Nuevo(), g564Nuevo(), secdec, 2010, periodo++, {{"1A", c.base, c.tipo}});
+    VentanaAutoliquidacion* w = abrir(secdec);
+    ASSERT_TRUE(w) << donde;
+    EXPECT_EQ(texto(w, "lblTipo564_1"), c.tipoMostrado) << donde;
+    EXPECT_EQ(texto(w, "cnuCuota564_1"), c.cuota) << donde;
+    Respuestas avisos({2});
+    boton(w, u"picCancelar");
+    EXPECT_EQ(avisos.textos.size(), c.pregunta ? 1 : 0) << donde;
+    EXPECT_EQ(VentanaZuno::abierta<VentanaAutoliquidacion>() != nullptr, c.pregunta) << donde;
+    if (c.pregunta) {
+      Respuestas si({1});
+      boton(w, u"picCancelar");
+    }
+    EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>()) << donde;
+  }
+}
+
+// A tax line shows, from left to right, its epigraph, base, rate and quota,
+// each under its heading, in both layouts.
+TEST_F(Ventana564, ATaxLineShowsItsEpigraphBaseRateAndQuotaInThisOrder) {
+  struct Caso {
+    const char* periodo;
+    int lineas;
+  };
+  for (const Caso& c : {Caso{"09", 16}, Caso{"01", 12}}) {
+    const int ejercicio = QLatin1String(c.periodo) == u"09" ? 2005 : 2010;
+    VentanaAutoliquidacion* w = abrir(bases.cabecera("564", ejercicio, "1", c.periodo));
+    ASSERT_TRUE(w) << ejercicio;
+    const auto sitio = [w](const QString& nombre) {
+      QWidget* c = control(w, nombre);
+      return QRect(c->mapTo(w, QPoint(0, 0)), c->size());
+    };
+    const QString titulos[] = {"lblEpigrafe", "lblBaseLiq", "lblTipo", "lblCuota"};
+    for (const int n : {1, c.lineas}) {
+      const QString columnas[] = {QStringLiteral("txtEpigrafe564_%1").arg(n), QStringLiteral("cnuBL564_%1").arg(n),
+                                  QStringLiteral("lblTipo564_%1").arg(n), QStringLiteral("cnuCuota564_%1").arg(n)};
+      for (int i = 0; i < 4; ++i) {
+        const QRect columna = sitio(columnas[i]), titulo = sitio(titulos[i]);
+        EXPECT_EQ(titulo.left(), columna.left()) << ejercicio << " " << columnas[i].toStdString();
+        if (i < 3) {
+          EXPECT_LT(columna.right(), sitio(columnas[i + 1]).left()) << ejercicio << " " << columnas[i].toStdString();
+        }
+      }
+    }
+    boton(w, u"picCancelar");
+  }
+}
+
 // The picker's keys: Escape gives the focus back to the button; a code the
 // line holds already changes nothing.
 TEST_F(Ventana564, EscapeInTheEpigraphListGoesBackToItsButtonAndTheSameCodeChangesNothing) {
