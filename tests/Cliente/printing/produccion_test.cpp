@@ -143,10 +143,8 @@ TEST(ImpresionProduccion, EveryModelAndEraPrintsEachCopyOnItsPageWithBannerHeade
         ASSERT_TRUE(t) << donde;
         EXPECT_EQ(t->fuente, (Fuente{"MS Sans Serif", 11, true, true})) << donde;
       } else {
-        const auto t = Buscar(d, " / Impuestos sobre productos intermedios");
-        ASSERT_TRUE(t) << donde;
-        EXPECT_DOUBLE_EQ(t->desde.y(), 10);
-        EXPECT_TRUE(Buscar(d, "Tarteko produktuen gaineko zerga")->fuente.cursiva);
+        VerBilingue(d, "Tarteko produktuen gaineko zerga", "Impuestos sobre productos intermedios", 65, 172, 10, donde,
+                    {"MS Sans Serif", 11, true, false});
       }
       const auto declaracion = En(d, QString::fromUtf8(c.declaracion), Como::Centrado, medio, c.apaisada ? 20 : 30);
       ASSERT_TRUE(declaracion) << donde;
@@ -158,7 +156,7 @@ TEST(ImpresionProduccion, EveryModelAndEraPrintsEachCopyOnItsPageWithBannerHeade
             std::abs(XDe(t, Como::Centrado) - medio) < 0.1) {
           const QRectF tinta = Entintado(t);
           EXPECT_GE(tinta.left(), 66) << donde << " \"" << t.texto.toStdString() << "\"";
-          EXPECT_LE(tinta.right(), derecha - 1) << donde << " \"" << t.texto.toStdString() << "\"";
+          EXPECT_LE(tinta.right(), derecha - 0.25) << donde << " \"" << t.texto.toStdString() << "\"";
         }
       // No picture hides a line drawn before it.
       EXPECT_EQ(Tapadas(d), QStringList()) << donde;

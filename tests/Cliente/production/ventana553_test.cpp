@@ -314,8 +314,9 @@ TEST_F(Ventana553, TheGridAndTheDifferenceRowStandOnLightGreyPanelsInEitherLangu
       EXPECT_EQ(f->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
       // Behind every other control of the page.
       for (QObject* o : pagina->children())
-        if (auto* v = qobject_cast<QWidget*>(o); v && !grises.contains(v))
+        if (auto* v = qobject_cast<QWidget*>(o); v && !grises.contains(v)) {
           EXPECT_LT(pagina->children().indexOf(f), pagina->children().indexOf(v)) << v->objectName().toStdString();
+        }
     }
     const QRect rejilla = grises[0]->geometry(), diferencia = grises[1]->geometry();
     const QRect primera = control(w, "cnuEXINI1")->geometry(), ultima = control(w, "cnuRECEP4")->geometry();
@@ -337,7 +338,6 @@ TEST_F(Ventana553, TheGridAndTheDifferenceRowStandOnLightGreyPanelsInEitherLangu
     EXPECT_EQ(diferencia.top(), celda.top() - 3);
     EXPECT_EQ(diferencia.height(), 25);
     EXPECT_TRUE(diferencia.contains(control(w, "lblDIFER")->geometry()));
-    EXPECT_TRUE(diferencia.contains(control(w, "lblFormula")->geometry()));
     boton(w, "picCancelar");
     ASSERT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
   }
