@@ -9,12 +9,14 @@ namespace {
 struct Geometria {
   double derecha, arriba;         // the frame from (10, arriba) to (derecha, arriba + 28)
   double lineaNumero;             // the line left of the model number; that left of the titles is at x 65
-  double xTitulos, anchoTitulos;  // the titles' band, from the line at x 65 to the number's line
+  double xTitulos, anchoTitulos;  // the titles' band
   double yImpuesto, yDeclaracion; // the first line of each title, the second 4 mm lower
   double tamanoDeclaracion;
   double anchoNumero, yNumero;    // the number's band from the line left of it
 };
-constexpr Geometria retrato = {192, 14, 170, 65, 105, 15, 30, 8, 22, 22};
+// On the portrait page the titles are centred from x 66 to 171, on the
+// landscape one between the two lines.
+constexpr Geometria retrato = {192, 14, 170, 66, 105, 15, 30, 8, 22, 22};
 constexpr Geometria apaisada = {276, 5, 237, 65, 172, 10, 20, 9, 37, 18};
 
 void titulos(const HojaProduccion& h, const Geometria& g) {

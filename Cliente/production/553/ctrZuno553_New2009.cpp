@@ -22,8 +22,17 @@ constexpr FormulaDiferencia formula{"lblFormula", terminos};
 
 constexpr int TopBotones = TopFila(15) + 60, AltoPagina = TopBotones + 585;
 
+// The grey panels behind the grid, from the headings down to the receptions,
+// and behind the difference row; first in the design, so that the rest of
+// the page stands on them.
+constexpr int IzquierdaPanel = IzquierdaLetra, AnchoPanel = DerechaRejilla + 105 - IzquierdaPanel;
+constexpr Control paneles[] = {
+    {tipo::Panel, "shpRejilla", "", IzquierdaPanel, 300, AnchoPanel, TopFila(14) + AltoCaja + 75 - 300},
+    {tipo::Panel, "shpDIFER", "", IzquierdaPanel, TopFila(13) - 45, AnchoPanel, 375},
+};
+
 constexpr auto diseno =
-    Unir(Encabezados, Fila<"EXINI", 1, 245>, Fila<"ELAB", 2, 299>, Fila<"EINTER", 3, 248>, Fila<"ERESTO", 4, 249>,
+    Unir(paneles, Encabezados, Fila<"EXINI", 1, 245>, Fila<"ELAB", 2, 299>, Fila<"EINTER", 3, 248>, Fila<"ERESTO", 4, 249>,
          Fila<"EIMPOR", 5, 250>, Fila<"SCONSUM", 6, 359>, Fila<"SINTER", 7, 252>, Fila<"SRESTO", 8, 253>,
          Fila<"SEXPOR", 9, 254>, Fila<"SEXENT", 10, 255>, Fila<"OPEPRO", 11, 285>, Fila<"EXFIN", 12, 256>,
          Diferencias<13>, Fila<"RECEP", 14, 258>, letras, Rayas<14, 1, 2, 5, 10, 11, 12, 13>, Botones<TopBotones>);

@@ -136,16 +136,15 @@ TEST(ImpresionProduccion, EveryModelAndEraPrintsEachCopyOnItsPageWithBannerHeade
       EXPECT_TRUE(Recuadro(d, 10, arriba, c.apaisada ? 276 : 192, arriba + 28)) << donde;
       Ver(d, numero, Como::Centrado, c.apaisada ? 255.5 : 181, c.apaisada ? 18 : 22, "MS Sans Serif", 30, true, donde);
       Ver(d, "Lorvenako Foru Aldundia", Como::Texto, 32, arriba + 2, "MS Sans Serif", 6, false, donde);
-      const double medio = c.apaisada ? 151 : 117.5;  // the titles between the rules at x 65 and the number's
+      // The titles centred from x 66 to 171 on the portrait page, between the rules at x 65 and 237 on the landscape one.
+      const double medio = c.apaisada ? 151 : 118.5;
       if (c.impuesto) {
         const auto t = En(d, QString::fromUtf8(c.impuesto), Como::Centrado, medio, c.apaisada ? 10 : 15);
         ASSERT_TRUE(t) << donde;
         EXPECT_EQ(t->fuente, (Fuente{"MS Sans Serif", 11, true, true})) << donde;
       } else {
-        const auto t = Buscar(d, " / Impuestos sobre productos intermedios");
-        ASSERT_TRUE(t) << donde;
-        EXPECT_DOUBLE_EQ(t->desde.y(), 10);
-        EXPECT_TRUE(Buscar(d, "Tarteko produktuen gaineko zerga")->fuente.cursiva);
+        VerBilingue(d, "Tarteko produktuen gaineko zerga", "Impuestos sobre productos intermedios", 65, 172, 10, donde,
+                    {"MS Sans Serif", 11, true, false});
       }
       const auto declaracion = En(d, QString::fromUtf8(c.declaracion), Como::Centrado, medio, c.apaisada ? 20 : 30);
       ASSERT_TRUE(declaracion) << donde;
@@ -157,7 +156,7 @@ TEST(ImpresionProduccion, EveryModelAndEraPrintsEachCopyOnItsPageWithBannerHeade
             std::abs(XDe(t, Como::Centrado) - medio) < 0.1) {
           const QRectF tinta = Entintado(t);
           EXPECT_GE(tinta.left(), 66) << donde << " \"" << t.texto.toStdString() << "\"";
-          EXPECT_LE(tinta.right(), derecha - 1) << donde << " \"" << t.texto.toStdString() << "\"";
+          EXPECT_LE(tinta.right(), derecha - 0.25) << donde << " \"" << t.texto.toStdString() << "\"";
         }
       // No picture hides a line drawn before it.
       EXPECT_EQ(Tapadas(d), QStringList()) << donde;
@@ -366,6 +365,48 @@ TEST(ImpresionProduccion, AProductionReturnPrintedToPdfReadsBackPageByPageInCopy
       if (w.texto == "ES00048WB001Z") {
         EXPECT_NEAR(w.xMin * 25.4 / 72, apaisada ? 231 : 141, 0.5) << clase;
       }
+  }
+}
+
+namespace {
+
+// Where the first line of that text stands in the words read back from a PDF:
+// from its first word's left to its last word's right, in millimetres; an
+// empty pair when no run of words reads it.
+std::pair<double, double> Extremos(const std::vector<PalabraPdf>& palabras, const QString& texto) {
+  const QStringList buscadas = texto.split(u' ');
+  for (std::size_t i = 0; i + buscadas.size() <= palabras.size(); ++i) {
+    bool igual = true;
+    for (qsizetype k = 0; igual && k < buscadas.size(); ++k) igual = palabras[i + k].texto == buscadas[k];
+    if (igual) return {palabras[i].xMin * 25.4 / 72, palabras[i + buscadas.size() - 1].xMax * 25.4 / 72};
+  }
+  return {};
+}
+
+}  // namespace
+
+TEST(ImpresionProduccion, ThePdfPrintsEachTitleCentredInItsBandOnEitherPageAndEra) {
+  struct Titulo {
+    const char* clase;
+    bool desde2009;
+    const char* texto;
+    double centro;
+  };
+  const Titulo titulos[] = {
+      {"cl570", true, "Impuesto sobre hidrocarburos", 118.5},
+      {"cl570", false, "Hidrokarburo fabrika eta gordailu fiskaletan egindako eragiketen aitorpena", 118.5},
+      {"cl553", true, "Impuesto sobre el vino y las bebidas fermentadas", 151},
+      {"cl553", false, "Ardo eta edari hartzituen gaineko zerga", 151},
+  };
+  for (const Titulo& t : titulos) {
+    const std::string donde = std::string(t.clase) + (t.desde2009 ? " from 2009 " : " before 2009 ") + t.texto;
+    BasesImpresionProduccion bases;
+    Impreso impreso(t.clase, t.desde2009);
+    ImpresionAPdf salida("titulos.pdf");
+    ASSERT_TRUE(ImprimirDeclaracion(bases.opciones(t.clase, t.desde2009), rutinaEnPrueba)) << donde;
+    const auto [izquierda, derecha] = Extremos(PalabrasPdf(salida.pdf), QString::fromUtf8(t.texto));
+    ASSERT_LT(izquierda, derecha) << donde;
+    EXPECT_NEAR((izquierda + derecha) / 2, t.centro, 0.3) << donde;
   }
 }
 

@@ -289,4 +289,58 @@ TEST_F(Ventana553, InBasqueEveryCaptionComesFromTheBasqueStrings) {
   EXPECT_EQ(texto(w, "lblTitulo2"), "63 hartzitatutako edari apardunak");
 }
 
+// The page's filled shapes, in the order the page stacks them.
+QList<QWidget*> paneles(QWidget* pagina) {
+  QList<QWidget*> r;
+  for (QObject* o : pagina->children())
+    if (auto* f = qobject_cast<QWidget*>(o); f && f->property("forma").toBool() && f->autoFillBackground())
+      r << f;
+  return r;
+}
+
+TEST_F(Ventana553, TheGridAndTheDifferenceRowStandOnLightGreyPanelsInEitherLanguage) {
+  const Long secdec = bases.cabecera("553", 2010, "2", "03");
+  for (const int idioma : {0, 1000}) {
+    SCOPED_TRACE(idioma);
+    contexto().BaseIdioma = idioma;
+    const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
+    frmZunoProduccion* w = abrir(secdec);
+    ASSERT_TRUE(w);
+    QWidget* pagina = w->pagina();
+    const QList<QWidget*> grises = paneles(pagina);
+    ASSERT_EQ(grises.size(), 2);
+    for (QWidget* f : grises) {
+      EXPECT_TRUE(f->isVisible());
+      EXPECT_EQ(f->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+      // Behind every other control of the page.
+      for (QObject* o : pagina->children())
+        if (auto* v = qobject_cast<QWidget*>(o); v && !grises.contains(v)) {
+          EXPECT_LT(pagina->children().indexOf(f), pagina->children().indexOf(v)) << v->objectName().toStdString();
+        }
+    }
+    const QRect rejilla = grises[0]->geometry(), diferencia = grises[1]->geometry();
+    const QRect primera = control(w, "cnuEXINI1")->geometry(), ultima = control(w, "cnuRECEP4")->geometry();
+    const QRect letra = control(w, "lblA")->geometry(), celda = control(w, "lblDIFER1")->geometry();
+    // From the letters to 105 twips past the last column, from 300 twips down to 75 past the receptions.
+    EXPECT_EQ(rejilla.left(), letra.left());
+    EXPECT_EQ(rejilla.top(), 20);
+    EXPECT_EQ(rejilla.x() + rejilla.width(), ultima.x() + ultima.width() + 7);
+    EXPECT_EQ(rejilla.y() + rejilla.height(), ultima.y() + ultima.height() + 5);
+    // Every heading, caption, letter, box and cell of the grid stands on it, the Basque captions too.
+    for (const char* nombre : {"lblPRODUCTOS", "lblTitulo1", "lblTitulo2", "lblPro1", "lblPro4", "lblA", "lblF",
+                               "lblEXINI", "lblSRESTO", "lblSEXPOR", "lblOPEPRO", "lblDIFER", "lblFormula", "lblRECEP",
+                               "cnuEXINI1", "cnuEXINI4", "lblDIFER1", "lblDIFER4", "cnuRECEP1", "cnuRECEP4"})
+      EXPECT_TRUE(rejilla.contains(control(w, QLatin1String(nombre))->geometry())) << nombre;
+    EXPECT_LT(rejilla.left(), primera.left());
+    // The difference row's panel: as wide as the grid's, 45 twips above and below its cells.
+    EXPECT_EQ(diferencia.left(), rejilla.left());
+    EXPECT_EQ(diferencia.width(), rejilla.width());
+    EXPECT_EQ(diferencia.top(), celda.top() - 3);
+    EXPECT_EQ(diferencia.height(), 25);
+    EXPECT_TRUE(diferencia.contains(control(w, "lblDIFER")->geometry()));
+    boton(w, "picCancelar");
+    ASSERT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+  }
+}
+
 }  // namespace
