@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 
 #include "binding/ComprobarCambios.h"
 #include "cajanum/CajaNum.h"
@@ -51,6 +52,15 @@ void habilitar(QWidget* caja, bool si) {
   ponerFondo(caja, si ? Abierta : Cerrada);
 }
 
+// Whether a quota typed over gives way to the computed one, by the rule.
+bool daPasoACalculada(CuotaTecleada regla, double tecleada) {
+  return tecleada > 0 || (regla == CuotaTecleada::SoloCero && tecleada < 0);
+}
+
+bool contiene(std::span<const char* const> nombres, const char* nombre) {
+  return std::any_of(nombres.begin(), nombres.end(), [&](const char* n) { return std::string_view(n) == nombre; });
+}
+
 // The pick list's columns: the code and its description.
 const Selector::Columna columnasEpigrafes[] = {{{}, 500}, {471, 5000}};
 
@@ -82,6 +92,8 @@ VentanaAutoliquidacion::VentanaAutoliquidacion(const DisenoAutoliquidacion& dise
     if (auto* caja = qobject_cast<CajaNum*>(w); caja && !caja->isReadOnly()) Conectar(caja);
   for (const CeldaCodigo& celda : diseno.celdas) ConectarCelda(celda);
   if (findChild<Selector*>(QStringLiteral("lsvEpigrafes"))) ConectarLista();
+  // Lines that follow their boxes open as designed.
+  if (diseno.condicionadas && diseno.condicionadas->alSalir) HabilitarLineas(true);
   alPulsarPendiente(u"picGuardar", "PulsarGuardar", [this] { Guardar(); });
   alPulsarPendiente(u"picCancelar", "PulsarCancelar", [this] { Cancelar(); });
 }
@@ -96,7 +108,8 @@ void VentanaAutoliquidacion::Conectar(CajaNum* caja) {
   if (lineaDe(caja, &LineaImpuesto::cuota))
     connect(caja, &CajaNum::clic, this,
             [this, caja, nombre] { manejar((nombre + "_Click").constData(), [&] { SeleccionarTexto(caja); }); });
-  if (lineaDe(caja, &LineaImpuesto::base)) caja->installEventFilter(this);
+  if (const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::base); l && !contiene(diseno_.basesSinMarca, l->base))
+    caja->installEventFilter(this);
 }
 
 void VentanaAutoliquidacion::ConectarCelda(const CeldaCodigo& celda) {
@@ -283,7 +296,7 @@ void VentanaAutoliquidacion::PresentarDatos() {
       {u"lblDec", d.leer("Nombre").toString()},
   };
   for (const auto& [etiqueta, texto] : cabecera) f_.control<QLabel>(QStringView(etiqueta))->setText(texto);
-  HabilitarLineas();
+  if (diseno_.condicionadas && !diseno_.condicionadas->alSalir) HabilitarLineas(CamposPositivos(false));
   if (lista_) HabilitarEpigrafes();
   Presentado();
 }
@@ -296,15 +309,25 @@ void VentanaAutoliquidacion::Form_Activate() {
 }
 
 bool VentanaAutoliquidacion::LineasAbiertas() const {
-  const com::Valores& datos = registro_.datos();
-  for (const char* campo : diseno_.condicionadas->campos)
-    if (datos.leer(*com::buscarNombre(datos.campos(), QLatin1String(campo))).toDouble() > 0) return true;
+  return diseno_.condicionadas->alSalir ? abiertas_ : CamposPositivos(false);
+}
+
+bool VentanaAutoliquidacion::CamposPositivos(bool enCajas) const {
+  for (const char* campo : diseno_.condicionadas->campos) {
+    const auto* caja = enCajas ? qobject_cast<const QLineEdit*>(controlDe(campo)) : nullptr;
+    if ((caja ? BC(caja->text()) : registro_.leerCampo(campo)).toDouble() > 0) return true;
+  }
   return false;
 }
 
-void VentanaAutoliquidacion::HabilitarLineas() {
-  if (!diseno_.condicionadas) return;
-  const bool abiertas = LineasAbiertas();
+bool VentanaAutoliquidacion::SigueA(const QWidget* caja) const {
+  if (!diseno_.condicionadas || !diseno_.condicionadas->alSalir) return false;
+  const auto campos = diseno_.condicionadas->campos;
+  return std::any_of(campos.begin(), campos.end(), [&](const char* campo) { return controlDe(campo) == caja; });
+}
+
+void VentanaAutoliquidacion::HabilitarLineas(bool abiertas) {
+  abiertas_ = abiertas;
   for (const char* nombre : diseno_.condicionadas->controles) {
     QWidget* w = f_.control(QString::fromLatin1(nombre));
     ponerFondo(w, abiertas ? Abierta : Cerrada);
@@ -330,12 +353,14 @@ void VentanaAutoliquidacion::Entrar(CajaNum* caja) {
 
 // A base, a degree or the deductions: bound, shown as the record holds it; a
 // base or a degree then checks that its line's quota has no more than 13
-// digits, the focus going back to the line's base when it has. Left by Tab
+// digits, the focus going back to the line's base when it has. A box of
+// lines that follow their boxes opens or closes them first. Left by Tab
 // for a control past the lines it opened, the focus goes into them; left
 // by a click or an access key, it stays where the user sent it.
 void VentanaAutoliquidacion::Salir(CajaNum* caja, Qt::FocusReason razon) {
   if (const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::cuota)) return SalirCuota(caja, *l);
   const bool cerradas = diseno_.condicionadas && !LineasAbiertas();
+  if (SigueA(caja)) HabilitarLineas(CamposPositivos(true));
   Cambios();
   const com::Valores& datos = registro_.datos();
   if (const auto i = com::buscarTag(datos.campos(), tag(caja))) caja->setText(datos.texto(*i));
@@ -343,17 +368,18 @@ void VentanaAutoliquidacion::Salir(CajaNum* caja, Qt::FocusReason razon) {
   const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::base);
   if (!l) l = lineaDe(caja, &LineaImpuesto::grado);
   if (l) ValidarDigitosCuota(controlDe(l->cuota), controlDe(l->base));
-  Salido(caja, razon);
+  Salido(caja);
 }
 
-// A quota typed over: the computed one comes back when positive; blank, zero
-// or negative, the line's quota is 0.
+// A quota typed over: the computed one comes back, or the line's quota is 0
+// and the design's boxes that hang on it are set to 0, by the design's rule.
 void VentanaAutoliquidacion::SalirCuota(CajaNum* caja, const LineaImpuesto& linea) {
   if (diseno_.cuota == CuotaTecleada::Margen) return SalirCuotaMargen(caja, linea);
   const double x = BC(caja->text()).toDouble();
   if (x == ValorAnterior) return PresentarDatos();
-  if (x > 0) return Cambios({tagDe(linea.base)});
+  if (daPasoACalculada(diseno_.cuota, x)) return Cambios({tagDe(linea.base)});
   registro_.asignarCampo(linea.cuota, 0.0);
+  for (const char* nombre : diseno_.anuladasConCuota) f_.control<QLineEdit>(QString::fromLatin1(nombre))->setText(QStringLiteral("0"));
   registro_.setModificado(true);
   Cambios();
 }

@@ -20,6 +20,9 @@ class VentanaAutoliquidacion;
 enum class CuotaTecleada {
   // A positive amount gives way to the computed one; blank, zero or negative, the quota is 0.
   Calculada,
+  // Blank or zero, the quota is 0; any other amount, a negative one too,
+  // gives way to the computed one.
+  SoloCero,
   // The amount stands when it is near the computed one (ComprobarMargen, mode 2:
   // within 15 or 0,05 %); otherwise it is refused with a message and the
   // stored quota shows again.
@@ -40,9 +43,13 @@ struct CeldaCodigo {
 // Lines of a window open only while one of the record's `campos` is above
 // 0: `controles` (boxes and labels, by name) are white and take input while
 // they are open, grey and closed otherwise. Lines that close are emptied.
+// They follow the record each time it is shown; `alSalir`, they open as
+// designed and follow only what the boxes of `campos` hold when one of
+// those boxes is left.
 struct LineasCondicionadas {
   std::span<const char* const> controles;
   std::span<const char* const> campos;
+  bool alSalir = false;
 };
 
 // A self-assessment return window as its model declares it: its name (the
@@ -66,6 +73,10 @@ struct DisenoAutoliquidacion {
   const LineasCondicionadas* condicionadas = nullptr;
   bool cie = false;
   CuotaTecleada cuota = CuotaTecleada::Calculada;
+  // The boxes set to 0 when a typed quota makes its line's quota 0.
+  std::span<const char* const> anuladasConCuota = {};
+  // The bases in which a typed digit does not force their line's recomputation.
+  std::span<const char* const> basesSinMarca = {};
   // The window shows the record again each time it is activated.
   bool presentarAlActivar = false;
 };
@@ -144,9 +155,8 @@ class VentanaAutoliquidacion : public VentanaZuno {
   virtual void Presentado() {}
   // The model's own work once its window has loaded.
   virtual void Cargado() {}
-  // The model's own work once a base, degree or other amount box it holds
-  // has been left, for that reason (Tab, a click, an access key).
-  virtual void Salido(const QWidget*, Qt::FocusReason) {}
+  // The model's own work once a base, degree or other amount box it holds has been left.
+  virtual void Salido(const QWidget*) {}
   // A code cell's button pressed: the pick list of the epigraphs opens for
   // a line's epigraph; a model opens its other cells' lists.
   virtual void AbrirCelda(const CeldaCodigo& celda);
@@ -167,9 +177,15 @@ class VentanaAutoliquidacion : public VentanaZuno {
   void Suprimir(const CeldaCodigo& celda);
   void FormatearCajaNums();
   void AnadirCaptions();
-  // Opens or closes the design's conditioned lines by the record.
-  void HabilitarLineas();
+  // Opens or closes the design's conditioned lines.
+  void HabilitarLineas(bool abiertas);
+  // Whether they are open: as the record's fields are, or, for lines that
+  // follow their boxes, as they were left.
   bool LineasAbiertas() const;
+  // Whether one of the fields is above 0, in the record or in the box that shows it.
+  bool CamposPositivos(bool enCajas) const;
+  // Whether the lines follow that box.
+  bool SigueA(const QWidget* caja) const;
   void EntrarEnLineas();
   void Conectar(cajanum::CajaNum* caja);
   void Entrar(cajanum::CajaNum* caja);
@@ -196,4 +212,5 @@ class VentanaAutoliquidacion : public VentanaZuno {
   Selector* lista_ = nullptr;
   Variant epigrafes_;  // the rate list the pick list was filled from
   QStringList marcadas_;  // bases in which a digit was typed since the last walk
+  bool abiertas_ = true;  // whether the conditioned lines are open
 };

@@ -14,6 +14,8 @@ inline constexpr Control Marco[] = {
 // Lines B.1 and B.2: their quantities, rates and quotas.
 inline constexpr const char* LineasB[] = {"cnuBL560_2",  "cnuBL560_3",    "lblTipo560_2",
                                           "lblCuota560_2", "lblTipo560_3", "lblCuota560_3"};
+// Their quantities, set to 0 when a typed line-0 quota makes that quota 0.
+inline constexpr const char* CantidadesB[] = {"cnuBL560_2", "cnuBL560_3"};
 // Before 2014 lines B.1 and B.2 are open while line 0 has a positive quota.
 inline constexpr const char* CuotaLinea0[] = {"CuoIng"};
 inline constexpr LineasCondicionadas ConCuotaA{LineasB, CuotaLinea0};

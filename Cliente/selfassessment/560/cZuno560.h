@@ -12,13 +12,13 @@ class cZuno560 : public RegistroAutoliquidacion<cZuno560> {
   static constexpr const char* Clase = "cZuno560";
   static constexpr Long Tipologia = 1;
   // Per cent times 100000, and euros per MWh times 100, held as stored; the
-  // per cent shows whole, with the eight decimals the quota is computed with.
+  // per cent shows with five decimals.
   static constexpr com::Escala PorCiento{100000, -1};
   static constexpr com::Escala PorMWh{100, -1};
   // The fields and their place in the save buffer and the load array (table T03_Tipologia1).
   static constexpr com::Campo campos[] = {
       campo::Base("BasImp", 1, "BASEIMP0"),
-      campo::Tasa("Tipo", 2, "TIPO", PorCiento, "#0.00000000"),
+      campo::Tasa("Tipo", 2, "TIPO", PorCiento, "#0.00000"),
       campo::Calculado("CuoIng", 3, "CUOTA"),
       campo::Base("BasImp1", 4, "BASEIMP1"),
       campo::Tasa("Tipo1", 5, "TIPO1", PorMWh, "##,##0.00"),
@@ -30,7 +30,7 @@ class cZuno560 : public RegistroAutoliquidacion<cZuno560> {
       campo::Calculado("TotalCuotaA", 11, "TOTALCUOTAA", false, campo::FormatoBase),
       campo::Base("BasExe", 12, "BASEEXE0"),
       campo::Base("BasImp3", 13, "BASEIMP3"),
-      campo::Tasa("Tipo3", 14, "TIPO3", PorCiento, "#0.00000000"),
+      campo::Tasa("Tipo3", 14, "TIPO3", PorCiento, "#0.00000"),
       campo::Calculado("CuoIng3", 15, "CUOTA3"),
       campo::Calculado("TotalCuotaN", 16, "TOTALCUOTAN", false, campo::FormatoBase),
   };

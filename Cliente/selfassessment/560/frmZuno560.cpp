@@ -17,4 +17,5 @@ const DisenoAutoliquidacion frmZuno560{
     .titulo = 89,
     .registro = []() -> cZunoAutoliquidacion& { return g560(); },
     .condicionadas = &liquidacion560::ConCuotaA,
+    .anuladasConCuota = liquidacion560::CantidadesB,
     .presentarAlActivar = true};

@@ -48,7 +48,7 @@ class Ventana560_2015 : public VentanaAutoliquidacion {
   using VentanaAutoliquidacion::VentanaAutoliquidacion;
 
  protected:
-  void Salido(const QWidget* caja, Qt::FocusReason) override {
+  void Salido(const QWidget* caja) override {
     if (caja->objectName() == u"cnuBasImp") ValidarDigitosCuota(f_.control(u"cnuCuota"), f_.control(u"cnuBasImp"));
   }
 };

@@ -18,4 +18,5 @@ const DisenoAutoliquidacion frmZuno560_New2009{
     .titulo = 89,
     .registro = []() -> cZunoAutoliquidacion& { return g560(); },
     .condicionadas = &liquidacion560::ConCuotaA,
+    .anuladasConCuota = liquidacion560::CantidadesB,
     .presentarAlActivar = true};

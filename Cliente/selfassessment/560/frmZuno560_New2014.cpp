@@ -59,20 +59,22 @@ constexpr Control propios[] = {
 
 constexpr auto diseno = Unir(CabeceraAutoliquidacion, propios);
 
-// Lines B.1 and B.2 are open while line 0 or line 3 has a base.
+// Lines B.1 and B.2 open with the window; leaving the base of line 0 or of
+// line 3 opens them while either holds a base, and closes them otherwise.
 constexpr const char* bases[] = {"BasImp", "BasImp3"};
-constexpr LineasCondicionadas conBaseA{liquidacion560::LineasB, bases};
+constexpr LineasCondicionadas conBaseA{liquidacion560::LineasB, bases, true};
+// A digit typed in the line-3 base does not force its recomputation.
+constexpr const char* sinMarca[] = {"BasImp3"};
 
-// Leaving the line-3 base by Tab, the focus goes on to the line-1 quantity,
-// or to Cancelar when neither euro base is above 0; left by a click or an
-// access key, it stays where the user sent it.
+// Leaving the line-3 base, whichever way, the focus goes on to the line-1
+// quantity, or to Cancelar when neither euro base is above 0.
 class Ventana560_2014 : public VentanaAutoliquidacion {
  public:
   using VentanaAutoliquidacion::VentanaAutoliquidacion;
 
  protected:
-  void Salido(const QWidget* caja, Qt::FocusReason razon) override {
-    if (caja->objectName() != u"cnuBL560_1_3" || razon != Qt::TabFocusReason) return;
+  void Salido(const QWidget* caja) override {
+    if (caja->objectName() != u"cnuBL560_1_3") return;
     bool sinBases = true;
     for (const char* base : bases) sinBases = sinBases && registro().leerCampo(base).toDouble() <= 0;
     f_.control(sinBases ? u"picCancelar" : u"cnuBL560_2")->setFocus();
@@ -90,4 +92,6 @@ const DisenoAutoliquidacion frmZuno560_New2014{
     .registro = []() -> cZunoAutoliquidacion& { return g560(); },
     .crear = [](const DisenoAutoliquidacion& d) -> VentanaAutoliquidacion* { return new Ventana560_2014(d); },
     .condicionadas = &conBaseA,
+    .anuladasConCuota = liquidacion560::CantidadesB,
+    .basesSinMarca = sinMarca,
     .presentarAlActivar = true};

@@ -54,5 +54,11 @@ constexpr auto diseno = Unir(CabeceraAutoliquidacion, encabezados, lineas, propi
 
 }  // namespace
 
-const DisenoAutoliquidacion frmZuno561{"frmZuno561", diseno, 9240, 6685, 90,
-                                       []() -> cZunoAutoliquidacion& { return g561(); }, celdas};
+const DisenoAutoliquidacion frmZuno561{.nombre = "frmZuno561",
+                                       .diseno = diseno,
+                                       .ancho = 9240,
+                                       .alto = 6685,
+                                       .titulo = 90,
+                                       .registro = []() -> cZunoAutoliquidacion& { return g561(); },
+                                       .celdas = celdas,
+                                       .cuota = CuotaTecleada::SoloCero};

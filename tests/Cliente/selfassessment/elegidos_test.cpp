@@ -380,6 +380,36 @@ TEST_F(VentanaElegidos, EscapeOrLeavingClosesTheListAndTheFocusGoesBackToTheButt
   EXPECT_EQ(texto(w, "txtEpigrafe561_3"), "B2");
 }
 
+// A beer quota typed over: a negative or a positive amount gives way to the
+// quota computed from the line's base and rate (50,00 at 0,3717 is 18,59); a
+// zero or a blank makes it 0. The totals follow what the quota shows.
+TEST_F(VentanaElegidos, ABeerQuotaTypedNegativeGivesWayToTheComputedOneAndOnlyAZeroClearsIt) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("561", 2011, "2", "03"));
+  ASSERT_TRUE(w);
+  elegirEpigrafe(w, 1, "D4");
+  teclear(w, "cnuBL561_1", "50");
+  ASSERT_EQ(texto(w, "cnuCuota561_1"), "18,59");
+  struct Caso {
+    const char* tecleado;
+    const char* cuota;
+    const char* bruta;
+    const char* aIngresar;
+  };
+  const Caso casos[] = {
+      {"-5", "18,59", "18,59", "18,59"},  {"-18,59", "18,59", "18,59", "18,59"},
+      {"7", "18,59", "18,59", "18,59"},   {"0", "", "", "0,00"},
+      {"-1", "18,59", "18,59", "18,59"},  {"", "", "", "0,00"},
+  };
+  for (const Caso& c : casos) {
+    g561().setModificado(false);
+    teclear(w, "cnuCuota561_1", QString::fromLatin1(c.tecleado));
+    EXPECT_EQ(texto(w, "cnuCuota561_1"), c.cuota) << c.tecleado;
+    EXPECT_EQ(texto(w, "lblCuota561_7"), c.bruta) << c.tecleado;
+    EXPECT_EQ(texto(w, "lblCuota561_9"), c.aIngresar) << c.tecleado;
+    EXPECT_TRUE(g561().Modificado()) << c.tecleado;
+  }
+}
+
 TEST_F(VentanaElegidos, ABeerReturnWithRepeatedLinesShowsTheErrorListAndStaysOpen) {
   const Long secdec = bases.cabecera("561", 2010, "2", "03");
   VentanaAutoliquidacion* w = abrir(secdec);

@@ -60,7 +60,7 @@ const Diseno disenos[] = {
     {2014, "03", "frmZuno560_New2014", false, true},
 };
 
-// Line 0 and line 3 of 1.000,00 at 5,11270000 % give 51,13 each; 100 MWh at
+// Line 0 and line 3 of 1.000,00 at 5,11270 % give 51,13 each; 100 MWh at
 // 0,50 and 10 MWh at 1,00 give 50,00 and 10,00.
 TEST_F(Ventana560, EachLayoutBefore2015IsTypedSavedAndOpenedAgainAsTyped) {
   for (const Diseno& d : disenos) {
@@ -72,19 +72,20 @@ TEST_F(Ventana560, EachLayoutBefore2015IsTypedSavedAndOpenedAgainAsTyped) {
     EXPECT_EQ(w->windowTitle(), "Modelo: 560") << donde;
     EXPECT_EQ(texto(w, "lblEjer"), QString::number(d.ejercicio)) << donde;
     // A new return: every amount blank, the amount to pay too; the rates of the year.
-    EXPECT_EQ(texto(w, "lblTipo560_1"), "5,11270000") << donde;
+    EXPECT_EQ(texto(w, "lblTipo560_1"), "5,11270") << donde;
     EXPECT_EQ(texto(w, "lblTipo560_2"), "0,50") << donde;
     EXPECT_EQ(texto(w, "lblTipo560_3"), "1,00") << donde;
     EXPECT_EQ(texto(w, "cnuCuota560_1"), "") << donde;
     EXPECT_EQ(texto(w, "lblCuota560_5"), "") << donde;
-    EXPECT_FALSE(abierta(w, "cnuBL560_2")) << donde;
+    // Lines B open with the window of 2014, closed before.
+    EXPECT_EQ(abierta(w, "cnuBL560_2"), d.linea3) << donde;
 
     if (d.exenta) teclear(w, "cnuBE560_1", "500");
     teclear(w, "cnuBL560_1", "1000");
     EXPECT_EQ(texto(w, "cnuBL560_1"), "1.000,00") << donde;
     EXPECT_EQ(texto(w, "cnuCuota560_1"), "51,13") << donde;
     if (d.linea3) {
-      EXPECT_EQ(texto(w, "lblTipo560_1_3"), "5,11270000") << donde;
+      EXPECT_EQ(texto(w, "lblTipo560_1_3"), "5,11270") << donde;
       teclear(w, "cnuBL560_1_3", "1000");
       EXPECT_EQ(texto(w, "cnuCuota560_1_3"), "51,13") << donde;
       EXPECT_EQ(texto(w, "lblCuota560_1"), "102,26") << donde;
@@ -181,26 +182,27 @@ TEST_F(Ventana560, LinesBOpenOnlyWhileLineZeroHasAPositiveQuota) {
   EXPECT_EQ(texto(w, "lblCuota560_5"), "51,13");
 }
 
-// In 2014 lines B.1 and B.2 open while line 0 or line 3 has a base; the
-// computed quota of line 3 takes no typing.
-TEST_F(Ventana560, In2014LinesBOpenWhileLineZeroOrThreeHasABase) {
+// In 2014 lines B.1 and B.2 open with the window and follow the bases of
+// lines 0 and 3 when one of them is left; the computed quota of line 3
+// takes no typing.
+TEST_F(Ventana560, In2014LinesBOpenWithTheWindowAndFollowTheBasesOfLinesZeroAndThree) {
   VentanaAutoliquidacion* w = abrir(bases.cabecera("560", 2014, "2", "03"));
   ASSERT_TRUE(w);
+  for (const char* c : {"cnuBL560_2", "cnuBL560_3", "lblTipo560_2", "lblCuota560_2", "lblTipo560_3", "lblCuota560_3"})
+    EXPECT_EQ(fondo(w, c), Blanco) << c;
+  EXPECT_TRUE(abierta(w, "cnuBL560_3"));
+  // Leaving the line-0 base empty closes them.
+  teclear(w, "cnuBL560_1", "");
   EXPECT_FALSE(abierta(w, "cnuBL560_2"));
+  EXPECT_EQ(fondo(w, "lblCuota560_2"), Gris);
   teclear(w, "cnuBL560_1_3", "1000");
   EXPECT_EQ(texto(w, "cnuCuota560_1"), "");
   EXPECT_EQ(texto(w, "lblCuota560_1"), "51,13");
   ASSERT_TRUE(abierta(w, "cnuBL560_2"));
-  // Left with Tab, the base hands the focus to the lines it opened.
   EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuBL560_2"));
   teclear(w, "cnuBL560_2", "100");
-  EXPECT_EQ(texto(w, "lblCuota560_5"), "101,13");
-  // Clearing the line-0 quota leaves the lines open with their quantities.
-  teclear(w, "cnuBL560_1", "1000");
-  teclear(w, "cnuCuota560_1", "0");
-  EXPECT_TRUE(abierta(w, "cnuBL560_2"));
-  EXPECT_EQ(texto(w, "cnuBL560_2"), "100,00");
-  EXPECT_EQ(texto(w, "lblCuota560_1"), "51,13");
+  teclear(w, "cnuBL560_3", "10");
+  EXPECT_EQ(texto(w, "lblCuota560_5"), "111,13");
 
   auto* cuota3 = control<QLineEdit>(w, "cnuCuota560_1_3");
   EXPECT_TRUE(cuota3->isReadOnly());
@@ -218,6 +220,69 @@ TEST_F(Ventana560, In2014LinesBOpenWhileLineZeroOrThreeHasABase) {
   EXPECT_EQ(texto(w, "lblCuota560_5"), "");
 }
 
+// In 2014 a 0 typed in the line-0 quota makes it 0 and sets both B
+// quantities to 0, so that neither they nor their quotas stay in the amount
+// to pay; the lines stay open. A positive one gives the computed quota back.
+TEST_F(Ventana560, In2014AZeroLineZeroQuotaTakesLinesBOutOfTheAmountToPay) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("560", 2014, "2", "03"));
+  ASSERT_TRUE(w);
+  teclear(w, "cnuBL560_1", "1000");
+  teclear(w, "cnuBL560_1_3", "1000");
+  teclear(w, "cnuBL560_2", "100");
+  teclear(w, "cnuBL560_3", "10");
+  EXPECT_EQ(texto(w, "lblCuota560_5"), "162,26");
+  teclear(w, "cnuCuota560_1", "0");
+  EXPECT_EQ(texto(w, "cnuCuota560_1"), "");
+  for (const char* c : {"cnuBL560_2", "cnuBL560_3", "lblCuota560_2", "lblCuota560_3", "lblCuota560_4"})
+    EXPECT_EQ(texto(w, c), "") << c;
+  EXPECT_EQ(texto(w, "lblCuota560_1"), "51,13");
+  EXPECT_EQ(texto(w, "lblCuota560_5"), "51,13");
+  EXPECT_EQ(g560().leer("BasImp2").toDouble(), 0);
+  EXPECT_EQ(g560().leer("TotalCuotaA").toDouble(), 51.13);
+  EXPECT_TRUE(abierta(w, "cnuBL560_2"));
+  // Tab went on to the line-3 base, and leaving it moves the focus on.
+  EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuBL560_1_3"));
+  pulsar(control(w, "cnuBL560_1"));
+  EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuBL560_2"));
+  teclear(w, "cnuCuota560_1", "7");
+  EXPECT_EQ(texto(w, "cnuCuota560_1"), "51,13");
+  EXPECT_EQ(texto(w, "lblCuota560_5"), "102,26");
+}
+
+// In 2014 leaving the line-3 base moves the focus on whichever way it is
+// left: to the line-1 quantity while a euro base is above 0, else to Cancelar.
+TEST_F(Ventana560, In2014LeavingTheLineThreeBaseAnyWayMovesTheFocusOn) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("560", 2014, "2", "03"));
+  ASSERT_TRUE(w);
+  auto* base3 = control<QLineEdit>(w, "cnuBL560_1_3");
+  const auto salir = [&](const char* como, const char* tecleado, const char* foco) {
+    pulsar(base3);
+    escribir(base3, QString::fromLatin1(tecleado));
+    if (como == std::string_view("clic")) pulsar(control(w, "cnuBL560_1"));
+    else QTest::keyClick(base3, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), control(w, QString::fromLatin1(foco))) << como << " " << tecleado;
+  };
+  salir("clic", "1000", "cnuBL560_2");
+  salir("Shift+Tab", "1000", "cnuBL560_2");
+  salir("clic", "", "picCancelar");
+  salir("Shift+Tab", "", "picCancelar");
+}
+
+// In 2014 a digit typed in the line-3 base does not force its recomputation:
+// the same base typed again after a change of rates keeps its quota.
+TEST_F(Ventana560, In2014DigitsTypedInTheLineThreeBaseForceNoRecomputation) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("560", 2014, "2", "03"));
+  ASSERT_TRUE(w);
+  teclear(w, "cnuBL560_1", "1000");
+  teclear(w, "cnuBL560_1_3", "1000");
+  g560().asignarCampo("Tipo", 600000.0);
+  g560().asignarCampo("Tipo3", 600000.0);
+  teclear(w, "cnuBL560_1_3", "1000");
+  EXPECT_EQ(texto(w, "cnuCuota560_1_3"), "51,13");
+  teclear(w, "cnuBL560_1", "1000");
+  EXPECT_EQ(texto(w, "cnuCuota560_1"), "60,00");
+}
+
 // A stored return whose rates are no longer those in force shows its quotas
 // recomputed with the rates in force, and counts as modified.
 TEST_F(Ventana560, AStoredReturnOpensWithItsQuotasAtTheRatesInForce) {
@@ -230,7 +295,7 @@ TEST_F(Ventana560, AStoredReturnOpensWithItsQuotasAtTheRatesInForce) {
                       .arg(secdec)});
   VentanaAutoliquidacion* w = abrir(secdec);
   ASSERT_TRUE(w);
-  EXPECT_EQ(texto(w, "lblTipo560_1"), "6,00000000");
+  EXPECT_EQ(texto(w, "lblTipo560_1"), "6,00000");
   EXPECT_EQ(texto(w, "cnuCuota560_1"), "60,00");
   EXPECT_EQ(texto(w, "lblCuota560_2"), "60,00");
   EXPECT_EQ(texto(w, "lblCuota560_5"), "120,00");
