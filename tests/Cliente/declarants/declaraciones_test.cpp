@@ -684,7 +684,8 @@ TEST_F(ListaDePrueba, ANewReturnAfterACodePast32BitsIsRefusedAndOpensNoOther) {
                         .arg(anterior),
                     QStringLiteral("update T10_TIPOLOGIA8 set T10_SECDEC = 4294967298")});
     if (c.borrada)
-      bases.ejecutar({"delete from T02_DECLARACIONES where T02_SECDEC = 4294967298", "delete from T10_TIPOLOGIA8"});
+      bases.ejecutar({"delete from T02_DECLARACIONES where T02_SECDEC = 4294967298", "delete from T10_TIPOLOGIA8",
+                      "update sqlite_sequence set seq = 4294967298 where name = 'T02_DECLARACIONES'"});
     const long antes = cuenta("select count(*) from T02_DECLARACIONES");
     frmZunoListaDeclaraciones* w = abrir();
     pulsar(control(w, u"picNueva"));
@@ -706,7 +707,7 @@ TEST_F(ListaDePrueba, ANewReturnAfterACodePast32BitsIsRefusedAndOpensNoOther) {
     QApplication::processEvents();
     EXPECT_EQ(causa, QStringLiteral("No se ha guardado el nuevo registro de T02_DECLARACIONES: recibiría el código "
                                     "4294967299, que el programa no puede manejar, porque %1. No se ha cambiado nada.")
-                         .arg(QLatin1String(c.porque)));
+                         .arg(QString::fromUtf8(c.porque)));
     EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
     EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), w);
     EXPECT_NE(gListaDeclaraciones().SelCSDC, 3);

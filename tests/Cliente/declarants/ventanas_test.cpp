@@ -385,7 +385,9 @@ TEST_F(VentanasDePrueba, ANewDeclarantAfterACodePast32BitsIsRefusedAndEditsNoOth
     const Long grande = bases.declarante("33333333P", "GRANDE");
     bases.ejecutar({QStringLiteral("update T01_DECLARANTES set T01_CSDE = 6 where T01_CSDE = %1").arg(otra),
                     QStringLiteral("update T01_DECLARANTES set T01_CSDE = 4294967301 where T01_CSDE = %1").arg(grande)});
-    if (c.borrada) bases.ejecutar({"delete from T01_DECLARANTES where T01_CSDE = 4294967301"});
+    if (c.borrada)
+      bases.ejecutar({"delete from T01_DECLARANTES where T01_CSDE = 4294967301",
+                      "update sqlite_sequence set seq = 4294967301 where name = 'T01_DECLARANTES'"});
     const long antes = declarantes();
     Habilitar();
     orden("mnuNuedec");
@@ -393,6 +395,11 @@ TEST_F(VentanasDePrueba, ANewDeclarantAfterACodePast32BitsIsRefusedAndEditsNoOth
     ASSERT_TRUE(w);
     const Formulario& f = w->formulario();
     escribir(caja(f, "txtNIF"), "12345678Z");
+    escribir(caja(f, "txtViaPub"), "Mayor");
+    escribir(caja(f, "txtNumero"), "3");
+    escribir(caja(f, "txtCPost"), "20001");
+    pulsar(f.control(u"picMuni"));
+    ASSERT_TRUE(elegir(lista(f, "lsvMunicipios"), "Zunbabal"));
     for (const char* nombre : {"Nueva", "Nueva cambiada"}) {
       escribir(caja(f, "txtNombre"), nombre);
       QString causa;
@@ -404,7 +411,7 @@ TEST_F(VentanasDePrueba, ANewDeclarantAfterACodePast32BitsIsRefusedAndEditsNoOth
       QApplication::processEvents();
       EXPECT_EQ(causa, QStringLiteral("No se ha guardado el nuevo registro de T01_DECLARANTES: recibiría el código "
                                       "4294967302, que el programa no puede manejar, porque %1. No se ha cambiado nada.")
-                           .arg(QLatin1String(c.porque)));
+                           .arg(QString::fromUtf8(c.porque)));
       EXPECT_EQ(frmZunoDeclarante::abierta(), w);
       EXPECT_EQ(caja(f, "txtNombre")->text(), QString::fromLatin1(nombre).toUpper());
       EXPECT_EQ(declarantes(), antes);
