@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <map>
 
+#include "core/Conexion.h"
 #include "dao/Database.h"
 #include "dao/Esquema.h"
 

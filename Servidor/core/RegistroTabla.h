@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "com/Campos.h"
+#include "core/ArraysRecordset.h"
 #include "core/EsquemaModificacion.h"
-#include "core/ZunoGeneral.h"
 
 // A table of the modify database with the declaration of its record arrays:
 // each column's slots and how its value is held. Names, types and widths
