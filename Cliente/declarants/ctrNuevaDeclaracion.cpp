@@ -435,8 +435,9 @@ void ctrNuevaDeclaracion::Aceptar() {
   QApplication::processEvents();
   cZunoNuevaDec& d = gNuevaDec();
   if (!d.ValidarDatos()) return;
-  Terminar();
+  // A refused save leaves the panel as it was typed.
   const Long codigo = d.GuardarDeclaracion();
+  Terminar();
   if (d.Estado() == 0) gListaDeclaraciones().SelCSDC = codigo;
   emit declaracionCreada(codigo);
   d.setEstado(2);

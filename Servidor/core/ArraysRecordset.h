@@ -6,6 +6,7 @@
 
 using plataforma::Long;
 using plataforma::Variant;
+using plataforma::VariantArray;
 
 // Shapes of CargarArrayRecordset.
 enum ModoArray : Long { UnaFila = 0, PrimeraColumna = 1, Tabla = 2, TablaLegible = 3 };

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/Conexion.h"
 #include "dao/ErrorDao.h"
 #include "dao/Esquema.h"
 

@@ -3,9 +3,10 @@
 #include <map>
 #include <vector>
 
+#include "core/ArraysRecordset.h"
+#include "core/Celdas.h"
 #include "core/EsquemaModificacion.h"
 #include "core/TablasModelo.h"
-#include "core/ZunoGeneral.h"
 
 // A return's row in its model table, as the records of both storage families
 // hold and write it.

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <map>
 
+#include "core/Conexion.h"
 #include "dao/Database.h"
 #include "dao/Esquema.h"
 
@@ -96,9 +97,14 @@ dao::Parametros RegistroTabla::guardados() const {
   return valores;
 }
 
+// A code that a Long cannot hold takes the insert back: the row is never handed on under another code.
 Long RegistroTabla::Insertar() {
+  dao::Database& db = gConexion().actual();
+  dao::Transaccion transaccion(db);
   gConexion().ejecutarPreparada(tabla_.insertarSql(), guardados());
-  return gConexion().actual().ultimoCodigo();
+  const Long codigo = db.codigoInsertado(tabla_.nombre(), tabla_.columna(tabla_.clave()).nombre);
+  transaccion.commit();
+  return codigo;
 }
 
 void RegistroTabla::Actualizar(std::initializer_list<const char*> columnas) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "com/Campos.h"
+#include "core/ArraysRecordset.h"
 #include "core/EsquemaModificacion.h"
-#include "core/ZunoGeneral.h"
 
 // A table of the modify database with the declaration of its record arrays:
 // each column's slots and how its value is held. Names, types and widths
@@ -67,7 +67,9 @@ class RegistroTabla {
   Variant guardado(const char* columna) const;
 
   // Texts wider than their column or holding a NUL are refused naming it.
-  Long Insertar();  // every column but the key; the code the engine gave
+  // Every column but the key; the code the engine gave. One past 32 bits is
+  // refused (error 6, naming the damaged row) and the insert taken back.
+  Long Insertar();
   // The row of the key: the columns named, or every column but the key.
   void Actualizar(std::initializer_list<const char*> columnas);
   void Actualizar();

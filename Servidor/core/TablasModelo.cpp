@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/ZunoGeneral.h"
+#include "core/ArraysRecordset.h"
+#include "core/Conexion.h"
 
 std::vector<const catalogo::Modelo*> tablasModelo() {
   std::vector<const catalogo::Modelo*> tablas;

@@ -1,5 +1,7 @@
 #include "core/cZunoDatosGeneral.h"
 
+#include "core/ClavePeriodo.h"
+#include "core/Conexion.h"
 #include "core/cZunoT00.h"
 
 #include <QStringList>

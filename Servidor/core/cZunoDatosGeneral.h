@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/ZunoGeneral.h"
+#include "core/ArraysRecordset.h"
+#include "core/RutasBD.h"
 
 // Reference data of the read database and the settings of the modify database.
 class cZunoDatosGeneral : public com::Clase<cZunoDatosGeneral>, public RutasBD {

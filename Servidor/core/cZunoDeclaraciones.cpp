@@ -1,5 +1,6 @@
 #include "core/cZunoDeclaraciones.h"
 
+#include "core/Conexion.h"
 #include "core/TablasModelo.h"
 #include "core/cZunoT02.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/ZunoGeneral.h"
+#include "core/ArraysRecordset.h"
+#include "core/RutasBD.h"
 
 // The return headers of the modify database.
 class cZunoDeclaraciones : public com::Clase<cZunoDeclaraciones>, public RutasBD {

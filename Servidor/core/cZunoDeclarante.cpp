@@ -1,5 +1,6 @@
 #include "core/cZunoDeclarante.h"
 
+#include "core/Conexion.h"
 #include "core/cZunoT01.h"
 
 namespace {

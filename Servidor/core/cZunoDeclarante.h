@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/ZunoGeneral.h"
+#include "core/ArraysRecordset.h"
+#include "core/RutasBD.h"
 
 // The declarants of the modify database.
 class cZunoDeclarante : public com::Clase<cZunoDeclarante>, public RutasBD {

@@ -1,3 +1,5 @@
+#include "core/Celdas.h"
+#include "core/Conexion.h"
 #include "core/cZunoGeneral.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/ZunoGeneral.h"
+#include "core/ArraysRecordset.h"
+#include "core/RutasBD.h"
 
 // The declarant list newest first and the competent administrations.
 class cZunoGeneral : public com::Clase<cZunoGeneral>, public RutasBD {

@@ -1,7 +1,10 @@
 #include "core/cZunoT00.h"
 
-#include "core/ZunoGeneral.h"
+#include "core/Conexion.h"
 #include "dao/Database.h"
+#include "variant/Variant.h"
+
+using plataforma::Variant;
 
 namespace {
 

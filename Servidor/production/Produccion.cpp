@@ -6,6 +6,7 @@
 
 #include "CatalogoModelos.h"
 #include "DeclaracionNombrada.h"
+#include "core/Conexion.h"
 #include "dao/ErrorDao.h"
 
 using plataforma::conUbicacion;

@@ -5,6 +5,7 @@
 
 #include "core/FachadaModelo.h"
 #include "core/FilaModelo.h"
+#include "core/RutasBD.h"
 
 // What a production or stock-account model adds to the declaration of its table.
 

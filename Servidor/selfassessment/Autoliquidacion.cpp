@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "core/ClavePeriodo.h"
+#include "core/Conexion.h"
 #include "core/cZunoT02.h"
 
 using plataforma::conUbicacion;

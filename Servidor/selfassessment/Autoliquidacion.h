@@ -5,6 +5,7 @@
 #include "com/Adaptador.h"
 #include "core/FachadaModelo.h"
 #include "core/FilaModelo.h"
+#include "core/RutasBD.h"
 
 using plataforma::Integer;
 

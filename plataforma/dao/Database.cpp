@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <limits>
 
 #include "dao/ErrorDao.h"
 #include "dao/Funciones.h"
@@ -140,9 +141,30 @@ SQLite::Database& Database::sqlite() {
   return *sqlite_;
 }
 
-plataforma::Long Database::ultimoCodigo() const {
+std::int64_t Database::ultimoCodigo() const {
   comprobarAbierta();
-  return static_cast<plataforma::Long>(sqlite_->getLastInsertRowid());
+  return sqlite_->getLastInsertRowid();
+}
+
+plataforma::Long Database::codigoInsertado(const QString& tabla, const QString& columnaClave) {
+  using Limite = std::numeric_limits<plataforma::Long>;
+  const std::int64_t codigo = ultimoCodigo();
+  if (codigo >= Limite::min() && codigo <= Limite::max()) return static_cast<plataforma::Long>(codigo);
+  auto mayor = consultarPreparada(
+      QStringLiteral("SELECT max(%1) FROM %2 WHERE %1 <> ? AND (%1 > ? OR %1 < ?)").arg(columnaClave, tabla),
+      {static_cast<double>(codigo), Limite::max(), Limite::min()});
+  const plataforma::Variant danada = mayor->eof() ? plataforma::Variant() : mayor->field(0);
+  mayor->close();
+  const QString fila = danada.isNull() || danada.isEmpty()
+                           ? QStringLiteral("su contador de códigos ha pasado de 32 bits")
+                           : QStringLiteral("la fila de %1 con %2 = %3 tiene un código de más de 32 bits")
+                                 .arg(tabla, columnaClave, QString::number(danada.toDouble(), 'f', 0));
+  throw errorDao(plataforma::errores::Desbordamiento,
+                 QStringLiteral("No se ha guardado el nuevo registro de %1: recibiría el código %2, que el programa no "
+                                "puede manejar, porque %3. No se ha cambiado nada.")
+                     .arg(tabla)
+                     .arg(codigo)
+                     .arg(fila));
 }
 
 Database::Preparada& Database::preparada(const QString& sql, const Parametros& parametros) {

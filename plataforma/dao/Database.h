@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -47,8 +48,12 @@ class Database : public std::enable_shared_from_this<Database> {
   int execute(const QString& sql, int opciones = 0);
   std::shared_ptr<Recordset> openRecordset(const QString& sql, int tipo = 0);
   int recordsAffected() const { return filasAfectadas_; }
-  // The key the engine gave to the row of the last insert.
-  plataforma::Long ultimoCodigo() const;
+  // The key the engine gave to the row of the last insert, as stored.
+  std::int64_t ultimoCodigo() const;
+  // The code of the row just inserted into `tabla`, keyed by `columnaClave`.
+  // One that a Long cannot hold is error 6, naming the row of the table whose
+  // code is past 32 bits; the caller's transaction takes the insert back.
+  plataforma::Long codigoInsertado(const QString& tabla, const QString& columnaClave);
 
   // The recordsets of this database that are still open.
   std::vector<std::shared_ptr<Recordset>> recordsets() const;

@@ -3,7 +3,8 @@
 #include <QTemporaryDir>
 
 #include "com/Biblioteca.h"
-#include "core/ZunoGeneral.h"
+#include "core/ArraysRecordset.h"
+#include "core/cZunoConexionDAO.h"
 #include "dao/Database.h"
 
 using plataforma::Error;

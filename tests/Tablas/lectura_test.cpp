@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/ZunoGeneral.h"
+#include "core/Celdas.h"
+#include "core/Conexion.h"
 #include "core/cZunoConexionDAO.h"
 #include "dao/Esquema.h"
 #include "dao/Recordset.h"

@@ -653,6 +653,79 @@ TEST_F(PanelTecleado, OnThe564PanelTheKindAndTheCodeTypedStayEachInItsBox) {
   EXPECT_TRUE(VentanaZuno::abierta<VentanaAutoliquidacion>());
 }
 
+// A return code past 32 bits, in a header (the 553 2T whose final stocks the
+// new 3T would carry over) or left in the table's counter by a deleted one:
+// the next code cannot be held, so the new 553 3T typed in the panel is
+// refused and told, naming the damaged row. Nothing opens in its place (the
+// 554 1T holds the code that 32 bits would cut the new one to), nothing is
+// carried over, and the panel keeps what was typed.
+TEST_F(ListaDePrueba, ANewReturnAfterACodePast32BitsIsRefusedAndOpensNoOther) {
+  Limites() = {2003, 2018, 12};
+  bases.ejecutar(bases.lec, {"CREATE TABLE T06_TIPOS3 (T06_MOD TEXT(3), T06_TIPO TEXT(2), T06_CODI TEXT(6), "
+                             "T06_NOMC TEXT(255), T06_NOME TEXT(255), T06_GRADO TEXT(1))"});
+  struct Caso {
+    const char* que;
+    bool borrada;
+    const char* porque;
+  } casos[] = {
+      {"the 2T carried over stored past 32 bits", false,
+       "la fila de T02_DECLARACIONES con T02_SECDEC = 4294967298 tiene un código de más de 32 bits"},
+      {"the counter past 32 bits, its return deleted", true, "su contador de códigos ha pasado de 32 bits"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    bases.ejecutar({"delete from T02_DECLARACIONES", "delete from T10_TIPOLOGIA8",
+                    "delete from sqlite_sequence where name = 'T02_DECLARACIONES'"});
+    const Long anterior = cabecera("553", 2010, "2", "06", 8, 0, "ES00020AC001M");
+    bases.ejecutar({QStringLiteral("insert into T10_TIPOLOGIA8 (T10_SECDEC, T10_EXFIN1) values (%1, 250)").arg(anterior)});
+    const Long otra = cabecera("554", 2010, "2", "03", 9, 0, "ES00020AC001M");
+    bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_SECDEC = 3 where T02_SECDEC = %1").arg(otra),
+                    QStringLiteral("update T02_DECLARACIONES set T02_SECDEC = 4294967298 where T02_SECDEC = %1")
+                        .arg(anterior),
+                    QStringLiteral("update T10_TIPOLOGIA8 set T10_SECDEC = 4294967298")});
+    if (c.borrada)
+      bases.ejecutar({"delete from T02_DECLARACIONES where T02_SECDEC = 4294967298", "delete from T10_TIPOLOGIA8",
+                      "update sqlite_sequence set seq = 4294967298 where name = 'T02_DECLARACIONES'"});
+    const long antes = cuenta("select count(*) from T02_DECLARACIONES");
+    frmZunoListaDeclaraciones* w = abrir();
+    pulsar(control(w, u"picNueva"));
+    const auto panel = [&w](const char* nombre) { return w->findChild<QWidget*>(QString::fromLatin1(nombre)); };
+    const auto caja = [&](const char* nombre) { return static_cast<QLineEdit*>(panel(nombre)); };
+    escribir(caja("txtEjercicio"), "2010");
+    pulsar(panel("picModelo"));
+    ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvModelo")), "553"));
+    pulsar(panel("picPeriodo"));
+    ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvPeriodos")), "3º Trimestre"));
+    escribir(caja("txtDomicilio"), "CL MAYOR 1");
+    escribir(caja("txtCAE"), "ES00020AC001M");
+    QString causa;
+    AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* e) {
+      causa = e->formulario().control<QPlainTextEdit>(u"txtCausa")->toPlainText();
+      pulsar(e->formulario().control(u"cmdAceptar"));
+    });
+    pulsar(panel("picAceptar"));
+    QApplication::processEvents();
+    EXPECT_EQ(causa, QStringLiteral("No se ha guardado el nuevo registro de T02_DECLARACIONES: recibiría el código "
+                                    "4294967299, que el programa no puede manejar, porque %1. No se ha cambiado nada.")
+                         .arg(QString::fromUtf8(c.porque)));
+    EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+    EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), w);
+    EXPECT_NE(gListaDeclaraciones().SelCSDC, 3);
+    EXPECT_EQ(cuenta("select count(*) from T02_DECLARACIONES"), antes);
+    EXPECT_EQ(cuenta("select count(*) from T02_DECLARACIONES where T02_SECDEC = 3 and T02_MODELO = '554' and "
+                     "T02_PERNUM = '03'"),
+              1);
+    EXPECT_EQ(cuenta("select count(*) from T10_TIPOLOGIA8"), c.borrada ? 0 : 1);
+    EXPECT_EQ(cuenta("select count(*) from T11_TIPOLOGIA9"), 0);
+    // The panel keeps what was typed.
+    EXPECT_TRUE(panel("txtEjercicio")->isVisible());
+    EXPECT_EQ(caja("txtModelo")->text(), "553");
+    EXPECT_EQ(caja("txtPeriodo")->text(), "3º Trimestre");
+    EXPECT_EQ(caja("txtCAE")->text(), "ES00020AC001M");
+    pulsar(panel("picCerrar"));
+  }
+}
+
 // A last return damaged in its fiscal year, period or periodicity stops no
 // new return: "Nueva" opens the panel without a word, proposing the period
 // after the latest return that can be read, and the new return is created.

@@ -362,6 +362,69 @@ TEST_F(VentanasDePrueba, ADeclarantCodePast32BitsIsMarkedAndNeverTakenForAnother
   EXPECT_EQ(gDeclarante().leer("CSDE").toLong(), bueno);
 }
 
+// A declarant code past 32 bits, in a row or left in the table's counter by a
+// deleted row: the next code cannot be held, so a new declarant typed and
+// accepted, then edited and accepted again, is refused each time and told,
+// naming the damaged row. No other declarant is written in its place (OTRA
+// S.A. holds the code that 32 bits would cut the new one to), and the window
+// keeps what was typed.
+TEST_F(VentanasDePrueba, ANewDeclarantAfterACodePast32BitsIsRefusedAndEditsNoOther) {
+  struct Caso {
+    const char* que;
+    bool borrada;
+    const char* porque;
+  } casos[] = {
+      {"a declarant stored past 32 bits", false,
+       "la fila de T01_DECLARANTES con T01_CSDE = 4294967301 tiene un código de más de 32 bits"},
+      {"the counter past 32 bits, its row deleted", true, "su contador de códigos ha pasado de 32 bits"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    bases.ejecutar({"delete from T01_DECLARANTES", "delete from sqlite_sequence where name = 'T01_DECLARANTES'"});
+    const Long otra = bases.declarante("22222222J", "OTRA S.A.");
+    const Long grande = bases.declarante("33333333P", "GRANDE");
+    bases.ejecutar({QStringLiteral("update T01_DECLARANTES set T01_CSDE = 6 where T01_CSDE = %1").arg(otra),
+                    QStringLiteral("update T01_DECLARANTES set T01_CSDE = 4294967301 where T01_CSDE = %1").arg(grande)});
+    if (c.borrada)
+      bases.ejecutar({"delete from T01_DECLARANTES where T01_CSDE = 4294967301",
+                      "update sqlite_sequence set seq = 4294967301 where name = 'T01_DECLARANTES'"});
+    const long antes = declarantes();
+    Habilitar();
+    orden("mnuNuedec");
+    frmZunoDeclarante* w = frmZunoDeclarante::abierta();
+    ASSERT_TRUE(w);
+    const Formulario& f = w->formulario();
+    escribir(caja(f, "txtNIF"), "12345678Z");
+    escribir(caja(f, "txtViaPub"), "Mayor");
+    escribir(caja(f, "txtNumero"), "3");
+    escribir(caja(f, "txtCPost"), "20001");
+    pulsar(f.control(u"picMuni"));
+    ASSERT_TRUE(elegir(lista(f, "lsvMunicipios"), "Zunbabal"));
+    for (const char* nombre : {"Nueva", "Nueva cambiada"}) {
+      escribir(caja(f, "txtNombre"), nombre);
+      QString causa;
+      AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* e) {
+        causa = e->formulario().control<QPlainTextEdit>(u"txtCausa")->toPlainText();
+        pulsar(e->formulario().control(u"cmdAceptar"));
+      });
+      pulsar(f.control(u"picAceptar"));
+      QApplication::processEvents();
+      EXPECT_EQ(causa, QStringLiteral("No se ha guardado el nuevo registro de T01_DECLARANTES: recibiría el código "
+                                      "4294967302, que el programa no puede manejar, porque %1. No se ha cambiado nada.")
+                           .arg(QString::fromUtf8(c.porque)));
+      EXPECT_EQ(frmZunoDeclarante::abierta(), w);
+      EXPECT_EQ(caja(f, "txtNombre")->text(), QString::fromLatin1(nombre).toUpper());
+      EXPECT_EQ(declarantes(), antes);
+      EXPECT_EQ(campo("T01_NOMB", "22222222J"), "OTRA S.A.");
+      EXPECT_EQ(campo("T01_CSDE", "22222222J"), "6");
+      EXPECT_NE(gDeclarante().leer("CSDE").toLong(), 6);
+    }
+    mensajeMostrado([&] { pulsar(f.control(u"picCancelar")); });
+    QApplication::processEvents();
+    EXPECT_FALSE(frmZunoDeclarante::abierta());
+  }
+}
+
 // One damaged declarant among good ones (a Null NIF, name, municipality,
 // street type or province, a blob for a telephone prefix): the list shows
 // every declarant, the damaged one with what can be read; opening it says

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "BasesProduccion.h"
 #include "CatalogoModelos.h"
 #include "DeclaracionNombrada.h"
 #include "Modal.h"
 #include "production/570/cZuno570.h"
-#include "production/RotuloColumna.h"
 #include "production/frmZunoProduccion.h"
 #include "servicios/Periodos.h"
 
@@ -58,6 +59,18 @@ TEST(RegistroProduccion, APackedBlockSavesEveryColumnWithACodeOrAnAmountFromItsF
   EXPECT_EQ(r.leer("EPIG6").toString(), "B2");
 }
 
+// A code field of 554, 555 or 557 as the user reads it: its page, its row and its column.
+QString nombreDeCodigo(const QString& campo) {
+  static const std::pair<const char*, const char*> paginas[] = {{"PM_MATERIA", "Primeras Materias"},
+                                                                {"MA_CLAVE", "Movimiento de alcohol"},
+                                                                {"MB_CLAVE", "Movimiento de alcohol"},
+                                                                {"PE_CLAVE", "Productos elaborados"}};
+  for (const auto& [raiz, pagina] : paginas)
+    if (campo.startsWith(QLatin1String(raiz)))
+      return QStringLiteral("%1: Clave, %2ª columna").arg(QString::fromUtf8(pagina), campo.right(1));
+  return campo;
+}
+
 // Every code a record holds as a 16-bit whole number, stored as a fraction
 // or past 16 bits, is never read as another code: opening its return names
 // the field and changes nothing; the next return starts empty and says why.
@@ -88,7 +101,7 @@ TEST(RegistroProduccion, AStoredCodeNoCodeFieldHoldsIsNamedNeverReadAsAnother) {
       } catch (const plataforma::Error& e) {
         const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
         ASSERT_TRUE(d) << donde;
-        EXPECT_EQ(d->campo, RotuloColumna(m->tipologia, 2010, m->tabla.left(4) + campo)) << donde;
+        EXPECT_EQ(d->campo, nombreDeCodigo(campo)) << donde;
         EXPECT_FALSE(d->celda.isEmpty()) << donde;
       }
       // The carry-over takes a block's codes together: its first column stands for them (each notice is logged).
@@ -98,7 +111,7 @@ TEST(RegistroProduccion, AStoredCodeNoCodeFieldHoldsIsNamedNeverReadAsAnother) {
       EXPECT_EQ(r.Modo(), 2) << donde;
       EXPECT_EQ(r.leerCampo(campo).toLong(), 0) << donde;
       ASSERT_EQ(respuestas.textos.size(), 1) << donde;
-      EXPECT_TRUE(respuestas.textos[0].contains(RotuloColumna(m->tipologia, 2010, m->tabla.left(4) + campo)))
+      EXPECT_TRUE(respuestas.textos[0].contains(nombreDeCodigo(campo)))
           << donde << ": " << respuestas.textos[0].toStdString();
     }
   }

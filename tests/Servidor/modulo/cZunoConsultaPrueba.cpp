@@ -1,7 +1,8 @@
 // A query class of the tests' own, served from inside the library's process
 // through the library's shared connection.
 #include "com/Registro.h"
-#include "core/ZunoGeneral.h"
+#include "core/ArraysRecordset.h"
+#include "core/Conexion.h"
 
 namespace {
 
