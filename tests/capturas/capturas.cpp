@@ -587,7 +587,7 @@ int main(int argc, char** argv) {
              QStringLiteral("NAGUSIA"), 12, 1, QStringLiteral("Lorbaga"));
   declarante(QStringLiteral("B64717838"), QStringLiteral("CERVEZAS DEL NORTE, S.A."), QStringLiteral("AV"),
              QStringLiteral("DE LOS FUEROS"), 3, 2, QStringLiteral("Lorbiola"));
-  declaraciones(declarante(QStringLiteral("12345678Z"), QStringLiteral("PEÑA NÚÑEZ, S.L."), QStringLiteral("CL"),
+  declaraciones(declarante(QStringLiteral("12345678Z"), QStringLiteral("PEÑA NÚÑEZ DESTILERÍAS SOCIEDAD LIMITADA"), QStringLiteral("CL"),
                            QStringLiteral("MAYOR"), 7, 3, QStringLiteral("Lorbondo")));
   Capturas capturas(QString::fromLocal8Bit(argv[1]), modales);
   capturas.enIdioma(QStringLiteral("C"), QStringLiteral("es"));
