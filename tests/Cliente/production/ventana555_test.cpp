@@ -250,15 +250,16 @@ TEST_F(Ventana555, AProductInProcessKeyIsRefusedWhenTheOtherHoldsItAndClearedWit
   EXPECT_TRUE(abierta(w, "cnuPPE_EXINI1"));
   EXPECT_FALSE(abierta(w, "cnuPPE_EXINI2"));
   {
-    Respuestas respuestas({1});
+    Respuestas respuestas({1, 1});
     Selector* lista = elegirFila(w, "PPE_CLAVE2", 0);
     EXPECT_EQ(respuestas.textos, QStringList({"Esta clave ya está siendo usada en la declaración"}));
     EXPECT_EQ(texto(w, "txtPPE_CLAVE2"), "");
     lista->cerrar();
-    // Its own key again is no duplicate.
+    // Its own key again is refused too.
     elegirFila(w, "PPE_CLAVE1", 0);
-    EXPECT_EQ(respuestas.textos.size(), 1);
-    EXPECT_EQ(w->window()->focusWidget(), control(w, "cnuPPE_EXINI1"));
+    EXPECT_EQ(respuestas.textos.size(), 2);
+    EXPECT_TRUE(lista->isVisible());
+    lista->cerrar();
   }
   control(w, "picPPE_CLAVE1")->setFocus();
   QTest::keyClick(control(w, "picPPE_CLAVE1"), Qt::Key_Delete);
