@@ -306,7 +306,9 @@ void PonerDato(QLabel* etiqueta, const QString& texto) {
   const int pide = etiqueta->fontMetrics().horizontalAdvance(texto) + margenes;
   if (pide > etiqueta->width())
     etiqueta->resize(std::min(pide, anchoDisponible(etiqueta, true)), etiqueta->height());
-  const QString visto = etiqueta->fontMetrics().elidedText(texto, Qt::ElideRight, etiqueta->contentsRect().width());
+  const int ancho = etiqueta->contentsRect().width();
+  const QFontMetrics& medida = etiqueta->fontMetrics();
+  const QString visto = medida.horizontalAdvance(texto) <= ancho ? texto : medida.elidedText(texto, Qt::ElideRight, ancho);
   etiqueta->setText(visto);
   etiqueta->setToolTip(visto == texto ? QString() : texto);
 }
