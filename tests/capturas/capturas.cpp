@@ -223,7 +223,10 @@ class Capturas {
     if (!ventana) return;
     const auto columna = [&](const QString& raiz, const QString& inicial, const char* captura) {
       const QString boton = QStringLiteral("pic") + raiz;
-      escogerPrimera(ventana, QString(boton + u'1'), ("lsv" + raiz.toLatin1()).constData());
+      // A return saved by the run in the other language holds its code already: choosing it again is refused.
+      const auto* clave1 = ventana->findChild<QLineEdit*>(QStringLiteral("txt") + raiz + u'1');
+      if (clave1 && clave1->text().trimmed().isEmpty())
+        escogerPrimera(ventana, QString(boton + u'1'), ("lsv" + raiz.toLatin1()).constData());
       teclear(ventana, QStringLiteral("cnu") + inicial + u'1', QStringLiteral("1234,5"));
       pulsar(ventana, QString(boton + u'2'));
       guardar(mdi, captura);
