@@ -136,10 +136,6 @@ ctrNuevaDeclaracion::ctrNuevaDeclaracion(QWidget* padre) : QWidget(padre), f_(th
     connect(l, &Selector::elegida, this, [this, s](const QString& clave, Selector::Gesto gesto) {
       manejar("TomarElemento", [&] { TomarElemento(s, clave, gesto); });
     });
-    // Closed by a key, the list gives its button the focus back.
-    connect(l, &Selector::cerrada, this, [this, s](Selector::Cierre motivo) {
-      if (motivo != Selector::Cierre::Foco) boton(s)->setFocus();
-    });
   }
   for (std::ptrdiff_t i = 0; i + 1 < std::ssize(ordenTeclado); ++i)
     setTabOrder(f_.control(QString::fromLatin1(ordenTeclado[i])), f_.control(QString::fromLatin1(ordenTeclado[i + 1])));
@@ -361,7 +357,7 @@ void ctrNuevaDeclaracion::AbrirSelector(Lista s) {
   QString actual;
   for (const QString& clave : l->claves())
     if (!texto.isEmpty() && l->celda(clave, 0) == texto) actual = clave;
-  l->abrirEn(sitioDe(s), caja(s)->objectName(), actual);
+  l->abrirEn(sitioDe(s), boton(s), caja(s)->objectName(), actual);
 }
 
 void ctrNuevaDeclaracion::TomarElemento(Lista s, const QString& clave, Selector::Gesto gesto) {

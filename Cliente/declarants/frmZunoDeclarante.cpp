@@ -169,10 +169,6 @@ frmZunoDeclarante::frmZunoDeclarante() : VentanaZuno(QStringLiteral("frmZunoDecl
       const bool conEnter = gesto != Selector::Gesto::Clic;
       manejar(conEnter ? p.teclas : p.clic, [&] { Tomar(p, clave, conEnter); });
     });
-    // Closed by a key, the list gives the focus back to its code box.
-    connect(l, &Selector::cerrada, this, [this, &p](Selector::Cierre motivo) {
-      if (motivo != Selector::Cierre::Foco) f_.control(nombreDe(p.codigo))->setFocus();
-    });
     alPulsar(nombreDe(p.boton), "pic_Click", [this, &p] { MostrarPicker(p); });
   }
   alPulsarPendiente(u"picAceptar", "Aceptar", [this] { Aceptar(); });
@@ -227,8 +223,9 @@ Selector* frmZunoDeclarante::lista(const Picker& p) const { return f_.control<Se
 
 // The list opens below its button on the entry of the code box's code, else on its first.
 void frmZunoDeclarante::MostrarPicker(const Picker& p) {
-  const auto* codigo = f_.control<QLineEdit>(nombreDe(p.codigo));
-  lista(p)->abrirBajo(f_.control(nombreDe(p.boton)), codigo->objectName(),
+  auto* codigo = f_.control<QLineEdit>(nombreDe(p.codigo));
+  // Closed by a key, the list gives the focus back to the code box.
+  lista(p)->abrirBajo(f_.control(nombreDe(p.boton)), codigo, codigo->objectName(),
                       p.numerico ? ClaveDeCodigo(codigo->text()) : codigo->text());
 }
 

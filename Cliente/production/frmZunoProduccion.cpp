@@ -11,6 +11,7 @@
 #include "production/ColumnasPagina.h"
 #include "servicios/Cadenas.h"
 #include "shell/cZunoGeneral.h"
+#include "ventanas/Dato.h"
 #include "ventanas/Ventanas.h"
 
 namespace {
@@ -92,17 +93,17 @@ void frmZunoProduccion::DatosCabecera(Long tipologia) {
     const bool conEstablecimiento = tipologia == PrimeraTipologia;
     f_.control(u"lblEstablecimiento")->setVisible(conEstablecimiento);
     f_.control(u"lblEstablecimientoDato")->setVisible(conEstablecimiento);
-    if (conEstablecimiento) f_.control<QLabel>(u"lblEstablecimientoDato")->setText(r->NESTAB());
-    f_.control<QLabel>(u"lblDomicilioDato")->setText(r->DIRESTAB());
-    f_.control<QLabel>(u"lblEjer")->setText(QString::number(r->Ejercicio()));
-    f_.control<QLabel>(u"lblPer")->setText(r->Periodo());
-    f_.control<QLabel>(u"lblCAE")->setText(r->CAE());
+    if (conEstablecimiento) PonerDato(f_.control<QLabel>(u"lblEstablecimientoDato"), r->NESTAB());
+    PonerDato(f_.control<QLabel>(u"lblDomicilioDato"), r->DIRESTAB());
+    PonerDato(f_.control<QLabel>(u"lblEjer"), QString::number(r->Ejercicio()));
+    PonerDato(f_.control<QLabel>(u"lblPer"), r->Periodo());
+    PonerDato(f_.control<QLabel>(u"lblCAE"), r->CAE());
     if (tipologia >= PrimeraTipologia && tipologia <= UltimaTipologia)
       setWindowTitle(CadenaIdioma(TituloPrimero + int(tipologia - PrimeraTipologia)));
   }
   const cZunoDeclarante& d = gDeclarante();
-  f_.control<QLabel>(u"lblDNI")->setText(d.leer("NIF").toString());
-  f_.control<QLabel>(u"lblDec")->setText(d.leer("Nombre").toString());
+  PonerDato(f_.control<QLabel>(u"lblDNI"), d.leer("NIF").toString());
+  PonerDato(f_.control<QLabel>(u"lblDec"), d.leer("Nombre").toString());
 }
 
 // The captions of the data carry no colon.

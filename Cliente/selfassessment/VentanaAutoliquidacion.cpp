@@ -14,6 +14,7 @@
 #include "servicios/Conversiones.h"
 #include "servicios/Filtros.h"
 #include "variant/VariantArray.h"
+#include "ventanas/Dato.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Selector.h"
 #include "ventanas/Ventanas.h"
@@ -180,7 +181,7 @@ const CeldaCodigo* VentanaAutoliquidacion::celdaDeLinea(const LineaImpuesto& lin
 void VentanaAutoliquidacion::AbrirCelda(const CeldaCodigo& celda) {
   if (!lista_ || !lineaDeCaja(QString::fromLatin1(celda.caja))) return;
   QWidget* boton = f_.control(QString::fromLatin1(celda.boton));
-  lista_->abrirEn(boton->mapTo(lista_->parentWidget(), QPoint(0, 0)), QString::fromLatin1(celda.caja));
+  lista_->abrirEn(boton->mapTo(lista_->parentWidget(), QPoint(0, 0)), boton, QString::fromLatin1(celda.caja));
 }
 
 // The row picked for the line the list serves; the line's own epigraph changes nothing.
@@ -274,7 +275,8 @@ void VentanaAutoliquidacion::AnadirCaptions() {
   setWindowTitle(CadenaIdioma(diseno_.titulo));
   if (diseno_.cie && esCIE(registro_.CAE())) f_.control<QLabel>(u"lblTitCAE")->setText(CadenaIdioma(417));
   if (auto* administracion = findChild<QLabel*>(QStringLiteral("lblAdmComValue")))
-    administracion->setText(
+    PonerDato(
+        administracion,
         gNuevaDec()
             .CargaAdmComDes(registro_.ADMCOM(), contexto().BaseIdioma != 0 ? QStringLiteral("E") : QStringLiteral("C"))
             .toString());
@@ -295,7 +297,7 @@ void VentanaAutoliquidacion::PresentarDatos() {
       {u"lblCAE", registro_.CAE()},                         {u"lblDNI", d.leer("NIF").toString()},
       {u"lblDec", d.leer("Nombre").toString()},
   };
-  for (const auto& [etiqueta, texto] : cabecera) f_.control<QLabel>(QStringView(etiqueta))->setText(texto);
+  for (const auto& [etiqueta, texto] : cabecera) PonerDato(f_.control<QLabel>(QStringView(etiqueta)), texto);
   if (diseno_.condicionadas && !diseno_.condicionadas->alSalir) HabilitarLineas(CamposPositivos(false));
   if (lista_) HabilitarEpigrafes();
   Presentado();

@@ -1,5 +1,7 @@
 #include "ventanas/Formulario.h"
 
+#include "ventanas/Dato.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -297,6 +299,19 @@ class Formulario::Encaje : public QObject {
  private:
   const Formulario* formulario_;
 };
+
+void PonerDato(QLabel* etiqueta, const QString& texto) {
+  etiqueta->setWordWrap(false);
+  const int margenes = etiqueta->width() - etiqueta->contentsRect().width();
+  const int pide = etiqueta->fontMetrics().horizontalAdvance(texto) + margenes;
+  if (pide > etiqueta->width())
+    etiqueta->resize(std::min(pide, anchoDisponible(etiqueta, true)), etiqueta->height());
+  const int ancho = etiqueta->contentsRect().width();
+  const QFontMetrics& medida = etiqueta->fontMetrics();
+  const QString visto = medida.horizontalAdvance(texto) <= ancho ? texto : medida.elidedText(texto, Qt::ElideRight, ancho);
+  etiqueta->setText(visto);
+  etiqueta->setToolTip(visto == texto ? QString() : texto);
+}
 
 void PonerTexto(QWidget* control, const QString& texto) {
   if (auto* l = qobject_cast<QLabel*>(control)) {

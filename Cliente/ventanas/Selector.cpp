@@ -183,8 +183,9 @@ QRect Selector::zonaVisible() const {
   return zona;
 }
 
-void Selector::abrir(QPoint debajo, int arriba, const QString& servido, const QString& actual) {
+void Selector::abrir(QPoint debajo, int arriba, QWidget* vuelta, const QString& servido, const QString& actual) {
   servido_ = servido;
+  vuelta_ = vuelta;
   if (parentWidget()) {
     QRect zona = zonaVisible();
     if (zona.isEmpty()) zona = parentWidget()->rect();  // not shown yet
@@ -206,14 +207,14 @@ void Selector::abrir(QPoint debajo, int arriba, const QString& servido, const QS
   setFocus(Qt::OtherFocusReason);
 }
 
-void Selector::abrirEn(QPoint punto, const QString& servido, const QString& actual) {
-  abrir(punto, punto.y(), servido, actual);
+void Selector::abrirEn(QPoint punto, QWidget* vuelta, const QString& servido, const QString& actual) {
+  abrir(punto, punto.y(), vuelta, servido, actual);
 }
 
-void Selector::abrirBajo(const QWidget* ancla, const QString& servido, const QString& actual) {
+void Selector::abrirBajo(const QWidget* ancla, QWidget* vuelta, const QString& servido, const QString& actual) {
   const QWidget* padre = parentWidget() ? parentWidget() : window();
   const QPoint esquina = padre->mapFrom(window(), ancla->mapTo(window(), QPoint(0, 0)));
-  abrir(esquina + QPoint(0, ancla->height()), esquina.y(), servido, actual);
+  abrir(esquina + QPoint(0, ancla->height()), esquina.y(), vuelta, servido, actual);
 }
 
 QTreeWidgetItem* Selector::Busqueda::buscar(const QTreeWidget& lista, QChar caracter) {
@@ -250,8 +251,14 @@ void Selector::ocultar() {
   hide();
 }
 
+// The focus goes back before the list hides, so that it never passes to the
+// next control of the window on the way.
 void Selector::cerrarPorUsuario(Cierre motivo) {
-  ocultar();
+  {
+    QScopedValueRollback<bool> guarda(ocultando_, true);
+    if (motivo != Cierre::Foco && vuelta_) vuelta_->setFocus(Qt::OtherFocusReason);
+    hide();
+  }
   emit cerrada(motivo);
 }
 
@@ -273,13 +280,15 @@ void Selector::elegir(Gesto gesto) {
   emit elegida(clave, gesto);
 }
 
-// Tab and Shift+Tab reach the list before the focus moves on, for a list whose settings let them pick.
+// Tab and Shift+Tab reach the list before the focus moves on: they pick,
+// for a list whose settings say so, or close it.
 bool Selector::event(QEvent* e) {
-  if (e->type() != QEvent::KeyPress || !ajustes_.tabElige) return QTreeWidget::event(e);
+  if (e->type() != QEvent::KeyPress) return QTreeWidget::event(e);
   const auto* tecla = static_cast<QKeyEvent*>(e);
   if (tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab) return QTreeWidget::event(e);
   const bool atras = tecla->key() == Qt::Key_Backtab || (tecla->modifiers() & Qt::ShiftModifier);
-  elegir(atras ? Gesto::TabAtras : Gesto::Tab);
+  if (ajustes_.tabElige) elegir(atras ? Gesto::TabAtras : Gesto::Tab);
+  else cerrarPorUsuario(Cierre::Tab);
   return true;
 }
 

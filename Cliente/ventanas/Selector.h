@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
@@ -13,9 +14,11 @@
 // a control of its window (a box, a line), over the other controls. Its rows
 // carry a key (in an item role) and one text per column; a row may be
 // unavailable (greyed: picking it is refused). A click on a row picks it, as
-// Enter picks the selected row (a click on an empty list closes it); Escape
-// or the loss of the focus to another control of the window closes it;
-// typed characters, as the text fields' filter lets them through, search its
+// Enter picks the selected row (a click on an empty list closes it); Escape,
+// Tab where it does not pick, or the loss of the focus to another control of
+// the window closes it; closed by a key or a click on it, it gives the focus
+// back to the control it was opened for (the button of the column it serves),
+// so that the next key lands there; typed characters, as the text fields' filter lets them through, search its
 // first column by all that was typed. The list keeps the name of what
 // it was last opened for (`servido`) until it opens again. Consecutive rows
 // of one key are one entry spread over several rows: any of them picks the
@@ -27,8 +30,9 @@ class Selector : public QTreeWidget {
   enum class Gesto { Clic, Intro, Tab, TabAtras };
   Q_ENUM(Gesto)
   // Why the list closed without a pick: Escape; Enter, Tab or a click with
-  // no row selected; the focus gone elsewhere.
-  enum class Cierre { Escape, SinFila, Foco };
+  // no row selected; Tab or Shift+Tab where they do not pick; the focus
+  // gone elsewhere.
+  enum class Cierre { Escape, SinFila, Tab, Foco };
   Q_ENUM(Cierre)
 
   // What differs between the program's lists.
@@ -37,7 +41,7 @@ class Selector : public QTreeWidget {
     // lacks it; the first row where the list is shorter.
     int filaInicial = 1;
     // Tab and Shift+Tab pick as Enter does (the window moves the focus on);
-    // otherwise they close the list as it loses the focus.
+    // otherwise they close the list without a pick.
     bool tabElige = false;
   };
 
@@ -80,12 +84,14 @@ class Selector : public QTreeWidget {
 
   // Opens for `servido` with its top-left corner at `punto` of its parent,
   // or just below `ancla`, with the row of key `actual` selected, else the
-  // row of its settings (the first), and takes the focus. An empty list opens without either. It
+  // row of its settings (the first), and takes the focus; `vuelta` takes it
+  // back when the list closes without a pick, but for the focus gone
+  // elsewhere. An empty list opens without either. It
   // opens where it shows whole on the screen, in the part of its parent
   // that shows: moved back in at the sides, and above its anchor (its
   // bottom at `punto`, or at the top of `ancla`) when there is no room below.
-  void abrirEn(QPoint punto, const QString& servido, const QString& actual = {});
-  void abrirBajo(const QWidget* ancla, const QString& servido, const QString& actual = {});
+  void abrirEn(QPoint punto, QWidget* vuelta, const QString& servido, const QString& actual = {});
+  void abrirBajo(const QWidget* ancla, QWidget* vuelta, const QString& servido, const QString& actual = {});
   const QString& servido() const { return servido_; }
   // Closes it without a pick (nothing is signalled).
   void cerrar();
@@ -126,7 +132,7 @@ class Selector : public QTreeWidget {
     QElapsedTimer reloj_;
   };
 
-  void abrir(QPoint debajo, int arriba, const QString& servido, const QString& actual);
+  void abrir(QPoint debajo, int arriba, QWidget* vuelta, const QString& servido, const QString& actual);
   void elegir(Gesto gesto);
   QRect zonaVisible() const;
   QTreeWidgetItem* fila(const QString& clave) const;
@@ -141,6 +147,7 @@ class Selector : public QTreeWidget {
   void cerrarPorUsuario(Cierre motivo);
 
   QString servido_;
+  QPointer<QWidget> vuelta_;
   bool ocultando_ = false;
   int anchoMaximo_ = 0;  // pixels; 0: none
   Ajustes ajustes_;

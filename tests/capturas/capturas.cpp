@@ -223,7 +223,10 @@ class Capturas {
     if (!ventana) return;
     const auto columna = [&](const QString& raiz, const QString& inicial, const char* captura) {
       const QString boton = QStringLiteral("pic") + raiz;
-      escogerPrimera(ventana, QString(boton + u'1'), ("lsv" + raiz.toLatin1()).constData());
+      // A return saved by the run in the other language holds its code already: choosing it again is refused.
+      const auto* clave1 = ventana->findChild<QLineEdit*>(QStringLiteral("txt") + raiz + u'1');
+      if (clave1 && clave1->text().trimmed().isEmpty())
+        escogerPrimera(ventana, QString(boton + u'1'), ("lsv" + raiz.toLatin1()).constData());
       teclear(ventana, QStringLiteral("cnu") + inicial + u'1', QStringLiteral("1234,5"));
       pulsar(ventana, QString(boton + u'2'));
       guardar(mdi, captura);
@@ -587,7 +590,7 @@ int main(int argc, char** argv) {
              QStringLiteral("NAGUSIA"), 12, 1, QStringLiteral("Lorbaga"));
   declarante(QStringLiteral("B64717838"), QStringLiteral("CERVEZAS DEL NORTE, S.A."), QStringLiteral("AV"),
              QStringLiteral("DE LOS FUEROS"), 3, 2, QStringLiteral("Lorbiola"));
-  declaraciones(declarante(QStringLiteral("12345678Z"), QStringLiteral("PEÑA NÚÑEZ, S.L."), QStringLiteral("CL"),
+  declaraciones(declarante(QStringLiteral("12345678Z"), QStringLiteral("PEÑA NÚÑEZ DESTILERÍAS SOCIEDAD LIMITADA"), QStringLiteral("CL"),
                            QStringLiteral("MAYOR"), 7, 3, QStringLiteral("Lorbondo")));
   Capturas capturas(QString::fromLocal8Bit(argv[1]), modales);
   capturas.enIdioma(QStringLiteral("C"), QStringLiteral("es"));

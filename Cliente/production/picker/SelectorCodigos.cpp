@@ -54,7 +54,7 @@ SelectorCodigos::SelectorCodigos(Selector* lista, const ListaCodigos& ajustes, s
     ManejarEvento(lista_->window()->objectName(), lista_->objectName() + QStringLiteral("_Click"),
                   [&] { Elegir(codigo); });
   });
-  connect(lista_, &Selector::cerrada, this, [this](Selector::Cierre motivo) { Cerrada(motivo); });
+  connect(lista_, &Selector::cerrada, this, &SelectorCodigos::Cerrada);
   ponerColumnas();
 }
 
@@ -97,7 +97,7 @@ void SelectorCodigos::Abrir(int columna, const QString& actual) {
   QWidget* contenedor = lista_->parentWidget();
   QPoint punto = boton->mapTo(contenedor, QPoint(0, 0));
   if (punto.x() + lista_->width() >= contenedor->width()) punto.rx() -= lista_->width();
-  lista_->abrirEn(punto, columnas_[columna - 1].clave->objectName(), actual);
+  lista_->abrirEn(punto, columnas_[columna - 1].boton, columnas_[columna - 1].clave->objectName(), actual);
 }
 
 void SelectorCodigos::Vaciar(int columna) {
@@ -120,11 +120,13 @@ int SelectorCodigos::columnaServida() const {
   return 0;
 }
 
-bool SelectorCodigos::usadaEnOtra(const QString& codigo, int columna) const {
+// A single code counts in every key box, the column's own included; a pair
+// only in the other columns.
+bool SelectorCodigos::usada(const QString& codigo, int columna) const {
   const QLineEdit* pareja = columnas_[columna - 1].pareja;
   for (int n = 1; n <= static_cast<int>(columnas_.size()); ++n) {
     const ColumnaCodigo& otra = columnas_[n - 1];
-    if (n != columna && mismoCodigo(otra.clave->text(), codigo) &&
+    if ((!pareja || n != columna) && mismoCodigo(otra.clave->text(), codigo) &&
         (!pareja || mismoCodigo(otra.pareja->text(), pareja->text())))
       return true;
   }
@@ -135,7 +137,7 @@ void SelectorCodigos::Elegir(const QString& codigo) {
   const int columna = columnaServida();
   if (columna == 0) return;
   const ColumnaCodigo& c = columnas_[columna - 1];
-  if (usadaEnOtra(codigo, columna)) {
+  if (usada(codigo, columna)) {
     Mensaje(CadenaIdioma(ajustes_.mensaje), CadenaIdioma(ajustes_.titulo), true);
     Abrir(columna, codigo);
     return;
@@ -147,15 +149,13 @@ void SelectorCodigos::Elegir(const QString& codigo) {
   if (c.primera->isEnabled()) c.primera->setFocus();
 }
 
-// Escape gives the focus back to the button of the column served; the list
-// losing the focus leaves it where it went. A list that closes on the first
-// amount box sends the focus there either way, while the box takes input.
-void SelectorCodigos::Cerrada(Selector::Cierre motivo) {
+// The list has given the focus back to the button of the column served, or
+// left it where it went. A list that closes on the first amount box sends
+// the focus there either way, while the box takes input.
+void SelectorCodigos::Cerrada() {
   const int columna = columnaServida();
-  if (columna == 0) return;
-  const ColumnaCodigo& c = columnas_[columna - 1];
-  if (ajustes_.cerrarEnPrimera && c.primera->isEnabled()) c.primera->setFocus();
-  else if (motivo == Selector::Cierre::Escape) c.boton->setFocus();
+  if (columna == 0 || !ajustes_.cerrarEnPrimera) return;
+  if (QWidget* primera = columnas_[columna - 1].primera; primera->isEnabled()) primera->setFocus();
 }
 
 bool SelectorCodigos::eventFilter(QObject* objeto, QEvent* evento) {

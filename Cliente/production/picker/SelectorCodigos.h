@@ -32,8 +32,8 @@ struct ListaCodigos {
   int anchoMaximo = 0;                 // the widest the list may be, in twips (0: as its columns)
   std::span<const CodigoFijo> fijos = {};
   bool encabezado = true;              // the description column shows its heading
-  // Closed without a pick (Escape, the focus gone), the list gives the focus to
-  // the column's first amount box while it takes input; else Escape gives it to the button.
+  // Closed without a pick (by a key, the focus gone), the list gives the focus to
+  // the column's first amount box while it takes input; else a key gives it to the button.
   bool cerrarEnPrimera = false;
 };
 
@@ -57,11 +57,13 @@ std::pair<QString, QString> PartirDescripcion(const QString& descripcion);
 // The code picker of the production pages on the page's one pick list: a
 // click on a key box or its button, or Enter on the button, opens the list at
 // the button (to the left of it where the list would pass the page's right
-// edge); a click on a row, or Enter, picks; Escape gives the button the focus
-// back. A code another column shows is refused with the page's message and
-// the list opens again on that code (a key of two codes: the pair another
-// column shows); a code the column already shows only moves the focus, to an
-// enabled control. A pick writes the code, as the list spells it, into the key box and
+// edge); a click on a row, or Enter, picks; closed without a pick by a key
+// (Escape, Enter or Tab with no row), the list gives the button the focus
+// back. A code that a key box of the page shows, the column's own included,
+// is refused with the page's message and the list opens again on that code;
+// a key of two codes is refused for the pair another column shows, and the
+// pair the column already shows only moves the focus, to an enabled
+// control. A pick writes the code, as the list spells it, into the key box and
 // tells the page (`elegida`), then moves the focus to the column's first
 // amount box. Delete on a key box or its button clears the key (`vaciada`).
 // Codes are compared trimmed and without regard to case.
@@ -91,11 +93,11 @@ class SelectorCodigos : public QObject {
 
  private:
   void Elegir(const QString& codigo);
-  void Cerrada(Selector::Cierre motivo);
+  void Cerrada();
   // The column whose key box or button is `control`, from 1; 0 for none.
   int columnaDe(const QObject* control) const;
   int columnaServida() const;
-  bool usadaEnOtra(const QString& codigo, int columna) const;
+  bool usada(const QString& codigo, int columna) const;
   void ponerColumnas();
   void anadirEntrada(const QString& codigo, const QString& descripcion);
 

@@ -114,7 +114,8 @@ class Ventana564Nuevo : public VentanaAutoliquidacion {
                   : deduccionDe(caja, "txtDedCon564_") ? lista(u"lsvConcepto")
                                                        : nullptr;
     if (!l) return VentanaAutoliquidacion::AbrirCelda(c);
-    l->abrirEn(f_.control(QString::fromLatin1(c.boton))->mapTo(l->parentWidget(), QPoint(0, 0)), caja);
+    QWidget* boton = f_.control(QString::fromLatin1(c.boton));
+    l->abrirEn(boton->mapTo(l->parentWidget(), QPoint(0, 0)), boton, caja);
   }
 
   void Presentado() override {

@@ -189,15 +189,15 @@ class Ventana581 : public VentanaAutoliquidacion {
     const QString servido = QString::fromLatin1(c.caja);
     switch (celda.clase) {
       case Clase::Epigrafe:
-        return lista(u"lsvEpigrafes")->abrirEn(boton->pos(), servido);
+        return lista(u"lsvEpigrafes")->abrirEn(boton->pos(), boton, servido);
       case Clase::DeduccionEpigrafe:
         CargarListaDedEpigrafes();
-        return lista(u"lsvDedEpi")->abrirEn(boton->pos(), servido, u'_' + caja(servido)->text());
+        return lista(u"lsvDedEpi")->abrirEn(boton->pos(), boton, servido, u'_' + caja(servido)->text());
       case Clase::DeduccionConcepto: {
         const QString epigrafe = caja(n("txtDedEpi581_", celda.linea))->text();
         if (epigrafe.trimmed().isEmpty()) return;
         ComprobarConceptoDeduccion(epigrafe);
-        return lista(u"lsvConcepto")->abrirEn(boton->pos(), servido);
+        return lista(u"lsvConcepto")->abrirEn(boton->pos(), boton, servido);
       }
     }
   }

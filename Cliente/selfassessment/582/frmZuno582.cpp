@@ -225,7 +225,7 @@ void frmZuno582::AbrirEpigrafes(int n) {
       if (k != n && caja("txtAdmCom582_", k)->text() == administracion)
         MarcarUsado(lista, r_.leerCampo(campoDeLinea("Epigrafe", k).constData()).toString());
   QWidget* boton = f_.control(deLinea("picEpi", n));
-  lista->abrirEn(boton->geometry().topLeft(), deLinea("txtEpigrafe582_", n),
+  lista->abrirEn(boton->geometry().topLeft(), boton, deLinea("txtEpigrafe582_", n),
                  u'_' + caja("txtEpigrafe582_", n)->text());
 }
 
@@ -269,7 +269,7 @@ void frmZuno582::AbrirAdministraciones(int n) {
     if (k != n && caja("txtEpigrafe582_", k)->text() == epigrafe)
       MarcarUsado(lista, r_.leerCampo(campoDeLinea("AdmCom", k).constData()).toString());
   QWidget* boton = f_.control(deLinea("picAdmCom582_", n));
-  lista->abrirEn(boton->geometry().topLeft(), deLinea("ADMCOM", n));
+  lista->abrirEn(boton->geometry().topLeft(), boton, deLinea("ADMCOM", n));
 }
 
 // The administration's rate becomes the line's, and so its rate difference;

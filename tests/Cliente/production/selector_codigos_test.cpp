@@ -190,11 +190,8 @@ TEST_F(PaginaConCodigos, AClickOnAnyRowOfAnEntryPicksItsCodeAndTheFocusGoesToThe
   EXPECT_EQ(clave(1)->text(), "6");
   EXPECT_EQ(elegidas.size(), 2);
   EXPECT_EQ(QApplication::focusWidget(), columnas[0].primera);
-  // Enter picks too; the column's own code again only moves the focus.
-  QTest::mouseClick(clave(2), Qt::LeftButton);
-  QTest::keyClick(lista, Qt::Key_Return);
-  EXPECT_EQ(elegidas.size(), 2);
-  EXPECT_EQ(QApplication::focusWidget(), columnas[1].primera);
+  // Enter picks too.
+  columnas[1].boton->setFocus();
   QTest::keyClick(columnas[1].boton, Qt::Key_Return);
   QTest::keyClick(lista, Qt::Key_Down);
   QTest::keyClick(lista, Qt::Key_Down);
@@ -272,6 +269,44 @@ TEST_F(PaginaConCodigos, ACodeOfAnotherColumnIsRefusedAndTheListOpensAgainOnItsR
     }
   }
   EXPECT_EQ(CadenaIdioma(208), "Dagoeneko, badago epigrafe hau, aitorpen honetan");  // in Basque now
+}
+
+// The code the column itself shows is refused as another column's is.
+TEST_F(PaginaConCodigos, TheColumnsOwnCodeIsRefusedToo) {
+  SelectorCodigos& s = selector("PM");
+  QSignalSpy elegidas(&s, &SelectorCodigos::elegida);
+  clave(2)->setText("2");
+  QTest::mouseClick(clave(2), Qt::LeftButton);
+  Respuestas respuestas({1});
+  clic(1);
+  ASSERT_EQ(respuestas.textos, QStringList({CadenaIdioma(343)}));
+  EXPECT_TRUE(lista->isVisible());
+  EXPECT_EQ(lista->seleccionada(), "2");
+  EXPECT_EQ(clave(2)->text(), "2");
+  EXPECT_EQ(elegidas.size(), 0);
+}
+
+// A letter no code begins with, then a key that closes the list without a
+// pick: the focus is on the button of the column served, and the digits
+// typed next go to that column's first box.
+TEST_F(PaginaConCodigos, ClosedWithoutAPickTheFocusStaysInTheColumn) {
+  selector("PM");
+  for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Escape}) {
+    SCOPED_TRACE(tecla);
+    columnas[2].boton->setFocus();
+    QTest::keyClick(columnas[2].boton, Qt::Key_Return);
+    ASSERT_TRUE(lista->isVisible());
+    QTest::keyClicks(lista, "E");
+    EXPECT_EQ(lista->seleccionada(), "");
+    QTest::keyClick(lista, tecla);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), columnas[2].boton);
+    EXPECT_EQ(clave(3)->text(), "");
+  }
+  QTest::mouseClick(clave(3), Qt::LeftButton);
+  QTest::mouseClick(columnas[0].primera, Qt::LeftButton);  // the user clicks another box
+  EXPECT_FALSE(lista->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), columnas[0].primera);
 }
 
 TEST_F(PaginaConCodigos, DeleteClearsAKey) {

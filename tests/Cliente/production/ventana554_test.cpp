@@ -169,10 +169,12 @@ TEST_F(Ventana554, ACodeAnotherColumnHoldsIsRefusedWithThePagesMessageInBothLang
       EXPECT_TRUE(lista->isVisible());  // open again for another choice
       EXPECT_EQ(texto(w, "txtPM_MATERIA2"), "");
       lista->cerrar();
-      // The column's own code again is no duplicate.
+      // The column's own code again is refused too.
       elegirFila(w, "PM_MATERIA1", 2);
-      EXPECT_EQ(respuestas.textos.size(), 1);
-      EXPECT_EQ(w->window()->focusWidget(), control(w, "cnuPM_EXINI1"));
+      EXPECT_EQ(respuestas.textos, QStringList({c.materias, c.materias}));
+      EXPECT_TRUE(lista->isVisible());
+      EXPECT_EQ(texto(w, "txtPM_MATERIA1"), "3");
+      lista->cerrar();
     }
     boton(w, "picAdelante");
     Respuestas respuestas({1});

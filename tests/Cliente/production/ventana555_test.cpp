@@ -250,15 +250,16 @@ TEST_F(Ventana555, AProductInProcessKeyIsRefusedWhenTheOtherHoldsItAndClearedWit
   EXPECT_TRUE(abierta(w, "cnuPPE_EXINI1"));
   EXPECT_FALSE(abierta(w, "cnuPPE_EXINI2"));
   {
-    Respuestas respuestas({1});
+    Respuestas respuestas({1, 1});
     Selector* lista = elegirFila(w, "PPE_CLAVE2", 0);
     EXPECT_EQ(respuestas.textos, QStringList({"Esta clave ya está siendo usada en la declaración"}));
     EXPECT_EQ(texto(w, "txtPPE_CLAVE2"), "");
     lista->cerrar();
-    // Its own key again is no duplicate.
+    // Its own key again is refused too.
     elegirFila(w, "PPE_CLAVE1", 0);
-    EXPECT_EQ(respuestas.textos.size(), 1);
-    EXPECT_EQ(w->window()->focusWidget(), control(w, "cnuPPE_EXINI1"));
+    EXPECT_EQ(respuestas.textos.size(), 2);
+    EXPECT_TRUE(lista->isVisible());
+    lista->cerrar();
   }
   control(w, "picPPE_CLAVE1")->setFocus();
   QTest::keyClick(control(w, "picPPE_CLAVE1"), Qt::Key_Delete);
@@ -355,6 +356,35 @@ TEST_F(Ventana555, TheRawMaterialsTabOrderGoesColumnByColumnThenTheButtonsThenTh
   EXPECT_EQ(recorrido, esperado);
   EXPECT_FALSE(g555().Modificado());
   boton(w, "picCancelar");
+}
+
+// Column 3's list closed without a pick keeps the focus in column 3: the
+// amount typed next goes there, never into column 1.
+TEST_F(Ventana555, AListClosedWithoutAPickKeepsItsColumn) {
+  const Long secdec = bases.cabecera("555", 2010, "2", "03");
+  bases.fila(Tabla, secdec,
+             {"PM_MATERIA1=10", "PM_MATERIA3=11", "PM_EXINIV1=50000", "PE_GRADO1=' '", "PE_GRADO2=' '",
+              "PE_GRADO3=' '", "PE_GRADO4=' '", "PE_GRADO5=' '"});
+  frmZunoProduccion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  auto* lista = control<Selector>(w, "lsvPM_MATERIA");
+  for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Escape}) {
+    SCOPED_TRACE(tecla);
+    pulsar(control(w, "picPM_MATERIA3"));
+    ASSERT_TRUE(lista->isVisible());
+    QTest::keyClicks(lista, "E");
+    QTest::keyClick(lista, tecla);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), control(w, "picPM_MATERIA3"));
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), control(w, "cnuPM_EXINIV3"));
+  QTest::keyClicks(QApplication::focusWidget(), "240");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(texto(w, "cnuPM_EXINIV3"), "240,00");
+  EXPECT_EQ(texto(w, "cnuPM_EXINIV1"), "500,00");
+  EXPECT_EQ(texto(w, "txtPM_MATERIA3"), "11");
+  boton(w, "picGuardar");
 }
 
 // From 2009, the products-in-process key list has no headings and, closed by

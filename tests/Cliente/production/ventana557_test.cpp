@@ -216,7 +216,7 @@ TEST_F(Ventana557, ACodeAnotherColumnHoldsIsRefusedInBothLanguages) {
     EXPECT_EQ(texto(w, "lblPro1"), CadenaIdioma(301));
     EXPECT_EQ(texto(w, "lblFormula"), "A + B - C - D");
     {
-      Respuestas respuestas({1});
+      Respuestas respuestas({1, 1});
       ASSERT_TRUE(codigo(w, "picPM_MATERIA2", "3", "lsvPM_MATERIA"));
       EXPECT_EQ(respuestas.textos, QStringList({c.mensaje}));
       EXPECT_EQ(elemento(lista(w, "lsvPM_MATERIA"), "1")->text(1), QString::fromUtf8(c.materia));
@@ -224,10 +224,12 @@ TEST_F(Ventana557, ACodeAnotherColumnHoldsIsRefusedInBothLanguages) {
       EXPECT_EQ(texto(w, "txtPM_MATERIA2"), "");
       EXPECT_FALSE(control(w, "cnuPM_EXINI2")->isEnabled());
       lista(w, "lsvPM_MATERIA")->cerrar();
-      // The column's own code again is no duplicate.
+      // The column's own code again is refused too.
       ASSERT_TRUE(codigo(w, "picPM_MATERIA1", "3", "lsvPM_MATERIA"));
-      EXPECT_EQ(respuestas.textos.size(), 1);
-      EXPECT_EQ(w->window()->focusWidget(), control(w, "cnuPM_EXINI1"));
+      EXPECT_EQ(respuestas.textos, QStringList({c.mensaje, c.mensaje}));
+      EXPECT_TRUE(lista(w, "lsvPM_MATERIA")->isVisible());
+      EXPECT_EQ(texto(w, "txtPM_MATERIA1"), "3");
+      lista(w, "lsvPM_MATERIA")->cerrar();
     }
     boton(w, "picAdelante");
     EXPECT_EQ(texto(w, "lblSCONIMPPBA"), CadenaIdioma(283).toUpper() + u' ' + CadenaIdioma(316));

@@ -47,7 +47,11 @@ TEST_F(Ventana580, EachLayoutTakesValuesAndQuantitiesAndOnlyTheQuantitiesMoveThe
       EXPECT_EQ(texto(w, "lblOPEPRO"), "EMPLEADO EN OPERACIONES PROPIAS");
     }
 
-    ASSERT_TRUE(codigo(w, "picEPIG1", "2"));
+    // A later layout's return has code 2 carried from the one before, and choosing it again is refused.
+    if (texto(w, "txtEPIG1").isEmpty()) {
+      ASSERT_TRUE(codigo(w, "picEPIG1", "2"));
+    }
+    EXPECT_EQ(texto(w, "txtEPIG1"), "2");
     teclear(w, "cnuEXINI1", "9");
     teclear(w, "cnuSCONIMPV1", "8,5");
     EXPECT_EQ(texto(w, "lblDIFER1"), "9,00");

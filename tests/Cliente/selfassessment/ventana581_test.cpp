@@ -302,6 +302,28 @@ TEST_F(Ventana581, AnEpigraphThreeDeductionsHoldIsNoLongerOfferedAndAHeadingIsTa
   EXPECT_FALSE(conceptos->isVisible());
 }
 
+// Each list of the form, closed without a pick after a letter no entry
+// begins with, gives the focus back to the button of its line.
+TEST_F(Ventana581, AListClosedWithoutAPickGivesItsLinesButtonTheFocus) {
+  VentanaAutoliquidacion* w = abrir(guardada());
+  ASSERT_TRUE(w);
+  const std::pair<const char*, const char*> listas[] = {
+      {"picEpi2", "lsvEpigrafes"}, {"picDedEpi2", "lsvDedEpi"}, {"picDedCon1", "lsvConcepto"}};
+  for (const auto& [boton, lista] : listas)
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Escape}) {
+      SCOPED_TRACE(std::string(lista) + " " + std::to_string(tecla));
+      pulsar(control(w, boton));
+      auto* l = control<Selector>(w, QString::fromLatin1(lista));
+      ASSERT_TRUE(l->isVisible());
+      QTest::keyClicks(l, "9");
+      QTest::keyClick(l, tecla);
+      EXPECT_FALSE(l->isVisible());
+      EXPECT_EQ(QApplication::focusWidget(), control(w, boton));
+    }
+  EXPECT_EQ(texto(w, "txtEpigrafe581_2"), "2.1");
+  EXPECT_EQ(texto(w, "txtDedCon581_1"), "1 - PROYECTOS PILOTOS (BIOCARBURANTES)");
+}
+
 TEST_F(Ventana581, ANewEpigraphEmptiesTheDeductionsUnderTheOldOneAndLineOneRefusesOneInUse) {
   VentanaAutoliquidacion* w = abrir(guardada());
   ASSERT_TRUE(w);

@@ -162,7 +162,7 @@ TEST_F(ListaVisible, ACodesKeyIsItsLeadingNumberAndThePickListOpensOnIt) {
     selector->anadirFila(QString::fromLatin1(clave), {QString::fromLatin1(texto)});
   for (const Caso& c : casos) {
     EXPECT_EQ(ClaveDeCodigo(c.valor), c.clave) << c.valor.toString().toStdString();
-    selector->abrirEn({10, 20}, "txtProvin", ClaveDeCodigo(c.valor));
+    selector->abrirEn({10, 20}, nullptr, "txtProvin", ClaveDeCodigo(c.valor));
     EXPECT_EQ(selector->seleccionada(), c.elegida) << c.valor.toString().toStdString();
     EXPECT_EQ(ventana.focusWidget(), selector);
     selector->cerrar();

@@ -40,7 +40,7 @@ class SelectorAbierto : public ::testing::Test {
     caja->setFocus();
   }
 
-  void abrir(const QString& actual = {}) { selector->abrirBajo(caja, caja->objectName(), actual); }
+  void abrir(const QString& actual = {}) { selector->abrirBajo(caja, caja, caja->objectName(), actual); }
   QPoint centroDe(int fila) const {
     return selector->visualItemRect(selector->topLevelItem(fila)).center();
   }
@@ -110,10 +110,10 @@ TEST_F(SelectorAbierto, OpensUnderItsAnchorWithTheCurrentRowElseTheFirst) {
 
 // Where there is no room below, the list opens above its anchor.
 TEST_F(SelectorAbierto, StaysInsideItsWindowAboveItsAnchorWhereNoRoomBelow) {
-  selector->abrirEn(QPoint(650, 390), "x");
+  selector->abrirEn(QPoint(650, 390), caja, "x");
   EXPECT_EQ(selector->x(), ventana.width() - selector->width());
   EXPECT_EQ(selector->y(), 390 - selector->height());
-  selector->abrirBajo(otra, otra->objectName());
+  selector->abrirBajo(otra, otra, otra->objectName());
   EXPECT_EQ(selector->pos(), QPoint(20, 300 - selector->height()));
 }
 
@@ -164,10 +164,10 @@ TEST_F(SelectorAbierto, EscapeAndLeavingCloseWithoutAPick) {
   EXPECT_EQ(cerradas[1][0].value<Selector::Cierre>(), Selector::Cierre::Foco);
   EXPECT_EQ(QApplication::focusWidget(), caja);  // where the window sent it
   abrir();
-  QTest::keyClick(selector, Qt::Key_Tab);  // Tab moves the focus on, as a click elsewhere
+  QTest::keyClick(selector, Qt::Key_Tab);  // Tab closes it where it does not pick
   EXPECT_FALSE(selector->isVisible());
   ASSERT_EQ(cerradas.size(), 3);
-  EXPECT_EQ(cerradas[2][0].value<Selector::Cierre>(), Selector::Cierre::Foco);
+  EXPECT_EQ(cerradas[2][0].value<Selector::Cierre>(), Selector::Cierre::Tab);
   // Enter after a search that found nothing closes it without a pick.
   abrir();
   QTest::keyClicks(selector, "Z");

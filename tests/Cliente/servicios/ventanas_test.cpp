@@ -14,6 +14,8 @@
 #include "servicios/Cadenas.h"
 #include "servicios/Contexto.h"
 #include "ventanas/CajaImagen.h"
+#include "ventanas/Dato.h"
+#include "ventanas/Formulario.h"
 #include "ventanas/Ventanas.h"
 
 namespace {
@@ -149,6 +151,34 @@ TEST(Ventanas, HabilitarBotonGivesTheLook) {
 
   HabilitarBoton(&caja, imagen, gris, nullptr, false);  // a button without a caption
   EXPECT_FALSE(caja.isEnabled());
+}
+
+// A header datum shows on one line: whole where its label can widen to hold
+// it, else ending in an ellipsis with the whole text as its tooltip.
+TEST(PonerDato, ShowsADatumWholeOnOneLineOrEndsItInAnEllipsis) {
+  QWidget ventana;
+  ventana.resize(Pixeles(12000), Pixeles(1000));
+  const Control diseno[] = {
+      {tipo::Etiqueta, "lblDec", "", 2025, 435, 1500, 225},
+      {tipo::Etiqueta, "lblVecina", "", 7590, 435, 1000, 225},
+  };
+  Formulario f(&ventana, diseno);
+  auto* dato = f.control<QLabel>(u"lblDec");
+  const QString nombre = QStringLiteral("PEÑA NÚÑEZ DESTILERÍAS SOCIEDAD LIMITADA");
+  PonerDato(dato, nombre);
+  EXPECT_EQ(dato->text(), nombre);
+  EXPECT_TRUE(dato->toolTip().isEmpty());
+  EXPECT_FALSE(dato->wordWrap());
+  EXPECT_GE(dato->contentsRect().width(), dato->fontMetrics().horizontalAdvance(nombre));
+  EXPECT_LE(dato->geometry().right(), f.control(u"lblVecina")->x());
+  const QString largo = nombre + nombre;  // wider than the room before its neighbour
+  PonerDato(dato, largo);
+  EXPECT_TRUE(dato->text().endsWith(QChar(0x2026)));
+  EXPECT_EQ(dato->toolTip(), largo);
+  EXPECT_LE(dato->geometry().right(), f.control(u"lblVecina")->x());
+  PonerDato(dato, QStringLiteral("B64717838"));
+  EXPECT_EQ(dato->text(), "B64717838");
+  EXPECT_TRUE(dato->toolTip().isEmpty());
 }
 
 }  // namespace
