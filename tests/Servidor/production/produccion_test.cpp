@@ -138,7 +138,7 @@ class Produccion : public BaseModelos {
   struct Cabecera {
     Long codigo, declarante, ejercicio;
     const char* periodicidad;
-    int periodo;
+    int periodo;  // a quarter by its number, stored as its last month
     Long tipologia;
   };
   void cabecera(const Cabecera& c) {
@@ -149,7 +149,7 @@ class Produccion : public BaseModelos {
                     .arg(c.declarante)
                     .arg(c.ejercicio)
                     .arg(QLatin1String(c.periodicidad))
-                    .arg(c.periodo, 2, 10, QChar(u'0'))
+                    .arg(QLatin1String(c.periodicidad) == u"2" ? c.periodo * 3 : c.periodo, 2, 10, QChar(u'0'))
                     .arg(c.tipologia));
   }
   Variant existencias(const QString& clase, Long ejercicio, const char* periodicidad, Long codigo, Long declarante) {
@@ -496,6 +496,12 @@ TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
       {"the greatest year of 32 bits", "T02_EJER = 2147483647", 0, "T02_EJER"},
       {"the least year of 32 bits", "T02_EJER = -2147483648", 0, "T02_EJER"},
       {"a year past 16 bits", "T02_EJER = 32768", 0, "T02_EJER"},
+      // Years outside the program's, 2003 to 2018, and a period its periodicity cannot hold.
+      {"the year 0", "T02_EJER = 0", 0, "T02_EJER"},
+      {"the year 2002", "T02_EJER = 2002", 0, "T02_EJER"},
+      {"the year 32767", "T02_EJER = 32767", 0, "T02_EJER"},
+      {"a quarterly period 5", "T02_PERNUM = '05'", 0, "T02_PERNUM"},
+      {"an annual period 6", "T02_PERDAD = '4', T02_PERNUM = '06'", 90},
       // Texts the list of returns cannot read either: wider than the column, or a blob.
       {"a period of three characters", "T02_PERNUM = '006'", 0, "T02_PERNUM"},
       {"a period in a blob", "T02_PERNUM = X'3036'", 0, "T02_PERNUM"},
@@ -530,7 +536,7 @@ TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
       EXPECT_FALSE(d->celda.isEmpty()) << c.que;
       EXPECT_EQ(d->ejercicio, d->campo == "T02_EJER" ? std::nullopt : std::optional<Long>(2010)) << c.que;
       EXPECT_EQ(d->periodicidad, d->campo == "T02_PERDAD" ? std::nullopt : std::optional<Long>(2)) << c.que;
-      EXPECT_EQ(d->periodo, d->campo == "T02_PERNUM" ? std::nullopt : std::optional<Long>(1)) << c.que;
+      EXPECT_EQ(d->periodo, d->campo == "T02_PERNUM" ? std::nullopt : std::optional<Long>(3)) << c.que;
       continue;
     }
     const Variant r = existencias("cZunoTipologia8", 2010, "2", 100, 5);
@@ -575,7 +581,7 @@ TEST_F(Produccion, TheLatestEarlierReturnWithoutAStoredRowFailsTheCarryOverNamin
   EXPECT_EQ(d->modelo, "553");
   EXPECT_EQ(d->ejercicio, 2010);
   EXPECT_EQ(d->periodicidad, 2);
-  EXPECT_EQ(d->periodo, 1);
+  EXPECT_EQ(d->periodo, 3);
   EXPECT_TRUE(d->campo.isEmpty());
 
   auto db = dao::Database::abrir(mod);
