@@ -83,10 +83,7 @@ std::vector<TotalEnlazado> TotalesDeDiferencias(std::span<const DiferenciaProduc
 com::Referencia cZunoProduccion::fachada() const {
   const catalogo::Modelo* m = catalogo::DeTipologia(tipologia());
   if (!m) throw plataforma::Error::runtime(plataforma::errores::MiembroNoAdmitido, QString::number(tipologia()));
-  com::Referencia f = ObjetoLibreria(QStringLiteral("svrZuno.") + m->clase, BaseDatos::Modificacion);
-  // The carry-over reads the program's fiscal years from the read database.
-  f.asignar(QStringLiteral("mdblec"), contexto().RutaMdbLec);
-  return f;
+  return ObjetoLibreria(QStringLiteral("svrZuno.") + m->clase, BaseDatos::Modificacion);
 }
 
 Variant cZunoProduccion::llamar(const QString& miembro, std::initializer_list<Variant> argumentos) const {

@@ -83,13 +83,6 @@ void cZunoDatosGeneral::CargarDatosGenerales(Variant& vBufferResultado) {
   vBufferResultado = datos;
 }
 
-catalogo::Ejercicios EjerciciosDelPrograma() {
-  Variant limites;
-  cZunoDatosGeneral().CargarDatosGenerales(limites);
-  const auto ejercicio = [&](int k) { return Variant(limites.array()(k).toString().left(4)).toLong(); };
-  return {ejercicio(0), ejercicio(1)};
-}
-
 Variant cZunoDatosGeneral::CargarTipImp(plataforma::Integer intEjercicio, plataforma::Integer intPeriodo) {
   return EnBase(gMdbLec, [&] {
     auto vigente = gConexion().consultarPreparada(

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CatalogoModelos.h"
 #include "core/ZunoGeneral.h"
 
 // Reference data of the read database and the settings of the modify database.
@@ -24,7 +23,3 @@ class cZunoDatosGeneral : public com::Clase<cZunoDatosGeneral>, public RutasBD {
   Variant CargarListasProd(const QString& strModelo, const Variant& vTipos);
   Variant RellenarBancos();
 };
-
-// The program's first and last fiscal years: the years of the bounds of the
-// read database (type mismatch, 13, when it holds none).
-catalogo::Ejercicios EjerciciosDelPrograma();

@@ -6,7 +6,6 @@
 
 #include "CatalogoModelos.h"
 #include "DeclaracionNombrada.h"
-#include "core/cZunoDatosGeneral.h"
 #include "dao/ErrorDao.h"
 
 using plataforma::conUbicacion;
@@ -301,7 +300,7 @@ Variant FachadaProduccion::CargarExisFinales(Long lngEjercicio, const QString& s
                                              Long lngDeclarante) {
   return conUbicacion(ubicacion("CargarExisFinales"), [&] {
     const Definicion& d = definicionDe(modelo_);
-    const catalogo::Ejercicios programa = EjerciciosDelPrograma();
+    const catalogo::Ejercicios& programa = catalogo::EjerciciosGuardados;
     return EnBase(gMdbMod, [&] {
       const Busqueda busqueda{lngDeclarante, d.tabla.guardada, strPeriodicidad.trimmed().toInt(), lngEjercicio,
                               periodoDe(d, lngSecDec, programa)};

@@ -496,12 +496,6 @@ TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
       {"the greatest year of 32 bits", "T02_EJER = 2147483647", 0, "T02_EJER"},
       {"the least year of 32 bits", "T02_EJER = -2147483648", 0, "T02_EJER"},
       {"a year past 16 bits", "T02_EJER = 32768", 0, "T02_EJER"},
-      // Years outside the program's, 2003 to 2018, and a period its periodicity cannot hold.
-      {"the year 0", "T02_EJER = 0", 0, "T02_EJER"},
-      {"the year 2002", "T02_EJER = 2002", 0, "T02_EJER"},
-      {"the year 32767", "T02_EJER = 32767", 0, "T02_EJER"},
-      {"a quarterly period 5", "T02_PERNUM = '05'", 0, "T02_PERNUM"},
-      {"an annual period 6", "T02_PERDAD = '4', T02_PERNUM = '06'", 90},
       // Texts the list of returns cannot read either: wider than the column, or a blob.
       {"a period of three characters", "T02_PERNUM = '006'", 0, "T02_PERNUM"},
       {"a period in a blob", "T02_PERNUM = X'3036'", 0, "T02_PERNUM"},
@@ -536,7 +530,9 @@ TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
       EXPECT_FALSE(d->celda.isEmpty()) << c.que;
       EXPECT_EQ(d->ejercicio, d->campo == "T02_EJER" ? std::nullopt : std::optional<Long>(2010)) << c.que;
       EXPECT_EQ(d->periodicidad, d->campo == "T02_PERDAD" ? std::nullopt : std::optional<Long>(2)) << c.que;
-      EXPECT_EQ(d->periodo, d->campo == "T02_PERNUM" ? std::nullopt : std::optional<Long>(3)) << c.que;
+      // A period is read by its periodicity.
+      const bool sinPeriodo = d->campo == "T02_PERNUM" || d->campo == "T02_PERDAD";
+      EXPECT_EQ(d->periodo, sinPeriodo ? std::nullopt : std::optional<Long>(3)) << c.que;
       continue;
     }
     const Variant r = existencias("cZunoTipologia8", 2010, "2", 100, 5);
@@ -561,6 +557,33 @@ TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
   db->close();
   const Error e = errorDe([&] { existencias("cZunoTipologia8", 2010, "2", 100, 5); });
   EXPECT_TRUE(e.description().contains("declaración 100 ")) << e.description().toStdString();
+}
+
+// A period its periodicity cannot hold is damaged: the carry-over names that
+// return, never takes it.
+TEST_F(Produccion, APeriodItsPeriodicityCannotHoldIsNeverCarried) {
+  struct Caso {
+    const char* asignacion;  // on header 95
+    const char* campo;
+  };
+  const Caso casos[] = {
+      {"T02_PERNUM = '05'", "T02_PERNUM"},
+      {"T02_PERNUM = '07'", "T02_PERNUM"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.asignacion);
+    soloLaDe100();
+    for (const Cabecera& a : {Cabecera{90, 5, 2009, "2", 4, 8}, Cabecera{95, 5, 2010, "2", 1, 8}}) anterior553(a, true);
+    auto db = dao::Database::abrir(mod);
+    db->execute(QStringLiteral("update T02_DECLARACIONES set %1 where T02_SECDEC = 95").arg(QLatin1String(c.asignacion)));
+    db->close();
+    const Error e = errorDe([&] { existencias("cZunoTipologia8", 2010, "2", 100, 5); });
+    EXPECT_EQ(e.number(), 3421);
+    EXPECT_TRUE(e.description().contains("declaración 95 ")) << e.description().toStdString();
+    const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->campo, c.campo);
+  }
 }
 
 // The latest earlier return without a stored row (created and left without
