@@ -24,6 +24,13 @@ std::optional<double> importe(const Variant& v) {
   return NumeroGuardado(v, -ImporteMaximo, ImporteMaximo);
 }
 
+// The fiscal year a header holds, when it is one of the program's.
+std::optional<Long> ejercicioDe(const Variant& v) {
+  const std::optional<Long> e = EnteroGuardado(v);
+  if (!e || !catalogo::EsEjercicio(*e, {Limites().EjercicioMinimo, Limites().EjercicioMaximo})) return std::nullopt;
+  return e;
+}
+
 // The header's fields as the list names a damaged one, in the two
 // languages, or by a string of the table.
 struct NombreCampo {
@@ -84,15 +91,16 @@ FilaDeclaracion LeerFilaDeclaracion(const plataforma::VariantArray& buffer, int 
   const QString modelo = TextoGuardado(campo(EnLista("MODELO")));
   if (modelo.trimmed().isEmpty()) danados << nombreDe("MODELO");
   if (!EnteroGuardado(campo(EnLista("TIPOL")), 32767)) danados << nombreDe("TIPOL");
-  const std::optional<Long> ejercicio = EnteroGuardado(campo(EnLista("EJER")), catalogo::EjercicioMayor);
+  const std::optional<Long> ejercicio = ejercicioDe(campo(EnLista("EJER")));
   if (!ejercicio) danados << nombreDe("EJER");
   const std::optional<Long> periodicidad = EnteroGuardado(campo(EnLista("PERDAD")));
-  const QString textoPeriodicidad = periodicidad ? DameStringPeriodicidad(Integer(*periodicidad)) : QString();
-  if (textoPeriodicidad.isEmpty()) danados << nombreDe("PERDAD");
+  const bool conPeriodicidad = periodicidad && catalogo::EsPeriodicidad(*periodicidad);
+  if (!conPeriodicidad) danados << nombreDe("PERDAD");
   const std::optional<Long> periodo = EnteroGuardado(campo(EnLista("PERNUM")));
-  const QString textoPeriodo =
-      periodo && !textoPeriodicidad.isEmpty() ? DameStringPeriodo(Integer(*periodo), Integer(*periodicidad)) : QString();
-  if (textoPeriodo.isEmpty() && !textoPeriodicidad.isEmpty()) danados << nombreDe("PERNUM");
+  const bool conPeriodo = conPeriodicidad && periodo && catalogo::EsPeriodoDe(*periodicidad, *periodo);
+  if (conPeriodicidad && !conPeriodo) danados << nombreDe("PERNUM");
+  const QString textoPeriodicidad = conPeriodicidad ? DameStringPeriodicidad(Integer(*periodicidad)) : QString();
+  const QString textoPeriodo = conPeriodo ? DameStringPeriodo(Integer(*periodo), Integer(*periodicidad)) : QString();
   // A production return has no amount of its own.
   const bool conImporte = EsModeloProduccion(modelo) != 1;
   const std::optional<double> importeFinal = importe(campo(EnLista("IMPFIN")));
@@ -102,7 +110,7 @@ FilaDeclaracion LeerFilaDeclaracion(const plataforma::VariantArray& buffer, int 
 
   FilaDeclaracion f;
   f.danado = danados.join(QStringLiteral(", "));
-  if (!modelo.trimmed().isEmpty() && ejercicio && !textoPeriodo.isEmpty())
+  if (!modelo.trimmed().isEmpty() && ejercicio && conPeriodo)
     f.periodo = FilaDeclaracion::Periodo{modelo.trimmed(), *ejercicio, *periodicidad, *periodo};
   QString textoImporte = QStringLiteral(" ");
   if (!f.danado.isEmpty())
@@ -110,7 +118,7 @@ FilaDeclaracion LeerFilaDeclaracion(const plataforma::VariantArray& buffer, int 
   else if (conImporte)
     textoImporte = BC(Formato(*importeFinal / 100, QStringLiteral("##,###,###,##0.00"))).toString();
   f.textos = {codigo ? QString::number(*codigo) : QString(),
-              ejercicio ? QString::number(*ejercicio) : QString(),
+              ejercicio ? QString::number(*ejercicio) : TextoGuardado(campo(EnLista("EJER"))),
               textoPeriodo,
               textoPeriodicidad,
               modelo,

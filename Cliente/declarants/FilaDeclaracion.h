@@ -8,8 +8,9 @@
 // A return header of the list of returns as the list shows it: the texts of
 // its columns (code, fiscal year, period, periodicity, model, amount to pay,
 // excise code, TTA, competent administration) and, for a header that cannot
-// be read whole (a code that is no 32-bit whole number, no model, no fiscal
-// year the program holds, a periodicity or a period that is none, a typology
+// be read whole (a code that is no 32-bit whole number, no model, a fiscal
+// year outside the program's first and last years, a periodicity that is
+// none, a period that its periodicity cannot hold, a typology
 // that is no 16-bit whole number, an amount that is no number the amount
 // column shows, a text the library could not read), the names of its damaged
 // fields. A damaged header lists what can be read of it, "DAÑADA" in place

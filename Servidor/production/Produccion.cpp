@@ -161,17 +161,18 @@ struct CabeceraLeida {
   const std::optional<Long>& operator[](std::size_t k) const { return valores[k]; }
 };
 
-// A fiscal year, periodicity or period that no return can hold cannot be read either.
-CabeceraLeida leerCabecera(const dao::Recordset& filas) {
+// A fiscal year outside `programa`, a periodicity that is none or a period
+// that its periodicity cannot hold cannot be read either.
+CabeceraLeida leerCabecera(const dao::Recordset& filas, const catalogo::Ejercicios& programa) {
   CabeceraLeida c;
   for (std::size_t k = 0; k < c.valores.size(); ++k) {
     c.valores[k] = enteroDe(filas, static_cast<int>(k));
     c.celdas[k] = TextoDeCelda(filas.field(static_cast<int>(k)));
   }
   auto& v = c.valores;
-  if (v[Ejercicio] && !catalogo::EsEjercicio(*v[Ejercicio])) v[Ejercicio].reset();
+  if (v[Ejercicio] && !catalogo::EsEjercicio(*v[Ejercicio], programa)) v[Ejercicio].reset();
   if (v[Periodicidad] && !catalogo::EsPeriodicidad(*v[Periodicidad])) v[Periodicidad].reset();
-  if (v[Periodo] && !catalogo::EsPeriodo(*v[Periodo])) v[Periodo].reset();
+  if (v[Periodo] && !(v[Periodicidad] && catalogo::EsPeriodoDe(*v[Periodicidad], *v[Periodo]))) v[Periodo].reset();
   return c;
 }
 
@@ -190,18 +191,18 @@ plataforma::Error cabeceraDanada(const Definicion& d, const CabeceraLeida& c, st
                                           .arg(c.celdas[Codigo], declaracion.campo, declaracion.celda)));
 }
 
-// The header of the return `secdec`; none when it has none.
-std::optional<CabeceraLeida> cabeceraDe(Long secdec) {
+// The header of the return `secdec`, its year read within `programa`; none when it has none.
+std::optional<CabeceraLeida> cabeceraDe(Long secdec, const catalogo::Ejercicios& programa) {
   const auto filas = gConexion().consultarPreparada(
       QStringLiteral("Select %1 from T02_Declaraciones where T02_SECDEC = ?").arg(camposCabecera()), {secdec});
   const auto cierre = qScopeGuard([&] { filas->close(); });
   if (filas->eof()) return std::nullopt;
-  return leerCabecera(*filas);
+  return leerCabecera(*filas, programa);
 }
 
 // The period of the return being opened; none when it has no header yet.
-std::optional<Long> periodoDe(const Definicion& d, Long secdec) {
-  const std::optional<CabeceraLeida> c = cabeceraDe(secdec);
+std::optional<Long> periodoDe(const Definicion& d, Long secdec, const catalogo::Ejercicios& programa) {
+  const std::optional<CabeceraLeida> c = cabeceraDe(secdec, programa);
   if (!c) return std::nullopt;
   if (!(*c)[Periodo]) throw cabeceraDanada(d, *c, Periodo);
   return (*c)[Periodo];
@@ -250,7 +251,8 @@ bool puedeSerAnterior(const CabeceraLeida& c, bool conFila, const Busqueda& b) {
 // is none. A header that may be such a return and cannot be read is an error
 // naming it, never passed over; so is the latest when it has no stored row,
 // whose stocks no older return stands in for.
-std::optional<CabeceraLeida> anteriorDe(const Definicion& d, const Busqueda& b, Long secdec) {
+std::optional<CabeceraLeida> anteriorDe(const Definicion& d, const Busqueda& b, Long secdec,
+                                        const catalogo::Ejercicios& programa) {
   const auto filas = gConexion().consultarPreparada(d.cabecerasSql, {secdec});
   const auto cierre = qScopeGuard([&] { filas->close(); });
   const int conFila = static_cast<int>(CamposCabecera.size());
@@ -262,7 +264,7 @@ std::optional<CabeceraLeida> anteriorDe(const Definicion& d, const Busqueda& b, 
   std::optional<CabeceraLeida> anterior;
   std::optional<CabeceraLeida> sinFila;  // the latest, when it has no stored row
   for (; !filas->eof(); filas->moveNext()) {
-    const CabeceraLeida c = leerCabecera(*filas);
+    const CabeceraLeida c = leerCabecera(*filas, programa);
     const bool guardada = filas->field(conFila).toLong() != 0;
     if (!puedeSerAnterior(c, guardada, b)) continue;
     for (std::size_t k = Codigo; k <= Periodo; ++k)
@@ -288,7 +290,7 @@ Variant FachadaProduccion::CargarDeclaracion(Long lngSecDec) {
   return conUbicacion(ubicacion("CargarDeclaracion"), [&] {
     const Definicion& d = definicionDe(modelo_);
     return EnBase(gMdbMod, [&] {
-      return cargarNombrando(d, [&] { return cabeceraDe(lngSecDec); }, [&] {
+      return cargarNombrando(d, [&] { return cabeceraDe(lngSecDec, catalogo::EjerciciosGuardados); }, [&] {
         return CargarFilaDeclaracion(d.tabla.tabla, d.cargarSql, lngSecDec, UnaFila, d.enteros);
       });
     });
@@ -299,10 +301,11 @@ Variant FachadaProduccion::CargarExisFinales(Long lngEjercicio, const QString& s
                                              Long lngDeclarante) {
   return conUbicacion(ubicacion("CargarExisFinales"), [&] {
     const Definicion& d = definicionDe(modelo_);
+    const catalogo::Ejercicios& programa = catalogo::EjerciciosGuardados;
     return EnBase(gMdbMod, [&] {
       const Busqueda busqueda{lngDeclarante, d.tabla.guardada, strPeriodicidad.trimmed().toInt(), lngEjercicio,
-                              periodoDe(d, lngSecDec)};
-      const std::optional<CabeceraLeida> anterior = anteriorDe(d, busqueda, lngSecDec);
+                              periodoDe(d, lngSecDec, programa)};
+      const std::optional<CabeceraLeida> anterior = anteriorDe(d, busqueda, lngSecDec, programa);
       if (!anterior) return Variant::null();
       return cargarNombrando(d, [&] { return anterior; }, [&] {
         return CargarFilaDeclaracion(d.tabla.tabla, d.existenciasSql, *(*anterior)[Codigo], Tabla, d.enteros);

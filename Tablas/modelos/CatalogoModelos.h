@@ -50,13 +50,29 @@ const Modelo* Diseno(const QString& modelo, Long ejercicio, Integer periodo = 0)
 // The model codes in the order of their first entry.
 std::vector<QString> Codigos();
 
-// What a return's header may hold, as the program holds and steps it: a
-// fiscal year of 16 bits (the print and the year bounds hold it so); a
-// periodicity 1 (monthly), 2 (quarterly) or 4 (annual); a period numbered
-// by a month (a quarter's by its last month, the year's 12).
-inline constexpr Long EjercicioMayor = 32767;
-constexpr bool EsEjercicio(Long ejercicio) { return ejercicio >= -EjercicioMayor - 1 && ejercicio <= EjercicioMayor; }
+// What a return's header may hold, one check for the list of returns, the
+// new-return proposal, opening, printing and the carry-over of stocks: a
+// fiscal year from the program's first to its last (the bounds of the read
+// database); a periodicity 1 (monthly), 2 (quarterly) or 4 (annual); a
+// period its periodicity holds (a month 1 to 12, a quarter's last month, the
+// year's 12).
+struct Ejercicios {
+  Long primero = 0;
+  Long ultimo = 0;
+};
+// The years a stored header names, whether the program knows them or not.
+inline constexpr Ejercicios EjerciciosGuardados{-32768, 32767};
+constexpr bool EsEjercicio(Long ejercicio, const Ejercicios& programa) {
+  return ejercicio >= programa.primero && ejercicio <= programa.ultimo;
+}
 constexpr bool EsPeriodicidad(Long periodicidad) { return periodicidad == 1 || periodicidad == 2 || periodicidad == 4; }
-constexpr bool EsPeriodo(Long periodo) { return periodo >= 1 && periodo <= 12; }
+constexpr bool EsPeriodoDe(Long periodicidad, Long periodo) {
+  switch (periodicidad) {
+    case 1: return periodo >= 1 && periodo <= 12;
+    case 2: return periodo == 3 || periodo == 6 || periodo == 9 || periodo == 12;
+    case 4: return periodo == 12;
+    default: return false;
+  }
+}
 
 }  // namespace catalogo

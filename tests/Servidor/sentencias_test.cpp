@@ -12,9 +12,12 @@ namespace {
 
 // A header of the declarant for the model, and the save buffer of its return
 // whose every slot holds one digit that changes with the return.
+// A fiscal year of the program, 2003 to 2018.
+Long ejercicio(int numero) { return 2003 + numero % 16; }
+
 Variant cabecera(Long declarante, const catalogo::Modelo& m, int numero) {
   VariantArray c(0, 12);
-  const Variant valores[] = {Long(0), declarante, Long(2000 + numero), 2, numero % 12 + 1, m.modelo, m.guardada,
+  const Variant valores[] = {Long(0), declarante, ejercicio(numero), 2, (numero % 4 + 1) * 3, m.modelo, m.guardada,
                              0, "ES00020AB001X", "", "", "", ""};
   for (int k = 0; k <= 12; ++k) c(k) = valores[k];
   return c;
@@ -31,6 +34,7 @@ Variant buffer(Long codigo, int numero) {
 // back, lists and deletes them, in one transaction as an import holds it.
 void guardarYCargar(int cuantas) {
   BasesServidor b;
+  b.ejecutar(b.lec, {"insert into T00_GENERAL values ('200301', '201812', '')"});
   VariantArray declarante(0, 15);
   declarante(1) = "11111111H";
   com::Referencia declarantes = b.crear("svrZuno.cZunoDeclarante");
@@ -46,7 +50,7 @@ void guardarYCargar(int cuantas) {
       fachada.llamar("GuardarDeclaracion", {buffer(codigo, n + 1), false});
       ASSERT_TRUE(fachada.llamar("CargarDeclaracion", {codigo}).isArray()) << m.clase.toStdString();
       if (m.familia == catalogo::Familia::Produccion)
-        fachada.llamar("CargarExisFinales", {Long(2000 + n), "2", codigo, csde});
+        fachada.llamar("CargarExisFinales", {ejercicio(n), "2", codigo, csde});
       declaraciones.llamar("ObtenerDeclaracion", {codigo});
     }
   }

@@ -15,6 +15,7 @@
 #include "production/Producciones.h"
 #include "selfassessment/Autoliquidaciones.h"
 #include "servicios/Contexto.h"
+#include "servicios/Periodos.h"
 
 BasesDeclarantes::BasesDeclarantes() {
   ortulib::registrar();
@@ -38,6 +39,8 @@ BasesDeclarantes::BasesDeclarantes() {
   c.RutaMdbMod = mod;
   c.RutaMdbLec = lec;
   c.CarpetaPrograma = carpeta.path();
+  // The program's fiscal years, 2003 to 2018, as the main window's load reads them.
+  InicializarDatosGenerales();
   cZunoDeclarante& d = gDeclarante();
   d.setModo(2);
   d.InicializaDatos();

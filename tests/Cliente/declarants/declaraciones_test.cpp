@@ -192,6 +192,13 @@ TEST_F(ListaDePrueba, AFieldThatCannotBeReadMarksItsReturnAsDamaged) {
       {"553", "T02_EJER", "32768", "DAÑADA", "ejercicio"},
       {"553", "T02_PERNUM", "'13'", "DAÑADA", "periodo"},
       {"553", "T02_PERDAD", "'3'", "DAÑADA", "periodicidad"},
+      // Years outside the program's, 2003 to 2018, and a period its periodicity cannot hold.
+      {"580", "T02_EJER", "-1", "DAÑADA", "ejercicio"},
+      {"580", "T02_EJER", "0", "DAÑADA", "ejercicio"},
+      {"561", "T02_EJER", "2002", "DAÑADA", "ejercicio"},
+      {"553", "T02_EJER", "32767", "DAÑADA", "ejercicio"},
+      {"553", "T02_PERNUM", "'05'", "DAÑADA", "periodo"},
+      {"561", "T02_PERDAD", "'4'", "DAÑADA", "periodo"},
   };
   cabecera("561", 2009, "2", "12", 2, 123456);
   for (const Caso& c : casos) {
@@ -737,7 +744,9 @@ TEST_F(PanelTecleado, ADamagedLastReturnStopsNoNewReturn) {
                              "insert into T04_TIPOS1 values (2010, 1, 511270, 0, 0)"});
   for (const char* danos : {"T02_PERNUM = 'x'", "T02_EJER = 'x'", "T02_PERDAD = 'x'", "T02_PERNUM = '13'",
                             "T02_PERDAD = '3'", "T02_EJER = 2147483647, T02_PERNUM = '12'",
-                            "T02_EJER = 32768, T02_PERDAD = '4', T02_PERNUM = '12'", "T02_EJER = -2147483648"}) {
+                            "T02_EJER = 32768, T02_PERDAD = '4', T02_PERNUM = '12'", "T02_EJER = -2147483648",
+                            "T02_EJER = -1", "T02_EJER = 0", "T02_EJER = 2002", "T02_EJER = 32767",
+                            "T02_PERNUM = '05'"}) {
     SCOPED_TRACE(danos);
     bases.ejecutar({"delete from T02_DECLARACIONES"});
     cabecera("560", 2010, "2", "03", 1);

@@ -138,7 +138,7 @@ class Produccion : public BaseModelos {
   struct Cabecera {
     Long codigo, declarante, ejercicio;
     const char* periodicidad;
-    int periodo;
+    int periodo;  // a quarter by its number, stored as its last month
     Long tipologia;
   };
   void cabecera(const Cabecera& c) {
@@ -149,7 +149,7 @@ class Produccion : public BaseModelos {
                     .arg(c.declarante)
                     .arg(c.ejercicio)
                     .arg(QLatin1String(c.periodicidad))
-                    .arg(c.periodo, 2, 10, QChar(u'0'))
+                    .arg(QLatin1String(c.periodicidad) == u"2" ? c.periodo * 3 : c.periodo, 2, 10, QChar(u'0'))
                     .arg(c.tipologia));
   }
   Variant existencias(const QString& clase, Long ejercicio, const char* periodicidad, Long codigo, Long declarante) {
@@ -530,7 +530,9 @@ TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
       EXPECT_FALSE(d->celda.isEmpty()) << c.que;
       EXPECT_EQ(d->ejercicio, d->campo == "T02_EJER" ? std::nullopt : std::optional<Long>(2010)) << c.que;
       EXPECT_EQ(d->periodicidad, d->campo == "T02_PERDAD" ? std::nullopt : std::optional<Long>(2)) << c.que;
-      EXPECT_EQ(d->periodo, d->campo == "T02_PERNUM" ? std::nullopt : std::optional<Long>(1)) << c.que;
+      // A period is read by its periodicity.
+      const bool sinPeriodo = d->campo == "T02_PERNUM" || d->campo == "T02_PERDAD";
+      EXPECT_EQ(d->periodo, sinPeriodo ? std::nullopt : std::optional<Long>(3)) << c.que;
       continue;
     }
     const Variant r = existencias("cZunoTipologia8", 2010, "2", 100, 5);
@@ -557,6 +559,33 @@ TEST_F(Produccion, ADamagedEarlierHeaderFailsTheCarryOverNamingItsReturn) {
   EXPECT_TRUE(e.description().contains("declaración 100 ")) << e.description().toStdString();
 }
 
+// A period its periodicity cannot hold is damaged: the carry-over names that
+// return, never takes it.
+TEST_F(Produccion, APeriodItsPeriodicityCannotHoldIsNeverCarried) {
+  struct Caso {
+    const char* asignacion;  // on header 95
+    const char* campo;
+  };
+  const Caso casos[] = {
+      {"T02_PERNUM = '05'", "T02_PERNUM"},
+      {"T02_PERNUM = '07'", "T02_PERNUM"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.asignacion);
+    soloLaDe100();
+    for (const Cabecera& a : {Cabecera{90, 5, 2009, "2", 4, 8}, Cabecera{95, 5, 2010, "2", 1, 8}}) anterior553(a, true);
+    auto db = dao::Database::abrir(mod);
+    db->execute(QStringLiteral("update T02_DECLARACIONES set %1 where T02_SECDEC = 95").arg(QLatin1String(c.asignacion)));
+    db->close();
+    const Error e = errorDe([&] { existencias("cZunoTipologia8", 2010, "2", 100, 5); });
+    EXPECT_EQ(e.number(), 3421);
+    EXPECT_TRUE(e.description().contains("declaración 95 ")) << e.description().toStdString();
+    const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->campo, c.campo);
+  }
+}
+
 // The latest earlier return without a stored row (created and left without
 // saving) hands over nothing and is named, with no stocks stored; the
 // return before it never stands in for it. A header without a row whose
@@ -575,7 +604,7 @@ TEST_F(Produccion, TheLatestEarlierReturnWithoutAStoredRowFailsTheCarryOverNamin
   EXPECT_EQ(d->modelo, "553");
   EXPECT_EQ(d->ejercicio, 2010);
   EXPECT_EQ(d->periodicidad, 2);
-  EXPECT_EQ(d->periodo, 1);
+  EXPECT_EQ(d->periodo, 3);
   EXPECT_TRUE(d->campo.isEmpty());
 
   auto db = dao::Database::abrir(mod);
