@@ -10,13 +10,14 @@ QString texto(const cZunoAutoliquidacion& r, const QString& campo) {
   return r.leerCampo(campo.toLatin1().constData()).toString();
 }
 
-// Two tax lines with one epigraph, both with a quota or both without one.
+// Two tax lines with one epigraph (letter case and blanks count), both with
+// a quota or both without one.
 bool EpigrafesRepetidos(const cZunoAutoliquidacion& r) {
   const auto lineas = r.lineas();
   for (std::size_t i = 0; i < lineas.size(); ++i)
     for (std::size_t j = i + 1; j < lineas.size(); ++j) {
-      const QString a = r.epigrafe(lineas[i]).trimmed();
-      if (!a.isEmpty() && a == r.epigrafe(lineas[j]).trimmed() &&
+      const QString a = r.epigrafe(lineas[i]);
+      if (!a.trimmed().isEmpty() && a == r.epigrafe(lineas[j]) &&
           (r.cuota(lineas[i]) != 0) == (r.cuota(lineas[j]) != 0))
         return true;
     }
