@@ -187,6 +187,25 @@ TEST_F(Ventana582, AQuotaTypedNearTheComputedOneOnAnUnchangedReturnIsSaved) {
   boton(w, u"picCancelar");
 }
 
+// The epigraph list opens on the line's own code; on an empty line, on its first row.
+TEST_F(Ventana582, TheEpigraphListOpensOnTheLinesOwnCode) {
+  VentanaAutoliquidacion* w = abrir(cabecera582());
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(epigrafe(w, 1, "1.3"));
+  auto* lista = control<QTreeWidget>(w, QStringLiteral("lsvEpigrafes"));
+  const auto abierta = [&](int n) {
+    pulsar(control(w, QStringLiteral("picEpi%1").arg(n)));
+    EXPECT_TRUE(lista->isVisible());
+    const QString actual = lista->currentItem() ? lista->currentItem()->text(0) : QString();
+    QTest::keyClick(lista, Qt::Key_Escape);
+    return actual;
+  };
+  EXPECT_EQ(abierta(1), "1.3");
+  EXPECT_EQ(abierta(2), lista->topLevelItem(0)->text(0));
+  EXPECT_NE(lista->topLevelItem(0)->text(0), "1.3");
+  EXPECT_EQ(linea(w, "txtEpigrafe582_", 1), "1.3");
+}
+
 // To pay, the account is not checked; Delete in an epigraph box empties its line.
 TEST_F(Ventana582, AReturnToPaySavesWithoutAnAccountCheckAndDeleteEmptiesALine) {
   const Long secdec = cabecera582();
