@@ -25,7 +25,8 @@ namespace {
 
 bool esNumerica(const QWidget* w) { return w->objectName().left(3).toUpper() == u"CNU"; }
 
-bool esDigito(int tecla) { return tecla >= Qt::Key_1 && tecla <= Qt::Key_9; }
+// A digit key that marks a base: 1 to 9, and 0 when the design counts it.
+bool esDigito(int tecla, bool conCero) { return tecla >= (conCero ? Qt::Key_0 : Qt::Key_1) && tecla <= Qt::Key_9; }
 
 // The message of a typed quota too far from the computed one.
 constexpr int IdMensajeMargen = 450;
@@ -444,7 +445,7 @@ bool VentanaAutoliquidacion::eventFilter(QObject* objeto, QEvent* evento) {
         manejar((QByteArray(celda.caja) + "_KeyUp").constData(), [&] { Suprimir(celda); });
         return true;
       }
-  if (evento->type() == QEvent::KeyPress && esDigito(static_cast<QKeyEvent*>(evento)->key()) &&
+  if (evento->type() == QEvent::KeyPress && esDigito(static_cast<QKeyEvent*>(evento)->key(), diseno_.ceroMarca) &&
       !marcadas_.contains(tag(objeto)))
     marcadas_ << tag(objeto);
   return VentanaZuno::eventFilter(objeto, evento);

@@ -77,6 +77,8 @@ struct DisenoAutoliquidacion {
   std::span<const char* const> anuladasConCuota = {};
   // The bases in which a typed digit does not force their line's recomputation.
   std::span<const char* const> basesSinMarca = {};
+  // A zero typed in a base forces its line's recomputation too.
+  bool ceroMarca = false;
   // The window shows the record again each time it is activated.
   bool presentarAlActivar = false;
 };

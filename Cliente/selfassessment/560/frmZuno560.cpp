@@ -18,4 +18,5 @@ const DisenoAutoliquidacion frmZuno560{
     .registro = []() -> cZunoAutoliquidacion& { return g560(); },
     .condicionadas = &liquidacion560::ConCuotaA,
     .anuladasConCuota = liquidacion560::CantidadesB,
+    .ceroMarca = true,
     .presentarAlActivar = true};

@@ -19,4 +19,5 @@ const DisenoAutoliquidacion frmZuno560_New2009{
     .registro = []() -> cZunoAutoliquidacion& { return g560(); },
     .condicionadas = &liquidacion560::ConCuotaA,
     .anuladasConCuota = liquidacion560::CantidadesB,
+    .ceroMarca = true,
     .presentarAlActivar = true};

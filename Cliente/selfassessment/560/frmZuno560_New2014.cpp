@@ -94,4 +94,5 @@ const DisenoAutoliquidacion frmZuno560_New2014{
     .condicionadas = &conBaseA,
     .anuladasConCuota = liquidacion560::CantidadesB,
     .basesSinMarca = sinMarca,
+    .ceroMarca = true,
     .presentarAlActivar = true};

@@ -186,4 +186,47 @@ TEST(Registro582, OnlyARefundChecksItsAccountAndANewReturnSavedTwiceIsOneRow) {
   EXPECT_EQ(errores, (QStringList{"31", "31"}));
 }
 
+// A line with an epigraph needs a base: one error 36 however many lines
+// lack it, after the refused account's 31; blanks are no epigraph, and a
+// negative base passes.
+TEST(Registro582, AnEpigraphWithABaseOfZeroIsOneErrorAfterTheAccounts) {
+  Bases582 bases;
+  CZuno582& r = g582();
+  AbrirRegistro(r, bases.cabecera582(), 2013, primerTrimestre());
+  struct Linea {
+    int n;
+    const char* epigrafe;
+    double base;  // hundredths
+  };
+  struct Caso {
+    std::vector<Linea> lineas;
+    double cuoInt;
+    QStringList errores;
+  };
+  const Caso casos[] = {
+      {{{2, "1.1", 0}, {5, "1.3", 0}}, 100, {"36"}},
+      {{{3, "1.1", 0}}, -100, {"31", "36"}},
+      {{{1, "   ", 0}}, 100, {}},
+      {{{1, "1.1", -500}}, 100, {}},
+      {{{1, "1.1", 100000}}, 100, {}},
+  };
+  for (const Caso& c : casos) {
+    Leer(r, "InicializarDatos");
+    for (const Linea& l : c.lineas) {
+      Asignar(r, QStringLiteral("Epigrafe%1").arg(l.n), QString::fromLatin1(l.epigrafe));
+      Asignar(r, QStringLiteral("BasImp%1").arg(l.n), l.base);
+    }
+    Asignar(r, "CuoInt", c.cuoInt);
+    Asignar(r, "cuenta", QString::fromLatin1(CuentaMala));
+    QStringList errores;
+    const SiSeAbre<frmZunoListaErrores> lista([&](frmZunoListaErrores* l) {
+      for (int i = 0; i <= l->vBufferErrores.array().ubound(2); ++i)
+        errores << QString::number(l->vBufferErrores.array()(1, i).toInteger());
+      l->accept();
+    });
+    EXPECT_EQ(Leer(r, "ValidarDatos") == Variant(true), c.errores.isEmpty()) << c.errores.join(u' ').toStdString();
+    EXPECT_EQ(errores, c.errores);
+  }
+}
+
 }  // namespace

@@ -283,6 +283,43 @@ TEST_F(Ventana560, In2014DigitsTypedInTheLineThreeBaseForceNoRecomputation) {
   EXPECT_EQ(texto(w, "cnuCuota560_1"), "60,00");
 }
 
+// Before 2015 a zero typed in a base marks its line too: a base whose last
+// zero is typed again, the amount unchanged, is recomputed at the rate the
+// record holds now (6 % on line 0, 1,00 per MWh on line 1).
+TEST_F(Ventana560, EachLayoutBefore2015RecomputesABaseInWhichOnlyAZeroWasTyped) {
+  const auto reteclearCero = [](VentanaAutoliquidacion* w, const char* caja) {
+    auto* c = control<QLineEdit>(w, QString::fromLatin1(caja));
+    pulsar(c);
+    QTest::keyClick(c, Qt::Key_End);
+    QTest::keyClick(c, Qt::Key_Backspace);
+    QTest::keyClick(c, '0');
+    QTest::keyClick(c, Qt::Key_Tab);
+  };
+  for (const Diseno& d : disenos) {
+    SCOPED_TRACE(d.ejercicio);
+    VentanaAutoliquidacion* w = abrir(bases.cabecera("560", d.ejercicio, "2", d.trimestre));
+    ASSERT_TRUE(w);
+    teclear(w, "cnuBL560_1", "1000");
+    teclear(w, "cnuBL560_2", "100");
+    g560().asignarCampo("Tipo", 600000.0);
+    g560().asignarCampo("Tipo1", 100.0);
+    reteclearCero(w, "cnuBL560_1");
+    EXPECT_EQ(texto(w, "cnuBL560_1"), "1.000,00");
+    EXPECT_EQ(texto(w, "cnuCuota560_1"), "60,00");
+    reteclearCero(w, "cnuBL560_2");
+    EXPECT_EQ(texto(w, "lblCuota560_2"), "100,00");
+    if (d.linea3) {  // the line-3 base is marked by no digit
+      teclear(w, "cnuBL560_1_3", "1000");
+      g560().asignarCampo("Tipo3", 700000.0);
+      reteclearCero(w, "cnuBL560_1_3");
+      EXPECT_EQ(texto(w, "cnuCuota560_1_3"), "51,13");
+    }
+    g560().setModificado(false);
+    boton(w, u"picCancelar");
+    ASSERT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+  }
+}
+
 // A stored return whose rates are no longer those in force shows its quotas
 // recomputed with the rates in force, and counts as modified.
 TEST_F(Ventana560, AStoredReturnOpensWithItsQuotasAtTheRatesInForce) {

@@ -160,6 +160,52 @@ TEST_F(Ventana582, APickedAndTypedRefundSavesWithAGoodAccountOnlyAndOpensAgainAs
   EXPECT_EQ(texto(w, "lblImpDev582"), "25,00");
 }
 
+// A quota typed near the computed one on a return opened unchanged makes it
+// modified: saved, it is stored and opens again as typed.
+TEST_F(Ventana582, AQuotaTypedNearTheComputedOneOnAnUnchangedReturnIsSaved) {
+  const Long secdec = cabecera582();
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(epigrafe(w, 1, "1.1"));
+  ASSERT_TRUE(administracion(w, 1, "20 - Diputación Foral de Lorvena"));
+  teclear(w, "cnuBL582_1", "1000");
+  boton(w, u"picGuardar");
+  ASSERT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+
+  w = abrir(secdec);
+  ASSERT_TRUE(w);
+  ASSERT_FALSE(g582().Modificado());
+  teclear(w, "cnuCuota582_1", "25");
+  EXPECT_TRUE(g582().Modificado());
+  boton(w, u"picGuardar");
+  ASSERT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+  EXPECT_EQ(columna(QStringLiteral("T18_CUOTA1"), secdec).toString(), "2500");
+  EXPECT_EQ(columna(QStringLiteral("T18_CUOINT"), secdec).toString(), "2500");
+  w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(linea(w, "cnuCuota582_", 1), "25,00");
+  boton(w, u"picCancelar");
+}
+
+// The epigraph list opens on the line's own code; on an empty line, on its first row.
+TEST_F(Ventana582, TheEpigraphListOpensOnTheLinesOwnCode) {
+  VentanaAutoliquidacion* w = abrir(cabecera582());
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(epigrafe(w, 1, "1.3"));
+  auto* lista = control<QTreeWidget>(w, QStringLiteral("lsvEpigrafes"));
+  const auto abierta = [&](int n) {
+    pulsar(control(w, QStringLiteral("picEpi%1").arg(n)));
+    EXPECT_TRUE(lista->isVisible());
+    const QString actual = lista->currentItem() ? lista->currentItem()->text(0) : QString();
+    QTest::keyClick(lista, Qt::Key_Escape);
+    return actual;
+  };
+  EXPECT_EQ(abierta(1), "1.3");
+  EXPECT_EQ(abierta(2), lista->topLevelItem(0)->text(0));
+  EXPECT_NE(lista->topLevelItem(0)->text(0), "1.3");
+  EXPECT_EQ(linea(w, "txtEpigrafe582_", 1), "1.3");
+}
+
 // To pay, the account is not checked; Delete in an epigraph box empties its line.
 TEST_F(Ventana582, AReturnToPaySavesWithoutAnAccountCheckAndDeleteEmptiesALine) {
   const Long secdec = cabecera582();
