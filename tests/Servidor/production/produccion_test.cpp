@@ -135,6 +135,13 @@ std::vector<Variant> cargadoDe(const Modelo& m, Long codigo, bool lleno) {
 
 class Produccion : public BaseModelos {
  protected:
+  // The read database holds the program's first and last fiscal years alone.
+  void SetUp() override {
+    BaseModelos::SetUp();
+    auto db = dao::Database::crear(lec);
+    db->execute("CREATE TABLE T00_GENERAL (T00_EJEPERMIN TEXT(6), T00_EJEPERMAX TEXT(6))");
+    db->execute("insert into T00_GENERAL values ('200301', '201812')");
+  }
   struct Cabecera {
     Long codigo, declarante, ejercicio;
     const char* periodicidad;
@@ -583,6 +590,35 @@ TEST_F(Produccion, APeriodItsPeriodicityCannotHoldIsNeverCarried) {
     const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->campo, c.campo);
+  }
+}
+
+// A fiscal year outside the program's first and last is damaged: the
+// carry-over names that return, never takes it.
+TEST_F(Produccion, AYearOutsideTheProgramsIsNeverCarried) {
+  for (const char* ejercicio : {"-1", "0", "2002", "2019", "32767"}) {
+    SCOPED_TRACE(ejercicio);
+    soloLaDe100();
+    for (const Cabecera& a : {Cabecera{90, 5, 2009, "2", 4, 8}, Cabecera{95, 5, 2010, "2", 1, 8}}) anterior553(a, true);
+    auto db = dao::Database::abrir(mod);
+    db->execute(QStringLiteral("update T02_DECLARACIONES set T02_EJER = %1 where T02_SECDEC = 95").arg(ejercicio));
+    db->close();
+    const Error e = errorDe([&] { existencias("cZunoTipologia8", 2010, "2", 100, 5); });
+    EXPECT_EQ(e.number(), 3421);
+    EXPECT_EQ(e.causa(), QStringLiteral("La declaración 95 está dañada: no se puede leer su campo T02_EJER (%1).").arg(ejercicio));
+    const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->modelo, "553");
+    EXPECT_EQ(d->campo, "T02_EJER");
+    EXPECT_EQ(d->ejercicio, std::nullopt);
+  }
+  // The program's own first and last years are carried.
+  for (Long ejercicio : {2003, 2018}) {
+    soloLaDe100();
+    anterior553({95, 5, ejercicio, "2", 1, 8}, true);
+    const Variant r = existencias("cZunoTipologia8", 2018, "2", 100, 5);
+    ASSERT_TRUE(r.isArray()) << ejercicio;
+    EXPECT_EQ(r.array()(0, 1).toDouble(), 95) << ejercicio;
   }
 }
 
