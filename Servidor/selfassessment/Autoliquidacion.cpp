@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/CabeceraLeida.h"
 #include "core/ClavePeriodo.h"
 #include "core/Conexion.h"
 #include "core/cZunoT02.h"
@@ -187,7 +188,11 @@ QString FachadaAutoliquidacion::ubicacion(const char* miembro) const { return Ub
 Variant FachadaAutoliquidacion::CargarDeclaracion(Long lngSecDec) {
   return conUbicacion(ubicacion("CargarDeclaracion"), [&] {
     RegistroAutoliquidacion registro(modelo_, lngSecDec);
-    return EnBase(gMdbMod, [&] { return registro.CargarDeclaracion(); });
+    return EnBase(gMdbMod, [&] {
+      return cargarNombrando(
+          modeloDeTabla(modelo_.tabla).modelo, [&] { return cabeceraDe(lngSecDec, catalogo::EjerciciosGuardados); },
+          [&] { return registro.CargarDeclaracion(); });
+    });
   });
 }
 
