@@ -377,6 +377,30 @@ TEST_F(Ventana558, ADamagedEarlierReturnIsToldInTheUsersWords) {
   EXPECT_TRUE(detalles.contains("cZunoTipologia12.CargarDeclaracion")) << detalles.toStdString();
 }
 
+// A return stored twice is told as the list names it, by the carry-over
+// into the next return and when it is opened itself.
+TEST_F(Ventana558, AReturnStoredTwiceIsToldInTheUsersWords) {
+  const Long anterior = bases.cabecera("558", 2010, "2", "03");
+  bases.fila("T14_TIPOLOGIA12", anterior, {"CE_EPIG1='1b'", "CE_EXFIN1=500"});
+  bases.ejecutar({"insert into T14_TIPOLOGIA12 select * from T14_TIPOLOGIA12"});
+  const Long nueva = bases.cabecera("558", 2010, "2", "06");
+  const QString dos = QStringLiteral("La declaración 558, 2010, 1º Trimestre está dañada: está guardada más de una vez.");
+  Respuestas respuestas({1});
+  frmZunoProduccion* w = cerveza(nueva);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "cnuCE_EXINI1"), "");
+  ASSERT_EQ(respuestas.textos.size(), 1);
+  EXPECT_EQ(respuestas.textos[0], CadenaIdioma(485) + u'\n' + dos);
+  boton(w, "picCancelar");
+  QString causa;
+  AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* e) {
+    causa = e->formulario().control<QPlainTextEdit>(u"txtCausa")->toPlainText();
+    pulsar(e->formulario().control(u"cmdAceptar"));
+  });
+  EXPECT_FALSE(abrir(anterior));
+  EXPECT_EQ(causa, dos);
+}
+
 // Each row letter of the beer page stands beside the row it names, the
 // difference's in the difference band, in either era.
 TEST_F(Ventana558, EachRowLetterStandsBesideItsRow) {

@@ -135,13 +135,6 @@ std::vector<Variant> cargadoDe(const Modelo& m, Long codigo, bool lleno) {
 
 class Produccion : public BaseModelos {
  protected:
-  // The read database holds the program's first and last fiscal years alone.
-  void SetUp() override {
-    BaseModelos::SetUp();
-    auto db = dao::Database::crear(lec);
-    db->execute("CREATE TABLE T00_GENERAL (T00_EJEPERMIN TEXT(6), T00_EJEPERMAX TEXT(6))");
-    db->execute("insert into T00_GENERAL values ('200301', '201812')");
-  }
   struct Cabecera {
     Long codigo, declarante, ejercicio;
     const char* periodicidad;

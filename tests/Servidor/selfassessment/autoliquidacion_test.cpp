@@ -33,7 +33,7 @@ class Autoliquidacion : public BaseModelos {
   }
 
   void crearBaseLectura() {
-    auto db = dao::Database::crear(lec);
+    auto db = dao::Database::abrir(lec);
     dao::Transaccion transaccion(*db);
     db->execute("CREATE TABLE T04_TIPOS1 (T04_EJER LONG, T04_PER LONG, T04_TIPO DOUBLE, T04_TIPO1 DOUBLE, T04_TIPO2 DOUBLE)");
     db->execute("insert into T04_TIPOS1 values (2003, 1, 511269.632, 0, 0)");
