@@ -38,13 +38,13 @@ std::optional<CabeceraLeida> cabeceraDe(Long secdec, const catalogo::Ejercicios&
 // The return of `modelo` with the header `c`, as an error names it.
 catalogo::DeclaracionNombrada nombrada(const QString& modelo, const CabeceraLeida& c);
 
-// Loads rows of a return of `modelo`: an error that names a cell alone, or
-// the return's rows alone, names the return too, by the header `cabecera`
-// answers.
+// Runs `trabajo`, a load or save of a return of `modelo`: an error that
+// names a cell alone, or the return's rows alone, names the return too, by
+// the header `cabecera` answers.
 template <class C, class F>
-auto cargarNombrando(const QString& modelo, C&& cabecera, F&& carga) -> decltype(carga()) {
+auto nombrandoDeclaracion(const QString& modelo, C&& cabecera, F&& trabajo) -> decltype(trabajo()) {
   try {
-    return carga();
+    return trabajo();
   } catch (const plataforma::Error& e) {
     const std::optional<catalogo::DeclaracionNombrada> celda = catalogo::DeclaracionNombrada::de(e);
     if (!celda || !celda->modelo.isEmpty()) throw;

@@ -216,7 +216,7 @@ Variant FachadaProduccion::CargarDeclaracion(Long lngSecDec) {
   return conUbicacion(ubicacion("CargarDeclaracion"), [&] {
     const Definicion& d = definicionDe(modelo_);
     return EnBase(gMdbMod, [&] {
-      return cargarNombrando(d.tabla.modelo, [&] { return cabeceraDe(lngSecDec, catalogo::EjerciciosGuardados); }, [&] {
+      return nombrandoDeclaracion(d.tabla.modelo, [&] { return cabeceraDe(lngSecDec, catalogo::EjerciciosGuardados); }, [&] {
         return CargarFilaDeclaracion(d.tabla.tabla, d.cargarSql, lngSecDec, UnaFila, d.enteros);
       });
     });
@@ -233,7 +233,7 @@ Variant FachadaProduccion::CargarExisFinales(Long lngEjercicio, const QString& s
                               periodoDe(d, lngSecDec, programa)};
       const std::optional<CabeceraLeida> anterior = anteriorDe(d, busqueda, lngSecDec, programa);
       if (!anterior) return Variant::null();
-      return cargarNombrando(d.tabla.modelo, [&] { return anterior; }, [&] {
+      return nombrandoDeclaracion(d.tabla.modelo, [&] { return anterior; }, [&] {
         return CargarFilaDeclaracion(d.tabla.tabla, d.existenciasSql, *(*anterior)[Codigo], Tabla, d.enteros);
       });
     });
@@ -244,7 +244,10 @@ Variant FachadaProduccion::GuardarDeclaracion(const Variant& vBuffer, bool /*bln
   return conUbicacion(ubicacion("GuardarDeclaracion"), [&] {
     const Definicion& d = definicionDe(modelo_);
     const std::vector<Variant> valores = valoresDe(d, vBuffer);
-    EnTransaccion([&] { d.escritura.guardar(valores); });
+    const Long secdec = valores[0].toLong();
+    nombrandoDeclaracion(
+        d.tabla.modelo, [&] { return EnBase(gMdbMod, [&] { return cabeceraDe(secdec, catalogo::EjerciciosGuardados); }); },
+        [&] { EnTransaccion([&] { d.escritura.guardar(valores); }); });
     return Variant();
   });
 }

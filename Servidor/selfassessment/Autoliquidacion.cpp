@@ -189,7 +189,7 @@ Variant FachadaAutoliquidacion::CargarDeclaracion(Long lngSecDec) {
   return conUbicacion(ubicacion("CargarDeclaracion"), [&] {
     RegistroAutoliquidacion registro(modelo_, lngSecDec);
     return EnBase(gMdbMod, [&] {
-      return cargarNombrando(
+      return nombrandoDeclaracion(
           modeloDeTabla(modelo_.tabla).modelo, [&] { return cabeceraDe(lngSecDec, catalogo::EjerciciosGuardados); },
           [&] { return registro.CargarDeclaracion(); });
     });
@@ -200,12 +200,17 @@ Variant FachadaAutoliquidacion::GuardarDeclaracion(const Variant& vBuffer, bool 
   return conUbicacion(ubicacion("GuardarDeclaracion"), [&] {
     RegistroAutoliquidacion registro(modelo_, 0);
     registro.asignar(vBuffer);
-    EnTransaccion([&] {
-      registro.guardar();
-      cZunoT02 cabecera;
-      cabecera.setDatT02_IMPFIN(registro.resultado());
-      cabecera.setDatT02_SECDEC(registro.secdec());
-      cabecera.GuardarDeclaracion();  // a model row is never stored without its header
+    const auto cabeceraGuardada = [&] {
+      return EnBase(gMdbMod, [&] { return cabeceraDe(registro.secdec(), catalogo::EjerciciosGuardados); });
+    };
+    nombrandoDeclaracion(modeloDeTabla(modelo_.tabla).modelo, cabeceraGuardada, [&] {
+      EnTransaccion([&] {
+        registro.guardar();
+        cZunoT02 cabecera;
+        cabecera.setDatT02_IMPFIN(registro.resultado());
+        cabecera.setDatT02_SECDEC(registro.secdec());
+        cabecera.GuardarDeclaracion();  // a model row is never stored without its header
+      });
     });
     return Variant();
   });

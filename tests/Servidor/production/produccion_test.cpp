@@ -5,6 +5,7 @@
 #include <set>
 
 #include "BaseModelos.h"
+#include "CatalogoModelos.h"
 #include "DeclaracionNombrada.h"
 
 using plataforma::Error;
@@ -670,6 +671,13 @@ TEST_F(Produccion, AReturnWithTwoModelRowsIsDamagedAndASaveChangesNeitherRow) {
       EXPECT_EQ(e.number(), 3022) << m.fachada;
       EXPECT_TRUE(e.description().contains(QLatin1String(m.tabla), Qt::CaseInsensitive)) << e.description().toStdString();
       EXPECT_TRUE(e.description().contains("declaración 90 ")) << e.description().toStdString();
+      // Named as the list names it: its model, year and period.
+      const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
+      ASSERT_TRUE(d) << m.fachada;
+      EXPECT_EQ(catalogo::DeTipologia(m.tipologia)->modelo, d->modelo) << m.fachada;
+      EXPECT_EQ(d->ejercicio, 2010) << m.fachada;
+      EXPECT_EQ(d->periodo, 11) << m.fachada;
+      EXPECT_TRUE(d->campo.isEmpty()) << m.fachada;
     }
     EXPECT_EQ(filas(m, 90), 2) << m.fachada;
     EXPECT_EQ(contenido(), antes) << m.fachada;
