@@ -7,46 +7,22 @@
 #include "production/DisenoPagina.h"
 #include "production/ModelosProduccion.h"
 #include "servicios/Cadenas.h"
+#include "ventanas/RotuloControl.h"
 
 namespace {
-
-// A caption as a sentence names it: without its access letter, its closing
-// point or colon, and in small letters when it shows in capitals.
-QString enFrase(const QString& rotulo) {
-  QString t = SinMnemonico(rotulo).simplified();
-  while (t.endsWith(u'.') || t.endsWith(u':')) t.chop(1);
-  if (t == t.toUpper()) t = t.left(1) + t.mid(1).toLower();
-  return t;
-}
 
 // The caption a label of the page shows, in sentence form; empty for a label
 // whose text the page computes or that only marks a group.
 QString rotuloDe(const DisenoPagina& pagina, const Control& etiqueta) {
   for (const RotuloCompuesto& r : pagina.compuestos)
     if (qstrcmp(r.etiqueta, etiqueta.nombre) == 0)
-      return enFrase(CadenaIdioma(r.primera)) + QLatin1String(r.separador) + enFrase(CadenaIdioma(r.segunda));
-  return etiqueta.texto.id ? enFrase(CadenaIdioma(etiqueta.texto.id)) : QString();
+      return EnFrase(CadenaIdioma(r.primera)) + QLatin1String(r.separador) + EnFrase(CadenaIdioma(r.segunda));
+  return etiqueta.texto.id ? EnFrase(CadenaIdioma(etiqueta.texto.id)) : QString();
 }
 
-int solape(const Control& a, const Control& b) {
-  return std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
-}
-
-// The caption of the row of `caja`: the captioned label left of it that
-// shares the most of its height.
+// The caption of the row of `caja`.
 QString rotuloDeFila(const DisenoPagina& pagina, const Control& caja) {
-  const Control* fila = nullptr;
-  QString rotulo;
-  for (const Control& c : pagina.diseno) {
-    if (c.tipo != tipo::Etiqueta || c.contenedor != caja.contenedor || c.left >= caja.left || solape(c, caja) <= 0)
-      continue;
-    if (fila && solape(c, caja) <= solape(*fila, caja)) continue;
-    const QString r = rotuloDe(pagina, c);
-    if (r.isEmpty()) continue;
-    fila = &c;
-    rotulo = r;
-  }
-  return rotulo;
+  return RotuloDeFila(pagina.diseno, caja, [&](const Control& c) { return rotuloDe(pagina, c); });
 }
 
 // The place of `caja` among the boxes of its row, from 1; 0 when it stands alone.
@@ -91,7 +67,7 @@ QString nombreDePagina(plataforma::Long tipologia, const DisenoPagina& pagina) {
     for (const BotonPagina& b : d->paginas) {
       if ((b.pagina == BotonPagina::EstaPagina ? suya : std::optional<int>(b.pagina)) != numero) continue;
       for (const Control& c : d->diseno)
-        if (qstrcmp(c.nombre, b.boton) == 0 && c.texto.id) return enFrase(CadenaIdioma(c.texto.id));
+        if (qstrcmp(c.nombre, b.boton) == 0 && c.texto.id) return EnFrase(CadenaIdioma(c.texto.id));
     }
   }
   return {};

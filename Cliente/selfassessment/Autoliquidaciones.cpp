@@ -26,6 +26,7 @@
 #include "selfassessment/581/frmZuno581.h"
 #include "selfassessment/582/CZuno582.h"
 #include "selfassessment/582/frmZuno582.h"
+#include "selfassessment/RotuloCampo.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ template <class T, T& (*G)(), const DisenoAutoliquidacion& V>
 void registrar() {
   constexpr auto registro = []() -> com::Objeto& { return G(); };
   T::RegistrarEnlaces(registro);
+  RegistrarDisenoAutoliquidacion(V);
   RegistrarVentanaModelo({QString::fromLatin1(V.nombre), T::Tipologia, registro, cabeceraDe<T>(),
                           [](com::Objeto&) { VentanaAutoliquidacion::Abrir(V); }});
 }

@@ -1,6 +1,8 @@
 #include "selfassessment/cZunoAutoliquidacion.h"
 
 #include "CatalogoModelos.h"
+#include "DeclaracionNombrada.h"
+#include "selfassessment/RotuloCampo.h"
 #include "servicios/Periodos.h"
 #include "variant/VariantArray.h"
 #include "ventanas/frmZunoListaErrores.h"
@@ -37,7 +39,20 @@ void cZunoAutoliquidacion::InicializarDatos() {
 }
 
 Variant cZunoAutoliquidacion::FilaGuardada() const {
-  return fachada(BaseDatos::Modificacion).llamar(QStringLiteral("CargarDeclaracion"), {secdec_});
+  try {
+    return fachada(BaseDatos::Modificacion).llamar(QStringLiteral("CargarDeclaracion"), {secdec_});
+  } catch (const plataforma::Error& e) {
+    std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
+    if (!d || d->modelo.isEmpty() || !d->posicion) throw;
+    const std::span<const com::Campo> campos = datos_.campos();
+    const auto campo = std::find_if(campos.begin(), campos.end(), [&](const com::Campo& c) { return c.cargar == *d->posicion; });
+    const QString rotulo = campo == campos.end() || !campo->tag
+                               ? QString()
+                               : RotuloCampo(tipologia(), ejercicio_, d->periodo.value_or(0), QLatin1String(campo->tag));
+    if (rotulo.isEmpty()) throw;
+    d->campo = rotulo;
+    throw d->en(e);
+  }
 }
 
 void cZunoAutoliquidacion::CargarDeclaracion() {

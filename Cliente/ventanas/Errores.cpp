@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "DeclaracionNombrada.h"
+#include "dao/ErrorDao.h"
 #include "servicios/Cadenas.h"
 #include "servicios/CarpetaPropia.h"
 #include "servicios/Periodos.h"
@@ -93,7 +94,8 @@ QString CausaError(const plataforma::Error& e) {
     nombre << DameStringPeriodo(plataforma::Integer(*d->periodo), plataforma::Integer(*d->periodicidad));
   nombre.removeAll(QString());
   const QString declaracion = nombre.join(QStringLiteral(", "));
-  return d->campo.isEmpty() ? CadenaIdioma(489).arg(declaracion) : CadenaIdioma(488).arg(declaracion, d->campo, d->celda);
+  if (!d->campo.isEmpty()) return CadenaIdioma(488).arg(declaracion, d->campo, d->celda);
+  return CadenaIdioma(e.number() == dao::errores::ValoresDuplicados ? 800 : 489).arg(declaracion);
 }
 
 void ShowError(const QString& formulario, const QString& Evento, const QString& DescError) {

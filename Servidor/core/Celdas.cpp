@@ -25,7 +25,7 @@ namespace {
 
 // The error names the cell, for a caller that knows its return to name that too.
 plataforma::Error celdaDanada(const dao::Recordset& filas, int columna, const QString& falta) {
-  const catalogo::DeclaracionNombrada celda{{}, {}, {}, {}, filas.fieldName(columna), TextoDeCelda(filas.field(columna))};
+  const catalogo::DeclaracionNombrada celda{{}, {}, {}, {}, filas.fieldName(columna), TextoDeCelda(filas.field(columna)), columna};
   return celda.en(dao::errorDao(dao::errores::ErrorDeConversion,
                                 QStringLiteral("El campo %1 %2: %3").arg(celda.campo, falta, celda.celda)));
 }

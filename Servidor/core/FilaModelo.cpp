@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "DeclaracionNombrada.h"
 #include "core/Conexion.h"
 #include "dao/ErrorDao.h"
 #include "dao/Esquema.h"
@@ -12,9 +13,9 @@ QString marcas(int cuantas) { return QStringList(cuantas, QStringLiteral("?")).j
 }  // namespace
 
 plataforma::Error DeclaracionDanada(const QString& tabla, Long secdec, long long filas) {
-  return dao::errorDao(dao::errores::ValoresDuplicados,
-                       QStringLiteral("La declaración %1 está dañada: la tabla %2 tiene %3 filas suyas.")
-                           .arg(QString::number(secdec), tabla, QString::number(filas)));
+  return catalogo::DeclaracionNombrada{}.en(
+      dao::errorDao(dao::errores::ValoresDuplicados, QStringLiteral("La declaración %1 está dañada: la tabla %2 tiene %3 filas suyas.")
+                                                         .arg(QString::number(secdec), tabla, QString::number(filas))));
 }
 
 Variant CargarFilaDeclaracion(const QString& tabla, const QString& sql, Long secdec, Long modo,

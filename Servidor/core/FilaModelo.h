@@ -38,7 +38,9 @@ const D& UnaVezPorModelo(const M& modelo, F construir) {
 }
 
 // A return that has `filas` rows of its code in its model table `tabla`
-// (the tables have no unique key on the code): a damaged return (3022).
+// (the tables have no unique key on the code): a damaged return (3022),
+// named by its rows alone (catalogo::DeclaracionNombrada) for the caller
+// that reads its header to name it.
 plataforma::Error DeclaracionDanada(const QString& tabla, Long secdec, long long filas);
 
 // The return's row of the model table `tabla` through `sql`, which takes its

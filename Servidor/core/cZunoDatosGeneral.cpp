@@ -4,7 +4,10 @@
 #include "core/Conexion.h"
 #include "core/cZunoT00.h"
 
+#include <QScopeGuard>
 #include <QStringList>
+
+#include "dao/ErrorDao.h"
 
 namespace {
 
@@ -83,6 +86,17 @@ void cZunoDatosGeneral::CargarDatosGenerales(Variant& vBufferResultado) {
     rs->close();
   });
   vBufferResultado = datos;
+}
+
+catalogo::Ejercicios EjerciciosDelPrograma() {
+  return EnBase(gMdbLec, [] {
+    auto rs = gConexion().consultarPreparada(QStringLiteral("Select T00_EJEPERMIN,T00_EJEPERMAX from T00_GENERAL"));
+    const auto cierre = qScopeGuard([&] { rs->close(); });
+    if (rs->eof())
+      throw dao::errorDao(dao::errores::NoHayRegistroActivo, QStringLiteral("La tabla T00_GENERAL no tiene fila."));
+    const auto ejercicio = [&](int columna) { return Variant(rs->field(columna).toString().left(4)).toLong(); };
+    return catalogo::Ejercicios{ejercicio(0), ejercicio(1)};
+  });
 }
 
 Variant cZunoDatosGeneral::CargarTipImp(plataforma::Integer intEjercicio, plataforma::Integer intPeriodo) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogoModelos.h"
 #include "core/ArraysRecordset.h"
 #include "core/RutasBD.h"
 
@@ -24,3 +25,7 @@ class cZunoDatosGeneral : public com::Clase<cZunoDatosGeneral>, public RutasBD {
   Variant CargarListasProd(const QString& strModelo, const Variant& vTipos);
   Variant RellenarBancos();
 };
+
+// The program's first and last fiscal years, the bounds that the read
+// database's T00_GENERAL gives; opens and closes the read database.
+catalogo::Ejercicios EjerciciosDelPrograma();

@@ -6,7 +6,9 @@
 
 #include "CatalogoModelos.h"
 #include "DeclaracionNombrada.h"
+#include "core/CabeceraLeida.h"
 #include "core/Conexion.h"
+#include "core/cZunoDatosGeneral.h"
 #include "dao/ErrorDao.h"
 
 using plataforma::conUbicacion;
@@ -51,15 +53,6 @@ int posicionDe(const QStringList& nombres, const QString& nombre) {
   const auto posicion = nombres.indexOf(nombre);
   if (posicion < 0) throw plataforma::Error::runtime(plataforma::errores::SubindiceFueraDeIntervalo, nombre);
   return static_cast<int>(posicion);
-}
-
-// The header fields by which the carry-over finds the previous return.
-const QStringList CamposCabecera{"T02_SECDEC", "T02_CSDE", "T02_TIPOL", "T02_PERDAD", "T02_EJER", "T02_PERNUM"};
-enum CampoCabecera { Codigo, Declarante, Tipologia, Periodicidad, Ejercicio, Periodo };
-
-QString camposCabecera() {
-  const QString cabecera = QStringLiteral("T02_Declaraciones.");
-  return cabecera + CamposCabecera.join(u',' + cabecera);
 }
 
 // A model's columns, statements and save-buffer layout, made once from its declaration.
@@ -141,63 +134,14 @@ std::vector<Variant> valoresDe(const Definicion& d, const Variant& buffer) {
   return valores;
 }
 
-// A header field as a whole number; none when it cannot be read: Null, or
-// a cell that the list of returns cannot read either (ComprobarCelda), or a
-// text that is no whole number.
-std::optional<Long> enteroDe(const dao::Recordset& filas, int campo) {
-  const Variant& v = filas.field(campo);
-  if (v.isNull() || !CeldaLegible(filas, campo)) return std::nullopt;
-  if (filas.numero(campo) != dao::Recordset::Numero::No) return v.toLong();
-  bool numero = false;
-  const int n = v.toString().trimmed().toInt(&numero);
-  return numero ? std::optional<Long>(n) : std::nullopt;
-}
-
-// The fields of CamposCabecera of a header, each none when it cannot be
-// read, and their cells as an error names them.
-struct CabeceraLeida {
-  std::array<std::optional<Long>, 6> valores;
-  std::array<QString, 6> celdas;
-  const std::optional<Long>& operator[](std::size_t k) const { return valores[k]; }
-};
-
-// A fiscal year outside `programa`, a periodicity that is none or a period
-// that its periodicity cannot hold cannot be read either.
-CabeceraLeida leerCabecera(const dao::Recordset& filas, const catalogo::Ejercicios& programa) {
-  CabeceraLeida c;
-  for (std::size_t k = 0; k < c.valores.size(); ++k) {
-    c.valores[k] = enteroDe(filas, static_cast<int>(k));
-    c.celdas[k] = TextoDeCelda(filas.field(static_cast<int>(k)));
-  }
-  auto& v = c.valores;
-  if (v[Ejercicio] && !catalogo::EsEjercicio(*v[Ejercicio], programa)) v[Ejercicio].reset();
-  if (v[Periodicidad] && !catalogo::EsPeriodicidad(*v[Periodicidad])) v[Periodicidad].reset();
-  if (v[Periodo] && !(v[Periodicidad] && catalogo::EsPeriodoDe(*v[Periodicidad], *v[Periodo]))) v[Periodo].reset();
-  return c;
-}
-
-// The return of the model with the header `c`, as an error names it.
-catalogo::DeclaracionNombrada nombrada(const Definicion& d, const CabeceraLeida& c) {
-  return {d.tabla.modelo, c[Ejercicio], c[Periodicidad], c[Periodo], {}, {}};
-}
-
 // A header field of a return that cannot be read: field `k`.
 plataforma::Error cabeceraDanada(const Definicion& d, const CabeceraLeida& c, std::size_t k) {
-  catalogo::DeclaracionNombrada declaracion = nombrada(d, c);
+  catalogo::DeclaracionNombrada declaracion = nombrada(d.tabla.modelo, c);
   declaracion.campo = CamposCabecera[static_cast<qsizetype>(k)];
   declaracion.celda = c.celdas[k];
   return declaracion.en(dao::errorDao(dao::errores::ErrorDeConversion,
                                       QStringLiteral("La declaración %1 está dañada: no se puede leer su campo %2 (%3).")
                                           .arg(c.celdas[Codigo], declaracion.campo, declaracion.celda)));
-}
-
-// The header of the return `secdec`, its year read within `programa`; none when it has none.
-std::optional<CabeceraLeida> cabeceraDe(Long secdec, const catalogo::Ejercicios& programa) {
-  const auto filas = gConexion().consultarPreparada(
-      QStringLiteral("Select %1 from T02_Declaraciones where T02_SECDEC = ?").arg(camposCabecera()), {secdec});
-  const auto cierre = qScopeGuard([&] { filas->close(); });
-  if (filas->eof()) return std::nullopt;
-  return leerCabecera(*filas, programa);
 }
 
 // The period of the return being opened; none when it has no header yet.
@@ -206,24 +150,6 @@ std::optional<Long> periodoDe(const Definicion& d, Long secdec, const catalogo::
   if (!c) return std::nullopt;
   if (!(*c)[Periodo]) throw cabeceraDanada(d, *c, Periodo);
   return (*c)[Periodo];
-}
-
-// Loads rows of a return: a cell that cannot be read is an error naming the
-// return, by the header `cabecera` answers, as well as the cell.
-template <class C, class F>
-Variant cargarNombrando(const Definicion& d, C&& cabecera, F&& carga) {
-  try {
-    return carga();
-  } catch (const plataforma::Error& e) {
-    const std::optional<catalogo::DeclaracionNombrada> celda = catalogo::DeclaracionNombrada::de(e);
-    if (!celda || !celda->modelo.isEmpty()) throw;
-    const std::optional<CabeceraLeida> c = cabecera();
-    if (!c) throw;
-    catalogo::DeclaracionNombrada declaracion = nombrada(d, *c);
-    declaracion.campo = celda->campo;
-    declaracion.celda = celda->celda;
-    throw declaracion.en(e);
-  }
 }
 
 // What the previous return must share with the one being opened, and where that one stands.
@@ -276,7 +202,7 @@ std::optional<CabeceraLeida> anteriorDe(const Definicion& d, const Busqueda& b, 
     sinFila = guardada ? std::nullopt : std::optional<CabeceraLeida>(c);
   }
   if (sinFila)
-    throw nombrada(d, *sinFila)
+    throw nombrada(d.tabla.modelo, *sinFila)
         .en(dao::errorDao(dao::errores::NoHayRegistroActivo,
                           QStringLiteral("La declaración %1 no tiene existencias guardadas.").arg(*(*sinFila)[Codigo])));
   return anterior;
@@ -290,7 +216,7 @@ Variant FachadaProduccion::CargarDeclaracion(Long lngSecDec) {
   return conUbicacion(ubicacion("CargarDeclaracion"), [&] {
     const Definicion& d = definicionDe(modelo_);
     return EnBase(gMdbMod, [&] {
-      return cargarNombrando(d, [&] { return cabeceraDe(lngSecDec, catalogo::EjerciciosGuardados); }, [&] {
+      return nombrandoDeclaracion(d.tabla.modelo, [&] { return cabeceraDe(lngSecDec, catalogo::EjerciciosGuardados); }, [&] {
         return CargarFilaDeclaracion(d.tabla.tabla, d.cargarSql, lngSecDec, UnaFila, d.enteros);
       });
     });
@@ -301,13 +227,13 @@ Variant FachadaProduccion::CargarExisFinales(Long lngEjercicio, const QString& s
                                              Long lngDeclarante) {
   return conUbicacion(ubicacion("CargarExisFinales"), [&] {
     const Definicion& d = definicionDe(modelo_);
-    const catalogo::Ejercicios& programa = catalogo::EjerciciosGuardados;
+    const catalogo::Ejercicios programa = EjerciciosDelPrograma();
     return EnBase(gMdbMod, [&] {
       const Busqueda busqueda{lngDeclarante, d.tabla.guardada, strPeriodicidad.trimmed().toInt(), lngEjercicio,
                               periodoDe(d, lngSecDec, programa)};
       const std::optional<CabeceraLeida> anterior = anteriorDe(d, busqueda, lngSecDec, programa);
       if (!anterior) return Variant::null();
-      return cargarNombrando(d, [&] { return anterior; }, [&] {
+      return nombrandoDeclaracion(d.tabla.modelo, [&] { return anterior; }, [&] {
         return CargarFilaDeclaracion(d.tabla.tabla, d.existenciasSql, *(*anterior)[Codigo], Tabla, d.enteros);
       });
     });
@@ -318,7 +244,10 @@ Variant FachadaProduccion::GuardarDeclaracion(const Variant& vBuffer, bool /*bln
   return conUbicacion(ubicacion("GuardarDeclaracion"), [&] {
     const Definicion& d = definicionDe(modelo_);
     const std::vector<Variant> valores = valoresDe(d, vBuffer);
-    EnTransaccion([&] { d.escritura.guardar(valores); });
+    const Long secdec = valores[0].toLong();
+    nombrandoDeclaracion(
+        d.tabla.modelo, [&] { return EnBase(gMdbMod, [&] { return cabeceraDe(secdec, catalogo::EjerciciosGuardados); }); },
+        [&] { EnTransaccion([&] { d.escritura.guardar(valores); }); });
     return Variant();
   });
 }

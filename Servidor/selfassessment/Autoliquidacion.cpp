@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/CabeceraLeida.h"
 #include "core/ClavePeriodo.h"
 #include "core/Conexion.h"
 #include "core/cZunoT02.h"
@@ -187,7 +188,11 @@ QString FachadaAutoliquidacion::ubicacion(const char* miembro) const { return Ub
 Variant FachadaAutoliquidacion::CargarDeclaracion(Long lngSecDec) {
   return conUbicacion(ubicacion("CargarDeclaracion"), [&] {
     RegistroAutoliquidacion registro(modelo_, lngSecDec);
-    return EnBase(gMdbMod, [&] { return registro.CargarDeclaracion(); });
+    return EnBase(gMdbMod, [&] {
+      return nombrandoDeclaracion(
+          modeloDeTabla(modelo_.tabla).modelo, [&] { return cabeceraDe(lngSecDec, catalogo::EjerciciosGuardados); },
+          [&] { return registro.CargarDeclaracion(); });
+    });
   });
 }
 
@@ -195,12 +200,17 @@ Variant FachadaAutoliquidacion::GuardarDeclaracion(const Variant& vBuffer, bool 
   return conUbicacion(ubicacion("GuardarDeclaracion"), [&] {
     RegistroAutoliquidacion registro(modelo_, 0);
     registro.asignar(vBuffer);
-    EnTransaccion([&] {
-      registro.guardar();
-      cZunoT02 cabecera;
-      cabecera.setDatT02_IMPFIN(registro.resultado());
-      cabecera.setDatT02_SECDEC(registro.secdec());
-      cabecera.GuardarDeclaracion();  // a model row is never stored without its header
+    const auto cabeceraGuardada = [&] {
+      return EnBase(gMdbMod, [&] { return cabeceraDe(registro.secdec(), catalogo::EjerciciosGuardados); });
+    };
+    nombrandoDeclaracion(modeloDeTabla(modelo_.tabla).modelo, cabeceraGuardada, [&] {
+      EnTransaccion([&] {
+        registro.guardar();
+        cZunoT02 cabecera;
+        cabecera.setDatT02_IMPFIN(registro.resultado());
+        cabecera.setDatT02_SECDEC(registro.secdec());
+        cabecera.GuardarDeclaracion();  // a model row is never stored without its header
+      });
     });
     return Variant();
   });

@@ -18,13 +18,13 @@ std::optional<Long> numero(const QString& t) {
 }  // namespace
 
 plataforma::Error DeclaracionNombrada::en(const plataforma::Error& e) const {
-  return e.conDatos({Marca, modelo, texto(ejercicio), texto(periodicidad), texto(periodo), campo, celda});
+  return e.conDatos({Marca, modelo, texto(ejercicio), texto(periodicidad), texto(periodo), campo, celda, texto(posicion)});
 }
 
 std::optional<DeclaracionNombrada> DeclaracionNombrada::de(const plataforma::Error& e) {
   const QStringList& d = e.datos();
-  if (d.size() != 7 || d[0] != Marca) return std::nullopt;
-  return DeclaracionNombrada{d[1], numero(d[2]), numero(d[3]), numero(d[4]), d[5], d[6]};
+  if (d.size() != 8 || d[0] != Marca) return std::nullopt;
+  return DeclaracionNombrada{d[1], numero(d[2]), numero(d[3]), numero(d[4]), d[5], d[6], numero(d[7])};
 }
 
 }  // namespace catalogo

@@ -23,6 +23,7 @@ struct DeclaracionNombrada {
   QString campo;  // the column that cannot be read (the program puts the field's caption in its place);
                   // empty: the return has no stored row
   QString celda;  // that column's cell as text
+  std::optional<Long> posicion = std::nullopt;  // that column's place in the row the library loads
 
   // The error naming it.
   plataforma::Error en(const plataforma::Error& e) const;

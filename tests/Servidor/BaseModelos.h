@@ -16,7 +16,8 @@
 
 // What the tests of the model facades share: arrays as slot-value tables,
 // their comparison, the error of a call, and a current modify database with
-// forty headers (codes 1 to 40, declarant 1) copied anew for each test.
+// forty headers (codes 1 to 40, declarant 1) copied anew for each test, and
+// a read database of the program's fiscal years.
 
 using Valores = std::map<int, plataforma::Variant>;
 
@@ -79,7 +80,13 @@ class BaseModelos : public ::testing::Test {
   }
   static void TearDownTestSuite() { delete plantilla_; }
 
-  void SetUp() override { ASSERT_TRUE(QFile::copy(plantilla_->filePath("ZunoMOD.mdb"), mod)); }
+  // A read database that holds the program's first and last fiscal years alone.
+  void SetUp() override {
+    ASSERT_TRUE(QFile::copy(plantilla_->filePath("ZunoMOD.mdb"), mod));
+    auto db = dao::Database::crear(lec);
+    db->execute("CREATE TABLE T00_GENERAL (T00_EJEPERMIN TEXT(6), T00_EJEPERMAX TEXT(6))");
+    db->execute("insert into T00_GENERAL values ('200301', '201812')");
+  }
 
   com::Referencia fachada(const QString& clase) {
     com::Referencia f = com::Biblioteca::crearObjeto("svrZuno." + clase);

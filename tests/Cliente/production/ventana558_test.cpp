@@ -320,6 +320,18 @@ TEST_F(Ventana558, ADamagedEarlierReturnIsToldInTheUsersWords) {
        "La declaración 558, 1º Trimestre está dañada: no se puede leer su campo ejercicio (x)."},
       {"update T02_DECLARACIONES set T02_EJER = 'x' where T02_EJER = 2010 and T02_PERNUM = '03'", 1000,
        "558, 1. hiruhilekoa aitorpena hondatuta dago: ezin da irakurri bere ekitaldia eremua (x)."},
+      // Years outside the program's first and last.
+      {"update T02_DECLARACIONES set T02_EJER = -1 where T02_EJER = 2010 and T02_PERNUM = '03'", 0,
+       "La declaración 558, 1º Trimestre está dañada: no se puede leer su campo ejercicio (-1)."},
+      {"update T02_DECLARACIONES set T02_EJER = 0 where T02_EJER = 2010 and T02_PERNUM = '03'", 0,
+       "La declaración 558, 1º Trimestre está dañada: no se puede leer su campo ejercicio (0)."},
+      {"update T02_DECLARACIONES set T02_EJER = 2002 where T02_EJER = 2010 and T02_PERNUM = '03'", 0,
+       "La declaración 558, 1º Trimestre está dañada: no se puede leer su campo ejercicio (2002)."},
+      {"update T02_DECLARACIONES set T02_EJER = 32767 where T02_EJER = 2010 and T02_PERNUM = '03'", 0,
+       "La declaración 558, 1º Trimestre está dañada: no se puede leer su campo ejercicio (32767)."},
+      // A quarter's period its periodicity cannot hold.
+      {"update T02_DECLARACIONES set T02_PERNUM = '05' where T02_EJER = 2010 and T02_PERNUM = '03'", 0,
+       "La declaración 558, 2010 está dañada: no se puede leer su campo periodo (05)."},
   };
   const QDir logs(CarpetaErrores());
   const auto nombresLogs = [&logs] { return logs.entryList({QStringLiteral("Error*.log")}, QDir::Files); };
@@ -327,7 +339,7 @@ TEST_F(Ventana558, ADamagedEarlierReturnIsToldInTheUsersWords) {
     SCOPED_TRACE(std::string(c.danada) + " / " + std::to_string(c.idioma));
     const QStringList antes = nombresLogs();
     bases.ejecutar({"update T14_TIPOLOGIA12 set T14_CE_EXFIN1 = 500",
-                    QStringLiteral("update T02_DECLARACIONES set T02_EJER = 2010 where T02_SECDEC = %1").arg(anterior),
+                    QStringLiteral("update T02_DECLARACIONES set T02_EJER = 2010, T02_PERNUM = '03' where T02_SECDEC = %1").arg(anterior),
                     QLatin1String(c.danada)});
     contexto().BaseIdioma = c.idioma;
     Respuestas respuestas({1});
@@ -349,7 +361,7 @@ TEST_F(Ventana558, ADamagedEarlierReturnIsToldInTheUsersWords) {
     boton(w, "picCancelar");
   }
   // The damaged return itself, opened: the report says the same, its details where.
-  bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_EJER = 2010 where T02_SECDEC = %1").arg(anterior),
+  bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_EJER = 2010, T02_PERNUM = '03' where T02_SECDEC = %1").arg(anterior),
                   "update T14_TIPOLOGIA12 set T14_CE_EXFIN1 = 'abc'"});
   contexto().BaseIdioma = 0;
   QString causa, detalles;
@@ -363,6 +375,30 @@ TEST_F(Ventana558, ADamagedEarlierReturnIsToldInTheUsersWords) {
                    "elaborada en hectolitros: Existencia final, 1ª columna (abc).");
   EXPECT_TRUE(detalles.contains("T14_CE_EXFIN1")) << detalles.toStdString();
   EXPECT_TRUE(detalles.contains("cZunoTipologia12.CargarDeclaracion")) << detalles.toStdString();
+}
+
+// A return stored twice is told as the list names it, by the carry-over
+// into the next return and when it is opened itself.
+TEST_F(Ventana558, AReturnStoredTwiceIsToldInTheUsersWords) {
+  const Long anterior = bases.cabecera("558", 2010, "2", "03");
+  bases.fila("T14_TIPOLOGIA12", anterior, {"CE_EPIG1='1b'", "CE_EXFIN1=500"});
+  bases.ejecutar({"insert into T14_TIPOLOGIA12 select * from T14_TIPOLOGIA12"});
+  const Long nueva = bases.cabecera("558", 2010, "2", "06");
+  const QString dos = QStringLiteral("La declaración 558, 2010, 1º Trimestre está dañada: está guardada más de una vez.");
+  Respuestas respuestas({1});
+  frmZunoProduccion* w = cerveza(nueva);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "cnuCE_EXINI1"), "");
+  ASSERT_EQ(respuestas.textos.size(), 1);
+  EXPECT_EQ(respuestas.textos[0], CadenaIdioma(485) + u'\n' + dos);
+  boton(w, "picCancelar");
+  QString causa;
+  AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* e) {
+    causa = e->formulario().control<QPlainTextEdit>(u"txtCausa")->toPlainText();
+    pulsar(e->formulario().control(u"cmdAceptar"));
+  });
+  EXPECT_FALSE(abrir(anterior));
+  EXPECT_EQ(causa, dos);
 }
 
 // Each row letter of the beer page stands beside the row it names, the

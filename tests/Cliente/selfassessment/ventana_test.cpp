@@ -396,6 +396,58 @@ TEST_F(VentanaDePrueba562, TheLastStepOfTheWalkShowsOnlyOpenWindowsAgain) {
 // damaged one as damaged; the good ones open; the damaged one is said when
 // it is opened or printed, and deleting it asks naming what is damaged and
 // takes its model row with it.
+// A stored return whose row cannot be read opens not, and the report says
+// why in the user's words: the return as the list names it, the field by
+// the caption the window shows; the column stays behind "Mas".
+TEST_F(VentanaDePrueba562, ADamagedStoredReturnIsToldInTheUsersWords) {
+  struct Caso {
+    const char* danada;  // on the return's row
+    int idioma;
+    const char* causa;
+    const char* columna;  // named behind "Mas"
+  };
+  const Caso casos[] = {
+      {"update T05_TIPOLOGIA3 set T05_BASIMP1 = 'abc'", 0,
+       "La declaración 562, 2010, 1º Trimestre está dañada: no se puede leer su campo Base liquidable de la línea 1 (abc).",
+       "T05_BASIMP1"},
+      {"update T05_TIPOLOGIA3 set T05_BASIMP1 = 'abc'", 1000,
+       "562, 2010, 1. hiruhilekoa aitorpena hondatuta dago: ezin da irakurri bere 1. lerroko Oinarri likidagarria "
+       "eremua (abc).",
+       "T05_BASIMP1"},
+      {"update T05_TIPOLOGIA3 set T05_CUOTA3 = X'00'", 0,
+       "La declaración 562, 2010, 1º Trimestre está dañada: no se puede leer su campo Cuota de la línea 3 (\\0).",
+       "T05_CUOTA3"},
+      {"update T05_TIPOLOGIA3 set T05_DEDUCCUOTA = 'x'", 0,
+       "La declaración 562, 2010, 1º Trimestre está dañada: no se puede leer su campo Deducciones de la cuota (x).",
+       "T05_DEDUCCUOTA"},
+      {"update T05_TIPOLOGIA3 set T05_CUOTA = NULL", 0,
+       "La declaración 562, 2010, 1º Trimestre está dañada: no se puede leer su campo Cuota líquida a ingresar (Null).",
+       "T05_CUOTA"},
+      {"insert into T05_TIPOLOGIA3 select * from T05_TIPOLOGIA3", 0,
+       "La declaración 562, 2010, 1º Trimestre está dañada: está guardada más de una vez.", "T05_TIPOLOGIA3"},
+      {"insert into T05_TIPOLOGIA3 select * from T05_TIPOLOGIA3", 1000,
+       "562, 2010, 1. hiruhilekoa aitorpena hondatuta dago: behin baino gehiagotan gordeta dago.", "T05_TIPOLOGIA3"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.danada) + " / " + std::to_string(c.idioma));
+    bases.ejecutar({"delete from T05_TIPOLOGIA3"});
+    const Long secdec = guardada562("1", 1234, 61710000, 76150);
+    bases.ejecutar({QLatin1String(c.danada)});
+    contexto().BaseIdioma = c.idioma;
+    QString causa, detalles;
+    AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* e) {
+      causa = e->formulario().control<QPlainTextEdit>(u"txtCausa")->toPlainText();
+      detalles = e->formulario().control<QPlainTextEdit>(u"txtError(3)")->toPlainText();
+      pulsar(e->formulario().control(u"cmdAceptar"));
+    });
+    EXPECT_EQ(abrir(secdec), nullptr);
+    EXPECT_EQ(causa, QString::fromUtf8(c.causa));
+    EXPECT_TRUE(detalles.contains(QLatin1String(c.columna), Qt::CaseInsensitive)) << detalles.toStdString();
+    EXPECT_TRUE(detalles.contains("cZunoTipologia3.CargarDeclaracion")) << detalles.toStdString();
+    bases.ejecutar({QStringLiteral("delete from T02_DECLARACIONES where T02_SECDEC = %1").arg(secdec)});
+  }
+}
+
 TEST_F(VentanaDePrueba562, ADamagedHeaderIsListedAsDamagedAndTheGoodReturnsStillListAndOpen) {
   struct Dano {
     const char* columna;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "BaseModelos.h"
+#include "CatalogoModelos.h"
 #include "DeclaracionNombrada.h"
 
 using plataforma::Error;
@@ -586,6 +587,35 @@ TEST_F(Produccion, APeriodItsPeriodicityCannotHoldIsNeverCarried) {
   }
 }
 
+// A fiscal year outside the program's first and last is damaged: the
+// carry-over names that return, never takes it.
+TEST_F(Produccion, AYearOutsideTheProgramsIsNeverCarried) {
+  for (const char* ejercicio : {"-1", "0", "2002", "2019", "32767"}) {
+    SCOPED_TRACE(ejercicio);
+    soloLaDe100();
+    for (const Cabecera& a : {Cabecera{90, 5, 2009, "2", 4, 8}, Cabecera{95, 5, 2010, "2", 1, 8}}) anterior553(a, true);
+    auto db = dao::Database::abrir(mod);
+    db->execute(QStringLiteral("update T02_DECLARACIONES set T02_EJER = %1 where T02_SECDEC = 95").arg(ejercicio));
+    db->close();
+    const Error e = errorDe([&] { existencias("cZunoTipologia8", 2010, "2", 100, 5); });
+    EXPECT_EQ(e.number(), 3421);
+    EXPECT_EQ(e.causa(), QStringLiteral("La declaración 95 está dañada: no se puede leer su campo T02_EJER (%1).").arg(ejercicio));
+    const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->modelo, "553");
+    EXPECT_EQ(d->campo, "T02_EJER");
+    EXPECT_EQ(d->ejercicio, std::nullopt);
+  }
+  // The program's own first and last years are carried.
+  for (Long ejercicio : {2003, 2018}) {
+    soloLaDe100();
+    anterior553({95, 5, ejercicio, "2", 1, 8}, true);
+    const Variant r = existencias("cZunoTipologia8", 2018, "2", 100, 5);
+    ASSERT_TRUE(r.isArray()) << ejercicio;
+    EXPECT_EQ(r.array()(0, 1).toDouble(), 95) << ejercicio;
+  }
+}
+
 // The latest earlier return without a stored row (created and left without
 // saving) hands over nothing and is named, with no stocks stored; the
 // return before it never stands in for it. A header without a row whose
@@ -641,6 +671,13 @@ TEST_F(Produccion, AReturnWithTwoModelRowsIsDamagedAndASaveChangesNeitherRow) {
       EXPECT_EQ(e.number(), 3022) << m.fachada;
       EXPECT_TRUE(e.description().contains(QLatin1String(m.tabla), Qt::CaseInsensitive)) << e.description().toStdString();
       EXPECT_TRUE(e.description().contains("declaración 90 ")) << e.description().toStdString();
+      // Named as the list names it: its model, year and period.
+      const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
+      ASSERT_TRUE(d) << m.fachada;
+      EXPECT_EQ(catalogo::DeTipologia(m.tipologia)->modelo, d->modelo) << m.fachada;
+      EXPECT_EQ(d->ejercicio, 2010) << m.fachada;
+      EXPECT_EQ(d->periodo, 11) << m.fachada;
+      EXPECT_TRUE(d->campo.isEmpty()) << m.fachada;
     }
     EXPECT_EQ(filas(m, 90), 2) << m.fachada;
     EXPECT_EQ(contenido(), antes) << m.fachada;

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "BaseModelos.h"
+#include "DeclaracionNombrada.h"
 #include "core/EsquemaModificacion.h"
 
 using plataforma::Error;
@@ -33,7 +34,7 @@ class Autoliquidacion : public BaseModelos {
   }
 
   void crearBaseLectura() {
-    auto db = dao::Database::crear(lec);
+    auto db = dao::Database::abrir(lec);
     dao::Transaccion transaccion(*db);
     db->execute("CREATE TABLE T04_TIPOS1 (T04_EJER LONG, T04_PER LONG, T04_TIPO DOUBLE, T04_TIPO1 DOUBLE, T04_TIPO2 DOUBLE)");
     db->execute("insert into T04_TIPOS1 values (2003, 1, 511269.632, 0, 0)");
@@ -272,6 +273,11 @@ TEST_F(Autoliquidacion, AReturnWithTwoModelRowsIsDamagedAndASaveChangesNeitherRo
     EXPECT_EQ(e.number(), 3022);
     EXPECT_TRUE(e.description().contains("T05_TIPOLOGIA3", Qt::CaseInsensitive)) << e.description().toStdString();
     EXPECT_TRUE(e.description().contains("declaración 7 ")) << e.description().toStdString();
+    // Named by its model and what its header holds.
+    const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->modelo, "562");
+    EXPECT_TRUE(d->campo.isEmpty());
   }
   EXPECT_EQ(consultar("Select count(*) from T05_TIPOLOGIA3 where T05_SECDEC = 7").toLong(), 2);
   EXPECT_EQ(consultar("Select count(*) from T05_TIPOLOGIA3 where T05_SECDEC = 7 and T05_BASIMP1 = 100").toLong(), 2);
