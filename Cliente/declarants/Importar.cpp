@@ -264,8 +264,8 @@ QString noLeido(const QString& ruta, int error) {
 
 // Writes the import's log whole; a failure is told naming it.
 void guardarLog(const QString& ruta, const QByteArray& contenido) {
-  if (const QString motivo = EscribirEntero(ruta, contenido); !motivo.isEmpty())
-    Mensaje(NoEscrito(ruta, motivo), CadenaIdioma(16), true);
+  if (const int error = EscribirEntero(ruta, contenido))
+    Mensaje(NoEscrito(ruta, MotivoSistema(error)), CadenaIdioma(16), true);
 }
 
 }  // namespace

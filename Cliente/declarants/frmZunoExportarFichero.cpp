@@ -151,8 +151,8 @@ bool frmZunoFicheroAExportar::ExportarDeclarantes() {
   }
   QByteArray contenido;
   for (const QString& linea : lineas) contenido += AWindows1252(linea) + "\r\n";
-  if (const QString motivo = EscribirEntero(ruta, contenido, FicheroEntero::ElegidoPorUsuario); !motivo.isEmpty()) {
-    Mensaje(NoEscrito(ruta, motivo), windowTitle(), true);
+  if (const int error = EscribirEntero(ruta, contenido, FicheroEntero::ElegidoPorUsuario)) {
+    Mensaje(NoEscrito(ruta, MotivoSistema(error)), windowTitle(), true);
     volverAlInicio();
     return false;
   }

@@ -186,7 +186,7 @@ std::shared_ptr<Buffer> rellenado(const QString& plantilla, const std::vector<Va
 void escribir(const QString& salida, const Buffer& bytes) {
   const QByteArray datos = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.getBuffer()),
                                                    static_cast<qsizetype>(bytes.getSize()));
-  if (const QString motivo = EscribirEntero(salida, datos); !motivo.isEmpty()) throw noEscrito(salida, motivo);
+  if (const int error = EscribirEntero(salida, datos)) throw noEscrito(salida, MotivoSistema(error));
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ void LienzoQt::Terminar() {
   if (!aPdf() || !paginas_) return;
   const bool escrito = pintor_.end();
   escritor_.reset();
-  const bool puesto = escrito && fichero_->Terminar().isEmpty();
+  const bool puesto = escrito && fichero_->Terminar();
   const int error = fichero_->errorSistema();
   abandonar();
   if (!puesto) throw noEscrito(destino_, error);

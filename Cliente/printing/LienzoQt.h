@@ -6,7 +6,9 @@
 
 #include "printing/Impresora.h"
 
+namespace plataforma {
 class FicheroEntero;
+}
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
@@ -51,7 +53,7 @@ class LienzoQt : public Lienzo {
   QPrinter& impresora_;
   QPainter pintor_;
   QString destino_;  // the PDF file chosen
-  std::unique_ptr<FicheroEntero> fichero_;
+  std::unique_ptr<plataforma::FicheroEntero> fichero_;
   std::unique_ptr<QPdfWriter> escritor_;
   bool paginas_ = false;
 };

@@ -1,78 +1,14 @@
 #pragma once
 
-#include <QByteArray>
-#include <QIODevice>
 #include <QString>
-#include <optional>
-#include <sys/types.h>
 
-// A file the program writes whole is written under a passing name beside the
-// one chosen and then takes that name in one step, so that the chosen name
-// holds the earlier file or the new one, never a part of either, whatever
-// stops the program. Every write, the flush and an fsync are checked first.
-// A file that replaces another takes its mode.
+#include "ficheros/FicheroEntero.h"
 
-// A new passing name beside `destino`, hidden: ".<name>.<process>-<unique>.part".
-QString NombrePasajero(const QString& destino);
-// Removes the passing files of `destino` that writes interrupted with their
-// process left beside it; those of running processes stay.
-void LimpiarPasajeros(const QString& destino);
-
-// A whole file being written to `destino`. The bytes gather in memory and go
-// to the passing file in large blocks; the first failure is kept, and every
-// write after it fails. Terminar puts the file in its place; a file not so
-// put is taken away when the object goes.
-class FicheroEntero : public QIODevice {
- public:
-  // Where the file goes. A name the program gives itself replaces the file
-  // there, and a link found there is replaced, never followed. A name the
-  // user chose that is a link has the file it leads to replaced, and the
-  // link stays, as a desktop editor saves; that file must be a regular file
-  // or none (a folder: EISDIR, anything else: ENXIO). A file that is never
-  // put over another one takes only a free name (EEXIST).
-  enum Colocacion { Reemplazando, ElegidoPorUsuario, SinReemplazar };
-  explicit FicheroEntero(QString destino, Colocacion colocacion = Reemplazando, mode_t modo = 0666);
-  ~FicheroEntero() override;
-  FicheroEntero(const FicheroEntero&) = delete;
-  FicheroEntero& operator=(const FicheroEntero&) = delete;
-
-  // Creates the passing file; opens for writing only.
-  bool open(OpenMode modo) override;
-  void close() override;
-  // Writes out what is left, syncs it to the disk and puts it in place of
-  // the destination. Answers the empty text when it is there; otherwise why
-  // not, in the user's words (MotivoSistema): the destination then stays
-  // as it was and the passing file is gone.
-  QString Terminar();
-  // The system's error that stopped the file (errno), 0 while none did.
-  int errorSistema() const { return error_; }
-
- protected:
-  qint64 readData(char*, qint64) override { return -1; }
-  qint64 writeData(const char* datos, qint64 largo) override;
-
- private:
-  bool buscarSitio(std::optional<mode_t>& heredado);
-  bool volcar();
-  bool fallar(int error);
-  bool colocar();
-  void descartar();
-
-  QString destino_;
-  // The file the new one takes the place of: the destination, or the file its link leads to.
-  QString sitio_;
-  QString pasajero_;
-  Colocacion colocacion_;
-  mode_t modo_;
-  int descriptor_ = -1;
-  int error_ = 0;
-  QByteArray pendiente_;
-};
-
-// Writes `datos` as the whole file `destino` (FicheroEntero). Answers the
-// empty text when it is there, else why not in the user's words.
-QString EscribirEntero(const QString& destino, const QByteArray& datos,
-                       FicheroEntero::Colocacion colocacion = FicheroEntero::Reemplazando);
+// The program's whole files (ficheros/FicheroEntero.h), their failures told
+// in the user's words.
+using plataforma::EscribirEntero;
+using plataforma::FicheroEntero;
+using plataforma::LeerEntero;
 
 // Why a file could not be written or read, in the user's words, from the
 // system's error: no room, a quota, no permission, a read-only disk, no such
@@ -81,9 +17,3 @@ QString EscribirEntero(const QString& destino, const QByteArray& datos,
 QString MotivoSistema(int error);
 // The message that names the file not written and why.
 QString NoEscrito(const QString& ruta, const QString& motivo);
-
-// Reads the whole of `ruta` into `contenido` when it is a regular file (a
-// link is followed to it) of at most `tope` bytes, never waiting on it.
-// Answers 0, or why not: ENXIO when it is no regular file, EFBIG when it is
-// larger, else the system's error.
-int LeerEntero(const QString& ruta, qint64 tope, QByteArray& contenido);

@@ -107,8 +107,8 @@ Long DescargarFichero(const QString& direccion, const QString& destino) {
   if (!esDireccionWeb(url)) return SinConexion;
   const std::optional<QByteArray> datos = Descargar(url);
   if (!datos) return SinConexion;
-  if (const QString motivo = EscribirEntero(destino, *datos); !motivo.isEmpty()) {
-    aviso(nullptr, NoEscrito(destino, motivo));
+  if (const int error = EscribirEntero(destino, *datos)) {
+    aviso(nullptr, NoEscrito(destino, MotivoSistema(error)));
     return Ilegible;
   }
   return Descargado;
@@ -279,8 +279,8 @@ void LanzarExplorador(QWidget* ventana, const QString& direccion) {
   const QString texto = QStringLiteral("<HTML> ") + QStringLiteral(" <BODY ONLOAD='document.formulario.submit();'> ") +
                         QStringLiteral(" <FORM NAME='formulario' action='") + destino +
                         QStringLiteral("' method=post> ") + QStringLiteral(" </FORM></BODY> </HTML>");
-  if (const QString motivo = EscribirEntero(pagina, texto.toLatin1()); !motivo.isEmpty())
-    throw plataforma::Error(FicheroNoEncontrado, QStringLiteral("Zuno"), NoEscrito(pagina, motivo));
+  if (const int error = EscribirEntero(pagina, texto.toLatin1()))
+    throw plataforma::Error(FicheroNoEncontrado, QStringLiteral("Zuno"), NoEscrito(pagina, MotivoSistema(error)));
   if (!QDesktopServices::openUrl(url))
     aviso(ventana, QStringLiteral("Ez da web orriak irekitzeko programarik aurkitu / "
                                   "No se ha encontrado ningún programa para abrir páginas web"));

@@ -143,6 +143,7 @@ bool Arrancar(const QString& carpetaPrograma) {
     com::Biblioteca::cargar(contexto().CarpetaPrograma + QStringLiteral("/libsvrZuno.so"));
     ortulib::registrar();
     ortulib::entorno().preguntar = [](const ortulib::Pregunta& p) { return Mensaje(p.texto, p.titulo, false) == 1; };
+    ortulib::entorno().motivo = MotivoSistema;
   } catch (const plataforma::Error& e) {
     ShowError(QStringLiteral("General"), QStringLiteral("General.Main"), e.description());
     return false;

@@ -68,7 +68,7 @@ QString escribirLog(const QString& carpeta, const QString& nombre, const QByteAr
     FicheroEntero fichero(ruta, FicheroEntero::SinReemplazar, S_IRUSR | S_IWUSR);
     if (!fichero.open(QIODevice::WriteOnly)) return {};
     fichero.write(bytes);
-    if (fichero.Terminar().isEmpty()) return ruta;
+    if (fichero.Terminar()) return ruta;
     if (fichero.errorSistema() != EEXIST) return {};
   }
   return {};

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <cstring>
 
 namespace ortulib {
 
@@ -14,6 +15,8 @@ QString elegirConDialogo(const PeticionArchivo& p) {
   return QFileDialog::getOpenFileName(p.padre, p.titulo, p.inicial, p.filtro);
 }
 
+QString motivoDelSistema(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
 bool preguntarConDialogo(const Pregunta& p) {
   return QMessageBox::question(p.padre, p.titulo, p.texto, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
          QMessageBox::Yes;
@@ -22,7 +25,7 @@ bool preguntarConDialogo(const Pregunta& p) {
 
 Entorno& entorno() {
   static Entorno e{elegirConDialogo, [](const QUrl& url) { return QDesktopServices::openUrl(url); },
-                   preguntarConDialogo, {}};
+                   preguntarConDialogo, motivoDelSistema, {}};
   return e;
 }
 

@@ -33,6 +33,9 @@ struct Entorno {
   std::function<bool(const QUrl&)> abrirPagina;
   // True when the user answers yes (QMessageBox).
   std::function<bool(const Pregunta&)> preguntar;
+  // Why a file could not be written, from the system's error (errno), in the
+  // user's words; the system's own text unless the program says otherwise.
+  std::function<QString(int)> motivo;
   // The INI file of the component's settings: the department's names and the
   // addresses of the online-assistance pages. Empty: "SvrOrtuLib.ini" beside the program.
   QString ajustes;

@@ -22,6 +22,13 @@ constexpr Par Textos[] = {
     {"La copia de seguridad '%1' está dañada.", "'%1' segurtasun kopia hondatuta dago."},
     {"El archivo '%1' es la propia base de datos de la copia.", "'%1' fitxategia kopiaren datu-basea bera da."},
     {"No se ha podido copiar '%1' en '%2': %3", "Ezin izan da '%1' '%2' fitxategian kopiatu: %3"},
+    {"No se ha podido guardar la copia de seguridad '%1': %2. Si ya existía una copia con ese nombre, queda como "
+     "estaba.",
+     "Ezin izan da '%1' segurtasun kopia gorde: %2. Izen horretako kopia bat lehendik bazegoen, zegoen bezala "
+     "geratzen da."},
+    {"No se ha podido restaurar la copia de seguridad '%1' en '%2': %3. Los datos actuales quedan como estaban.",
+     "Ezin izan da '%1' segurtasun kopia '%2' fitxategian leheneratu: %3. Oraingo datuak zeuden bezala geratzen "
+     "dira."},
     {"El archivo '%1' está en uso por otro programa.", "Beste programa bat '%1' fitxategia erabiltzen ari da."},
     {"No se puede abrir la página '%1'.", "Ezin da '%1' orria ireki."},
     {"Los datos actuales (declarantes y declaraciones) se sustituirán por los de la copia '%1'. ¿Desea continuar?",

@@ -16,6 +16,8 @@ enum class Texto {
   CopiaDanada,
   MismoArchivo,
   CopiaFallida,
+  CopiaNoGuardada,
+  RestoreNoHecho,
   ArchivoOcupado,
   PaginaNoAbierta,
   ConfirmarRestore,

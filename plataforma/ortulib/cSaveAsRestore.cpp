@@ -1,17 +1,18 @@
 #include "ortulib/cSaveAsRestore.h"
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QWidget>
-#include <filesystem>
+#include <cerrno>
 
 #include "dao/Database.h"
 #include "dao/ErrorDao.h"
 #include "dao/Recordset.h"
+#include "ficheros/FicheroEntero.h"
 #include "ortulib/Entorno.h"
 #include "ortulib/Textos.h"
 
@@ -54,16 +55,22 @@ bool mismoArchivo(const QString& a, const QString& b) {
   return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-// Puts every page of `origen` into `destino` in one write transaction of
-// `destino`: until it commits, `destino` keeps what it held. `enUso` is the
-// file named when another connection holds it locked too long.
-void copiar(dao::Database& origen, dao::Database& destino, const QString& enUso, plataforma::Integer idioma) {
-  try {
-    dao::copiarContenido(origen, destino);
-  } catch (const plataforma::Error& e) {
-    if (e.number() == dao::errores::ArchivoEnUso) throw error(texto(Texto::ArchivoOcupado, idioma).arg(enUso));
-    throw error(texto(Texto::CopiaFallida, idioma).arg(origen.nombre(), destino.nombre(), e.description()));
-  }
+// Why the database layer failed, in the user's words when the disk is full.
+QString motivoDao(const plataforma::Error& e) {
+  if (e.number() == dao::errores::DiscoLleno) return ortulib::entorno().motivo(ENOSPC);
+  QString motivo = e.description();
+  if (motivo.endsWith(u'.')) motivo.chop(1);
+  return motivo;
+}
+
+// The bytes of a database held in memory, as its file would hold them.
+QByteArray imagen(SQLite::Database& db) {
+  sqlite3_int64 largo = 0;
+  unsigned char* bytes = sqlite3_serialize(db.getHandle(), "main", &largo, 0);
+  if (!bytes) throw SQLite::Exception(sqlite3_errstr(SQLITE_NOMEM), SQLITE_NOMEM);
+  QByteArray copia(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(largo));
+  sqlite3_free(bytes);
+  return copia;
 }
 
 }  // namespace
@@ -115,31 +122,26 @@ bool cSaveAsRestore::CrearBackup() {
   const QString elegido = elegir(ortulib::PeticionArchivo::Guardar, QDir(rutaDestino_).filePath(archivoDestino_));
   if (elegido.isEmpty()) return false;
   if (mismoArchivo(elegido, origen)) throw error(texto(Texto::MismoArchivo, idioma_).arg(elegido));
-  const Long id = marca();
-
-  // The copy is made under a new name beside the chosen one and then takes
-  // its place, so an earlier copy of that name stays whole until then.
-  QTemporaryFile nuevo(elegido + QStringLiteral(".XXXXXX"));
-  if (!nuevo.open())
-    throw error(texto(Texto::CopiaFallida, idioma_).arg(origen, elegido, nuevo.errorString()));
-  nuevo.close();
-  {
-    auto base = dao::Database::abrir(origen, true);
-    auto copia = dao::Database::abrir(nuevo.fileName());
-    copiar(*base, *copia, origen, idioma_);
-    try {
-      copia->sqlite().exec(QStringLiteral("PRAGMA application_id = %1").arg(id).toStdString());
-    } catch (const SQLite::Exception& e) {
-      throw error(texto(Texto::CopiaFallida, idioma_).arg(origen, elegido, QString::fromUtf8(e.what())));
-    }
-  }
-  std::error_code fallo;
-  std::filesystem::rename(nuevo.fileName().toStdString(), elegido.toStdString(), fallo);
-  if (fallo)
-    throw error(texto(Texto::CopiaFallida, idioma_).arg(origen, elegido, QString::fromStdString(fallo.message())));
-  nuevo.setAutoRemove(false);
+  const QByteArray copia = copiaMarcada(origen, elegido);
+  // Written whole beside the chosen file, which keeps an earlier copy until then.
+  if (const int fallo = plataforma::EscribirEntero(elegido, copia, plataforma::FicheroEntero::ElegidoPorUsuario))
+    throw error(texto(Texto::CopiaNoGuardada, idioma_).arg(elegido, ortulib::entorno().motivo(fallo)));
   archivoCopia_ = elegido;
   return true;
+}
+
+QByteArray cSaveAsRestore::copiaMarcada(const QString& origen, const QString& elegido) const {
+  const Long id = marca();
+  auto base = dao::Database::abrir(origen, true);
+  try {
+    SQLite::Database copia(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    const int paso = SQLite::Backup(copia, base->sqlite()).executeStep(-1);
+    if (paso == SQLITE_BUSY || paso == SQLITE_LOCKED) throw error(texto(Texto::ArchivoOcupado, idioma_).arg(origen));
+    copia.exec(QStringLiteral("PRAGMA application_id = %1").arg(id).toStdString());
+    return imagen(copia);
+  } catch (const SQLite::Exception& e) {
+    throw error(texto(Texto::CopiaFallida, idioma_).arg(origen, elegido, QString::fromUtf8(e.what())));
+  }
 }
 
 bool cSaveAsRestore::CrearRestore() {
@@ -164,7 +166,13 @@ bool cSaveAsRestore::CrearRestore() {
     return false;
 
   auto actual = QFileInfo::exists(destino) ? dao::Database::abrir(destino) : dao::Database::crear(destino);
-  copiar(*copia, *actual, destino, idioma_);
+  // Every page in one write transaction: until it commits, the database keeps what it held.
+  try {
+    dao::copiarContenido(*copia, *actual);
+  } catch (const plataforma::Error& e) {
+    if (e.number() == dao::errores::ArchivoEnUso) throw error(texto(Texto::ArchivoOcupado, idioma_).arg(destino));
+    throw error(texto(Texto::RestoreNoHecho, idioma_).arg(elegido, destino, motivoDao(e)));
+  }
   archivoCopia_ = elegido;
   return true;
 }

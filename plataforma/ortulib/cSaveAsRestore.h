@@ -41,6 +41,8 @@ class cSaveAsRestore : public com::Clase<cSaveAsRestore> {
   QWidget* padre() const;
   QString elegir(ortulib::PeticionArchivo::Tipo tipo, const QString& inicial) const;
   plataforma::Long marca() const;
+  // The whole of `origen` stamped with the mark, as the bytes of the copy `elegido`.
+  QByteArray copiaMarcada(const QString& origen, const QString& elegido) const;
 
   QString archivoOrigen_, archivoDestino_, rutaOrigen_, rutaDestino_, filtro_;
   QString bdLectura_, bdTabla_, bdCampo_;

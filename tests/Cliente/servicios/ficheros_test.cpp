@@ -38,21 +38,21 @@ TEST(FicheroEntero, AWholeFileIsTheEarlierOneOrTheNewOneAndAFullDiskIsSaid) {
   QTemporaryDir carpeta;
   const QString ruta = carpeta.filePath("datos.txt");
   const QByteArray anterior(6816, 'a'), nuevo(200000, 'n');
-  ASSERT_EQ(EscribirEntero(ruta, anterior), "");
+  ASSERT_EQ(EscribirEntero(ruta, anterior), 0);
   for (const rlim_t libre : {rlim_t{0}, rlim_t{4096}, rlim_t{65536}, rlim_t{199999}}) {
     SCOPED_TRACE(libre);
-    QString motivo;
+    int error = 0;
     {
       const TopeFichero tope(libre);
-      motivo = EscribirEntero(ruta, nuevo);
+      error = EscribirEntero(ruta, nuevo);
     }
-    EXPECT_EQ(motivo, "el disco está lleno");
+    EXPECT_EQ(MotivoSistema(error), "el disco está lleno");
     EXPECT_EQ(leer(ruta), anterior);
     EXPECT_EQ(ficheros(carpeta.path()), QStringList{"datos.txt"});
   }
   {
     const TopeFichero tope(200000);
-    EXPECT_EQ(EscribirEntero(ruta, nuevo), "");
+    EXPECT_EQ(EscribirEntero(ruta, nuevo), 0);
   }
   EXPECT_EQ(leer(ruta), nuevo);
   EXPECT_EQ(ficheros(carpeta.path()), QStringList{"datos.txt"});
@@ -63,13 +63,13 @@ TEST(FicheroEntero, AWholeFileIsTheEarlierOneOrTheNewOneAndAFullDiskIsSaid) {
 TEST(FicheroEntero, AFileThatMayNotReplaceAnotherLeavesANameTakenAsItWas) {
   QTemporaryDir carpeta;
   const QString ruta = carpeta.filePath("Error.log"), enlace = carpeta.filePath("enlace.log");
-  ASSERT_EQ(EscribirEntero(ruta, "primero"), "");
+  ASSERT_EQ(EscribirEntero(ruta, "primero"), 0);
   ASSERT_TRUE(QFile::link(carpeta.filePath("nadie"), enlace));
   for (const QString& tomado : {ruta, enlace}) {
     FicheroEntero f(tomado, FicheroEntero::SinReemplazar);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("segundo");
-    EXPECT_NE(f.Terminar(), "");
+    EXPECT_FALSE(f.Terminar());
     EXPECT_EQ(f.errorSistema(), EEXIST);
   }
   EXPECT_EQ(leer(ruta), "primero");
@@ -149,12 +149,12 @@ TEST(FicheroEntero, AReplacedFileKeepsItsModeAndAChosenLinkLeadsToTheNewFile) {
     SCOPED_TRACE(testing::Message() << c.colocacion << ' ' << c.porEnlace);
     const QString elegido = c.porEnlace ? enlace : ruta, real = c.porEnlace ? destino : ruta;
     QFile::remove(enlace);
-    ASSERT_EQ(EscribirEntero(real, "antes"), "");
+    ASSERT_EQ(EscribirEntero(real, "antes"), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0600), 0);
     if (c.porEnlace) {
       ASSERT_TRUE(QFile::link(destino, enlace));
     }
-    ASSERT_EQ(EscribirEntero(elegido, "nuevo", c.colocacion), "");
+    ASSERT_EQ(EscribirEntero(elegido, "nuevo", c.colocacion), 0);
     EXPECT_EQ(QFileInfo(elegido).isSymLink(), c.enlaceQueda);
     EXPECT_EQ(leer(elegido), "nuevo");
     EXPECT_EQ(leer(real), c.porEnlace && !c.enlaceQueda ? "antes" : "nuevo");
@@ -163,12 +163,12 @@ TEST(FicheroEntero, AReplacedFileKeepsItsModeAndAChosenLinkLeadsToTheNewFile) {
     EXPECT_EQ(ficheros(fuera.path()), c.porEnlace ? QStringList{"real.txt"} : QStringList{});
   }
   const QString nuevo = carpeta.filePath("nuevo.txt");
-  EXPECT_EQ(EscribirEntero(nuevo, "x", FicheroEntero::ElegidoPorUsuario), "");
+  EXPECT_EQ(EscribirEntero(nuevo, "x", FicheroEntero::ElegidoPorUsuario), 0);
   EXPECT_EQ(modo(nuevo), usual);
   // A chosen link to a folder is refused, and the folder stays.
   ASSERT_TRUE(QFile::link(fuera.path(), carpeta.filePath("carpeta.txt")));
   contexto().BaseIdioma = 0;
-  EXPECT_EQ(EscribirEntero(carpeta.filePath("carpeta.txt"), "x", FicheroEntero::ElegidoPorUsuario),
+  EXPECT_EQ(MotivoSistema(EscribirEntero(carpeta.filePath("carpeta.txt"), "x", FicheroEntero::ElegidoPorUsuario)),
             "es una carpeta, no un fichero");
   EXPECT_EQ(ficheros(fuera.path()), QStringList{"real.txt"});
   ::umask(mascara);

@@ -27,6 +27,7 @@
 #include <tuple>
 #include <unistd.h>
 
+#include "DiscoLleno.h"
 #include "Modal.h"
 #include "dao/Database.h"
 #include "dao/Recordset.h"
@@ -462,6 +463,55 @@ TEST_F(Programa, BackupThenRestoreBringsBackTheSavedDeclarants) {
   EXPECT_TRUE(informe.contains(QDir::toNativeSeparators(copia))) << informe.toStdString();
   EXPECT_EQ(declarantes(), guardados);
   EXPECT_TRUE(mdi.isVisible());
+  ortulib::entorno().elegirArchivo = elegir;
+}
+
+// A backup on a full disk tells, in the user's language, that the chosen
+// copy was not saved and that an earlier copy of that name stays; it stays
+// byte for byte, with nothing left beside it.
+TEST_F(Programa, ABackupOnAFullDiskSaysInTheUsersLanguageThatTheEarlierCopyStays) {
+  ASSERT_TRUE(arrancado);
+  const QString copias = carpeta->filePath("copias"), copia = copias + "/copia.mdb";
+  ASSERT_TRUE(QDir().mkpath(copias));
+  const auto elegir = ortulib::entorno().elegirArchivo;
+  ortulib::entorno().elegirArchivo = [&](const ortulib::PeticionArchivo&) { return copia; };
+  const auto bytes = [&] {
+    QFile f(copia);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  MDIZuno mdi;
+  mostrar(mdi);
+  {
+    Respuestas hecha({1});
+    mdi.accion("mnuBackup")->trigger();
+  }
+  const QByteArray anterior = bytes();
+  ASSERT_FALSE(anterior.isEmpty());
+  const std::pair<const char*, const char*> casos[] = {
+      {"C", "No se ha podido guardar la copia de seguridad '%1': el disco está lleno. Si ya existía una copia con "
+            "ese nombre, queda como estaba."},
+      {"E", "Ezin izan da '%1' segurtasun kopia gorde: diskoa beteta dago. Izen horretako kopia bat lehendik "
+            "bazegoen, zegoen bezala geratzen da."},
+  };
+  for (const auto& [idioma, mensaje] : casos) {
+    SCOPED_TRACE(idioma);
+    gGeneral().setIDI(idioma);
+    mdi.Anadir_captions();
+    QString causa;
+    AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* w) {
+      causa = w->formulario().control<QPlainTextEdit>(u"txtCausa")->toPlainText();
+      w->accept();
+    });
+    {
+      const TopeFichero lleno(0);
+      mdi.accion("mnuBackup")->trigger();
+    }
+    EXPECT_EQ(causa, QString::fromUtf8(mensaje).arg(copia));
+    EXPECT_EQ(bytes(), anterior);
+    EXPECT_EQ(QDir(copias).entryList(QDir::Files | QDir::Hidden), QStringList{"copia.mdb"});
+  }
+  gGeneral().setIDI("C");
+  mdi.Anadir_captions();
   ortulib::entorno().elegirArchivo = elegir;
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <optional>
 
 #include "DiscoLleno.h"
@@ -50,6 +51,10 @@ class Copias : public ::testing::Test {
     ortulib::entorno().preguntar = [this](const ortulib::Pregunta& p) {
       preguntas << p.titulo + ": " + p.texto;
       return respuesta;
+    };
+    // The program's words for a full disk.
+    ortulib::entorno().motivo = [](int error) {
+      return error == ENOSPC ? QStringLiteral("el disco está lleno") : QStringLiteral("otro motivo");
     };
   }
 
@@ -237,24 +242,93 @@ TEST_F(Copias, BackupRefusesTheDatabaseItselfAndNeedsTheMark) {
   EXPECT_EQ(QDir(programa + "/backups").entryList(QDir::Files), QStringList{});
 }
 
-// A backup or a restore on a full disk (the database file or its journal)
-// fails naming the file the disk is full for: an earlier copy of that name
-// stays byte for byte with nothing left beside it, and the data stay as they were.
-TEST_F(Copias, ABackupOrARestoreOnAFullDiskChangesNothing) {
+// A backup over a copy of mode 0600 reached through a link: the link stays
+// and leads to the new copy, which keeps that mode.
+TEST_F(Copias, ABackupThroughALinkReplacesItsTargetAndKeepsItsMode) {
+  const QString real = programa + "/real.mdb";
+  ASSERT_TRUE(QDir().mkpath(programa + "/backups"));
+  ASSERT_TRUE(QFile::link(real, rutaCopia));
+  eleccion = rutaCopia;
+  ASSERT_TRUE(backup());
+  ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  cambiarDatos("KOLDO");
+  const QStringList actuales = declarantes();
+  ASSERT_TRUE(backup());
+  EXPECT_EQ(QFileInfo(rutaCopia).symLinkTarget(), real);
+  EXPECT_EQ(QFile::permissions(real), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                          QFileDevice::WriteUser);
+  cambiarDatos("AMAIA");
+  ASSERT_TRUE(restore());
+  EXPECT_EQ(declarantes(), actuales);
+}
+
+// A backup on a full disk, with room for none of the copy or for a part of
+// it: the message names the chosen file, gives the program's reason and says
+// that an earlier copy stays; that copy stays byte for byte, with nothing left
+// beside it, and the data stay as they were.
+TEST_F(Copias, ABackupOnAFullDiskKeepsTheEarlierCopyAndSaysSo) {
   ASSERT_TRUE(backup());
   const QByteArray copia = contenido(rutaCopia);
   cambiarDatos("KOLDO");
+  const QByteArray datos = contenido(rutaMod);
+  struct Caso {
+    Integer idioma;
+    rlim_t libre;
+    const char* mensaje;
+  } casos[] = {
+      {0, 0,
+       "No se ha podido guardar la copia de seguridad '%1': el disco está lleno. Si ya existía una copia con ese "
+       "nombre, queda como estaba."},
+      {1000, 4096,
+       "Ezin izan da '%1' segurtasun kopia gorde: el disco está lleno. Izen horretako kopia bat lehendik bazegoen, "
+       "zegoen bezala geratzen da."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.libre);
+    QString mensaje;
+    {
+      const TopeFichero tope(c.libre);
+      try {
+        componente(true, c.idioma).llamar("CrearBackup");
+      } catch (const Error& e) {
+        mensaje = e.description();
+      }
+    }
+    EXPECT_EQ(mensaje, QString::fromUtf8(c.mensaje).arg(rutaCopia));
+    EXPECT_EQ(contenido(rutaCopia), copia);
+    EXPECT_EQ(QDir(programa + "/backups").entryList(QDir::Files | QDir::Hidden), QStringList{"ZunoMod_bak.mdb"});
+    EXPECT_EQ(contenido(rutaMod), datos);
+  }
+}
+
+// A restore on a full disk (the database file or its journal): the message
+// names the chosen copy and the database, and says that the data stay; the
+// database keeps its bytes and, once it is opened again, nothing is left
+// beside it.
+TEST_F(Copias, ARestoreOnAFullDiskKeepsTheDataAndSaysSo) {
+  ASSERT_TRUE(backup());
+  cambiarDatos("KOLDO");
+  const QByteArray datos = contenido(rutaMod);
   const QStringList actuales = declarantes();
   for (const DiscoLleno::Archivo archivo : {DiscoLleno::Base, DiscoLleno::Diario}) {
     SCOPED_TRACE(archivo);
+    QString mensaje;
     {
       const DiscoLleno lleno(archivo);
-      fallaNombrando([&] { backup(); }, rutaCopia);
-      fallaNombrando([&] { restore(); }, rutaMod);
+      try {
+        restore();
+      } catch (const Error& e) {
+        mensaje = e.description();
+      }
     }
-    EXPECT_EQ(contenido(rutaCopia), copia);
-    EXPECT_EQ(QDir(programa + "/backups").entryList(QDir::Files | QDir::Hidden), QStringList{"ZunoMod_bak.mdb"});
+    EXPECT_EQ(mensaje, QStringLiteral("No se ha podido restaurar la copia de seguridad '%1' en '%2': el disco está "
+                                      "lleno. Los datos actuales quedan como estaban.")
+                           .arg(rutaCopia, rutaMod));
+    EXPECT_EQ(contenido(rutaMod), datos);
     // A journal the failed write left is rolled back by the next open that may write.
     EXPECT_EQ(declarantes(*dao::Database::abrir(rutaMod)), actuales);
+    EXPECT_EQ(contenido(rutaMod), datos);
+    EXPECT_EQ(QDir(programa + "/Tablas").entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"ZunoLEC.mdb", "ZunoMOD.mdb"}));
   }
 }

@@ -1,0 +1,201 @@
+#include "ficheros/FicheroEntero.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUuid>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plataforma {
+
+namespace {
+
+// Bytes gathered before they go to the disk.
+constexpr qsizetype Bloque = 1 << 16;
+
+bool procesoVivo(qint64 proceso) {
+  return proceso > 0 && proceso <= INT32_MAX && (::kill(static_cast<pid_t>(proceso), 0) == 0 || errno == EPERM);
+}
+
+QByteArray nombreSistema(const QString& ruta) { return QFile::encodeName(ruta); }
+
+// The folder's entry on the disk too; not every file system syncs a folder.
+void asentarCarpeta(const QString& ruta) {
+  const int carpeta = ::open(nombreSistema(QFileInfo(ruta).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (carpeta < 0) return;
+  ::fsync(carpeta);
+  ::close(carpeta);
+}
+
+// Follows the links from `ruta` to the path they lead to, which may not exist.
+bool seguirEnlaces(QString& ruta) {
+  for (int saltos = 0; saltos < 40; ++saltos) {
+    const QFileInfo enlace(ruta);
+    if (!enlace.isSymLink()) return true;
+    ruta = enlace.symLinkTarget();
+  }
+  errno = ELOOP;
+  return false;
+}
+
+}  // namespace
+
+QString NombrePasajero(const QString& destino) {
+  const QFileInfo elegido(destino);
+  return elegido.absoluteDir().filePath(QStringLiteral(".%1.%2-%3.part")
+                                            .arg(elegido.fileName())
+                                            .arg(QCoreApplication::applicationPid())
+                                            .arg(QUuid::createUuid().toString(QUuid::Id128)));
+}
+
+void LimpiarPasajeros(const QString& destino) {
+  const QFileInfo elegido(destino);
+  const QDir carpeta = elegido.absoluteDir();
+  const QRegularExpression nombre(QStringLiteral("^\\.%1\\.(\\d+)-[0-9a-f]{32}\\.part$")
+                                      .arg(QRegularExpression::escape(elegido.fileName())));
+  for (const QString& f : carpeta.entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden | QDir::System))
+    if (const QRegularExpressionMatch m = nombre.match(f); m.hasMatch() && !procesoVivo(m.captured(1).toLongLong()))
+      QFile::remove(carpeta.filePath(f));
+}
+
+FicheroEntero::FicheroEntero(QString destino, Colocacion colocacion, mode_t modo)
+    : destino_(std::move(destino)), colocacion_(colocacion), modo_(modo) {}
+
+FicheroEntero::~FicheroEntero() { descartar(); }
+
+// The file to be replaced; a regular file there gives the new one its mode.
+bool FicheroEntero::buscarSitio(std::optional<mode_t>& heredado) {
+  sitio_ = destino_;
+  if (colocacion_ == ElegidoPorUsuario && !seguirEnlaces(sitio_)) return fallar(errno);
+  struct stat estado {};
+  if (colocacion_ == SinReemplazar || ::lstat(nombreSistema(sitio_).constData(), &estado) != 0) return true;
+  if (S_ISREG(estado.st_mode)) heredado = estado.st_mode & 0777;
+  else if (colocacion_ == ElegidoPorUsuario) return fallar(S_ISDIR(estado.st_mode) ? EISDIR : ENXIO);
+  return true;
+}
+
+bool FicheroEntero::open(OpenMode modo) {
+  std::optional<mode_t> heredado;
+  if (isOpen() || (modo & ReadOnly) || !(modo & WriteOnly) || !buscarSitio(heredado)) return false;
+  LimpiarPasajeros(sitio_);
+  pasajero_ = NombrePasajero(sitio_);
+  descriptor_ = ::open(nombreSistema(pasajero_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo_);
+  if (descriptor_ < 0) {
+    error_ = errno;
+    pasajero_.clear();
+    return false;
+  }
+  // Exactly the replaced file's mode, whatever the umask.
+  if (heredado && ::fchmod(descriptor_, *heredado) != 0) {
+    error_ = errno;
+    descartar();
+    return false;
+  }
+  return QIODevice::open(modo | Unbuffered);
+}
+
+void FicheroEntero::close() { descartar(); }
+
+qint64 FicheroEntero::writeData(const char* datos, qint64 largo) {
+  if (error_ != 0 || descriptor_ < 0) return -1;
+  pendiente_.append(datos, static_cast<qsizetype>(largo));
+  if (pendiente_.size() >= Bloque && !volcar()) return -1;
+  return largo;
+}
+
+bool FicheroEntero::volcar() {
+  const char* datos = pendiente_.constData();
+  qsizetype resto = pendiente_.size();
+  while (resto > 0) {
+    const ssize_t escrito = ::write(descriptor_, datos, static_cast<size_t>(resto));
+    if (escrito < 0 && errno == EINTR) continue;
+    if (escrito <= 0) return fallar(escrito < 0 ? errno : ENOSPC);
+    datos += escrito;
+    resto -= escrito;
+  }
+  pendiente_.clear();
+  return true;
+}
+
+bool FicheroEntero::fallar(int error) {
+  error_ = error;
+  pendiente_.clear();
+  setErrorString(QString::fromLocal8Bit(std::strerror(error)));
+  return false;
+}
+
+// The file takes its name: over the earlier one, or only where there is none.
+bool FicheroEntero::colocar() {
+  const QByteArray desde = nombreSistema(pasajero_), hasta = nombreSistema(sitio_);
+  if (colocacion_ != SinReemplazar) return ::rename(desde.constData(), hasta.constData()) == 0 || fallar(errno);
+  if (::renameat2(AT_FDCWD, desde.constData(), AT_FDCWD, hasta.constData(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL) return fallar(errno);
+  // A file system that cannot rename so: a second name, then the passing one goes.
+  if (::link(desde.constData(), hasta.constData()) != 0) return fallar(errno);
+  ::unlink(desde.constData());
+  return true;
+}
+
+bool FicheroEntero::Terminar() {
+  if (descriptor_ < 0 && error_ == 0) fallar(EBADF);
+  if (error_ == 0 && volcar() && (::fsync(descriptor_) == 0 || fallar(errno))) {
+    const int descriptor = std::exchange(descriptor_, -1);
+    if ((::close(descriptor) == 0 || fallar(errno)) && colocar()) {
+      asentarCarpeta(sitio_);
+      pasajero_.clear();
+    }
+  }
+  descartar();
+  return error_ == 0;
+}
+
+void FicheroEntero::descartar() {
+  if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
+  if (!pasajero_.isEmpty()) ::unlink(nombreSistema(std::exchange(pasajero_, {})).constData());
+  pendiente_.clear();
+  if (isOpen()) QIODevice::close();
+}
+
+int EscribirEntero(const QString& destino, const QByteArray& datos, FicheroEntero::Colocacion colocacion) {
+  FicheroEntero fichero(destino, colocacion);
+  if (fichero.open(QIODevice::WriteOnly)) {
+    fichero.write(datos);
+    fichero.Terminar();
+  }
+  return fichero.errorSistema();
+}
+
+int LeerEntero(const QString& ruta, qint64 tope, QByteArray& contenido) {
+  const int descriptor = ::open(nombreSistema(ruta).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return errno;
+  QFile fichero;
+  if (!fichero.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(descriptor);
+    return EIO;
+  }
+  struct stat estado {};
+  if (::fstat(descriptor, &estado) != 0) return errno;
+  if (!S_ISREG(estado.st_mode)) return ENXIO;
+  if (estado.st_size > tope) return EFBIG;
+  // A file that grows while it is read is read no further than the limit.
+  contenido.clear();
+  while (contenido.size() <= tope) {
+    const QByteArray bloque = fichero.read(std::min<qint64>(Bloque, tope + 1 - contenido.size()));
+    if (bloque.isEmpty()) break;
+    contenido += bloque;
+  }
+  if (fichero.error() != QFileDevice::NoError) return EIO;
+  return contenido.size() > tope ? EFBIG : 0;
+}
+
+}  // namespace plataforma
