@@ -97,15 +97,6 @@ catalogo::Enlace enlaceDe(Long tipologia) {
   return m ? m->enlace : catalogo::Enlace::Autoliquidacion;
 }
 
-// Stores the value in the field of the tag on the typology's record, when
-// the binder serves the typology, and recomputes the typology's totals.
-Variant enlazar(catalogo::Enlace enlace, Long tipologia, const QString& campo, const QString& valor, bool recalcular) {
-  if (enlaceDe(tipologia) != enlace) return {};
-  Variant resultado = EnlazarCampo(tipologia, campo, valor, recalcular).anterior;
-  RecalcularTotales(tipologia);
-  return resultado;
-}
-
 }  // namespace
 
 CampoEnlazado EnlazarCampo(Long tipologia, const QString& campo, const QString& valor, bool recalcular) {
@@ -128,18 +119,6 @@ void RegistrarTipologia(Long numero, const TipologiaEnlazada& tipologia) { tipol
 const TipologiaEnlazada* TipologiaRegistrada(Long numero) {
   const auto it = tipologias().find(numero);
   return it == tipologias().end() ? nullptr : &it->second;
-}
-
-Variant AsignarCampoAutoliq(Long Tipologia, const QString& Campo, const QString& Valor, bool recalcular) {
-  return enlazar(catalogo::Enlace::Autoliquidacion, Tipologia, Campo, Valor, recalcular);
-}
-
-Variant AsignarCampoProd(Long Tipologia, const QString& Campo, const QString& Valor) {
-  return enlazar(catalogo::Enlace::Produccion, Tipologia, Campo, Valor, false);
-}
-
-Variant AsignarCampo570580(Long Tipologia, const QString& Campo, const QString& Valor) {
-  return enlazar(catalogo::Enlace::Existencias, Tipologia, Campo, Valor, false);
 }
 
 double ReglaCuota(const Decimal& x) { return x.redondeado(); }

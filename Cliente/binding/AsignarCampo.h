@@ -97,26 +97,6 @@ void RegistrarTipologia(plataforma::Long numero, const TipologiaEnlazada& tipolo
 // The typology registered under that number, or nullptr.
 const TipologiaEnlazada* TipologiaRegistrada(plataforma::Long numero);
 
-// The binder of the declarant (typology 0) and of the self-assessment models:
-// stores `Valor` in the field that `Campo` names on the typology's record and
-// answers the field's value before the call. A tag it does not hold stores
-// nothing and answers `Valor` for the declarant, the empty value otherwise;
-// the typologies of the other binders (production and stock accounts) and
-// numbers without a registered record answer empty and touch no record.
-// With `recalcular` a base recomputes its line's quota even when it holds
-// the value it had (the window asks so for a line the user retyped).
-plataforma::Variant AsignarCampoAutoliq(plataforma::Long Tipologia, const QString& Campo, const QString& Valor,
-                                        bool recalcular = false);
-// The binders of the production pages (typologies 8 to 12) and of the stock
-// accounts (570, 580): the same binding for the typologies the catalogue
-// gives them. A tag stores the box's value in its field and answers the
-// field's old value (an amount's Get in units; a code of 0 as the empty
-// text); a tag that matches nothing answers empty. Every call recomputes
-// every difference row of the typology; any other typology answers empty
-// and touches no record.
-plataforma::Variant AsignarCampoProd(plataforma::Long Tipologia, const QString& Campo, const QString& Valor);
-plataforma::Variant AsignarCampo570580(plataforma::Long Tipologia, const QString& Campo, const QString& Valor);
-
 // What the binder answered for a box: the old value the box is compared
 // with, when it has one: that of a field it stores, and for the declarant
 // that of any tag (one it does not hold answers the box's own value); none
@@ -126,9 +106,14 @@ struct CampoEnlazado {
   plataforma::Variant anterior;
 };
 // One box bound by the binder the catalogue names for the typology (the
-// declarant's and numbers of no model: the self-assessment one), as that
-// binder binds it but without recomputing the totals: a walk over a window's
-// boxes binds each of them, then recomputes the totals once.
+// declarant's and numbers of no model: the self-assessment one): `valor` is
+// stored in the field the tag `campo` names on the typology's record (an
+// amount's Get answered in units, a code of 0 as the empty text); a tag it
+// does not hold, or a number with no registered record, stores nothing. With
+// `recalcular` a self-assessment base recomputes its line's quota even when
+// it holds the value it had (the window asks so for a line the user retyped).
+// The totals are left alone: a walk over a window's boxes binds each of
+// them, then recomputes the totals once.
 CampoEnlazado EnlazarCampo(plataforma::Long tipologia, const QString& campo, const QString& valor, bool recalcular);
 // The totals (the difference rows of the production binders) of a registered typology, in order.
 void RecalcularTotales(plataforma::Long tipologia);

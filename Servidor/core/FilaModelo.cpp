@@ -79,13 +79,16 @@ QString EscrituraModelo::ubicacion(const char* miembro) const {
 
 Variant EscrituraModelo::cargar(Long secdec) const { return CargarFilaDeclaracion(tabla_.tabla, cargarSql_, secdec, UnaFila); }
 
+// A save's own lookup carries no member's location: its caller's says what failed.
 long long EscrituraModelo::filas(Long secdec) const {
-  return plataforma::conUbicacion(ubicacion("ExisteDeclaracion"), [&] {
-    auto filas = gConexion().consultarPreparada(existeSql_, {secdec});
-    const long long cuantas = filas->recordCount();
-    filas->close();
-    return cuantas;
-  });
+  auto filas = gConexion().consultarPreparada(existeSql_, {secdec});
+  const long long cuantas = filas->recordCount();
+  filas->close();
+  return cuantas;
+}
+
+bool EscrituraModelo::existe(Long secdec) const {
+  return plataforma::conUbicacion(ubicacion("ExisteDeclaracion"), [&] { return filas(secdec) > 0; });
 }
 
 // A text wider than its column, or holding a NUL, is refused naming the column.

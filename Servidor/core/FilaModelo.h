@@ -61,7 +61,7 @@ class EscrituraModelo {
 
   // The return's whole row as CargarFilaDeclaracion reads it.
   Variant cargar(Long secdec) const;
-  bool existe(Long secdec) const { return filas(secdec) > 0; }
+  bool existe(Long secdec) const;
   // Updates the return's row when the table has it, inserts it otherwise;
   // `valores` holds one value per column. A text wider than its column fails
   // (error 3163) and a return with several rows is damaged (3022), before

@@ -77,13 +77,15 @@ QString mensajeDeFallo(const Comprobacion& c) {
              : QStringLiteral("Se ha producido un error la creación de los campos de la tabla %1").arg(QLatin1String(c.tabla));
 }
 
-bool contieneExacto(const QStringList& nombres, const QString& nombre) { return nombres.contains(nombre, Qt::CaseSensitive); }
+// The engine knows a table or column by its name in any letter case, so a
+// marker in another case is there: its step could only fail.
+bool contiene(const QStringList& nombres, const QString& nombre) { return nombres.contains(nombre, Qt::CaseInsensitive); }
 
 bool falta(dao::Database& db, const Comprobacion& c) {
-  if (c.clase == Marcador::Tabla) return !contieneExacto(dao::tablas(db), QLatin1String(c.tabla));
+  if (c.clase == Marcador::Tabla) return !contiene(dao::tablas(db), QLatin1String(c.tabla));
   QStringList columnas;
   for (const dao::DefCampo& campo : dao::campos(db, QLatin1String(c.tabla))) columnas << campo.nombre;
-  return !contieneExacto(columnas, QLatin1String(c.columna));
+  return !contiene(columnas, QLatin1String(c.columna));
 }
 
 // The columns a column check adds: those declared with its number, or its marker alone.

@@ -119,6 +119,35 @@ TEST_F(Traspaso, NewCodesAfterTheUpgradeStayAboveEveryEarlierOne) {
   EXPECT_EQ(db->ultimoCodigo(), 3);
 }
 
+// A table or column whose name differs from its marker only in letter case is
+// that table or column for the engine: the database is current, and starts.
+TEST_F(Traspaso, AMarkerInAnotherLetterCaseIsThere) {
+  const auto tablaEnMinusculas = [](dao::Database& db) {
+    db.execute("ALTER TABLE T19_TIPOLOGIA1 RENAME TO t19_otra");
+    db.execute("ALTER TABLE t19_otra RENAME TO t19_tipologia1");
+  };
+  const auto columnaEnMinusculas = [](dao::Database& db) {
+    std::vector<dao::DefCampo> campos = dao::campos(db, "T03_TIPOLOGIA1");
+    for (dao::DefCampo& c : campos)
+      if (c.nombre == "T03_BASEIMP3") c.nombre = "t03_baseimp3";
+    dao::reconstruirTabla(db, "T03_TIPOLOGIA1", campos);
+  };
+  struct Caso {
+    const char* que;
+    std::function<void(dao::Database&)> cambiar;
+  } casos[] = {{"a table", tablaEnMinusculas}, {"a column", columnaEnMinusculas}};
+  for (const Caso& c : casos) {
+    QFile::remove(ruta);
+    crearBaseAntigua(ruta);
+    ASSERT_FALSE(traspasar()) << c.que;
+    c.cambiar(*dao::Database::abrir(ruta));
+    const QByteArray antes = huella(ruta);
+    EXPECT_FALSE(traspasar()) << c.que;
+    EXPECT_EQ(huella(ruta), antes) << c.que;
+    EXPECT_FALSE(QFile::exists(copia())) << c.que;
+  }
+}
+
 TEST_F(Traspaso, AFailedStepLeavesTheFileExactlyAsItWas) {
   crearBaseAntigua(ruta);
   {

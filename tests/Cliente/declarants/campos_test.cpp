@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "BasesDeclarantes.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "binding/CamposEnlazados.h"
 #include "com/Campos.h"
@@ -84,7 +85,7 @@ TEST(CamposDeclarados, EveryFieldGoesThroughLetAndGetByNameTheBinderTheSaveBuffe
   r.InicializarDatos();
   for (const Caso& c : casos) {
     const auto i = *com::buscarNombre(RegistroPrueba::campos, QLatin1String(c.campo));
-    if (const char* tag = RegistroPrueba::campos[i].tag) AsignarCampoAutoliq(tipologia, tag, c.dado.toString());
+    if (const char* tag = RegistroPrueba::campos[i].tag) Enlazar(tipologia, tag, c.dado.toString());
     else asignar(r, c.campo, c.dado);
     EXPECT_EQ(leer(r, c.campo), c.get) << c.campo;
     EXPECT_EQ(leer(r, c.campo).tipo(), c.get.tipo()) << c.campo;
@@ -158,7 +159,7 @@ TEST(CamposDeclarados, EveryDeclarantFieldIsStoredByTheLibraryAndLoadedBack) {
   cZunoDeclarante& d = gDeclarante();
   for (const Caso& c : casos) {
     const auto i = *com::buscarNombre(cZunoDeclarante::campos, QLatin1String(c.campo));
-    AsignarCampoAutoliq(0, cZunoDeclarante::campos[i].tag, c.tecleado);
+    Enlazar(0, cZunoDeclarante::campos[i].tag, c.tecleado);
     EXPECT_EQ(leer(d, c.campo), c.esperado) << c.campo;
   }
   const Long codigo = d.GuardarDeclarante();

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "Modal.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "binding/ComprobarCambios.h"
 #include "cajanum/CajaNum.h"
@@ -20,7 +21,7 @@ void vaciar() {
   gDeclarante().InicializaDatos();
 }
 
-TEST(AsignarCampoAutoliq, DeclarantTagsStoreInTheirFieldsAndAnswerTheOldValue) {
+TEST(EnlazarCampo, DeclarantTagsStoreInTheirFieldsAndAnswerTheOldValue) {
   vaciar();
   struct Caso {
     const char* tag;
@@ -34,7 +35,7 @@ TEST(AsignarCampoAutoliq, DeclarantTagsStoreInTheirFieldsAndAnswerTheOldValue) {
       {"", "LIBRE", "LIBRE"},        {"Nombre", "OTRO", "OTRO"},
   };
   for (const Caso& c : casos)
-    EXPECT_EQ(AsignarCampoAutoliq(0, c.tag, c.valor).toString(), QString::fromUtf8(c.anterior)) << c.tag << c.valor;
+    EXPECT_EQ(Enlazar(0, c.tag, c.valor).anterior.toString(), QString::fromUtf8(c.anterior)) << c.tag << c.valor;
   const cZunoDeclarante& d = gDeclarante();
   EXPECT_EQ(d.leer("Nombre").toString(), "GARCÍA S.L.");
   EXPECT_EQ(d.leer("Siglas").toString(), "AV");
@@ -47,10 +48,10 @@ TEST(AsignarCampoAutoliq, DeclarantTagsStoreInTheirFieldsAndAnswerTheOldValue) {
   EXPECT_EQ(d.leer("Munici").toString(), "ZUNBABAL");
 }
 
-TEST(AsignarCampoAutoliq, ATooLargeNumberOverflowsAndStoresNothing) {
+TEST(EnlazarCampo, ATooLargeNumberOverflowsAndStoresNothing) {
   vaciar();
   try {
-    AsignarCampoAutoliq(0, "TELPRE", "40000");
+    Enlazar(0, "TELPRE", "40000");
     FAIL();
   } catch (const Error& e) {
     EXPECT_EQ(e.number(), plataforma::errores::Desbordamiento);
@@ -58,9 +59,12 @@ TEST(AsignarCampoAutoliq, ATooLargeNumberOverflowsAndStoresNothing) {
   EXPECT_EQ(gDeclarante().leer("Telepre").toInteger(), 0);
 }
 
-TEST(AsignarCampoAutoliq, ProductionAndUnknownTypologiesTouchNoRecord) {
+// Each typology binds its own record: a tag of the declarant's bound on
+// another typology, or on a number no record is registered under, leaves the
+// declarant alone and answers no old value.
+TEST(EnlazarCampo, OtherAndUnknownTypologiesLeaveTheDeclarantAlone) {
   vaciar();
-  for (Long tipologia : {9, 25, -1}) EXPECT_TRUE(AsignarCampoAutoliq(tipologia, "NOMBRE", "X").isEmpty());
+  for (Long tipologia : {9, 25, -1}) EXPECT_FALSE(Enlazar(tipologia, "NOMBRE", "X").conAnterior) << tipologia;
   EXPECT_EQ(gDeclarante().leer("Nombre").toString(), "");
 }
 

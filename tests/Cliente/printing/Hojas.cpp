@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "declarants/cZunoDeclarante.h"
 #include "printing/TrabajoImpresion.h"
@@ -238,9 +239,9 @@ const RutinaImpresion& RutinaAutoLiq() { return *ImpresionRegistrada(NombreImpre
 
 Con562::Con562() {
   AbrirRegistro(g562(), cabecera("562", 2010, "2", "03"), 2010, DameStringPeriodo(3, 2));
-  AsignarCampoAutoliq(3, "BASEIMP1", "123400");
-  AsignarCampoAutoliq(3, "BASEIMP3", "10000");
-  AsignarCampoAutoliq(3, "CUOTADED", "500");
+  Enlazar(3, "BASEIMP1", "123400");
+  Enlazar(3, "BASEIMP3", "10000");
+  Enlazar(3, "CUOTADED", "500");
 }
 
 QList<DocumentoGrabado> Con562::imprimir() {

@@ -16,6 +16,7 @@
 #include "Usuario.h"
 #include "printing/TrabajoImpresion.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
@@ -207,7 +208,7 @@ TEST(ImpresionAutoliquidacion, The562PageClosesWithTheNoPaymentBoxTheDateAndTheP
 TEST(ImpresionAutoliquidacion, The563PageTakesItsOwnOffsets) {
   BasesImpresion bases;
   AbrirRegistro(g563(), bases.cabecera("563", 2010, "2", "03"), 2010, DameStringPeriodo(3, 2));
-  AsignarCampoAutoliq(4, "BASEIMP2", "1000");
+  Enlazar(4, "BASEIMP2", "1000");
   Grabacion g;
   ASSERT_TRUE(ImprimirDeclaracion(bases.opciones("cl563", g563()), RutinaAutoLiq(), g));
   ASSERT_EQ(g.documentos().size(), 4);

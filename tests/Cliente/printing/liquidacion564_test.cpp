@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "Hojas.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "printing/TrabajoImpresion.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
@@ -24,7 +25,7 @@ void poner(cZunoAutoliquidacion& r, int k, const char* epigrafe, double tipo, co
   const QByteArray n = QByteArray::number(k);
   r.asignarCampo(("Epigrafe" + n).constData(), epigrafe);
   r.asignarCampo(("Tipo" + n).constData(), tipo);
-  AsignarCampoAutoliq(r.tipologia(), QString::fromLatin1("BASEIMP" + n), QString::fromLatin1(base));
+  Enlazar(r.tipologia(), QString::fromLatin1("BASEIMP" + n), QString::fromLatin1(base));
 }
 
 // Deduction j of a return from 10/2005: its epigraph, concept code and amount as typed (hundredths).
@@ -32,7 +33,7 @@ void deduccion(cZuno564Nuevo& r, int j, const char* epigrafe, const char* concep
   const QByteArray n = QByteArray::number(j);
   r.asignarCampo(("DedEpi" + n).constData(), epigrafe);
   r.asignarCampo(("DedConcep" + n).constData(), concepto);
-  AsignarCampoAutoliq(7, QString::fromLatin1("DEDCUO" + n), QString::fromLatin1(importe));
+  Enlazar(7, QString::fromLatin1("DEDCUO" + n), QString::fromLatin1(importe));
 }
 
 // A record by name of either layout: every tax line and deduction empty.
@@ -89,7 +90,7 @@ TEST(Liquidacion564, TheFirstLayoutPrintsSixteenLinesAndItsTotalsAndTheBankCopyO
   poner(r, 1, "1A", 302000, "123456789");
   poner(r, 3, "2B", 371700, "0");
   poner(r, 16, "3C", 100000, "10000");
-  AsignarCampoAutoliq(5, "CUOTADED", "5000");
+  Enlazar(5, "CUOTADED", "5000");
   const QList<DocumentoGrabado> copias = imprimir(bases, "cl564", r);
   ASSERT_EQ(copias.size(), 4);
   for (int i = 0; i < 4; ++i) {

@@ -5,6 +5,7 @@
 
 #include "Hojas.h"
 #include "LecturaPdf.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "printing/TrabajoImpresion.h"
 #include "selfassessment/581/cZuno581.h"
@@ -29,14 +30,14 @@ struct Con581 : BasesImpresion {
   // Tax line k: its epigraph with its rate (millionths), its base in hundredths.
   void linea(int k, const char* epigrafe, double tipo, const char* base) {
     Asignar(g581(), QStringLiteral("Tipo%1").arg(k), tipo);
-    AsignarCampoAutoliq(15, QStringLiteral("EPI%1").arg(k), QString::fromLatin1(epigrafe));
-    AsignarCampoAutoliq(15, QStringLiteral("BASEIMP%1").arg(k), QString::fromLatin1(base));
+    Enlazar(15, QStringLiteral("EPI%1").arg(k), QString::fromLatin1(epigrafe));
+    Enlazar(15, QStringLiteral("BASEIMP%1").arg(k), QString::fromLatin1(base));
   }
   // Deduction j: its epigraph, its heading (the caption the list gives), its quota in hundredths.
   void deduccion(int j, const char* epigrafe, int concepto, const char* cuota) {
-    AsignarCampoAutoliq(15, QStringLiteral("DEDEPI%1").arg(j), QString::fromLatin1(epigrafe));
-    AsignarCampoAutoliq(15, QStringLiteral("DEDCON%1").arg(j), CadenaIdioma(354 + concepto));
-    AsignarCampoAutoliq(15, QStringLiteral("DEDCUO%1").arg(j), QString::fromLatin1(cuota));
+    Enlazar(15, QStringLiteral("DEDEPI%1").arg(j), QString::fromLatin1(epigrafe));
+    Enlazar(15, QStringLiteral("DEDCON%1").arg(j), CadenaIdioma(354 + concepto));
+    Enlazar(15, QStringLiteral("DEDCUO%1").arg(j), QString::fromLatin1(cuota));
   }
   void guardar() {
     Leer(g581(), "GuardarDeclaracion");

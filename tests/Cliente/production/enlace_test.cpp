@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "BasesProduccion.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "production/553/cZuno553.h"
 #include "production/frmZunoProduccion.h"
@@ -40,7 +41,7 @@ struct EnlaceProduccion : ::testing::Test {
   ~EnlaceProduccion() override {
     if (antes) RegistrarTipologia(13, *antes);
   }
-  static QString texto(const Variant& v) { return v.isEmpty() ? QStringLiteral("<none>") : v.toString(); }
+  static QString texto(const CampoEnlazado& e) { return e.conAnterior ? e.anterior.toString() : QStringLiteral("<none>"); }
 };
 
 // Each call: the tag, the value as the walker passes it, what the binder
@@ -65,36 +66,32 @@ TEST_F(EnlaceProduccion, EachKindOfTagStoresTheBoxAndAnswersTheFieldsOldValue) {
       {"", "100", "<none>", "ENTRA2", "0"},
   };
   for (const Caso& c : casos) {
-    const Variant r = AsignarCampo570580(13, QLatin1String(c.tag), QLatin1String(c.valor));
+    const CampoEnlazado r = Enlazar(13, QLatin1String(c.tag), QLatin1String(c.valor));
     EXPECT_EQ(texto(r), QLatin1String(c.respuesta)) << c.tag << " " << c.valor;
     EXPECT_EQ(Leer(gPrueba(), QLatin1String(c.campo)).toString(), QLatin1String(c.despues)) << c.tag << " " << c.valor;
   }
-  EXPECT_THROW(AsignarCampo570580(13, "ENTRA2", "12A"), plataforma::Error);
-  EXPECT_THROW(AsignarCampo570580(13, "CLAVE2", "40000"), plataforma::Error);
-  // The production binder serves none of the stock accounts' typologies, nor they its.
-  EXPECT_TRUE(AsignarCampoProd(13, "ENTRA2", "100").isEmpty());
-  EXPECT_TRUE(AsignarCampo570580(8, "EXINI1", "100").isEmpty());
-  EXPECT_EQ(Leer(gPrueba(), "ENTRA2").toDouble(), 0);
+  EXPECT_THROW(Enlazar(13, "ENTRA2", "12A"), plataforma::Error);
+  EXPECT_THROW(Enlazar(13, "CLAVE2", "40000"), plataforma::Error);
 }
 
 // Every call recomputes every difference row of the model, in whole
-// hundredths, whatever its tag; receptions take no part; other typologies touch nothing.
+// hundredths, whatever its tag; receptions take no part; a box of another typology leaves the record alone.
 TEST_F(EnlaceProduccion, EveryCallRecomputesEveryDifferenceRowOf553) {
   cZuno553& r = g553();
   Asignar(r, "OPEPRO5", 100.0);
   for (const auto& [tag, valor] : {std::pair{"EXINI1", "100000"}, {"ELAB1", "25050"}, {"SCONSUM1", "30025"},
                                    {"EXFIN1", "90000"}, {"RECEP1", "777"}, {"EXINI2", "10"}, {"ELAB2", "20"},
                                    {"EXFIN2", "30"}, {"SEXENT3", "-075"}})
-    AsignarCampoProd(8, QLatin1String(tag), QLatin1String(valor));
+    Enlazar(8, QLatin1String(tag), QLatin1String(valor));
   EXPECT_EQ(Leer(r, "DIFER1").toDouble(), 50.25);
   EXPECT_EQ(r.datos().valor(*com::buscarNombre(r.datos().campos(), "DIFER2")).toDouble(), 0);
   EXPECT_EQ(Leer(r, "DIFER3").toDouble(), 0.75);
   EXPECT_EQ(Leer(r, "DIFER4").toDouble(), 0);
   // The stored OPEPRO5 counts once any box is bound.
-  AsignarCampoProd(8, "", "");
+  Enlazar(8, "", "");
   EXPECT_EQ(Leer(r, "DIFER5").toDouble(), -1);
   Asignar(r, "DIFER6", 12345.0);
-  for (const Long otra : {0, 7, 13, 99}) EXPECT_TRUE(AsignarCampoProd(otra, "EXINI6", "100").isEmpty()) << otra;
+  for (const Long otra : {0, 7, 13, 99}) Enlazar(otra, "EXINI6", "100");
   EXPECT_EQ(Leer(r, "DIFER6").toDouble(), 123.45);
   EXPECT_EQ(Leer(r, "EXINI6").toDouble(), 0);
 }
@@ -120,8 +117,8 @@ TEST_F(EnlaceProduccion, TheDifferenceRowsThatAreTagsAnswerTheStoredDifference) 
     cZunoProduccion* registro = RegistroProduccionDe(c.tipologia);
     ASSERT_TRUE(registro);
     registro->InicializarDatos();
-    AsignarCampoProd(c.tipologia, QLatin1String(c.importe), "1250");
-    const Variant respuesta = AsignarCampoProd(c.tipologia, QLatin1String(c.diferencia), "99900");
+    Enlazar(c.tipologia, QLatin1String(c.importe), "1250");
+    const CampoEnlazado respuesta = Enlazar(c.tipologia, QLatin1String(c.diferencia), "99900");
     EXPECT_EQ(texto(respuesta), c.tag ? "12,5" : "<none>");
     EXPECT_EQ(registro->leerCampo(QLatin1String(c.diferencia)).toDouble(), 12.5);
   }

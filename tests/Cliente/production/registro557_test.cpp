@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BasesProduccion.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "declarants/AperturaDeclaraciones.h"
 #include "production/557/cZuno557.h"
@@ -92,16 +93,16 @@ TEST_F(Registro557, TheBinderCountsThePureAlcoholExitsAndNeitherTheRealVolumeNor
         {"MB_SCONIMPCV2", "400"}, {"MB_SCONIMPCA2", "100"}, {"MB_RECEP2", "999"}, {"MB_EXFIN1", "-500"},
         {"PM_EXINI1", "1000"}, {"PM_EINTER1", "500"}, {"PM_EMPL1", "1250"}, {"PM_RECEP1", "9900"},
         {"MB_CLAVE3", "8"}})
-    AsignarCampoProd(11, QLatin1String(tag), QLatin1String(valor));
+    Enlazar(11, QLatin1String(tag), QLatin1String(valor));
   EXPECT_EQ(get(r, "MB_DIFER2"), 119);
   EXPECT_EQ(get(r, "MB_DIFER1"), 5);
   EXPECT_EQ(get(r, "PM_DIFER1"), 2.5);
   EXPECT_EQ(get(r, "MB_CLAVE3"), 8);
-  EXPECT_EQ(AsignarCampoProd(11, "MB_CLAVE3", "").toString(), "8");
+  EXPECT_EQ(Enlazar(11, "MB_CLAVE3", "").anterior.toString(), "8");
   EXPECT_EQ(get(r, "MB_CLAVE3"), 0);
-  EXPECT_THROW(AsignarCampoProd(11, "MB_CLAVE1", "40000"), plataforma::Error);
+  EXPECT_THROW(Enlazar(11, "MB_CLAVE1", "40000"), plataforma::Error);
   for (const char* ninguno : {"MB_DIFER3", "PM_EXINI7", "MB_CLAVE0", "pm_exini1", "CAE"})
-    EXPECT_TRUE(AsignarCampoProd(11, QLatin1String(ninguno), "123").isEmpty()) << ninguno;
+    EXPECT_FALSE(Enlazar(11, QLatin1String(ninguno), "123").conAnterior) << ninguno;
   EXPECT_EQ(get(r, "MB_DIFER3"), 0);
   EXPECT_EQ(get(r, "PM_EXINI1"), 10);
 }

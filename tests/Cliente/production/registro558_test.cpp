@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BasesProduccion.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "declarants/AperturaDeclaraciones.h"
 #include "production/558/cZuno558.h"
@@ -94,24 +95,24 @@ TEST_F(Registro558, TheBinderRecomputesEveryColumnsDifference) {
   for (const auto& [tag, valor] : {std::pair{"CE_EXINI1", "10000"}, {"CE_ELAB1", "5000"}, {"CE_SINTER1", "3000"},
                                    {"CE_EXFIN1", "12000"}, {"CE_RECEP1", "8000"}, {"CE_SCONIMPGP2", "150"},
                                    {"CE_EXINI2", "1000"}})
-    AsignarCampoProd(12, QLatin1String(tag), QLatin1String(valor));
+    Enlazar(12, QLatin1String(tag), QLatin1String(valor));
   EXPECT_EQ(get(r, "CE_DIFER1"), 0.0);
   EXPECT_EQ(get(r, "CE_DIFER2"), 10.0);
-  AsignarCampoProd(12, QStringLiteral("CE_OPEPRO1"), QStringLiteral("500"));
+  Enlazar(12, QStringLiteral("CE_OPEPRO1"), QStringLiteral("500"));
   EXPECT_EQ(get(r, "CE_DIFER1"), -5.0);
   Asignar(r, "CE_EXFIN3", 700.0);
-  AsignarCampoProd(12, QStringLiteral("PM_KILO1"), QStringLiteral("100"));
+  Enlazar(12, QStringLiteral("PM_KILO1"), QStringLiteral("100"));
   EXPECT_EQ(get(r, "CE_DIFER3"), -7.0);
   EXPECT_EQ(get(r, "PM_KILO1"), 1.0);
   // The line codes, the flags and the differences are no tags.
   for (const char* tag : {"PM_MATERIA1", "CE_GRADO1", "CE_DIFER3"})
-    EXPECT_TRUE(AsignarCampoProd(12, QLatin1String(tag), QStringLiteral("1")).isEmpty()) << tag;
+    EXPECT_FALSE(Enlazar(12, QLatin1String(tag), QStringLiteral("1")).conAnterior) << tag;
   EXPECT_EQ(get(r, "PM_MATERIA1"), 0.0);
   EXPECT_FALSE(get(r, "CE_GRADO1").toBool());
   EXPECT_EQ(get(r, "CE_DIFER3"), -7.0);
   // An epigraph keeps its spelling and answers the one it replaces.
-  EXPECT_EQ(AsignarCampoProd(12, QStringLiteral("CE_EPIG1"), QStringLiteral("1a")), "");
-  EXPECT_EQ(AsignarCampoProd(12, QStringLiteral("CE_EPIG1"), QStringLiteral("1b")), "1a");
+  EXPECT_EQ(Enlazar(12, QStringLiteral("CE_EPIG1"), QStringLiteral("1a")).anterior, "");
+  EXPECT_EQ(Enlazar(12, QStringLiteral("CE_EPIG1"), QStringLiteral("1b")).anterior, "1a");
   EXPECT_EQ(get(r, "CE_EPIG1"), "1b");
 }
 

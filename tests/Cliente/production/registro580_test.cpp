@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BasesProduccion.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "declarants/AperturaDeclaraciones.h"
 #include "production/570/cZuno570.h"
@@ -87,9 +88,9 @@ TEST(Enlace570580, EachModelBindsItsEpigraphsAndAmountsAndRecomputesItsDifferenc
   cZuno570& a = g570();
   a.InicializarDatos();
   for (const auto& [tag, valor] : {std::pair{"EXINI2", "750"}, {"ELAB2", "225"}, {"SCONIMP2", "300"}, {"EXFIN2", "600"}})
-    AsignarCampo570580(13, QLatin1String(tag), QLatin1String(valor));
+    Enlazar(13, QLatin1String(tag), QLatin1String(valor));
   EXPECT_EQ(Leer(a, "DIFER2").toDouble(), 0.75);
-  EXPECT_TRUE(AsignarCampo570580(13, "RECEP2", "999").toDouble() == 0);
+  EXPECT_EQ(Enlazar(13, "RECEP2", "999").anterior.toDouble(), 0);
   EXPECT_EQ(Leer(a, "DIFER2").toDouble(), 0.75);
 
   cZuno580& b = g580();
@@ -98,17 +99,17 @@ TEST(Enlace570580, EachModelBindsItsEpigraphsAndAmountsAndRecomputesItsDifferenc
   Asignar(b, "OPEPRO1", 500.0);
   // Tags of no column of the model, of the other model, or a difference: nothing stored, all recomputed.
   for (const char* tag : {"EPIG5", "EXINI5", "AUTCIMP1", "DIFER1", ""})
-    EXPECT_TRUE(AsignarCampo570580(14, QLatin1String(tag), "100").isEmpty()) << tag;
+    EXPECT_FALSE(Enlazar(14, QLatin1String(tag), "100").conAnterior) << tag;
   EXPECT_EQ(Leer(b, "DIFER1").toDouble(), -5);
-  EXPECT_TRUE(AsignarCampo570580(13, "SCONIMPC1", "100").isEmpty());
+  EXPECT_FALSE(Enlazar(13, "SCONIMPC1", "100").conAnterior);
   for (const auto& [tag, valor] : {std::pair{"EXINI1", "900"}, {"SCONIMPC1", "400"}, {"SCONIMPV1", "850"}, {"EXFIN1", "500"}})
-    AsignarCampo570580(14, QLatin1String(tag), QLatin1String(valor));
+    Enlazar(14, QLatin1String(tag), QLatin1String(valor));
   EXPECT_EQ(Leer(b, "SCONIMPV1").toDouble(), 8.5);
   EXPECT_EQ(Leer(b, "DIFER1").toDouble(), -5);  // the value row takes no part; own operations count before 2009
-  EXPECT_EQ(AsignarCampo570580(14, "EPIG3", "3").toString(), "");
-  EXPECT_EQ(AsignarCampo570580(14, "EPIG3", "").toString(), "3");
+  EXPECT_EQ(Enlazar(14, "EPIG3", "3").anterior.toString(), "");
+  EXPECT_EQ(Enlazar(14, "EPIG3", "").anterior.toString(), "3");
   EXPECT_EQ(Leer(b, "EPIG3").toString(), "");  // a blank epigraph stays blank
-  EXPECT_THROW(AsignarCampo570580(14, "EXINI1", "9A"), plataforma::Error);
+  EXPECT_THROW(Enlazar(14, "EXINI1", "9A"), plataforma::Error);
   EXPECT_EQ(Leer(b, "EXINI1").toDouble(), 9);
 }
 

@@ -13,6 +13,7 @@
 #include "VentanaDePrueba.h"
 #include "Modal.h"
 #include "Usuario.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "selfassessment/561/cZuno561.h"
@@ -30,8 +31,8 @@ using plataforma::Variant;
 namespace {
 
 // The binder of a typology, called as the change detection calls it.
-Variant asignar(Long tipologia, const char* tag, const char* valor) {
-  return AsignarCampoAutoliq(tipologia, QString::fromLatin1(tag), QString::fromLatin1(valor));
+CampoEnlazado asignar(Long tipologia, const char* tag, const char* valor) {
+  return Enlazar(tipologia, QString::fromLatin1(tag), QString::fromLatin1(valor));
 }
 
 double leer(com::Objeto& registro, const char* propiedad) { return Leer(registro, propiedad).toDouble(); }
@@ -60,7 +61,7 @@ TEST_F(Binder561, TheQuotaIsBaseTimesRateTimesTheDegreeWhicheverChangedLast) {
     asignar(2, tag, tag == std::string_view("EPI1") ? "A1" : tag == std::string_view("GRADO1") ? "1200" : "20000");
   EXPECT_DOUBLE_EQ(leer(r, "Cuota1"), 1200.00);
   // A quota box is never stored, and still refreshes the totals.
-  EXPECT_TRUE(asignar(2, "CUOTA1", "99").isEmpty());
+  EXPECT_FALSE(asignar(2, "CUOTA1", "99").conAnterior);
   EXPECT_DOUBLE_EQ(leer(r, "Cuota1"), 1200.00);
   asignar(2, "CUOTADED", "200000");
   EXPECT_DOUBLE_EQ(leer(r, "CuoIng"), -800.00);

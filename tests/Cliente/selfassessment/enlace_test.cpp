@@ -5,6 +5,7 @@
 
 #include "BasesAutoliquidacion.h"
 #include "Modal.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "binding/ComprobarCambios.h"
 #include "cajanum/CajaNum.h"
@@ -35,7 +36,7 @@ cZuno562& limpio562(double tipo1 = 61710000, double tipo2 = 6250000) {
 // The binder of 562 and 563, one call at a time on a record holding what
 // earlier calls of the case stored: the old value it answers and the fields
 // it leaves.
-TEST(AsignarCampoAutoliq, TheTagsOf562And563StoreTheirFieldAndTheBaseRecomputesItsLineByTheQuotaRule) {
+TEST(EnlazarCampo, TheTagsOf562And563StoreTheirFieldAndTheBaseRecomputesItsLineByTheQuotaRule) {
   struct Llamada {
     const char* tag;
     const char* valor;
@@ -46,7 +47,7 @@ TEST(AsignarCampoAutoliq, TheTagsOf562And563StoreTheirFieldAndTheBaseRecomputesI
     const char* que;
     Long tipologia;
     std::vector<Llamada> llamadas;
-    Variant anterior;  // answered by the last call
+    Variant anterior;  // answered by the last call; Empty: none
     std::vector<std::pair<const char*, double>> campos;
   } casos[] = {
       {"base 12,34 at 61,71", 3, {{"BASEIMP1", "1234"}}, 0.0, {{"Cuota1", 761.50}, {"CuoInt", 761.50}, {"CuoIng", 761.50}}},
@@ -69,12 +70,13 @@ TEST(AsignarCampoAutoliq, TheTagsOf562And563StoreTheirFieldAndTheBaseRecomputesI
     limpio562();
     g563().InicializarDatos();
     Asignar(g563(), "Tipo2", 714630000.0);
-    Variant anterior;
+    CampoEnlazado enlace;
     for (const Llamada& l : c.llamadas) {
       if (l.tipo1 != 0) Asignar(g562(), "Tipo1", l.tipo1);
-      anterior = AsignarCampoAutoliq(c.tipologia, l.tag, l.valor, l.recalcular);
+      enlace = Enlazar(c.tipologia, l.tag, l.valor, l.recalcular);
     }
-    EXPECT_EQ(anterior, c.anterior) << c.que;
+    EXPECT_EQ(enlace.conAnterior, !c.anterior.isEmpty()) << c.que;
+    EXPECT_EQ(enlace.anterior, c.anterior) << c.que;
     com::Objeto& r = c.tipologia == 3 ? static_cast<com::Objeto&>(g562()) : g563();
     for (const auto& [campo, valor] : c.campos) EXPECT_DOUBLE_EQ(Leer(r, campo).toDouble(), valor) << c.que << " " << campo;
   }
@@ -83,7 +85,7 @@ TEST(AsignarCampoAutoliq, TheTagsOf562And563StoreTheirFieldAndTheBaseRecomputesI
 // Products that are exactly half a hundredth in decimal, below the half in
 // binary floating point (5000 x 0,3717 = 1858,4999... there): through the
 // binder of each model the quota shown and the quota stored round away from zero.
-TEST(AsignarCampoAutoliq, AHalfHundredthQuotaRoundsAwayFromZeroInEveryModel) {
+TEST(EnlazarCampo, AHalfHundredthQuotaRoundsAwayFromZeroInEveryModel) {
   struct Caso {
     const char* que;
     cZunoAutoliquidacion& (*registro)();
@@ -126,7 +128,7 @@ TEST(AsignarCampoAutoliq, AHalfHundredthQuotaRoundsAwayFromZeroInEveryModel) {
     cZunoAutoliquidacion& r = c.registro();
     r.InicializarDatos();
     for (const auto& [campo, valor] : c.campos) r.asignarCampo(campo, valor);
-    for (const auto& [tag, valor] : c.tecleo) AsignarCampoAutoliq(r.tipologia(), tag, valor);
+    for (const auto& [tag, valor] : c.tecleo) Enlazar(r.tipologia(), tag, valor);
     const com::Valores& datos = r.datos();
     const std::size_t i = *com::buscarNombre(datos.campos(), QLatin1String(c.cuota));
     EXPECT_EQ(datos.texto(i), c.mostrada) << c.que;
@@ -134,10 +136,10 @@ TEST(AsignarCampoAutoliq, AHalfHundredthQuotaRoundsAwayFromZeroInEveryModel) {
   }
 }
 
-TEST(AsignarCampoAutoliq, ATextThatIsNoNumberStopsTheCallAndKeepsWhatWasStored) {
+TEST(EnlazarCampo, ATextThatIsNoNumberStopsTheCallAndKeepsWhatWasStored) {
   limpio562();
-  AsignarCampoAutoliq(3, "BASEIMP1", "1234");
-  EXPECT_THROW(AsignarCampoAutoliq(3, "BASEIMP1", "12A"), plataforma::Error);
+  Enlazar(3, "BASEIMP1", "1234");
+  EXPECT_THROW(Enlazar(3, "BASEIMP1", "12A"), plataforma::Error);
   EXPECT_DOUBLE_EQ(g562().leer("BasImp1").toDouble(), 12.34);
 }
 
@@ -182,7 +184,7 @@ TEST(ComprobarCambios, WhichControlsOfAReturnWindowAreBoundAndWhichMarkTheReturn
   };
   for (const Caso& c : casos) {
     limpio562();
-    AsignarCampoAutoliq(3, "BASEIMP1", "1234");
+    Enlazar(3, "BASEIMP1", "1234");
     QWidget ventana;
     ComprobarCambios(3, &ventana, {control(&ventana, c.clase, c.nombre, c.tag, c.texto)});
     EXPECT_EQ(g562().Modificado(), c.modificado) << c.nombre << " " << c.tag << " " << c.texto;
@@ -193,7 +195,7 @@ TEST(ComprobarCambios, WhichControlsOfAReturnWindowAreBoundAndWhichMarkTheReturn
 // A base to recompute counts as changed and recomputes its line from the rate held now.
 TEST(ComprobarCambios, ABaseToRecomputeCountsAsChangedAndTakesTheRateHeldNow) {
   limpio562();
-  AsignarCampoAutoliq(3, "BASEIMP1", "1234");
+  Enlazar(3, "BASEIMP1", "1234");
   Asignar(g562(), "Tipo1", 1000000.0);
   QWidget ventana;
   const QList<QWidget*> controles{control(&ventana, "cnu", "cnuBL562_1", "BASEIMP1", "12,34")};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BasesAutoliquidacion.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "selfassessment/560/cZuno560.h"
 #include "selfassessment/560/cZuno560_2015.h"
@@ -28,14 +29,14 @@ TEST(Registro560, BeforeTwoThousandFifteenTheRatesOfTheYearGiveTheQuotasAndTotal
   const std::pair<const char*, const char*> tecleados[] = {
       {"BASEIMP0", "100005"}, {"BASEIMP3", "1000"}, {"BASEIMP1", "12345"}, {"BASEIMP2", "5"}, {"BASEEXE0", "700"},
   };
-  for (const auto& [tag, valor] : tecleados) AsignarCampoAutoliq(1, tag, valor);
+  for (const auto& [tag, valor] : tecleados) Enlazar(1, tag, valor);
   const std::pair<const char*, double> campos[] = {
       {"CuoIng", 60},   {"CuoIng3", 0.6}, {"CuoIng1", 74.07}, {"CuoIng2", 0.06}, {"BasExe", 7},
       {"TotalCuotaN", 60.6}, {"TotalCuotaB", 74.13}, {"TotalCuotaA", 134.73},
   };
   for (const auto& [campo, valor] : campos) EXPECT_DOUBLE_EQ(Leer(r, campo).toDouble(), valor) << campo;
   // A quota typed over is no field: nothing is stored and the totals stay.
-  AsignarCampoAutoliq(1, "CUOTA", "1");
+  Enlazar(1, "CUOTA", "1");
   EXPECT_DOUBLE_EQ(r.leer("CuoIng").toDouble(), 60);
   EXPECT_DOUBLE_EQ(r.leer("TotalCuotaA").toDouble(), 134.73);
 }
@@ -54,9 +55,9 @@ TEST(Registro560, FromTwoThousandFifteenTheRatesAreConstantsNeverLoaded) {
   EXPECT_DOUBLE_EQ(r.leer("TipoInd").toDouble(), 0.5);
   EXPECT_DOUBLE_EQ(r.leer("TipoOtr").toDouble(), 1);
   // A quota typed over the net base's never survives the call.
-  AsignarCampoAutoliq(17, "CUOINT", "1");
+  Enlazar(17, "CUOINT", "1");
   EXPECT_DOUBLE_EQ(r.leer("CuoInt").toDouble(), 63.12);
-  AsignarCampoAutoliq(17, "BASEIND", "12345");
+  Enlazar(17, "BASEIND", "12345");
   EXPECT_DOUBLE_EQ(r.leer("CuotaIntInd").toDouble(), 61.73);
   r.GuardarDeclaracion();
   const auto columna = [&](const char* c) {

@@ -3,6 +3,7 @@
 #include "BasesAutoliquidacion.h"
 #include "Modal.h"
 #include "Usuario.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "selfassessment/564/cZuno564.h"
 #include "selfassessment/564/cZuno564Nuevo.h"
@@ -26,7 +27,7 @@ void limpios() {
 
 // The binder of both layouts, one call at a time: the old value the last
 // call answers and the fields it leaves.
-TEST(AsignarCampoAutoliq, TheTagsOf564InBothLayoutsStoreTheirFieldAndRecomputeTheLinesAndTotals) {
+TEST(EnlazarCampo, TheTagsOf564InBothLayoutsStoreTheirFieldAndRecomputeTheLinesAndTotals) {
   struct Llamada {
     const char* tag;
     const char* valor;
@@ -36,7 +37,7 @@ TEST(AsignarCampoAutoliq, TheTagsOf564InBothLayoutsStoreTheirFieldAndRecomputeTh
     const char* que;
     Long tipologia;
     std::vector<Llamada> llamadas;
-    Variant anterior;
+    Variant anterior;  // answered by the last call; Empty: none
     std::vector<std::pair<const char*, Variant>> campos;
   } casos[] = {
       {"a base at 0,302", 7, {{"BASEIMP1", "123456"}}, 0.0, {{"Cuota1", 372.84}, {"CuoInt", 372.84}, {"CuoIng", 372.84}}},
@@ -68,13 +69,14 @@ TEST(AsignarCampoAutoliq, TheTagsOf564InBothLayoutsStoreTheirFieldAndRecomputeTh
   };
   for (const Caso& c : casos) {
     limpios();
-    Variant anterior;
+    CampoEnlazado enlace;
     com::Objeto& r = c.tipologia == 5 ? static_cast<com::Objeto&>(g564()) : g564Nuevo();
     for (const Llamada& l : c.llamadas) {
       if (l.tipo1 != 0) Asignar(r, "Tipo1", l.tipo1);
-      anterior = AsignarCampoAutoliq(c.tipologia, l.tag, QString::fromUtf8(l.valor));
+      enlace = Enlazar(c.tipologia, l.tag, QString::fromUtf8(l.valor));
     }
-    EXPECT_EQ(anterior, c.anterior) << c.que;
+    EXPECT_EQ(enlace.conAnterior, !c.anterior.isEmpty()) << c.que;
+    EXPECT_EQ(enlace.anterior, c.anterior) << c.que;
     for (const auto& [nombre, valor] : c.campos) {
       if (valor.isString()) EXPECT_EQ(Leer(r, nombre).toString(), valor.toString()) << c.que << " " << nombre;
       else EXPECT_DOUBLE_EQ(Leer(r, nombre).toDouble(), valor.toDouble()) << c.que << " " << nombre;
@@ -109,10 +111,10 @@ TEST(RegistroAutoliquidacion, A564ReturnOfEitherLayoutSavesOnceUpdatesAfterwards
     r.asignarCampo("Epigrafe3", "2B");
     r.asignarCampo("Tipo3", 371700.0);
     r.asignarCampo("Epigrafe1", "1A");
-    AsignarCampoAutoliq(r.tipologia(), "BASEIMP3", "123456");
+    Enlazar(r.tipologia(), "BASEIMP3", "123456");
     Leer(o, "GuardarDeclaracion");
     EXPECT_EQ(r.Modo(), 0) << c.tabla;
-    AsignarCampoAutoliq(r.tipologia(), "BASEIMP3", "100000");
+    Enlazar(r.tipologia(), "BASEIMP3", "100000");
     Leer(o, "GuardarDeclaracion");
     const QString fila = QStringLiteral(" from %1 where %2_SECDEC = %3").arg(QLatin1String(c.tabla), QLatin1String(c.tabla).left(3)).arg(secdec);
     const auto columna = [&](const char* nombre) {
@@ -144,10 +146,10 @@ TEST(RegistroAutoliquidacion, The564DeductionLinesArePackedAndKeepTheFirstCharac
   cZuno564Nuevo& r = g564Nuevo();
   r.asignarCampo("DedEpi2", "1A");
   r.asignarCampo("DedConcep2", "3");
-  AsignarCampoAutoliq(7, "DEDCUO2", "2500");
+  Enlazar(7, "DEDCUO2", "2500");
   r.asignarCampo("DedEpi5", "2B");
   r.asignarCampo("DedConcep5", "4");
-  AsignarCampoAutoliq(7, "DEDCUO5", "500");
+  Enlazar(7, "DEDCUO5", "500");
   r.GuardarDeclaracion();
   AbrirRegistro(r, secdec, 2010, DameStringPeriodo(1, 1));
   EXPECT_EQ(Leer(r, "DedEpi1").toString(), "1A");

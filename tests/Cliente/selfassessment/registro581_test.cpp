@@ -2,6 +2,7 @@
 
 #include "BasesAutoliquidacion.h"
 #include "Modal.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "selfassessment/581/cZuno581.h"
 #include "servicios/Periodos.h"
@@ -24,7 +25,7 @@ Long abrir581(BasesAutoliquidacion& bases, const char* admcom = "20") {
 // A tax line's epigraph as the window's list sets it: the rate first, then the binder.
 void elegirEpigrafe(int linea, const char* codigo, double millonesimas) {
   Asignar(g581(), QStringLiteral("Tipo%1").arg(linea), millonesimas);
-  AsignarCampoAutoliq(15, QStringLiteral("EPI%1").arg(linea), QString::fromLatin1(codigo));
+  Enlazar(15, QStringLiteral("EPI%1").arg(linea), QString::fromLatin1(codigo));
 }
 
 Variant columna(const BasesAutoliquidacion& bases, const QString& nombre, Long secdec) {
@@ -62,31 +63,31 @@ TEST(Registro581, TheBinderRecomputesALineOnItsBaseOrCodeAndKeepsHeadingsAsCodes
   abrir581(bases);
   cZuno581& r = g581();
   elegirEpigrafe(1, "1.1", 371700);
-  EXPECT_EQ(AsignarCampoAutoliq(15, "BASEIMP1", "123456"), Variant(0.0));
+  EXPECT_EQ(Enlazar(15, "BASEIMP1", "123456").anterior, Variant(0.0));
   EXPECT_DOUBLE_EQ(Leer(r, "Cuota1").toDouble(), 458.89);
-  EXPECT_EQ(AsignarCampoAutoliq(15, "DEDCON1", "2 - productos contaminados "), Variant(QString()));
+  EXPECT_EQ(Enlazar(15, "DEDCON1", "2 - productos contaminados ").anterior, Variant(QString()));
   EXPECT_EQ(Leer(r, "DedConcep1").toString(), "2");
-  EXPECT_EQ(AsignarCampoAutoliq(15, "DEDCON1", "X").toString(), "2 - PRODUCTOS CONTAMINADOS");
+  EXPECT_EQ(Enlazar(15, "DEDCON1", "X").anterior.toString(), "2 - PRODUCTOS CONTAMINADOS");
   EXPECT_EQ(Leer(r, "DedConcep1").toString(), "") << "no caption: the empty code";
-  AsignarCampoAutoliq(15, "DEDCON1", "2 - PRODUCTOS CONTAMINADOS");
-  AsignarCampoAutoliq(15, "DEDCUO1", "10000");
-  AsignarCampoAutoliq(15, "DEDCUO2", "2550");
+  Enlazar(15, "DEDCON1", "2 - PRODUCTOS CONTAMINADOS");
+  Enlazar(15, "DEDCUO1", "10000");
+  Enlazar(15, "DEDCUO2", "2550");
   EXPECT_DOUBLE_EQ(Leer(r, "CuoDed").toDouble(), 125.50);
   EXPECT_DOUBLE_EQ(Leer(r, "CuoInt").toDouble(), 458.89);
   EXPECT_DOUBLE_EQ(Leer(r, "CuoIng").toDouble(), 333.39);
 
   // Another code recomputes the line from the base held and the new rate; the same code does not.
   Asignar(r, "Tipo1", 1000000.0);
-  AsignarCampoAutoliq(15, "EPI1", "1.1");
+  Enlazar(15, "EPI1", "1.1");
   EXPECT_DOUBLE_EQ(Leer(r, "Cuota1").toDouble(), 458.89);
-  EXPECT_EQ(AsignarCampoAutoliq(15, "EPI1", "1.2").toString(), "1.1");
+  EXPECT_EQ(Enlazar(15, "EPI1", "1.2").anterior.toString(), "1.1");
   EXPECT_DOUBLE_EQ(Leer(r, "Cuota1").toDouble(), 1234.56);
-  AsignarCampoAutoliq(15, "EPI1", "");
+  Enlazar(15, "EPI1", "");
   EXPECT_DOUBLE_EQ(Leer(r, "Cuota1").toDouble(), 1234.56) << "the base is still there";
-  EXPECT_EQ(AsignarCampoAutoliq(15, "CUOTA1", "5"), Variant());
-  EXPECT_EQ(AsignarCampoAutoliq(15, "DEDEPI21", "1.1"), Variant(QString()));
+  EXPECT_FALSE(Enlazar(15, "CUOTA1", "5").conAnterior);
+  EXPECT_EQ(Enlazar(15, "DEDEPI21", "1.1").anterior, Variant(QString()));
   EXPECT_EQ(Leer(r, "DedEpi21").toString(), "1.1");
-  AsignarCampoAutoliq(15, "DEDCUO21", "200000");
+  Enlazar(15, "DEDCUO21", "200000");
   EXPECT_DOUBLE_EQ(Leer(r, "CuoIng").toDouble(), 1234.56 - 125.5 - 2000) << "deductions beyond the gross quota";
 }
 
@@ -94,13 +95,13 @@ TEST(Registro581, ASavedReturnLoadsBackWithItsLinesPackedAndTheHeaderTakesTheAmo
   BasesAutoliquidacion bases;
   const Long secdec = abrir581(bases);
   elegirEpigrafe(1, "1.1", 431920000);
-  AsignarCampoAutoliq(15, "BASEIMP1", "100000");
+  Enlazar(15, "BASEIMP1", "100000");
   elegirEpigrafe(2, "1.2", 379000000);
   elegirEpigrafe(3, "2.1", 330000000);
-  AsignarCampoAutoliq(15, "BASEIMP3", "1000");
-  AsignarCampoAutoliq(15, "DEDEPI2", "1.1");
-  AsignarCampoAutoliq(15, "DEDCON2", "3 - recuperación vapores");
-  AsignarCampoAutoliq(15, "DEDCUO2", "5000");
+  Enlazar(15, "BASEIMP3", "1000");
+  Enlazar(15, "DEDEPI2", "1.1");
+  Enlazar(15, "DEDCON2", "3 - recuperación vapores");
+  Enlazar(15, "DEDCUO2", "5000");
   Leer(g581(), "GuardarDeclaracion");
   EXPECT_EQ(g581().Modo(), 0) << "a second save updates";
 
@@ -137,9 +138,9 @@ TEST(Registro581, ANewReturnSavedTwiceIsInsertedOnce) {
   BasesAutoliquidacion bases;
   const Long secdec = abrir581(bases);
   elegirEpigrafe(1, "1.1", 431920000);
-  AsignarCampoAutoliq(15, "BASEIMP1", "100");
+  Enlazar(15, "BASEIMP1", "100");
   Leer(g581(), "GuardarDeclaracion");
-  AsignarCampoAutoliq(15, "BASEIMP1", "200");
+  Enlazar(15, "BASEIMP1", "200");
   Leer(g581(), "GuardarDeclaracion");
   EXPECT_EQ(bases.valor(QStringLiteral("select count(*) from T17_TIPOLOGIA15 where T17_SECDEC = %1").arg(secdec))
                 .toLong(),
@@ -153,7 +154,7 @@ TEST(Registro581, ALoadThatFailsHalfWayChangesNothingAndLetsNoSaveWrite) {
   BasesAutoliquidacion bases;
   const Long buena = abrir581(bases);
   elegirEpigrafe(1, "1.1", 431920000);
-  AsignarCampoAutoliq(15, "BASEIMP1", "100");
+  Enlazar(15, "BASEIMP1", "100");
   Leer(g581(), "GuardarDeclaracion");
   const Long mala = bases.cabecera("581", 2013, "1", "02", "S", "20");
   bases.ejecutar({QStringLiteral("insert into T17_TIPOLOGIA15 (T17_SECDEC, T17_CODEPI1, T17_BASIMP1, T17_DEDCUO5) "
@@ -221,13 +222,13 @@ TEST(Registro581, TheStoredDeductionsAreTheSavedRowAndReadingThemChangesNothing)
   BasesAutoliquidacion bases;
   abrir581(bases);
   elegirEpigrafe(1, "1.1", 431920000);
-  AsignarCampoAutoliq(15, "BASEIMP1", "100000");
+  Enlazar(15, "BASEIMP1", "100000");
   EXPECT_TRUE(Leer(g581(), "CargarDeduccionesEpi").isNull());
-  AsignarCampoAutoliq(15, "DEDEPI2", "1.1");
-  AsignarCampoAutoliq(15, "DEDCON2", "4 - otras deducciones ");
-  AsignarCampoAutoliq(15, "DEDCUO2", "2550");
+  Enlazar(15, "DEDEPI2", "1.1");
+  Enlazar(15, "DEDCON2", "4 - otras deducciones ");
+  Enlazar(15, "DEDCUO2", "2550");
   Leer(g581(), "GuardarDeclaracion");
-  AsignarCampoAutoliq(15, "DEDCUO2", "9999");
+  Enlazar(15, "DEDCUO2", "9999");
   const Variant fila = Leer(g581(), "CargarDeduccionesEpi");
   ASSERT_FALSE(fila.isNull());
   const VariantArray& a = fila.array();

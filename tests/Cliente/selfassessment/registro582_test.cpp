@@ -4,6 +4,7 @@
 
 #include "BasesAutoliquidacion.h"
 #include "Modal.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "selfassessment/582/CZuno582.h"
 #include "servicios/Periodos.h"
@@ -18,7 +19,7 @@ QString primerTrimestre() { return DameStringPeriodo(3, 2); }
 
 // The binder of 582, one call at a time on a cleared record whose line 1
 // holds an accrued rate of 0,10 and an administration's rate of 0,12.
-TEST(AsignarCampoAutoliq, TheTagsOf582KeepTheRateDifferenceTheQuotasAndTheAmountToPayOrToRefund) {
+TEST(EnlazarCampo, TheTagsOf582KeepTheRateDifferenceTheQuotasAndTheAmountToPayOrToRefund) {
   struct Llamada {
     const char* tag;
     const char* valor;
@@ -27,7 +28,7 @@ TEST(AsignarCampoAutoliq, TheTagsOf582KeepTheRateDifferenceTheQuotasAndTheAmount
   struct Caso {
     const char* que;
     std::vector<Llamada> llamadas;
-    Variant anterior;  // answered by the last call
+    Variant anterior;  // answered by the last call; Empty: none
     std::vector<std::pair<const char*, double>> campos;
   } casos[] = {
       {"the rate box writes the difference", {{"TIPOREX1", "9,99"}}, Variant(), {{"TipoDif1", 0.02}, {"TipoRex1", 0.12}}},
@@ -62,13 +63,13 @@ TEST(AsignarCampoAutoliq, TheTagsOf582KeepTheRateDifferenceTheQuotasAndTheAmount
     r.InicializarDatos();
     Asignar(r, "TipoDev1", 100000.0);
     Asignar(r, "TipoRex1", 120000.0);
-    Variant anterior;
+    CampoEnlazado enlace;
     for (const Llamada& l : c.llamadas) {
       if (l.rex1 != 0) Asignar(r, "TipoRex1", l.rex1);
-      anterior = AsignarCampoAutoliq(16, l.tag, l.valor);
+      enlace = Enlazar(16, l.tag, l.valor);
     }
-    EXPECT_EQ(anterior.toString(), c.anterior.toString()) << c.que;
-    EXPECT_EQ(anterior.isEmpty(), c.anterior.isEmpty()) << c.que;
+    EXPECT_EQ(enlace.anterior.toString(), c.anterior.toString()) << c.que;
+    EXPECT_EQ(enlace.conAnterior, !c.anterior.isEmpty()) << c.que;
     for (const auto& [campo, valor] : c.campos) EXPECT_NEAR(Leer(r, campo).toDouble(), valor, 1e-9) << c.que << " " << campo;
   }
 }

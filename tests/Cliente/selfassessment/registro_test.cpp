@@ -2,6 +2,7 @@
 
 #include "BasesAutoliquidacion.h"
 #include "Modal.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "selfassessment/562/cZuno562.h"
 #include "selfassessment/563/cZuno563.h"
@@ -50,8 +51,8 @@ TEST(RegistroAutoliquidacion, ANewReturnTakesTheLinesInForceSavesAsANewRowAndLoa
                 QStringLiteral("Producto %1 %2").arg(QLatin1String(m.modelo)).arg(n));
       EXPECT_EQ(Leer(r, campo("BasImp", n)).toDouble(), 0);
     }
-    AsignarCampoAutoliq(m.tipologia, "BASEIMP1", "1234");
-    AsignarCampoAutoliq(m.tipologia, "CUOTADED", "500");
+    Enlazar(m.tipologia, "BASEIMP1", "1234");
+    Enlazar(m.tipologia, "CUOTADED", "500");
     const double cuota = Leer(r, "Cuota1").toDouble();
     EXPECT_DOUBLE_EQ(Leer(r, "CuoIng").toDouble(), cuota - 5);
     Leer(r, "GuardarDeclaracion");
@@ -104,7 +105,7 @@ TEST(RegistroAutoliquidacion, ClearingLeavesNothingOfTheReturnOpenedBefore) {
     BasesAutoliquidacion bases;
     com::Objeto& r = m.objeto();
     AbrirRegistro(r, bases.cabecera(m.modelo, 2010, "2", "03"), 2010, primerTrimestre());
-    AsignarCampoAutoliq(m.tipologia, "BASEIMP1", "1234");
+    Enlazar(m.tipologia, "BASEIMP1", "1234");
     Asignar(r, "Modificado", true);
     Asignar(r, "SECDEC", Long(99));
     Leer(r, "InicializarDatos");

@@ -13,6 +13,7 @@
 #include "Modal.h"
 #include "Usuario.h"
 #include "VentanaDePrueba.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "declarants/NuevaDeclaracion.h"
 #include "selfassessment/564/cZuno564.h"
@@ -57,7 +58,7 @@ struct Ventana564 : VentanaDePrueba {
       const QByteArray linea = QByteArray::number(qsizetype(n) + 1);
       r.asignarCampo(("Epigrafe" + linea).constData(), codigo);
       r.asignarCampo(("Tipo" + linea).constData(), tipo);
-      AsignarCampoAutoliq(r.tipologia(), QString::fromLatin1("BASEIMP" + linea), QString::number(base));
+      Enlazar(r.tipologia(), QString::fromLatin1("BASEIMP" + linea), QString::number(base));
     }
     r.GuardarDeclaracion();
   }

@@ -12,6 +12,7 @@
 #include "servicios/Cadenas.h"
 #include "Modal.h"
 #include "Usuario.h"
+#include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "declarants/NuevaDeclaracion.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
@@ -44,7 +45,7 @@ struct Ventana581 : VentanaDePrueba {
     };
     Asignar(g581(), "Tipo1", 431920000.0);
     Asignar(g581(), "Tipo2", 330000000.0);
-    for (const auto& [tag, valor] : campos) AsignarCampoAutoliq(15, QString::fromLatin1(tag), QString::fromUtf8(valor));
+    for (const auto& [tag, valor] : campos) Enlazar(15, QString::fromLatin1(tag), QString::fromUtf8(valor));
     Leer(g581(), "GuardarDeclaracion");
     return secdec;
   }

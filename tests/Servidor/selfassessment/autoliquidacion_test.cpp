@@ -344,6 +344,23 @@ TEST_F(Autoliquidacion, WhenTheHeaderCannotBeWrittenTheRowIsNotWrittenEither) {
   EXPECT_TRUE(cargar("cZunoTipologia6", 3).isNull());
 }
 
+// A save looks for the return's row before it writes: when that lookup fails
+// the error names the save, never a member the model does not have; the
+// existence test of 564 fails behind its own two locations, never answering False.
+TEST_F(Autoliquidacion, AFailedLookupForTheRowIsToldAsTheMemberThatMadeIt) {
+  {
+    auto db = dao::Database::abrir(mod);
+    db->execute("DROP TABLE T04_TIPOLOGIA2");
+    db->execute("DROP TABLE T07_TIPOLOGIA5");
+  }
+  const Error guardado = errorDe([&] { guardar("cZunoTipologia2", arreglo(34, {{0, Long(3)}, {2, 100}}), true); });
+  EXPECT_TRUE(guardado.description().startsWith("cZunoTipologia2.GuardarDeclaracion")) << guardado.description().toStdString();
+  EXPECT_FALSE(guardado.description().contains("ExisteDeclaracion")) << guardado.description().toStdString();
+  const Error existe = errorDe([&] { fachada("cZunoTipologia5").llamar("ExisteDeclaracion", {Long(3)}); });
+  EXPECT_TRUE(existe.description().startsWith("cZunoTipologia5.ExisteDeclaracioncZunoT07_Tipologia5.ExisteDeclaracion"))
+      << existe.description().toStdString();
+}
+
 TEST_F(Autoliquidacion, TheFirstLayoutOf564TellsWhetherAReturnHasARow) {
   com::Referencia f = fachada("cZunoTipologia5");
   EXPECT_FALSE(f.llamar("ExisteDeclaracion", {Long(4)}).toBool());
