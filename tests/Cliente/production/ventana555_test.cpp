@@ -347,13 +347,7 @@ TEST_F(Ventana555, TheRawMaterialsTabOrderGoesColumnByColumnThenTheButtonsThenTh
   }
   esperado << "picPPE" << "picPE" << "picGuardar" << "picCancelar";
   for (int n = 1; n <= 5; ++n) esperado << QStringLiteral("txtPM_MATERIA%1").arg(n);
-  control(w, "picPM_MATERIA1")->setFocus(Qt::TabFocusReason);
-  QStringList recorrido{QApplication::focusWidget()->objectName()};
-  while (recorrido.size() < esperado.size()) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    recorrido << QApplication::focusWidget()->objectName();
-  }
-  EXPECT_EQ(recorrido, esperado);
+  EXPECT_EQ(recorrerTab(control(w, "picPM_MATERIA1"), esperado.size()), esperado);
   EXPECT_FALSE(g555().Modificado());
   boton(w, "picCancelar");
 }

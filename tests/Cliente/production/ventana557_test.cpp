@@ -353,13 +353,8 @@ TEST_F(Ventana557, TabGoesDownEachColumnThenTheButtonsAndTheKeyBoxesLast) {
     }
     for (const char* b : p.botones) esperado << QLatin1String(b);
     for (int n = 6; n >= 1; --n) esperado << QStringLiteral("txt%1%2").arg(QLatin1String(p.clave)).arg(n);
-    control(w, QStringLiteral("pic%1%2").arg(QLatin1String(p.clave)).arg(1))->setFocus(Qt::TabFocusReason);
-    QStringList recorrido{QApplication::focusWidget()->objectName()};
-    while (recorrido.size() < esperado.size()) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      recorrido << QApplication::focusWidget()->objectName();
-    }
-    EXPECT_EQ(recorrido, esperado);
+    EXPECT_EQ(recorrerTab(control(w, QStringLiteral("pic%1%2").arg(QLatin1String(p.clave)).arg(1)), esperado.size()),
+              esperado);
   }
   EXPECT_FALSE(g557().Modificado());
   boton(w, "picCancelar");
