@@ -16,6 +16,8 @@ struct Rejilla {
   int topEncabezados, topClaves, altoClave, altoCaja;
   int izquierdaRotulo, anchoRotulo, izquierdaLetra;
   int anchoLetra = 315;
+  // The key boxes stand last in the tab order, column 6 first (ClavesAlFinal), not in their columns.
+  bool clavesAlFinal = false;
 };
 inline constexpr int AltoEtiqueta = 255;
 // The list button at the right end of its key box.
@@ -27,19 +29,28 @@ struct Fila {
   int top;
 };
 
-// Column C: its list button "pic" + `Clave` + C, its key box, then an amount box for each row.
+// The key box of column C.
+template <const Rejilla& R, Patron Clave, int C>
+inline constexpr Control CajaClave{tipo::CajaTexto, ConNumero<"txt" + Clave + "#", C>, ConNumero<Clave + "#", C>,
+                                   R.izquierdas[C - 1], R.topClaves, R.anchos[C - 1] - AnchoBoton, R.altoClave};
+
+// Column C: its list button "pic" + `Clave` + C, its key box (unless the
+// grid puts the key boxes last), then an amount box for each row.
 template <const Rejilla& R, Patron Clave, Fila... F>
 inline constexpr auto Columnas = PorLinea<1, 6>([]<int C> {
   constexpr int x = R.izquierdas[C - 1], ancho = R.anchos[C - 1];
-  return std::to_array<Control>({
-      {tipo::BotonLista, ConNumero<"pic" + Clave + "#", C>, "", x + ancho - AnchoBoton,
-       R.topClaves + (R.altoClave - AltoBoton) / 2, AnchoBoton, AltoBoton},
-      {tipo::CajaTexto, ConNumero<"txt" + Clave + "#", C>, ConNumero<Clave + "#", C>, x, R.topClaves,
-       ancho - AnchoBoton, R.altoClave},
-      {tipo::Numerica<9>, ConNumero<"cnu" + F.raiz + "#", C>, ConNumero<F.raiz + "#", C>, x, F.top, ancho,
-       R.altoCaja}...,
-  });
+  constexpr Control boton{tipo::BotonLista, ConNumero<"pic" + Clave + "#", C>, "", x + ancho - AnchoBoton,
+                          R.topClaves + (R.altoClave - AltoBoton) / 2, AnchoBoton, AltoBoton};
+  constexpr auto cajas = std::to_array<Control>(
+      {{tipo::Numerica<9>, ConNumero<"cnu" + F.raiz + "#", C>, ConNumero<F.raiz + "#", C>, x, F.top, ancho,
+        R.altoCaja}...});
+  if constexpr (R.clavesAlFinal) return Unir(std::to_array({boton}), cajas);
+  else return Unir(std::to_array({boton, CajaClave<R, Clave, C>}), cajas);
 });
+
+// The key boxes of a grid that puts them last, column 6 first.
+template <const Rejilla& R, Patron Clave>
+inline constexpr auto ClavesAlFinal = PorLinea<1, 6>([]<int C> { return std::to_array({CajaClave<R, Clave, 7 - C>}); });
 
 // The labels of the difference row of stem `Diferencia` at `Top`.
 template <const Rejilla& R, Patron Diferencia, int Top>

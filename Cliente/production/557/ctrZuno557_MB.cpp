@@ -16,7 +16,8 @@ constexpr Rejilla rejilla{.izquierdas = {3000, 4365, 5730, 7095, 8460, 9825},
                           .altoCaja = 360,
                           .izquierdaRotulo = 345,
                           .anchoRotulo = 2640,
-                          .izquierdaLetra = 30};
+                          .izquierdaLetra = 30,
+                          .clavesAlFinal = true};
 
 // The top of amount row r (from 1) under the key row.
 constexpr int TopFila(int r) { return 735 + AltoFila * (r - 1); }
@@ -70,7 +71,8 @@ constexpr auto Diseno() {
               Columnas<rejilla, "MB_CLAVE", Exini, Elab, Einter, Eresto, Eimpor, Pbv, Pba, Cv, Ca, Sinter, Sresto,
                        Sexpor, Sexent, Propio, Exfin, Recep>,
               Diferencias<rejilla, "MB_DIFER", TopDiferencia>, propios,
-              std::to_array({Atras<TopBotones>, Cancelar<TopBotones>, Guardar<TopBotones>, Adelante<TopBotones>}));
+              std::to_array({Atras<TopBotones>, Cancelar<TopBotones>, Guardar<TopBotones>, Adelante<TopBotones>}),
+              ClavesAlFinal<rejilla, "MB_CLAVE">);
 }
 constexpr auto antes2009 = Diseno<246>();
 constexpr auto desde2009 = Diseno<299>();

@@ -14,7 +14,8 @@ constexpr Rejilla rejilla{.izquierdas = {2805, 4260, 5685, 7110, 8535, 9960},
                           .altoCaja = 375,
                           .izquierdaRotulo = 540,
                           .anchoRotulo = 2250,
-                          .izquierdaLetra = 240};
+                          .izquierdaLetra = 240,
+                          .clavesAlFinal = true};
 
 // The top of amount row r (from 1) under the key row.
 constexpr int TopFila(int r) { return 870 + AltoFila * (r - 1); }
@@ -56,7 +57,8 @@ constexpr auto diseno = Unir(std::to_array<Control>({{tipo::Selector, "lsvPM_MAT
                              Columnas<rejilla, "PM_MATERIA", Exini, Einter, Eresto, Eimpor, Empl, Exfin, Recep>,
                              Diferencias<rejilla, "PM_DIFER", TopDiferencia>, propios,
                              std::to_array({Adelante<TopBotones>, Cancelar<TopBotones>, Guardar<TopBotones>,
-                                            Atras<TopBotones>}));
+                                            Atras<TopBotones>}),
+              ClavesAlFinal<rejilla, "PM_MATERIA">);
 
 // The title, the key row's caption and the row captions.
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE", "lblEXINI", "lblEINTER", "lblERESTO",

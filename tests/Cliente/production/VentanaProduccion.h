@@ -53,6 +53,16 @@ struct VentanaProduccion : ::testing::Test {
                         lista->visualItemRect(lista->topLevelItem(fila)).center());
     return lista;
   }
+  // The names of the `n` controls that Tab goes through from `desde`, `desde` first.
+  static QStringList recorrerTab(QWidget* desde, qsizetype n) {
+    desde->setFocus(Qt::TabFocusReason);
+    QStringList recorrido{QApplication::focusWidget()->objectName()};
+    while (recorrido.size() < n) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      recorrido << QApplication::focusWidget()->objectName();
+    }
+    return recorrido;
+  }
   // Opens a column's code list by its button and picks the row of `codigo`
   // with a click; false when the list did not open or holds no such row.
   static bool codigo(frmZunoProduccion* w, const QString& boton, const QString& codigo, const char* lista = "lsvEPIG") {

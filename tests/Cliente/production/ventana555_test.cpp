@@ -347,13 +347,7 @@ TEST_F(Ventana555, TheRawMaterialsTabOrderGoesColumnByColumnThenTheButtonsThenTh
   }
   esperado << "picPPE" << "picPE" << "picGuardar" << "picCancelar";
   for (int n = 1; n <= 5; ++n) esperado << QStringLiteral("txtPM_MATERIA%1").arg(n);
-  control(w, "picPM_MATERIA1")->setFocus(Qt::TabFocusReason);
-  QStringList recorrido{QApplication::focusWidget()->objectName()};
-  while (recorrido.size() < esperado.size()) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    recorrido << QApplication::focusWidget()->objectName();
-  }
-  EXPECT_EQ(recorrido, esperado);
+  EXPECT_EQ(recorrerTab(control(w, "picPM_MATERIA1"), esperado.size()), esperado);
   EXPECT_FALSE(g555().Modificado());
   boton(w, "picCancelar");
 }
@@ -522,3 +516,33 @@ TEST_F(Ventana555, InBasqueEveryPageShowsTheBasqueCaptionsAndDescriptions) {
 }
 
 }  // namespace
+
+// Choosing again the product a column already holds, in any column, writes
+// nothing and takes the focus to the column's grade button.
+TEST_F(Ventana555, AProductChosenAgainForItsOwnColumnGoesOnToItsGrade) {
+  const Long secdec = bases.cabecera("555", 2010, "2", "03");
+  bases.fila(Tabla, secdec,
+             {"PE_CLAVE1=20", "PE_GRADO1='A'", "PE_CLAVE2=21", "PE_GRADO2='B'", "PE_CLAVE5=20", "PE_GRADO5='B'",
+              "PE_GRADO3=' '", "PE_GRADO4=' '"});
+  frmZunoProduccion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  boton(w, "picPE");
+  struct Caso {
+    int columna;
+    int fila;  // the row of the column's own product: 20, then 21
+    const char* codigo;
+  };
+  const Caso casos[] = {{1, 0, "20"}, {2, 1, "21"}, {5, 0, "20"}};
+  Respuestas respuestas({});
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.columna);
+    const QString n = QString::number(c.columna);
+    Selector* lista = elegirFila(w, "PE_CLAVE" + n, c.fila);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(texto(w, "txtPE_CLAVE" + n), QLatin1String(c.codigo));
+    EXPECT_EQ(QApplication::focusWidget(), control(w, "picPE_GRADO" + n));
+  }
+  EXPECT_TRUE(respuestas.textos.isEmpty());
+  EXPECT_FALSE(g555().Modificado());
+  boton(w, "picCancelar");
+}

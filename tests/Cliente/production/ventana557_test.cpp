@@ -319,3 +319,43 @@ TEST_F(Ventana557, TheHostTakesTheRoomOfItsControlsAndFitsTheMainWindow) {
 }
 
 }  // namespace
+
+// The tab order of a page: Tab goes down each column, its list button and
+// its open boxes (a column without a code: its button alone), then the
+// buttons, the key boxes last, column 6 first.
+struct OrdenTab557 {
+  int pagina;
+  std::vector<const char*> filas;
+  const char* clave;
+  std::vector<const char*> botones;
+};
+
+TEST_F(Ventana557, TabGoesDownEachColumnThenTheButtonsAndTheKeyBoxesLast) {
+  const OrdenTab557 paginas[] = {
+      {0, {"PM_EXINI", "PM_EINTER", "PM_ERESTO", "PM_EIMPOR", "PM_EMPL", "PM_EXFIN", "PM_RECEP"}, "PM_MATERIA",
+       {"picAdelante", "picCancelar", "picGuardar"}},
+      {1, {"MB_EXINI", "MB_ELAB", "MB_EINTER", "MB_ERESTO", "MB_EIMPOR", "MB_SCONIMPPBV", "MB_SCONIMPPBA",
+           "MB_SCONIMPCV", "MB_SCONIMPCA", "MB_SINTER", "MB_SRESTO", "MB_SEXPOR", "MB_SEXENT", "MB_PROPIO", "MB_EXFIN",
+           "MB_RECEP"},
+       "MB_CLAVE", {"picAtras", "picCancelar", "picGuardar"}}};
+  const Long secdec = bases.cabecera("557", 2010, "2", "03");
+  bases.fila(Tabla, secdec, {"PM_MATERIA1=1", "PM_MATERIA2=2", "MB_CLAVE1=1", "MB_CLAVE2=4"});
+  frmZunoProduccion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  for (const OrdenTab557& p : paginas) {
+    SCOPED_TRACE(p.clave);
+    if (p.pagina == 1) boton(w, "picAdelante");
+    QStringList esperado;
+    for (int n = 1; n <= 6; ++n) {
+      esperado << QStringLiteral("pic%1%2").arg(QLatin1String(p.clave)).arg(n);
+      if (n <= 2)
+        for (const char* f : p.filas) esperado << QStringLiteral("cnu%1%2").arg(QLatin1String(f)).arg(n);
+    }
+    for (const char* b : p.botones) esperado << QLatin1String(b);
+    for (int n = 6; n >= 1; --n) esperado << QStringLiteral("txt%1%2").arg(QLatin1String(p.clave)).arg(n);
+    EXPECT_EQ(recorrerTab(control(w, QStringLiteral("pic%1%2").arg(QLatin1String(p.clave)).arg(1)), esperado.size()),
+              esperado);
+  }
+  EXPECT_FALSE(g557().Modificado());
+  boton(w, "picCancelar");
+}
