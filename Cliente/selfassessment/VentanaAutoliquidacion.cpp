@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 
 #include "binding/ComprobarCambios.h"
 #include "cajanum/CajaNum.h"
@@ -212,15 +213,19 @@ void VentanaAutoliquidacion::HabilitarEpigrafes() {
 void VentanaAutoliquidacion::Form_Load() {
   FormatearCajaNums();
   const std::vector<Variant> cifras = registro_.Cifras();
+  std::vector<const char*> exentas;
+  for (const LineaImpuesto& l : registro_.lineas())
+    if (registro_.Exenta(l)) exentas.push_back(l.base);
   const std::vector<LineaImpuesto> cambiadas = registro_.ActualizarTipos();
   AnadirCaptions();
   if (lista_) RellenarLista();
   PresentarDatos();
   // A stored line whose code or rate is no longer the one in force is
-  // recomputed at once; the return counts as modified only when that
-  // changes one of its figures.
+  // recomputed at once, unless the user exempted it; the return counts as
+  // modified only when that changes one of its figures.
   QStringList bases;
-  for (const LineaImpuesto& l : cambiadas) bases << tagDe(l.base);
+  for (const LineaImpuesto& l : cambiadas)
+    if (std::ranges::find(exentas, l.base) == exentas.end()) bases << tagDe(l.base);
   if (!bases.isEmpty()) {
     Cambios(bases);
     if (registro_.Cifras() == cifras) registro_.setModificado(false);

@@ -365,6 +365,52 @@ TEST_F(Ventana564, TheRatesInForceMarkTheReturnModifiedOnlyWhenTheyChangeAFigure
   }
 }
 
+// A line the user exempted keeps its quota at 0 when its stale rate is
+// mended on opening; the other lines are recomputed, and a digit typed in
+// its base brings back base times rate.
+TEST_F(Ventana564, AnExemptLineStaysExemptWhenItsRateIsMendedOnOpening) {
+  struct Caso {
+    int ejercicio;
+    const char* periodo;
+    const char* tabla;
+    double tipoViejo;
+    const char *tipo, *cuotaOtra, *cuotaVuelta;
+  };
+  const Caso casos[] = {
+      {2005, "09", "T07_TIPOLOGIA5", 400000, "0,302000", "371,70", "372,84"},
+      {2010, "03", "T09_TIPOLOGIA5_NUEVA", 302000, "0,400000", "371,70", "493,82"},
+  };
+  for (const Caso& c : casos) {
+    const Long secdec = bases.cabecera("564", c.ejercicio, "1", c.periodo);
+    VentanaAutoliquidacion* w = abrir(secdec);
+    ASSERT_TRUE(w) << c.tabla;
+    epigrafe(w, 1, "1A");
+    teclear(w, "cnuBL564_1", "1234,56");
+    teclear(w, "cnuCuota564_1", "0");
+    epigrafe(w, 2, "2B");
+    teclear(w, "cnuBL564_2", "1000");
+    boton(w, u"picGuardar");
+    ASSERT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>()) << c.tabla;
+    // Line 1 and line 2 stored at a rate no longer in force.
+    const QString tabla = QLatin1String(c.tabla), t = tabla.left(3);
+    bases.ejecutar(bases.mod, {QStringLiteral("update %1 set %2_TIPO1 = %3, %2_TIPO2 = 300000 where %2_SECDEC = %4")
+                                   .arg(tabla, t)
+                                   .arg(c.tipoViejo)
+                                   .arg(secdec)});
+    w = abrir(secdec);
+    ASSERT_TRUE(w) << c.tabla;
+    EXPECT_EQ(texto(w, "lblTipo564_1"), c.tipo) << c.tabla;
+    EXPECT_EQ(texto(w, "cnuCuota564_1"), "") << c.tabla;
+    EXPECT_EQ(texto(w, "cnuCuota564_2"), c.cuotaOtra) << c.tabla;
+    EXPECT_EQ(texto(w, "lblCuota564_17"), c.cuotaOtra) << c.tabla;
+    teclear(w, "cnuBL564_1", "1234,56");
+    EXPECT_EQ(texto(w, "cnuCuota564_1"), c.cuotaVuelta) << c.tabla;
+    Respuestas si({1});
+    boton(w, u"picCancelar");
+    EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>()) << c.tabla;
+  }
+}
+
 // A tax line shows, from left to right, its epigraph, base, rate and quota,
 // each under its heading, in both layouts.
 TEST_F(Ventana564, ATaxLineShowsItsEpigraphBaseRateAndQuotaInThisOrder) {
