@@ -164,11 +164,15 @@ const CeldaCodigo* VentanaAutoliquidacion::celdaDeLinea(const LineaImpuesto& lin
   return nullptr;
 }
 
-// The list opens on the cell's button, for the cell's box.
+// The list opens on the cell's button (or at the height its cell names), for the cell's box.
 void VentanaAutoliquidacion::AbrirCelda(const CeldaCodigo& celda) {
   if (!lista_ || !lineaDeCaja(QString::fromLatin1(celda.caja))) return;
-  QWidget* boton = f_.control(QString::fromLatin1(celda.boton));
-  lista_->abrirEn(boton->mapTo(lista_->parentWidget(), QPoint(0, 0)), QString::fromLatin1(celda.caja));
+  const auto esquina = [this](const char* nombre) {
+    return f_.control(QString::fromLatin1(nombre))->mapTo(lista_->parentWidget(), QPoint(0, 0));
+  };
+  QPoint sitio = esquina(celda.boton);
+  if (celda.alturaLista) sitio.setY(esquina(celda.alturaLista).y());
+  lista_->abrirEn(sitio, QString::fromLatin1(celda.caja));
 }
 
 // The row picked for the line the list serves; the line's own epigraph changes nothing.

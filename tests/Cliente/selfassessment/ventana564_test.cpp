@@ -442,6 +442,34 @@ TEST_F(Ventana564, ATaxLineShowsItsEpigraphBaseRateAndQuotaInThisOrder) {
   }
 }
 
+// The epigraph list opens with its top-left corner at the line's button; a
+// line below the seventh opens it at the height of line 7, its left edge at
+// its own button, in both layouts.
+TEST_F(Ventana564, TheEpigraphListOfALineBelowTheSeventhOpensAtTheHeightOfLine7) {
+  struct Caso {
+    int ejercicio;
+    const char* periodo;
+    int linea, alturaDe;
+  };
+  const Caso casos[] = {{2005, "09", 3, 3}, {2005, "09", 7, 7}, {2005, "09", 8, 7}, {2005, "09", 16, 7},
+                        {2010, "01", 3, 3}, {2010, "01", 10, 7}, {2010, "01", 12, 7}};
+  for (const Caso& c : casos) {
+    const std::string donde = std::to_string(c.ejercicio) + " line " + std::to_string(c.linea);
+    VentanaAutoliquidacion* w = abrir(bases.cabecera("564", c.ejercicio, "1", c.periodo));
+    ASSERT_TRUE(w) << donde;
+    auto* lista = control<QTreeWidget>(w, "lsvEpigrafes");
+    const auto esquina = [&](int linea) {
+      return control(w, QStringLiteral("picEpi%1").arg(linea))->mapTo(lista->parentWidget(), QPoint(0, 0));
+    };
+    pulsar(control(w, QStringLiteral("picEpi%1").arg(c.linea)));
+    ASSERT_TRUE(lista->isVisible()) << donde;
+    EXPECT_EQ(lista->pos(), QPoint(esquina(c.linea).x(), esquina(c.alturaDe).y())) << donde;
+    QTest::keyClick(lista, Qt::Key_Escape);
+    w->Descargar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 // The picker's keys: Escape gives the focus back to the button; a code the
 // line holds already changes nothing.
 TEST_F(Ventana564, EscapeInTheEpigraphListGoesBackToItsButtonAndTheSameCodeChangesNothing) {
