@@ -178,11 +178,14 @@ const CeldaCodigo* VentanaAutoliquidacion::celdaDeLinea(const LineaImpuesto& lin
   return nullptr;
 }
 
-// The list opens on the cell's button, for the cell's box.
+// The list opens on the cell's button (or at the height its cell names), for the cell's box.
 void VentanaAutoliquidacion::AbrirCelda(const CeldaCodigo& celda) {
   if (!lista_ || !lineaDeCaja(QString::fromLatin1(celda.caja))) return;
   QWidget* boton = f_.control(QString::fromLatin1(celda.boton));
-  lista_->abrirEn(boton->mapTo(lista_->parentWidget(), QPoint(0, 0)), boton, QString::fromLatin1(celda.caja));
+  const auto esquina = [this](const QWidget* control) { return control->mapTo(lista_->parentWidget(), QPoint(0, 0)); };
+  QPoint sitio = esquina(boton);
+  if (celda.alturaLista) sitio.setY(esquina(f_.control(QString::fromLatin1(celda.alturaLista))).y());
+  lista_->abrirEn(sitio, boton, QString::fromLatin1(celda.caja));
 }
 
 // The row picked for the line the list serves; the line's own epigraph changes nothing.
@@ -227,15 +230,19 @@ void VentanaAutoliquidacion::HabilitarEpigrafes() {
 void VentanaAutoliquidacion::Form_Load() {
   FormatearCajaNums();
   const std::vector<Variant> cifras = registro_.Cifras();
+  std::vector<const char*> exentas;
+  for (const LineaImpuesto& l : registro_.lineas())
+    if (registro_.Exenta(l)) exentas.push_back(l.base);
   const std::vector<LineaImpuesto> cambiadas = registro_.ActualizarTipos();
   AnadirCaptions();
   if (lista_) RellenarLista();
   PresentarDatos();
   // A stored line whose code or rate is no longer the one in force is
-  // recomputed at once; the return counts as modified only when that
-  // changes one of its figures.
+  // recomputed at once, unless the user exempted it; the return counts as
+  // modified only when that changes one of its figures.
   QStringList bases;
-  for (const LineaImpuesto& l : cambiadas) bases << tagDe(l.base);
+  for (const LineaImpuesto& l : cambiadas)
+    if (std::ranges::find(exentas, l.base) == exentas.end()) bases << tagDe(l.base);
   if (!bases.isEmpty()) {
     Cambios(bases);
     if (registro_.Cifras() == cifras) registro_.setModificado(false);

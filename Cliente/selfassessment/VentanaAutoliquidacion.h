@@ -38,6 +38,8 @@ struct CeldaCodigo {
   const char* boton;
   bool suprimir = true;
   std::array<const char*, 3> vaciar = {};
+  // The button at whose height the list opens (nullptr: the cell's own).
+  const char* alturaLista = nullptr;
 };
 
 // Lines of a window open only while one of the record's `campos` is above

@@ -166,6 +166,11 @@ std::vector<Variant> cZunoAutoliquidacion::Cifras() const {
   return cifras;
 }
 
+bool cZunoAutoliquidacion::Exenta(const LineaImpuesto& linea) const {
+  const auto noNulo = [this](const char* campo) { return !campo || leerCampo(campo).toDouble() != 0; };
+  return cuota(linea) == 0 && leerCampo(linea.base).toDouble() != 0 && noNulo(linea.tipo) && noNulo(linea.grado);
+}
+
 double cZunoAutoliquidacion::cuota(const LineaImpuesto& linea) const { return leerCampo(linea.cuota).toDouble(); }
 
 Variant cZunoAutoliquidacion::leerCampo(const char* nombre) const { return datos_.leer(indice(nombre)); }

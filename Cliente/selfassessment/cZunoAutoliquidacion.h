@@ -80,6 +80,9 @@ class cZunoAutoliquidacion : public EstadoDeclaracion {
   // The return's figures: its amounts and its lines' codes, not the rates
   // and descriptions that follow the list in force.
   std::vector<Variant> Cifras() const;
+  // A line whose quota was cleared by hand: quota 0 while its base, rate
+  // and degree (when it has one) are not.
+  bool Exenta(const LineaImpuesto& linea) const;
   // The validation errors of the model (row 0 the order key, row 1 the
   // code; one column per error); Empty when there are none.
   Variant Errores() const;

@@ -34,9 +34,11 @@ constexpr auto ConCabecera564(const Partes&... propios) {
   return Unir(CabeceraAutoliquidacion, TitulosLineas564, propios...);
 }
 
-// Their epigraph cells: Delete empties the line.
+// Their epigraph cells: Delete empties the line. The list of a line below
+// the seventh opens at the height of line 7, so that it ends inside the lines.
 template <int Desde, int Hasta>
 inline constexpr auto CeldasLineas564 = PorLinea<Desde, Hasta>([]<int K> {
   return std::to_array<CeldaCodigo>({{ConNumero<"txtEpigrafe564_#", K>, ConNumero<"picEpi#", K>, true,
-                                      {ConNumero<"cnuCuota564_#", K>, ConNumero<"cnuBL564_#", K>}}});
+                                      {ConNumero<"cnuCuota564_#", K>, ConNumero<"cnuBL564_#", K>},
+                                      K > 7 ? "picEpi7" : nullptr}});
 });

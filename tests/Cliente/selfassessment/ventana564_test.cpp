@@ -366,6 +366,52 @@ TEST_F(Ventana564, TheRatesInForceMarkTheReturnModifiedOnlyWhenTheyChangeAFigure
   }
 }
 
+// A line the user exempted keeps its quota at 0 when its stale rate is
+// mended on opening; the other lines are recomputed, and a digit typed in
+// its base brings back base times rate.
+TEST_F(Ventana564, AnExemptLineStaysExemptWhenItsRateIsMendedOnOpening) {
+  struct Caso {
+    int ejercicio;
+    const char* periodo;
+    const char* tabla;
+    double tipoViejo;
+    const char *tipo, *cuotaOtra, *cuotaVuelta;
+  };
+  const Caso casos[] = {
+      {2005, "09", "T07_TIPOLOGIA5", 400000, "0,302000", "371,70", "372,84"},
+      {2010, "03", "T09_TIPOLOGIA5_NUEVA", 302000, "0,400000", "371,70", "493,82"},
+  };
+  for (const Caso& c : casos) {
+    const Long secdec = bases.cabecera("564", c.ejercicio, "1", c.periodo);
+    VentanaAutoliquidacion* w = abrir(secdec);
+    ASSERT_TRUE(w) << c.tabla;
+    epigrafe(w, 1, "1A");
+    teclear(w, "cnuBL564_1", "1234,56");
+    teclear(w, "cnuCuota564_1", "0");
+    epigrafe(w, 2, "2B");
+    teclear(w, "cnuBL564_2", "1000");
+    boton(w, u"picGuardar");
+    ASSERT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>()) << c.tabla;
+    // Line 1 and line 2 stored at a rate no longer in force.
+    const QString tabla = QLatin1String(c.tabla), t = tabla.left(3);
+    bases.ejecutar(bases.mod, {QStringLiteral("update %1 set %2_TIPO1 = %3, %2_TIPO2 = 300000 where %2_SECDEC = %4")
+                                   .arg(tabla, t)
+                                   .arg(c.tipoViejo)
+                                   .arg(secdec)});
+    w = abrir(secdec);
+    ASSERT_TRUE(w) << c.tabla;
+    EXPECT_EQ(texto(w, "lblTipo564_1"), c.tipo) << c.tabla;
+    EXPECT_EQ(texto(w, "cnuCuota564_1"), "") << c.tabla;
+    EXPECT_EQ(texto(w, "cnuCuota564_2"), c.cuotaOtra) << c.tabla;
+    EXPECT_EQ(texto(w, "lblCuota564_17"), c.cuotaOtra) << c.tabla;
+    teclear(w, "cnuBL564_1", "1234,56");
+    EXPECT_EQ(texto(w, "cnuCuota564_1"), c.cuotaVuelta) << c.tabla;
+    Respuestas si({1});
+    boton(w, u"picCancelar");
+    EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>()) << c.tabla;
+  }
+}
+
 // A tax line shows, from left to right, its epigraph, base, rate and quota,
 // each under its heading, in both layouts.
 TEST_F(Ventana564, ATaxLineShowsItsEpigraphBaseRateAndQuotaInThisOrder) {
@@ -394,6 +440,34 @@ TEST_F(Ventana564, ATaxLineShowsItsEpigraphBaseRateAndQuotaInThisOrder) {
       }
     }
     boton(w, u"picCancelar");
+  }
+}
+
+// The epigraph list opens with its top-left corner at the line's button; a
+// line below the seventh opens it at the height of line 7, its left edge at
+// its own button, in both layouts.
+TEST_F(Ventana564, TheEpigraphListOfALineBelowTheSeventhOpensAtTheHeightOfLine7) {
+  struct Caso {
+    int ejercicio;
+    const char* periodo;
+    int linea, alturaDe;
+  };
+  const Caso casos[] = {{2005, "09", 3, 3}, {2005, "09", 7, 7}, {2005, "09", 8, 7}, {2005, "09", 16, 7},
+                        {2010, "01", 3, 3}, {2010, "01", 10, 7}, {2010, "01", 12, 7}};
+  for (const Caso& c : casos) {
+    const std::string donde = std::to_string(c.ejercicio) + " line " + std::to_string(c.linea);
+    VentanaAutoliquidacion* w = abrir(bases.cabecera("564", c.ejercicio, "1", c.periodo));
+    ASSERT_TRUE(w) << donde;
+    auto* lista = control<QTreeWidget>(w, "lsvEpigrafes");
+    const auto esquina = [&](int linea) {
+      return control(w, QStringLiteral("picEpi%1").arg(linea))->mapTo(lista->parentWidget(), QPoint(0, 0));
+    };
+    pulsar(control(w, QStringLiteral("picEpi%1").arg(c.linea)));
+    ASSERT_TRUE(lista->isVisible()) << donde;
+    EXPECT_EQ(lista->pos(), QPoint(esquina(c.linea).x(), esquina(c.alturaDe).y())) << donde;
+    QTest::keyClick(lista, Qt::Key_Escape);
+    w->Descargar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 
