@@ -117,5 +117,5 @@ constexpr Cuadro movimientoAntes = {&Desplazamientos::productosElaborados, relle
 
 }  // namespace
 
-const Seccion Secciones554[2] = {{ImprimirCuadro, &cuenta2009}, {ImprimirCuadro, &movimiento2009}};
-const Seccion Secciones554Antes[2] = {{ImprimirCuadro, &cuentaAntes}, {ImprimirCuadro, &movimientoAntes}};
+const Seccion Secciones554[2] = {{ImprimirCuenta, &cuenta2009}, {ImprimirCuadro, &movimiento2009}};
+const Seccion Secciones554Antes[2] = {{ImprimirCuenta, &cuentaAntes}, {ImprimirCuadro, &movimientoAntes}};

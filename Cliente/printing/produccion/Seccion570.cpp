@@ -67,5 +67,5 @@ constexpr Cuadro cuentaAntes = {&Desplazamientos::cuentaExistencias, rellenos, 1
 
 }  // namespace
 
-const Seccion Secciones570[1] = {{ImprimirCuadro, &cuenta2009}};
-const Seccion Secciones570Antes[1] = {{ImprimirCuadro, &cuentaAntes}};
+const Seccion Secciones570[1] = {{ImprimirCuenta, &cuenta2009}};
+const Seccion Secciones570Antes[1] = {{ImprimirCuenta, &cuentaAntes}};

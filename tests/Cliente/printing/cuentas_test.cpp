@@ -88,7 +88,7 @@ const char* const Rejilla557 =
     "P picRegSuspensivo (33.2, 51); V 27: 30-70; V 33: 30-70; V 41: 50-65; V 45: 30-50; H 45-66: 35; "
     "H 33-66: 40; H 45-66: 45; H 27-66: 50; H 41-66: 55, 60; H 33-66: 65; H 21.1-66: 70, 75, 80, 85";
 const char* const Rejilla558 =
-    "P pic558PM (12, 0.4); H 21-192: 5, 10, 15, 20, 25; V 21: 0-30; V 36: 0-30; V 66: 0-30; V 86: 0-30; "
+    "P pic558PM (12, 0); H 21-192: 5, 10, 15, 20, 25; V 21: 0-30; V 36: 0-30; V 66: 0-30; V 86: 0-30; "
     "V 106: 0-30; V 121: 0-30; V 151: 0-30; V 171: 0-30; V 192: 0-30";
 const char* const Rejilla570 =
     "P picDetOpe (12, 25); H 21.1-66: 5, 10, 15; P pic570CEntrada (22, 15.5); V 27: 15-30; H 27-66: 20, 25; "
@@ -588,6 +588,17 @@ TEST(ImpresionCuentas, EveryFormDrawsItsSectionsFramesFillsBandAndRulingOnEveryC
       }
       // No picture hides a line drawn before it.
       EXPECT_EQ(Tapadas(d), QStringList()) << donde;
+      // The stock account's frame is drawn after everything inside it.
+      const SeccionEsperada& cuenta = *f.secciones.begin();
+      const auto dentro = [&](const Trazo& t) {
+        return t.desde.y() > cuenta.arriba + 0.05 && t.desde.y() < cuenta.arriba + cuenta.alto - 0.05;
+      };
+      const auto marco = std::find_if(d.trazos.begin(), d.trazos.end(), [&](const Trazo& t) {
+        return t.tipo == Trazo::Recuadro && std::abs(t.desde.y() - cuenta.arriba) < 0.05 &&
+               std::abs(t.hasta.y() - cuenta.arriba - cuenta.alto) < 0.05;
+      });
+      ASSERT_NE(marco, d.trazos.end()) << donde;
+      EXPECT_TRUE(std::none_of(marco + 1, d.trazos.end(), dentro)) << donde;
     }
   }
 }
