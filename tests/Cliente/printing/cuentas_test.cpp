@@ -698,6 +698,9 @@ TEST(ImpresionCuentas, ZeroAmountsAndCodesPrintBlankNegativesSignedAndABlankBeer
     });
     ASSERT_NE(diferencia, esperadas.end()) << nombre(f);
     bases.r.valores[diferencia->propiedad] = -12.5;
+    // An amount that formats as 0,00 prints nothing either.
+    const auto primera = std::find_if(esperadas.begin(), esperadas.end(), [](const Celda& c) { return c.como == Como::Derecha; });
+    bases.r.valores[primera->propiedad] = 0.004;
     const QString codigo = QString::fromLatin1(ultima.codigos) + u'3';
     bases.r.valores[codigo] = ultima.codigosTexto ? Variant(QStringLiteral("1.1")) : Variant(Integer(7));
     const QList<DocumentoGrabado> docs = bases.imprimir();
@@ -708,6 +711,23 @@ TEST(ImpresionCuentas, ZeroAmountsAndCodesPrintBlankNegativesSignedAndABlankBeer
           "MS Sans Serif", 7, true, nombre(f));
       EXPECT_EQ(valoresImpresos(d, f), 2) << nombre(f);
     }
+    // Every label prints all the same, the beer's classes with their codes included.
+    for (const SeccionEsperada& s : f.secciones)
+      for (const Etiqueta& e : s.etiquetas) verEtiqueta(docs[0], e, s.arriba, nombre(f) + " with no amounts");
+  }
+}
+
+TEST(ImpresionCuentas, AnAmountWiderThanItsColumnPrintsWholeAndRunsLeftAcrossTheColumnLine) {
+  for (const Forma& f : formas) {
+    ConForma bases(f);
+    const QList<Celda> esperadas = celdas(f);
+    const auto primera = std::find_if(esperadas.begin(), esperadas.end(), [](const Celda& c) { return c.como == Como::Derecha; });
+    bases.r.valores[primera->propiedad] = 123456789012.5;
+    const DocumentoGrabado d = bases.imprimir().first();
+    const auto t = En(d, QStringLiteral("123.456.789.012,50"), Como::Derecha, primera->x, primera->y);
+    ASSERT_TRUE(t) << nombre(f);
+    // The column's left line: 21 mm left of the line the amount ends 0.5 mm inside.
+    EXPECT_LT(XDe(*t, Como::Texto), primera->x + 0.5 - 21) << nombre(f);
   }
 }
 

@@ -44,7 +44,8 @@ struct Con555 : BasesProduccion {
   // process OC (opening stock 100,00, difference -1,50) and CV (closing stock
   // 10.000.000,00); finished products 12B (opening stock 50,00), A (grade
   // without a code), 7 (a code without a grade), a difference of -3,00 of
-  // product 4 and receptions of 10.000.000,00 of product 5.
+  // product 4 (neither code nor grade) and receptions of 10.000.000,00 of
+  // product 5.
   void conocida() {
     r.valores["PM_MATERIA1"] = Integer{3};
     r.valores["PM_EXINIV1"] = 1234.5;
@@ -312,6 +313,7 @@ TEST(Impresion555, AKnownReturnPrintsItsCodesKeysAndGradesZerosBlankAndNegatives
                 {"12B", Como::Centrado, 16.5, f + 25.5, "MS Sans Serif", 7, true},
                 {"A", Como::Centrado, 16.5, f + 29.5, "MS Sans Serif", 7, true},
                 {"7 ", Como::Centrado, 16.5, f + 33.5, "MS Sans Serif", 7, true},
+                {" ", Como::Centrado, 16.5, f + 37.5, "MS Sans Serif", 7, true},
                 {"50,00", Como::Derecha, 38, f + 27, "MS Sans Serif", 7, true},
                 {"-3,00", Como::Derecha, 259, f + 39, "MS Sans Serif", 7, true},
                 {"10.000.000,00", Como::Derecha, 276, f + 43, "MS Sans Serif", 7, true}},
