@@ -61,6 +61,8 @@ struct Seccion {
 // Draws the grid of `seccion.cuadro`: fills, title, frame, pictures and
 // lines, the labels in 5 points and the values in bold 7-point "MS Sans Serif".
 void ImprimirCuadro(const HojaProduccion& h, const Seccion& seccion);
+// Draws the stock account of a portrait return the same way, its frame last.
+void ImprimirCuenta(const HojaProduccion& h, const Seccion& seccion);
 
 // The sections of model 553 from 2009 and before.
 extern const Seccion Secciones553[1];

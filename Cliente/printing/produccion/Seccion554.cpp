@@ -35,7 +35,7 @@ constexpr Rotulo rotulosCuentaAntes[] = {
     Par(27, 22, 40, "EBren gainerakoak / Resto U.E."),
     Par(27, 27, 40, "Inportazioa / Importación"),
     Par(21, 32, 45, "(C) Erabilia / (C) Empleado"),
-    Par(21, 37, 45, "(D) Amaierako izakina / (D) Existencia final"),
+    Par(21, 37, 45, "(D) Amaierako izakina / (D) Existencias final"),
     Par(21, 42, 45, "(E) Diferentzia / (E) Diferencia"),
     Par(21, 47, 45, "Jasotako produktuak / Recepciones"),
 };
@@ -117,5 +117,5 @@ constexpr Cuadro movimientoAntes = {&Desplazamientos::productosElaborados, relle
 
 }  // namespace
 
-const Seccion Secciones554[2] = {{ImprimirCuadro, &cuenta2009}, {ImprimirCuadro, &movimiento2009}};
-const Seccion Secciones554Antes[2] = {{ImprimirCuadro, &cuentaAntes}, {ImprimirCuadro, &movimientoAntes}};
+const Seccion Secciones554[2] = {{ImprimirCuenta, &cuenta2009}, {ImprimirCuadro, &movimiento2009}};
+const Seccion Secciones554Antes[2] = {{ImprimirCuenta, &cuentaAntes}, {ImprimirCuadro, &movimientoAntes}};

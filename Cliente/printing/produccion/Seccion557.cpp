@@ -95,5 +95,5 @@ constexpr Cuadro movimientoAntes = {&Desplazamientos::productosElaborados, relle
 
 }  // namespace
 
-const Seccion Secciones557[2] = {{ImprimirCuadro, &cuenta}, {ImprimirCuadro, &movimiento2009}};
-const Seccion Secciones557Antes[2] = {{ImprimirCuadro, &cuenta}, {ImprimirCuadro, &movimientoAntes}};
+const Seccion Secciones557[2] = {{ImprimirCuenta, &cuenta}, {ImprimirCuadro, &movimiento2009}};
+const Seccion Secciones557Antes[2] = {{ImprimirCuenta, &cuenta}, {ImprimirCuadro, &movimientoAntes}};

@@ -15,8 +15,8 @@ constexpr Relleno rellenosMaterias[] = {{10.1, 0.1, Valores(8), 29.9, Gris},
                                         {106, 0.1, 151, 29.9, GrisClaro},
                                         {66, 0.1, 106, 5, GrisClaro},
                                         {151, 0.1, 192, 5, GrisClaro}};
-// The caption picture (29.1 mm high) centred on the section's height, clear of its frame.
-constexpr ImagenSeccion imagenesMaterias[] = {{"pic558PM", 12, 0.4}};
+// The caption picture at the top of its strip, under the frame drawn last.
+constexpr ImagenSeccion imagenesMaterias[] = {{"pic558PM", 12, 0}};
 constexpr Trazado lineasMaterias[] = {
     {Horizontales, 21, 5, 192, 0, Todas, 5, 5}, {Linea, 21, 0, 21, 30},   {Linea, 36, 0, 36, 30},
     {Linea, 66, 0, 66, 30},                    {Linea, 86, 0, 86, 30},   {Linea, 106, 0, 106, 30},
@@ -40,7 +40,7 @@ constexpr Rotulo rotulosMaterias[] = {
     Castellano(36, 18, 30, "Arroz y sémola"),
     Castellano(21, 22, 15, "04"),
     Euskera(36, 21, 30, "Artoa eta gritza"),
-    Castellano(36, 23, 30, "Maíz y gritz"),
+    Castellano(36, 23, 30, "Maiz y gritz"),
     Castellano(21, 27, 15, "05"),
     Euskera(36, 26, 30, "Fekula eta almidoia"),
     Castellano(36, 28, 30, "Fécula y almidón"),
@@ -144,5 +144,5 @@ constexpr Cuadro movimientoAntes = {&Desplazamientos::productosElaborados, relle
 
 }  // namespace
 
-const Seccion Secciones558[2] = {{ImprimirCuadro, &materias}, {ImprimirCuadro, &movimiento2009}};
-const Seccion Secciones558Antes[2] = {{ImprimirCuadro, &materias}, {ImprimirCuadro, &movimientoAntes}};
+const Seccion Secciones558[2] = {{ImprimirCuenta, &materias}, {ImprimirCuadro, &movimiento2009}};
+const Seccion Secciones558Antes[2] = {{ImprimirCuenta, &materias}, {ImprimirCuadro, &movimientoAntes}};

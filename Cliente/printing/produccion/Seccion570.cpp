@@ -39,7 +39,7 @@ constexpr Rotulo resto[] = {
     Euskera(45, 46, 11, "Esportazioak"),
     Castellano(45, 48, 11, "Exportaciones"),
     Par(33, 52, 33, "Salbuespenak / Exenciones"),
-    Euskera(21, 57, 20, "(E) Autokontsumoa"),
+    Euskera(21, 57, 20, "(E) Autokotsumoa"),
     Castellano(21, 60, 20, "(E) Autoconsumo"),
     Euskera(45, 56, 11, "", 1366),
     Castellano(45, 58, 11, "", 366),
@@ -67,5 +67,5 @@ constexpr Cuadro cuentaAntes = {&Desplazamientos::cuentaExistencias, rellenos, 1
 
 }  // namespace
 
-const Seccion Secciones570[1] = {{ImprimirCuadro, &cuenta2009}};
-const Seccion Secciones570Antes[1] = {{ImprimirCuadro, &cuentaAntes}};
+const Seccion Secciones570[1] = {{ImprimirCuenta, &cuenta2009}};
+const Seccion Secciones570Antes[1] = {{ImprimirCuenta, &cuentaAntes}};

@@ -98,5 +98,5 @@ constexpr Cuadro cuentaAntes = {&Desplazamientos::cuentaExistencias, rellenosAnt
 
 }  // namespace
 
-const Seccion Secciones580[1] = {{ImprimirCuadro, &cuenta2009}};
-const Seccion Secciones580Antes[1] = {{ImprimirCuadro, &cuentaAntes}};
+const Seccion Secciones580[1] = {{ImprimirCuenta, &cuenta2009}};
+const Seccion Secciones580Antes[1] = {{ImprimirCuenta, &cuentaAntes}};

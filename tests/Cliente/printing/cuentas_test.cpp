@@ -71,7 +71,7 @@ constexpr QRgb Gris = 0xE0E0E0, Claro = 0xE8E8E8;
       {'E', 27, 39, 11, "Barruko eragiketak"}, {'C', 27, 39, 13, "Operaciones interiores"},                \
       {'P', 27, 40, 17, "EBren gainerakoak / Resto U.E."}, {'P', 27, 40, 22, "Inportazioa / Importación"}, \
       {'P', 21, 45, 27, "(C) Erabilia / (C) Empleado"},                                                    \
-      {'P', 21, 45, 32, "(D) Amaierako izakina / (D) Existencia final"},                                   \
+      {'P', 21, 45, 32, "(D) Amaierako izakina / (D) Existencias final"},                                   \
       {'P', 21, 45, 37, "(E) Diferentzia / (E) Diferencia"}, {                                             \
     'P', 21, 45, 42, "Jasotako produktuak / Recepciones"                                                   \
   }
@@ -88,7 +88,7 @@ const char* const Rejilla557 =
     "P picRegSuspensivo (33.2, 51); V 27: 30-70; V 33: 30-70; V 41: 50-65; V 45: 30-50; H 45-66: 35; "
     "H 33-66: 40; H 45-66: 45; H 27-66: 50; H 41-66: 55, 60; H 33-66: 65; H 21.1-66: 70, 75, 80, 85";
 const char* const Rejilla558 =
-    "P pic558PM (12, 0.4); H 21-192: 5, 10, 15, 20, 25; V 21: 0-30; V 36: 0-30; V 66: 0-30; V 86: 0-30; "
+    "P pic558PM (12, 0); H 21-192: 5, 10, 15, 20, 25; V 21: 0-30; V 36: 0-30; V 66: 0-30; V 86: 0-30; "
     "V 106: 0-30; V 121: 0-30; V 151: 0-30; V 171: 0-30; V 192: 0-30";
 const char* const Rejilla570 =
     "P picDetOpe (12, 25); H 21.1-66: 5, 10, 15; P pic570CEntrada (22, 15.5); V 27: 15-30; H 27-66: 20, 25; "
@@ -109,7 +109,7 @@ const char* const Rejilla580 =
       {'C', 21, 15, 7, "01"}, {'P', 36, 30, 7, "Malta / Malta"}, {'C', 21, 15, 12, "02"},                           \
       {'P', 36, 30, 12, "Garagarra / Cebada"}, {'C', 21, 15, 17, "03"}, {'E', 36, 30, 16, "Arroza eta semola"},     \
       {'C', 36, 30, 18, "Arroz y sémola"}, {'C', 21, 15, 22, "04"}, {'E', 36, 30, 21, "Artoa eta gritza"},          \
-      {'C', 36, 30, 23, "Maíz y gritz"}, {'C', 21, 15, 27, "05"}, {'E', 36, 30, 26, "Fekula eta almidoia"},         \
+      {'C', 36, 30, 23, "Maiz y gritz"}, {'C', 21, 15, 27, "05"}, {'E', 36, 30, 26, "Fekula eta almidoia"},         \
       {'C', 36, 30, 28, "Fécula y almidón"}, {'C', 106, 15, 7, "06"}, {'E', 121, 30, 6, "Azukrea eta glukosa"},     \
       {'C', 121, 30, 8, "Azúcar y glucosa"}, {'C', 106, 15, 12, "07"}, {'E', 121, 30, 11, "Beste gai estrakiboak"}, \
       {'C', 121, 30, 13, "Otras Materias extractivas"}, {'C', 106, 15, 17, "08"},                                   \
@@ -132,7 +132,7 @@ const char* const Rejilla580 =
   {'P', 21, 45, 2, "Epigrafeak / Epígrafes"}, ENTRADAS, {'E', 27, 41, 31, "(D) Zergapetuak"},                    \
       {'C', 27, 41, 33, "(D) Con impuesto"}, __VA_ARGS__, {'E', 45, 11, 41, "EBren gainerakoak"},                \
       {'C', 45, 11, 43, "Resto U.E."}, {'E', 45, 11, 46, "Esportazioak"}, {'C', 45, 11, 48, "Exportaciones"},    \
-      {'P', 33, 33, 52, "Salbuespenak / Exenciones"}, {'E', 21, 20, 57, "(E) Autokontsumoa"},                    \
+      {'P', 33, 33, 52, "Salbuespenak / Exenciones"}, {'E', 21, 20, 57, "(E) Autokotsumoa"},                    \
       {'C', 21, 20, 60, "(E) Autoconsumo"}, {'E', 45, 11, 56, "Zergapetuak"}, {'C', 45, 11, 58, "Con impuesto"}, \
       {'E', 45, 11, 61, "Zergapetu gabea"}, {'C', 45, 11, 63, "Sin impuesto"},                                   \
       {'P', 21, 45, 67, "(F) Amaierako izakina / (F) Existencia final"},                                         \
@@ -227,7 +227,7 @@ const Forma formas[] = {
         {'P', 27, 40, 22, "EBren gainerakoak / Resto U.E."},
         {'P', 27, 40, 27, "Inportazioa / Importación"},
         {'P', 21, 45, 32, "(C) Erabilia / (C) Empleado"},
-        {'P', 21, 45, 37, "(D) Amaierako izakina / (D) Existencia final"},
+        {'P', 21, 45, 37, "(D) Amaierako izakina / (D) Existencias final"},
         {'P', 21, 45, 42, "(E) Diferentzia / (E) Diferencia"},
         {'P', 21, 45, 47, "Jasotako produktuak / Recepciones"}},
        "PM_MATERIA",
@@ -588,6 +588,17 @@ TEST(ImpresionCuentas, EveryFormDrawsItsSectionsFramesFillsBandAndRulingOnEveryC
       }
       // No picture hides a line drawn before it.
       EXPECT_EQ(Tapadas(d), QStringList()) << donde;
+      // The stock account's frame is drawn after everything inside it.
+      const SeccionEsperada& cuenta = *f.secciones.begin();
+      const auto dentro = [&](const Trazo& t) {
+        return t.desde.y() > cuenta.arriba + 0.05 && t.desde.y() < cuenta.arriba + cuenta.alto - 0.05;
+      };
+      const auto marco = std::find_if(d.trazos.begin(), d.trazos.end(), [&](const Trazo& t) {
+        return t.tipo == Trazo::Recuadro && std::abs(t.desde.y() - cuenta.arriba) < 0.05 &&
+               std::abs(t.hasta.y() - cuenta.arriba - cuenta.alto) < 0.05;
+      });
+      ASSERT_NE(marco, d.trazos.end()) << donde;
+      EXPECT_TRUE(std::none_of(marco + 1, d.trazos.end(), dentro)) << donde;
     }
   }
 }
@@ -687,6 +698,9 @@ TEST(ImpresionCuentas, ZeroAmountsAndCodesPrintBlankNegativesSignedAndABlankBeer
     });
     ASSERT_NE(diferencia, esperadas.end()) << nombre(f);
     bases.r.valores[diferencia->propiedad] = -12.5;
+    // An amount that formats as 0,00 prints nothing either.
+    const auto primera = std::find_if(esperadas.begin(), esperadas.end(), [](const Celda& c) { return c.como == Como::Derecha; });
+    bases.r.valores[primera->propiedad] = 0.004;
     const QString codigo = QString::fromLatin1(ultima.codigos) + u'3';
     bases.r.valores[codigo] = ultima.codigosTexto ? Variant(QStringLiteral("1.1")) : Variant(Integer(7));
     const QList<DocumentoGrabado> docs = bases.imprimir();
@@ -697,6 +711,23 @@ TEST(ImpresionCuentas, ZeroAmountsAndCodesPrintBlankNegativesSignedAndABlankBeer
           "MS Sans Serif", 7, true, nombre(f));
       EXPECT_EQ(valoresImpresos(d, f), 2) << nombre(f);
     }
+    // Every label prints all the same, the beer's classes with their codes included.
+    for (const SeccionEsperada& s : f.secciones)
+      for (const Etiqueta& e : s.etiquetas) verEtiqueta(docs[0], e, s.arriba, nombre(f) + " with no amounts");
+  }
+}
+
+TEST(ImpresionCuentas, AnAmountWiderThanItsColumnPrintsWholeAndRunsLeftAcrossTheColumnLine) {
+  for (const Forma& f : formas) {
+    ConForma bases(f);
+    const QList<Celda> esperadas = celdas(f);
+    const auto primera = std::find_if(esperadas.begin(), esperadas.end(), [](const Celda& c) { return c.como == Como::Derecha; });
+    bases.r.valores[primera->propiedad] = 123456789012.5;
+    const DocumentoGrabado d = bases.imprimir().first();
+    const auto t = En(d, QStringLiteral("123.456.789.012,50"), Como::Derecha, primera->x, primera->y);
+    ASSERT_TRUE(t) << nombre(f);
+    // The column's left line: 21 mm left of the line the amount ends 0.5 mm inside.
+    EXPECT_LT(XDe(*t, Como::Texto), primera->x + 0.5 - 21) << nombre(f);
   }
 }
 

@@ -48,11 +48,13 @@ TEST(Impresion553, EachEraDrawsItsGridFillsPicturesAndHeadingsOnEveryCopy) {
         EXPECT_TRUE(Linea(d, x + 23, D + 11, x + 23, D + pie)) << donde << " " << x;
       }
       for (const auto& [x1, y, x2] : std::initializer_list<std::tuple<double, double, double>>{
-               {23, 22, 276}, {23, 34, 276}, {33, 46, 276}, {23, 52, 276}, {33, 58, 276}, {60, 70, 276},
-               {43, 76, 276}, {23, 94, 276}, {92, 11, 276}})
+               {92, 11, 276}, {23, 22, 276}, {23, 28, 276}, {23, 34, 276}, {33, 34, 276}, {33, 40, 276},
+               {33, 46, 276}, {23, 52, 276}, {33, 58, 276}, {60, 64, 276}, {60, 70, 276}, {43, 76, 276},
+               {23, 82, 276}, {23, 88, 276}, {23, 94, 276}})
         EXPECT_TRUE(Linea(d, x1, D + y, x2, D + y)) << donde << " at " << y;
       EXPECT_TRUE(Linea(d, 23, D, 23, D + pie)) << donde;
       EXPECT_TRUE(Linea(d, 33, D + 34, 33, D + 82)) << donde;
+      EXPECT_TRUE(Linea(d, 43, D + 58, 43, D + 82)) << donde;
       EXPECT_TRUE(Linea(d, 60, D + 58, 60, D + 76)) << donde;
       // The row of receptions is closed by the frame: from 2009 one row lower.
       EXPECT_EQ(Linea(d, 23, D + 100, 276, D + 100), desde2009) << donde;
@@ -128,6 +130,17 @@ TEST(Impresion553, EachAmountEndsAtItsColumnOnItsRowZerosBlankAndNegativesSigned
       if (desde2009) esperados.insert(1, "7,00");
       EXPECT_EQ(Importes(d), esperados) << donde;
     }
+  }
+}
+
+TEST(Impresion553, AnAmountWiderThanItsColumnPrintsWholeAndRunsLeftAcrossTheColumnLine) {
+  for (const bool desde2009 : {true, false}) {
+    Con553 bases;
+    bases.r.valores["ERESTO2"] = 12345678901234.5;
+    const DocumentoGrabado d = bases.imprimir(desde2009).first();
+    const auto t = En(d, QStringLiteral("12.345.678.901.234,50"), Como::Derecha, 138, D + 43);
+    ASSERT_TRUE(t) << desde2009;
+    EXPECT_LT(XDe(*t, Como::Texto), 115) << desde2009;
   }
 }
 
