@@ -35,7 +35,7 @@ constexpr Rotulo rotulosCuentaAntes[] = {
     Par(27, 22, 40, "EBren gainerakoak / Resto U.E."),
     Par(27, 27, 40, "Inportazioa / Importación"),
     Par(21, 32, 45, "(C) Erabilia / (C) Empleado"),
-    Par(21, 37, 45, "(D) Amaierako izakina / (D) Existencias final"),
+    Par(21, 37, 45, "(D) Amaierako izakina / (D) Existencia final"),
     Par(21, 42, 45, "(E) Diferentzia / (E) Diferencia"),
     Par(21, 47, 45, "Jasotako produktuak / Recepciones"),
 };

@@ -117,7 +117,7 @@ constexpr Trazado lineasProcesoAntes[] = {
     {Linea, 10, 5, 276, 5},                   {Linea, 110, 9, 186, 9},                   {Linea, 10, 13, 276, 13},
 };
 constexpr Rotulo encabezadosProceso[] = {
-    bilingue(60, 8, 50, "SARRERAK (B) / ESTRADAS (B)"),
+    bilingue(60, 8, 50, "SARRERAK (B) / ENTRADAS (B)"),
     bilingue(110, 6, 76, "IRTEERAK (C) / SALIDAS (C)"),
     bilingue(110, 10, 38, "Beste upeldegi batzuetara / A otras bodegas"),
     bilingue(186, 8, 50, "AMAIERAKO IZAKINA (D) / EXISTENCIA FINAL (D)"),

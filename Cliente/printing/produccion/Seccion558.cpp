@@ -40,7 +40,7 @@ constexpr Rotulo rotulosMaterias[] = {
     Castellano(36, 18, 30, "Arroz y sémola"),
     Castellano(21, 22, 15, "04"),
     Euskera(36, 21, 30, "Artoa eta gritza"),
-    Castellano(36, 23, 30, "Maiz y gritz"),
+    Castellano(36, 23, 30, "Maíz y gritz"),
     Castellano(21, 27, 15, "05"),
     Euskera(36, 26, 30, "Fekula eta almidoia"),
     Castellano(36, 28, 30, "Fécula y almidón"),

@@ -39,7 +39,7 @@ constexpr Rotulo resto[] = {
     Euskera(45, 46, 11, "Esportazioak"),
     Castellano(45, 48, 11, "Exportaciones"),
     Par(33, 52, 33, "Salbuespenak / Exenciones"),
-    Euskera(21, 57, 20, "(E) Autokotsumoa"),
+    Euskera(21, 57, 20, "(E) Autokontsumoa"),
     Castellano(21, 60, 20, "(E) Autoconsumo"),
     Euskera(45, 56, 11, "", 1366),
     Castellano(45, 58, 11, "", 366),

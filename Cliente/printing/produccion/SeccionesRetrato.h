@@ -123,7 +123,7 @@ inline constexpr Rotulo rotulosCuentaAlcohol[] = {
     Par(27, 17, 40, "EBren gainerakoak / Resto U.E."),
     Par(27, 22, 40, "Inportazioa / Importación"),
     Par(21, 27, 45, "(C) Erabilia / (C) Empleado"),
-    Par(21, 32, 45, "(D) Amaierako izakina / (D) Existencias final"),
+    Par(21, 32, 45, "(D) Amaierako izakina / (D) Existencia final"),
     Par(21, 37, 45, "(E) Diferentzia / (E) Diferencia"),
     Par(21, 42, 45, "Jasotako produktuak / Recepciones"),
 };

@@ -71,7 +71,7 @@ constexpr QRgb Gris = 0xE0E0E0, Claro = 0xE8E8E8;
       {'E', 27, 39, 11, "Barruko eragiketak"}, {'C', 27, 39, 13, "Operaciones interiores"},                \
       {'P', 27, 40, 17, "EBren gainerakoak / Resto U.E."}, {'P', 27, 40, 22, "Inportazioa / Importación"}, \
       {'P', 21, 45, 27, "(C) Erabilia / (C) Empleado"},                                                    \
-      {'P', 21, 45, 32, "(D) Amaierako izakina / (D) Existencias final"},                                   \
+      {'P', 21, 45, 32, "(D) Amaierako izakina / (D) Existencia final"},                                   \
       {'P', 21, 45, 37, "(E) Diferentzia / (E) Diferencia"}, {                                             \
     'P', 21, 45, 42, "Jasotako produktuak / Recepciones"                                                   \
   }
@@ -109,7 +109,7 @@ const char* const Rejilla580 =
       {'C', 21, 15, 7, "01"}, {'P', 36, 30, 7, "Malta / Malta"}, {'C', 21, 15, 12, "02"},                           \
       {'P', 36, 30, 12, "Garagarra / Cebada"}, {'C', 21, 15, 17, "03"}, {'E', 36, 30, 16, "Arroza eta semola"},     \
       {'C', 36, 30, 18, "Arroz y sémola"}, {'C', 21, 15, 22, "04"}, {'E', 36, 30, 21, "Artoa eta gritza"},          \
-      {'C', 36, 30, 23, "Maiz y gritz"}, {'C', 21, 15, 27, "05"}, {'E', 36, 30, 26, "Fekula eta almidoia"},         \
+      {'C', 36, 30, 23, "Maíz y gritz"}, {'C', 21, 15, 27, "05"}, {'E', 36, 30, 26, "Fekula eta almidoia"},         \
       {'C', 36, 30, 28, "Fécula y almidón"}, {'C', 106, 15, 7, "06"}, {'E', 121, 30, 6, "Azukrea eta glukosa"},     \
       {'C', 121, 30, 8, "Azúcar y glucosa"}, {'C', 106, 15, 12, "07"}, {'E', 121, 30, 11, "Beste gai estrakiboak"}, \
       {'C', 121, 30, 13, "Otras Materias extractivas"}, {'C', 106, 15, 17, "08"},                                   \
@@ -132,7 +132,7 @@ const char* const Rejilla580 =
   {'P', 21, 45, 2, "Epigrafeak / Epígrafes"}, ENTRADAS, {'E', 27, 41, 31, "(D) Zergapetuak"},                    \
       {'C', 27, 41, 33, "(D) Con impuesto"}, __VA_ARGS__, {'E', 45, 11, 41, "EBren gainerakoak"},                \
       {'C', 45, 11, 43, "Resto U.E."}, {'E', 45, 11, 46, "Esportazioak"}, {'C', 45, 11, 48, "Exportaciones"},    \
-      {'P', 33, 33, 52, "Salbuespenak / Exenciones"}, {'E', 21, 20, 57, "(E) Autokotsumoa"},                    \
+      {'P', 33, 33, 52, "Salbuespenak / Exenciones"}, {'E', 21, 20, 57, "(E) Autokontsumoa"},                    \
       {'C', 21, 20, 60, "(E) Autoconsumo"}, {'E', 45, 11, 56, "Zergapetuak"}, {'C', 45, 11, 58, "Con impuesto"}, \
       {'E', 45, 11, 61, "Zergapetu gabea"}, {'C', 45, 11, 63, "Sin impuesto"},                                   \
       {'P', 21, 45, 67, "(F) Amaierako izakina / (F) Existencia final"},                                         \
@@ -227,7 +227,7 @@ const Forma formas[] = {
         {'P', 27, 40, 22, "EBren gainerakoak / Resto U.E."},
         {'P', 27, 40, 27, "Inportazioa / Importación"},
         {'P', 21, 45, 32, "(C) Erabilia / (C) Empleado"},
-        {'P', 21, 45, 37, "(D) Amaierako izakina / (D) Existencias final"},
+        {'P', 21, 45, 37, "(D) Amaierako izakina / (D) Existencia final"},
         {'P', 21, 45, 42, "(E) Diferentzia / (E) Diferencia"},
         {'P', 21, 45, 47, "Jasotako produktuak / Recepciones"}},
        "PM_MATERIA",

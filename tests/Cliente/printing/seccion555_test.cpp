@@ -230,7 +230,7 @@ TEST(Impresion555, EveryHeadingOfEachEraStandsInItsBandInItsFontWhateverTheInter
           {"SARRERAK (B)", "ENTRADAS (B)", 66, 90, D + 6},
           {"EBren gain.", "Resto UE", 96, 30, D + 9},
           {"Inportazioa", "Importación", 126, 30, D + 9},
-          {"SARRERAK (B)", "ESTRADAS (B)", 60, 50, E + 8},
+          {"SARRERAK (B)", "ENTRADAS (B)", 60, 50, E + 8},
           {"IRTEERAK (C)", "SALIDAS (C)", 110, 76, E + 6},
           {"Beste upeldegi batzuetara", "A otras bodegas", 110, 38, E + 10},
           {"AMAIERAKO IZAKINA (D)", "EXISTENCIA FINAL (D)", 186, 50, E + 8},
@@ -253,6 +253,8 @@ TEST(Impresion555, EveryHeadingOfEachEraStandsInItsBandInItsFontWhateverTheInter
       }
       for (const auto& [l, desp] : lineas) VerEncabezado(d, l.texto, l.centro, desp + l.y, l.cursiva, donde);
       for (const Par& p : pares) VerBilingue(d, p.euskera, p.castellano, p.x, p.ancho, p.y, donde);
+      // The Spanish entries of the products in process read "ENTRADAS".
+      for (const Trazo& t : d.trazos) EXPECT_FALSE(t.texto.contains(u"ESTRADAS")) << donde;
       EXPECT_EQ(Textos(d, "Produkzio prozesua").size(), desde2009 ? 1 : 0) << donde;
     }
 }
@@ -364,7 +366,7 @@ TEST(Impresion555, EachEraPrintedToPdfCarriesItsSectionsWholeOnEachPage) {
     // Each text as often on each of the four pages.
     for (const auto& [t, veces] : std::initializer_list<std::pair<const char*, int>>{
              {"1.234,50", 1}, {"-2,25", 1}, {"12.345.678,90", 1}, {"12B", 1}, {"lehengaiak", 1},
-             {"ENTRADAS", 2}, {"ESTRADAS", 1}, {"RECEPCIONES", 2}, {"10.000.000,00", desde2009 ? 3 : 2}})
+             {"ENTRADAS", 3}, {"RECEPCIONES", 2}, {"10.000.000,00", desde2009 ? 3 : 2}})
       EXPECT_EQ(texto.count(QString::fromUtf8(t)), 4 * veces) << t;
     std::string informe;
     EXPECT_TRUE(ComprobarPdf(salida.pdf, informe)) << informe;
