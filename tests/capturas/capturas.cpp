@@ -223,14 +223,11 @@ class Capturas {
     if (!ventana) return;
     const auto columna = [&](const QString& raiz, const QString& inicial, const char* captura) {
       const QString boton = QStringLiteral("pic") + raiz;
-      // A return saved by the run in the other language holds its code already: choosing it again is refused.
-      const auto* clave1 = ventana->findChild<QLineEdit*>(QStringLiteral("txt") + raiz + u'1');
-      if (clave1 && clave1->text().trimmed().isEmpty())
-        escogerPrimera(ventana, QString(boton + u'1'), ("lsv" + raiz.toLatin1()).constData());
+      escogerPrimera(ventana, QString(boton + u'1'), ("lsv" + raiz.toLatin1()).constData());
       teclear(ventana, QStringLiteral("cnu") + inicial + u'1', QStringLiteral("1234,5"));
       pulsar(ventana, QString(boton + u'2'));
       guardar(mdi, captura);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      escape();
     };
     columna(QStringLiteral("PM_MATERIA"), QStringLiteral("PM_EXINI"), materias);
     if (movimiento) {
@@ -261,7 +258,7 @@ class Capturas {
     const auto captura = [&](const char* pagina, const char16_t* lista) {
       if (lista) pulsar(ventana, lista);
       guardar(mdi, (QByteArray(prefijo) + pagina).constData());
-      if (lista) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      if (lista) escape();
     };
     escogerPrimera(ventana, u"picPM_MATERIA1", "lsvPM_MATERIA");
     teclear("cnuPM_EXINIV1", "1234,5");
@@ -301,7 +298,7 @@ class Capturas {
     teclear(ventana, QStringLiteral("cnuDC581_1"), QStringLiteral("10"));
     pulsar(ventana, u"picDedEpi2");
     guardar(mdi, "modelo581");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    escape();
     pulsar(ventana, u"picGuardar");
   }
 
@@ -350,7 +347,7 @@ class Capturas {
     }
     pulsar(ventana, u"picEpi2");
     guardar(mdi, captura);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    escape();
     pulsar(ventana, u"picGuardar");
   }
 
@@ -390,7 +387,7 @@ class Capturas {
     guardar(mdi, (QByteArray(captura) + "_cerveza").constData());
     pulsar(ventana, u"picCE_EPIG1");
     guardar(mdi, (QByteArray(captura) + "_cerveza-lista").constData());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    escape();
     pulsar(ventana, u"picGuardar");
   }
 
@@ -411,10 +408,14 @@ class Capturas {
     guardar(mdi, captura);
     pulsar(ventana, u"picEPIG2");
     guardar(mdi, (QByteArray(captura) + "-lista").constData());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    escape();
     pulsar(ventana, u"picGuardar");
   }
 
+  // Escape to the control with the focus, which closes an open pick list.
+  static void escape() {
+    if (QWidget* foco = QApplication::focusWidget()) QTest::keyClick(foco, Qt::Key_Escape);
+  }
   // Text typed into a box, which is then left with Tab.
   static void escribir(QLineEdit* caja, const QString& texto) {
     caja->setFocus();
@@ -426,8 +427,12 @@ class Capturas {
     if (auto* caja = ventana->findChild<QLineEdit*>(nombre)) escribir(caja, texto);
   }
 
-  // Opens a pick list with its button and picks a row (the first) with a double click.
+  // Opens a pick list with its button and picks a row with a double click, unless the button's key box
+  // holds a code already: a return saved by the run in the other language keeps its codes, and choosing
+  // one again is refused.
   void escoger(QWidget* ventana, QStringView boton, const char* lista, int fila) {
+    const auto* clave = ventana->findChild<QLineEdit*>(QStringLiteral("txt") + boton.mid(3).toString());
+    if (clave && !clave->text().trimmed().isEmpty()) return;
     pulsar(ventana, boton);
     auto* l = ventana->findChild<QTreeWidget*>(QLatin1String(lista));
     if (l && fila >= 0 && fila < l->topLevelItemCount())
