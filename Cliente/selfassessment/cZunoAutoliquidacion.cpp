@@ -38,17 +38,21 @@ void cZunoAutoliquidacion::InicializarDatos() {
   descargada();
 }
 
+QString cZunoAutoliquidacion::RotuloDePosicion(plataforma::Long posicion, plataforma::Long periodo) const {
+  const std::span<const com::Campo> campos = datos_.campos();
+  const auto campo = std::find_if(campos.begin(), campos.end(), [&](const com::Campo& c) { return c.cargar == posicion; });
+  if (campo == campos.end() || !campo->tag) return {};
+  return RotuloCampo(tipologia(), ejercicio_, periodo, QLatin1String(campo->tag));
+}
+
+// A damaged cell of a named return is told by the caption of its box.
 Variant cZunoAutoliquidacion::FilaGuardada() const {
   try {
     return fachada(BaseDatos::Modificacion).llamar(QStringLiteral("CargarDeclaracion"), {secdec_});
   } catch (const plataforma::Error& e) {
     std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
     if (!d || d->modelo.isEmpty() || !d->posicion) throw;
-    const std::span<const com::Campo> campos = datos_.campos();
-    const auto campo = std::find_if(campos.begin(), campos.end(), [&](const com::Campo& c) { return c.cargar == *d->posicion; });
-    const QString rotulo = campo == campos.end() || !campo->tag
-                               ? QString()
-                               : RotuloCampo(tipologia(), ejercicio_, d->periodo.value_or(0), QLatin1String(campo->tag));
+    const QString rotulo = RotuloDePosicion(*d->posicion, d->periodo.value_or(0));
     if (rotulo.isEmpty()) throw;
     d->campo = rotulo;
     throw d->en(e);

@@ -122,6 +122,8 @@ class cZunoAutoliquidacion : public EstadoDeclaracion {
 
  private:
   std::size_t indice(const char* nombre) const;
+  // The caption of the field at `posicion` of the loaded row; empty when no box shows it.
+  QString RotuloDePosicion(plataforma::Long posicion, plataforma::Long periodo) const;
   std::vector<LineaImpuesto> TiposEnOrden(const plataforma::VariantArray& lista);
   std::vector<LineaImpuesto> TiposPorEpigrafe(const plataforma::VariantArray& lista);
 

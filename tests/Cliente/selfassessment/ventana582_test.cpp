@@ -34,6 +34,12 @@ struct Ventana582 : VentanaDePrueba {
   static bool administracion(VentanaAutoliquidacion* w, int n, const QString& texto) {
     return elegirEn(w, QStringLiteral("picAdmCom582_%1").arg(n), "lsvAdmCom", texto);
   }
+  // Line `n` with its epigraph, administration and base; false when a pick failed.
+  static bool llenarLinea(VentanaAutoliquidacion* w, int n, const char* codigo, const QString& adm, const char* base) {
+    if (!epigrafe(w, n, codigo) || !administracion(w, n, adm)) return false;
+    teclear(w, QStringLiteral("cnuBL582_%1").arg(n), QLatin1String(base));
+    return true;
+  }
   static QString linea(VentanaAutoliquidacion* w, const char* prefijo, int n) {
     return texto(w, QLatin1String(prefijo) + QString::number(n));
   }
@@ -166,9 +172,7 @@ TEST_F(Ventana582, AQuotaTypedNearTheComputedOneOnAnUnchangedReturnIsSaved) {
   const Long secdec = cabecera582();
   VentanaAutoliquidacion* w = abrir(secdec);
   ASSERT_TRUE(w);
-  ASSERT_TRUE(epigrafe(w, 1, "1.1"));
-  ASSERT_TRUE(administracion(w, 1, "20 - Diputación Foral de Lorvena"));
-  teclear(w, "cnuBL582_1", "1000");
+  ASSERT_TRUE(llenarLinea(w, 1, "1.1", "20 - Diputación Foral de Lorvena", "1000"));
   boton(w, u"picGuardar");
   ASSERT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
 
@@ -305,12 +309,8 @@ TEST_F(Ventana582, LeavingUnchangedBoxesMarksNothingAndAChangeStillAsks) {
   const Long secdec = cabecera582();
   VentanaAutoliquidacion* w = abrir(secdec);
   ASSERT_TRUE(w);
-  ASSERT_TRUE(epigrafe(w, 1, "1.1"));
-  ASSERT_TRUE(administracion(w, 1, "20 - Diputación Foral de Lorvena"));
-  teclear(w, "cnuBL582_1", "1000");
-  ASSERT_TRUE(epigrafe(w, 2, "1.3"));
-  ASSERT_TRUE(administracion(w, 2, "09 - Cataluña"));
-  teclear(w, "cnuBL582_2", "100");
+  ASSERT_TRUE(llenarLinea(w, 1, "1.1", "20 - Diputación Foral de Lorvena", "1000"));
+  ASSERT_TRUE(llenarLinea(w, 2, "1.3", "09 - Cataluña", "100"));
   boton(w, u"picGuardar");
   ASSERT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
 
