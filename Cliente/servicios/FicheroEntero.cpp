@@ -18,6 +18,7 @@ QString MotivoSistema(int error) {
     case EISDIR: return CadenaIdioma(613);
     case EFBIG: return CadenaIdioma(614);
     case ENXIO: return CadenaIdioma(615);
+    case ELOOP: return CadenaIdioma(650);
     default: return CadenaIdioma(574).arg(QString::fromLocal8Bit(std::strerror(error)));
   }
 }

@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -37,15 +38,38 @@ void asentarCarpeta(const QString& ruta) {
   ::close(carpeta);
 }
 
-// Follows the links from `ruta` to the path they lead to, which may not exist.
+// Links followed in a row before the system says ELOOP (Linux's limit).
+constexpr int SaltosMaximos = 40;
+
+// `nombre` in `carpeta`, a real folder.
+QByteArray enCarpeta(const QByteArray& carpeta, const QByteArray& nombre) {
+  return carpeta.endsWith('/') ? carpeta + nombre : carpeta + '/' + nombre;
+}
+
+// Follows the links from `ruta` as the system does, each one from the folder
+// it really stands in, to the path they lead to, which may not exist: there
+// `ruta` ends as that path's real folder and its name.
 bool seguirEnlaces(QString& ruta) {
-  for (int saltos = 0; saltos < 40; ++saltos) {
-    const QFileInfo enlace(ruta);
-    if (!enlace.isSymLink()) return true;
-    ruta = enlace.symLinkTarget();
+  QByteArray paso = nombreSistema(ruta);
+  for (int saltos = 0;; ++saltos) {
+    const qsizetype barra = paso.lastIndexOf('/');
+    const QByteArray carpeta = barra < 0 ? QByteArray(".") : barra == 0 ? QByteArray("/") : paso.left(barra);
+    char real[PATH_MAX];
+    if (!::realpath(carpeta.constData(), real)) return false;
+    const QByteArray sitio = enCarpeta(real, paso.mid(barra + 1));
+    char destino[PATH_MAX];
+    const ssize_t largo = ::readlink(sitio.constData(), destino, sizeof destino);
+    if (largo < 0) {
+      ruta = QFile::decodeName(sitio);
+      return true;
+    }
+    if (saltos == SaltosMaximos) {
+      errno = ELOOP;
+      return false;
+    }
+    paso = QByteArray(destino, largo);
+    if (!paso.startsWith('/')) paso = enCarpeta(real, paso);
   }
-  errno = ELOOP;
-  return false;
 }
 
 }  // namespace

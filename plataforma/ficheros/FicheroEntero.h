@@ -30,9 +30,10 @@ class FicheroEntero : public QIODevice {
   // Where the file goes. A name the program gives itself replaces the file
   // there, and a link found there is replaced, never followed. A name the
   // user chose that is a link has the file it leads to replaced, and the
-  // link stays, as a desktop editor saves; that file must be a regular file
-  // or none (a folder: EISDIR, anything else: ENXIO). A file that is never
-  // put over another one takes only a free name (EEXIST).
+  // link stays, as a desktop editor saves; the links are followed as the
+  // system follows them (more than it does: ELOOP), and that file must be a
+  // regular file or none (a folder: EISDIR, anything else: ENXIO). A file
+  // that is never put over another one takes only a free name (EEXIST).
   enum Colocacion { Reemplazando, ElegidoPorUsuario, SinReemplazar };
   explicit FicheroEntero(QString destino, Colocacion colocacion = Reemplazando, mode_t modo = 0666);
   ~FicheroEntero() override;

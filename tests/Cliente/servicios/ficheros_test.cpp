@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 #include "AplicacionQt.h"
 #include "DiscoLleno.h"
+#include "VigiaFifo.h"
 #include "servicios/Contexto.h"
 #include "servicios/FicheroEntero.h"
 #include "ventanas/Errores.h"
@@ -28,7 +37,134 @@ QStringList ficheros(const QString& carpeta) {
   return f;
 }
 
+// The entries under `carpeta`, hidden ones, folders and links too (not
+// followed), as paths from it, in name order.
+QStringList entradas(const QString& carpeta) {
+  QStringList e;
+  QDirIterator i(carpeta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                 QDirIterator::Subdirectories);
+  while (i.hasNext()) e << QDir(carpeta).relativeFilePath(i.next());
+  e.sort();
+  return e;
+}
+
+bool esRegular(const QString& ruta) {
+  struct stat estado {};
+  return ::lstat(QFile::encodeName(ruta).constData(), &estado) == 0 && S_ISREG(estado.st_mode);
+}
+
+// The regular files under `carpeta` and what they hold.
+QMap<QString, QByteArray> contenidos(const QString& carpeta) {
+  QMap<QString, QByteArray> c;
+  for (const QString& e : entradas(carpeta))
+    if (const QString ruta = QDir(carpeta).filePath(e); esRegular(ruta)) c[e] = leer(ruta);
+  return c;
+}
+
+void escribir(const QString& ruta, const QByteArray& datos) {
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_EQ(f.write(datos), datos.size());
+}
+
+void enlazar(const QString& nombre, const char* destino) {
+  ASSERT_EQ(::symlink(destino, QFile::encodeName(nombre).constData()), 0) << nombre.toStdString();
+}
+
+// `largo` links in a row, "l1" to "l2" and so on, the last one to "dest.txt".
+QString cadena(const QDir& carpeta, int largo) {
+  escribir(carpeta.filePath("dest.txt"), "antes");
+  for (int i = 1; i <= largo; ++i)
+    enlazar(carpeta.filePath(QStringLiteral("l%1").arg(i)),
+            i == largo ? "dest.txt" : QStringLiteral("l%1").arg(i + 1).toUtf8().constData());
+  return carpeta.filePath("l1");
+}
+
+// The folder x/y beside "yy", a link to it, and x/dest.txt.
+void carpetaEnlazada(const QDir& carpeta) {
+  ASSERT_TRUE(carpeta.mkpath("x/y"));
+  escribir(carpeta.filePath("x/dest.txt"), "antes");
+  enlazar(carpeta.filePath("yy"), "x/y");
+}
+
+constexpr const char* SinFichero = "ese nombre lleva de un enlace a otro sin llegar a ningún fichero";
+
+// A destination, made in a folder of its own, and what a whole file written
+// there does: the reason told when it fails, the file (in the folder) that
+// then holds the new bytes, the entries it adds to the folder or takes away.
+// Every other file keeps what it held.
+struct Destino {
+  const char* caso;
+  std::function<QString(const QDir&)> preparar;  // answers the destination
+  FicheroEntero::Colocacion colocacion = FicheroEntero::ElegidoPorUsuario;
+  const char* motivo = nullptr;
+  QString recibe{};
+  QStringList nuevas{}, idas{};
+  rlim_t libre = RLIM_INFINITY;  // room on the disk
+};
+
+void escribirEn(const std::vector<Destino>& destinos) {
+  contexto().BaseIdioma = 0;
+  for (const Destino& d : destinos) {
+    SCOPED_TRACE(d.caso);
+    QTemporaryDir carpeta;
+    const QString destino = d.preparar(QDir(carpeta.path()));
+    QStringList esperadas = entradas(carpeta.path()) + d.nuevas;
+    for (const QString& ida : d.idas) esperadas.removeOne(ida);
+    esperadas.sort();
+    QMap<QString, QByteArray> esperados = contenidos(carpeta.path());
+    for (const QString& ida : d.idas) esperados.remove(ida);
+    if (!d.recibe.isEmpty()) esperados[d.recibe] = "nuevo";
+    int error = 0;
+    {
+      struct stat estado {};
+      const bool fifo = ::stat(QFile::encodeName(destino).constData(), &estado) == 0 && S_ISFIFO(estado.st_mode);
+      VigiaFifo vigia(fifo ? destino : QString(), true);
+      std::optional<TopeFichero> tope;
+      if (d.libre != RLIM_INFINITY) tope.emplace(d.libre);
+      error = EscribirEntero(destino, "nuevo", d.colocacion);
+      EXPECT_FALSE(vigia.terminar()) << "the write waited on the FIFO";
+    }
+    EXPECT_EQ(error == 0 ? QString() : MotivoSistema(error), d.motivo ? QString::fromUtf8(d.motivo) : QString());
+    // What the system opens by that name is the new file; where it refuses, it does too.
+    if (error == 0) {
+      EXPECT_EQ(leer(destino), "nuevo");
+    }
+    if (error == ELOOP) {
+      EXPECT_FALSE(QFile(destino).open(QIODevice::ReadOnly));
+    }
+    EXPECT_EQ(contenidos(carpeta.path()), esperados);
+    EXPECT_EQ(entradas(carpeta.path()), esperadas);
+  }
+}
+
 }  // namespace
+
+// A name the user chose is followed as the system opens it: each link from
+// the folder it really stands in (through a link to its folder too), to a
+// file there or to a new one, up to the system's 40 links; more are refused
+// in the user's words and nothing is written.
+TEST(FicheroEntero, AChosenLinkLeadsWhereTheSystemOpensItUpTo40Links) {
+  escribirEn({
+      {.caso = "a link in a linked folder",
+       .preparar = [](const QDir& d) {
+         carpetaEnlazada(d);
+         enlazar(d.filePath("x/y/l"), "../dest.txt");
+         return d.filePath("yy/l");
+       },
+       .recibe = "x/dest.txt"},
+      {.caso = "a link in a linked folder to no file",
+       .preparar = [](const QDir& d) {
+         carpetaEnlazada(d);
+         enlazar(d.filePath("x/y/m"), "../falta.txt");
+         return d.filePath("yy/m");
+       },
+       .recibe = "x/falta.txt",
+       .nuevas = {"x/falta.txt"}},
+      {.caso = "40 links", .preparar = [](const QDir& d) { return cadena(d, 40); }, .recibe = "dest.txt"},
+      {.caso = "41 links", .preparar = [](const QDir& d) { return cadena(d, 41); }, .motivo = SinFichero},
+  });
+}
 
 // A whole file over an earlier one with room for none of it, for a part of
 // it or for all of it: the earlier file byte for byte and the full disk
@@ -111,6 +247,8 @@ TEST(FicheroEntero, TheSystemsCommonErrorsAreToldInTheUsersLanguage) {
       {EFBIG, "el fichero es mayor de lo que el sistema permite",
        "fitxategia sistemak onartzen duena baino handiagoa da"},
       {ENXIO, "no es un fichero normal", "ez da fitxategi arrunt bat"},
+      {ELOOP, "ese nombre lleva de un enlace a otro sin llegar a ningún fichero",
+       "izen horrek esteka batetik bestera darama, inongo fitxategitara iritsi gabe"},
       {EIO, "el sistema responde: Input/output error", "sistemak hau erantzun du: Input/output error"},
   };
   for (const Caso& c : casos) {
