@@ -87,6 +87,12 @@ void carpetaEnlazada(const QDir& carpeta) {
   enlazar(carpeta.filePath("yy"), "x/y");
 }
 
+// A part file beside "datos.txt" as the process `proceso` leaves it.
+QString pasajeroDe(qint64 proceso) {
+  return QStringLiteral(".datos.txt.%1-0123456789abcdef0123456789abcdef.part").arg(proceso);
+}
+
+constexpr const char* NoNormal = "no es un fichero normal";
 constexpr const char* SinFichero = "ese nombre lleva de un enlace a otro sin llegar a ningún fichero";
 
 // A destination, made in a folder of its own, and what a whole file written
@@ -163,6 +169,55 @@ TEST(FicheroEntero, AChosenLinkLeadsWhereTheSystemOpensItUpTo40Links) {
        .nuevas = {"x/falta.txt"}},
       {.caso = "40 links", .preparar = [](const QDir& d) { return cadena(d, 40); }, .recibe = "dest.txt"},
       {.caso = "41 links", .preparar = [](const QDir& d) { return cadena(d, 41); }, .motivo = SinFichero},
+  });
+}
+
+// What is no regular file is refused without a wait, a loop of links is told
+// in words, a link by a relative path leads from its own folder, and a write
+// leaves no part file: neither its own when it fails nor, at the next write,
+// one that an ended process left (a running one's stays).
+TEST(FicheroEntero, TheWriterRefusesWhatIsNoFileFollowsRelativeLinksAndLeavesNoPartFile) {
+  const QString vivo = pasajeroDe(QCoreApplication::applicationPid()), muerto = pasajeroDe(INT32_MAX);
+  const auto datosConPasajeros = [vivo, muerto](const QDir& d) {
+    escribir(d.filePath("datos.txt"), "antes");
+    escribir(d.filePath(vivo), "parte");
+    escribir(d.filePath(muerto), "parte");
+    return d.filePath("datos.txt");
+  };
+  escribirEn({
+      {.caso = "a FIFO",
+       .preparar = [](const QDir& d) {
+         EXPECT_EQ(::mkfifo(QFile::encodeName(d.filePath("tubo")).constData(), 0600), 0);
+         return d.filePath("tubo");
+       },
+       .motivo = NoNormal},
+      {.caso = "a device", .preparar = [](const QDir&) { return QStringLiteral("/dev/null"); }, .motivo = NoNormal},
+      {.caso = "a loop of links",
+       .preparar = [](const QDir& d) {
+         enlazar(d.filePath("a"), "b");
+         enlazar(d.filePath("b"), "a");
+         return d.filePath("a");
+       },
+       .motivo = SinFichero},
+      {.caso = "a relative link",
+       .preparar = [](const QDir& d) {
+         d.mkpath("sub");
+         escribir(d.filePath("sub/real.txt"), "antes");
+         enlazar(d.filePath("enlace.txt"), "sub/real.txt");
+         return d.filePath("enlace.txt");
+       },
+       .recibe = "sub/real.txt"},
+      {.caso = "a failed write",
+       .preparar = datosConPasajeros,
+       .colocacion = FicheroEntero::Reemplazando,
+       .motivo = "el disco está lleno",
+       .idas = {muerto},
+       .libre = 0},
+      {.caso = "the next write",
+       .preparar = datosConPasajeros,
+       .colocacion = FicheroEntero::Reemplazando,
+       .recibe = "datos.txt",
+       .idas = {muerto}},
   });
 }
 
