@@ -1,6 +1,7 @@
 #include "shell/frmZunoInicio.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QTimer>
@@ -43,15 +44,15 @@ bool frmZunoInicio::Cargar() {
   f_.control<QLabel>(u"lblDescrCas")->setText(Cadena(1241));
   f_.control<QLabel>(u"lblDescrEus")->setText(Cadena(241));
   show();
-  const QDateTime limite =
-      QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + EsperaSegundos);
+  // Until the wall clock's whole second plus 4, measured on the monotonic clock.
+  const QDeadlineTimer plazo(EsperaSegundos * 1000 - QDateTime::currentMSecsSinceEpoch() % 1000);
   if (gActOnline().ActOnline == 1) {
     f_.control(u"LblAct")->show();
     const bool terminar = ComprobarActualizacion();
     f_.control(u"LblAct")->hide();
     if (terminar) return false;
   }
-  const qint64 resto = QDateTime::currentDateTime().msecsTo(limite);
+  const qint64 resto = plazo.remainingTime();
   if (resto > 0) {
     QEventLoop espera;
     QTimer::singleShot(resto, &espera, &QEventLoop::quit);

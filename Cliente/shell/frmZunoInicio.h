@@ -6,7 +6,8 @@
 
 // The splash window: bilingual title, version and description; it stays at
 // least until the clock, read to the whole second, reaches its start plus
-// 4 seconds.
+// 4 seconds, the wait measured on the monotonic clock so that a clock set
+// back holds it no longer.
 class frmZunoInicio : public QWidget {
   Q_OBJECT
  public:

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,11 +16,13 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <optional>
 
 #include "AplicacionQt.h"
 #include "BasesServicios.h"
 #include "DiscoLleno.h"
 #include "Modales.h"
+#include "RelojAtrasado.h"
 #include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
 #include "shell/frmZunoInicio.h"
@@ -326,6 +329,34 @@ TEST_P(Actualizacion, TheSplashGoesOnAfterTheDeadlineOfATricklingServer) {
   EXPECT_TRUE(buscando);
   EXPECT_FALSE(inicio.formulario().control(u"LblAct")->isVisible());
   EXPECT_EQ(a.SitAct, 1);
+}
+
+// A clock set back an hour during the check holds the splash no longer: the
+// main window comes after the usual wait of 3 to 4 seconds. A wait on the
+// wall clock would last the hour; the test ends it after 6 seconds.
+TEST_P(Actualizacion, AClockSetBackAnHourDuringTheCheckHoldsTheSplashOnlyItsUsualWait) {
+  servidor.cerrar();
+  std::optional<RelojAtrasado> atrasado;
+  frmZunoInicio inicio;
+  RespuestaModal respuesta("frmZunoSinConexion", [&](QWidget* w) {
+    atrasado.emplace(3600);
+    static_cast<frmZunoSinConexion*>(w)->formulario().control<QPushButton>(u"CmdContinuar")->click();
+  });
+  const RespuestaModal oferta = sinOferta();
+  bool cortada = false;
+  QTimer tope;
+  tope.setSingleShot(true);
+  QObject::connect(&tope, &QTimer::timeout, [&] {
+    cortada = true;
+    QCoreApplication::exit();
+  });
+  tope.start(6000);
+  QElapsedTimer espera;
+  espera.start();
+  EXPECT_TRUE(inicio.Cargar());
+  EXPECT_TRUE(respuesta.vista());
+  EXPECT_FALSE(cortada) << "the splash waited on the clock set back";
+  EXPECT_GE(espera.elapsed(), 3000);
 }
 
 // An answer larger than a descriptor may be (64 KB) is no descriptor, even
