@@ -118,14 +118,12 @@ void VentanaAutoliquidacion::ConectarCelda(const CeldaCodigo& celda) {
   auto* caja = f_.control<QLineEdit>(QString::fromLatin1(celda.caja));
   caja->setReadOnly(true);
   if (celda.suprimir) caja->installEventFilter(this);
-  // A cell narrower than its text shows it whole as its tooltip; a line's
-  // epigraph shows the line's description there instead.
-  if (!lineaDeCaja(caja->objectName()))
-    connect(caja, &QLineEdit::textChanged, caja, [caja](const QString& texto) {
-      const QMargins margen = caja->textMargins() + caja->contentsMargins();
-      const bool cabe = caja->fontMetrics().horizontalAdvance(texto) + 6 <= caja->width() - margen.left() - margen.right();
-      caja->setToolTip(cabe ? QString() : texto);
-    });
+  // A cell narrower than its text shows it whole as its tooltip.
+  connect(caja, &QLineEdit::textChanged, caja, [caja](const QString& texto) {
+    const QMargins margen = caja->textMargins() + caja->contentsMargins();
+    const bool cabe = caja->fontMetrics().horizontalAdvance(texto) + 6 <= caja->width() - margen.left() - margen.right();
+    caja->setToolTip(cabe ? QString() : texto);
+  });
   const QByteArray boton = QByteArray(celda.boton) + "_Click";
   connect(f_.control<CajaImagen>(QString::fromLatin1(celda.boton)), &CajaImagen::pulsado, this,
           [this, &celda, boton] { manejar(boton.constData(), [&] { AbrirCelda(celda); }); });
@@ -288,9 +286,10 @@ void VentanaAutoliquidacion::AnadirCaptions() {
         gNuevaDec()
             .CargaAdmComDes(registro_.ADMCOM(), contexto().BaseIdioma != 0 ? QStringLiteral("E") : QStringLiteral("C"))
             .toString());
+  // A line's epigraph shown in a label (the record sets it) has the line's description as its tooltip.
   const com::Valores& datos = registro_.datos();
   for (const LineaImpuesto& l : registro_.lineas())
-    if (QWidget* epigrafe = l.epigrafe && l.descripcion ? controlDe(l.epigrafe) : nullptr)
+    if (auto* epigrafe = l.epigrafe && l.descripcion ? qobject_cast<QLabel*>(controlDe(l.epigrafe)) : nullptr)
       epigrafe->setToolTip(datos.texto(*com::buscarNombre(datos.campos(), QLatin1String(l.descripcion))));
 }
 

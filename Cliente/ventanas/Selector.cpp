@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 #include <algorithm>
 
 #include "servicios/Filtros.h"
@@ -18,6 +20,12 @@ namespace {
 
 constexpr int RolNoDisponible = RolClave + 1;
 constexpr int RolTextoEntero = RolClave + 2;  // the text of a cell shown over several lines
+
+// The text of a cell, whole when it is shown over several lines.
+QString textoEntero(const QTreeWidgetItem& elemento, int columna) {
+  const QVariant entero = elemento.data(columna, RolTextoEntero);
+  return entero.isValid() ? entero.toString() : elemento.text(columna);
+}
 
 // The text broken at its blanks into lines no wider than `ancho`; a word
 // wider than that stands on a line of its own.
@@ -102,13 +110,12 @@ void Selector::vaciar() { clear(); }
 void Selector::anadirFila(const QString& clave, const QStringList& celdas) {
   auto* elemento = new QTreeWidgetItem(this, celdas);
   elemento->setData(0, RolClave, clave);
-  for (int c = 0; c < celdas.size(); ++c) elemento->setToolTip(c, celdas[c]);
   ajustarColumnas(*elemento);
 }
 
 void Selector::ajustarColumnas(QTreeWidgetItem& elemento) {
   const int ultima = ultimaVisible();
-  const int margen = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+  const int margen = margenCelda();
   const QString texto = elemento.text(ultima);
   if (fontMetrics().horizontalAdvance(texto) + margen > columnWidth(ultima)) {
     elemento.setData(ultima, RolTextoEntero, texto);
@@ -123,6 +130,17 @@ void Selector::ajustarColumnas(QTreeWidgetItem& elemento) {
     setColumnWidth(c, necesario);
   }
   if (crecido > 0) resize(alMaximo(width() + crecido), height());
+}
+
+int Selector::margenCelda() const {
+  return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+}
+
+bool Selector::cortada(const QTreeWidgetItem& elemento, int columna) const {
+  const int ancho = columnWidth(columna) - margenCelda();
+  const QStringList lineas = elemento.text(columna).split(u'\n');
+  return std::any_of(lineas.begin(), lineas.end(),
+                     [&](const QString& linea) { return fontMetrics().horizontalAdvance(linea) > ancho; });
 }
 
 QTreeWidgetItem* Selector::fila(const QString& clave) const {
@@ -155,9 +173,7 @@ QStringList Selector::claves() const {
 
 QString Selector::celda(const QString& clave, int columna) const {
   const QTreeWidgetItem* elemento = fila(clave);
-  if (!elemento) return {};
-  const QVariant entero = elemento->data(columna, RolTextoEntero);
-  return entero.isValid() ? entero.toString() : elemento->text(columna);
+  return elemento ? textoEntero(*elemento, columna) : QString();
 }
 
 void Selector::hacerActual(QTreeWidgetItem* elemento) {
@@ -289,6 +305,19 @@ bool Selector::event(QEvent* e) {
   const bool atras = tecla->key() == Qt::Key_Backtab || (tecla->modifiers() & Qt::ShiftModifier);
   if (ajustes_.tabElige) elegir(atras ? Gesto::TabAtras : Gesto::Tab);
   else cerrarPorUsuario(Cierre::Tab);
+  return true;
+}
+
+// A cell whose text its column cuts shows it whole as its tooltip; any other shows none.
+bool Selector::viewportEvent(QEvent* e) {
+  if (e->type() != QEvent::ToolTip) return QTreeWidget::viewportEvent(e);
+  const auto* ayuda = static_cast<QHelpEvent*>(e);
+  const QModelIndex indice = indexAt(ayuda->pos());
+  const QTreeWidgetItem* elemento = itemFromIndex(indice);
+  if (elemento && cortada(*elemento, indice.column()))
+    QToolTip::showText(ayuda->globalPos(), textoEntero(*elemento, indice.column()), viewport(), visualRect(indice));
+  else
+    QToolTip::hideText();
   return true;
 }
 

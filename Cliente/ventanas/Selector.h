@@ -68,7 +68,8 @@ class Selector : public QTreeWidget {
   // Appends a row, available, with the texts of its first columns. Every
   // column seen but the last grows to hold its text, the list with it; a
   // text longer than the last column is broken at its blanks over lines of
-  // its row, and each text shows whole as the tooltip of its cell.
+  // its row. A text its column cuts (a word wider than the last column, a
+  // row broken before that column narrowed) shows whole as its cell's tooltip.
   void anadirFila(const QString& clave, const QStringList& celdas);
   // Greys a row (unavailable) or makes it available again; no row of that key: nothing.
   void marcarDisponible(const QString& clave, bool disponible);
@@ -109,6 +110,7 @@ class Selector : public QTreeWidget {
 
  protected:
   bool event(QEvent* e) override;
+  bool viewportEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -140,6 +142,10 @@ class Selector : public QTreeWidget {
   void hacerActual(QTreeWidgetItem* elemento);
   int ultimaVisible() const;
   void ajustarColumnas(QTreeWidgetItem& elemento);
+  // What a cell's text leaves free of its column's width.
+  int margenCelda() const;
+  // Whether a line of the cell's text is wider than its column allows.
+  bool cortada(const QTreeWidgetItem& elemento, int columna) const;
   // The list's width for `ancho` pixels wanted: no more than its widest, the rest taken from its last column.
   int alMaximo(int ancho);
   // Hides the list; its loss of the focus then signals nothing.

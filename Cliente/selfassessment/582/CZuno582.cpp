@@ -40,17 +40,19 @@ void CZuno582::AntesDeGuardar(cZunoAutoliquidacion& registro) {
 }
 
 std::vector<Integer> CZuno582::Validacion(const cZunoAutoliquidacion& registro) {
-  std::vector<Integer> codigos;
-  // Only a refund needs the account.
-  if (registro.leerCampo("CuoInt").toDouble() < 0 && CuentaRechazada(registro.leerCampo("cuenta").toString()))
-    codigos.push_back(ErrorCuenta);
-  for (const LineaImpuesto& linea : lineas)
-    if (!registro.leerCampo(linea.epigrafe).toString().trimmed().isEmpty() &&
-        registro.leerCampo(linea.base).toDouble() == 0) {
-      codigos.push_back(ErrorBase);
-      break;
-    }
-  return codigos;
+  return plataforma::conRutina("cZuno582", "ValidarDatos", [&] {
+    std::vector<Integer> codigos;
+    // Only a refund needs the account.
+    if (registro.leerCampo("CuoInt").toDouble() < 0 && CuentaRechazada(registro.leerCampo("cuenta").toString()))
+      codigos.push_back(ErrorCuenta);
+    for (const LineaImpuesto& linea : lineas)
+      if (!registro.leerCampo(linea.epigrafe).toString().trimmed().isEmpty() &&
+          registro.leerCampo(linea.base).toDouble() == 0) {
+        codigos.push_back(ErrorBase);
+        break;
+      }
+    return codigos;
+  });
 }
 
 Variant CZuno582::cargarListaAdmCom(const QString& epi, const QString& idioma) {

@@ -66,7 +66,8 @@ class CZuno582 : public RegistroAutoliquidacion<CZuno582> {
   double CuoIng() const;
 
   // A refund's account must pass the outside component's check (error 31);
-  // a line with an epigraph needs a base (error 36).
+  // a line with an epigraph needs a base (error 36). A failure of the check
+  // goes on with "cZuno582.ValidarDatos" in front of its description.
   static std::vector<Integer> Validacion(const cZunoAutoliquidacion& registro);
   // A gross quota of exactly 0 stores no account.
   static void AntesDeGuardar(cZunoAutoliquidacion& registro);

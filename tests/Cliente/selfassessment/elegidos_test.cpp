@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "AyudaMostrada.h"
 #include "BasesAutoliquidacion.h"
 #include "VentanaDePrueba.h"
 #include "Modal.h"
@@ -475,6 +476,29 @@ TEST_F(VentanaElegidos, ATobaccoReturnRefusesOneEpigraphOnTwoLinesUnlessExactlyO
   EXPECT_EQ(valor("TIPO2"), "20000000");
   EXPECT_EQ(valor("CUOTA1"), "500");
   EXPECT_EQ(valor("CUOTA"), "700");
+}
+
+// The tobacco epigraph boxes show no tooltip, neither as a code is picked
+// nor once the return opens again with its lines' descriptions.
+TEST_F(VentanaElegidos, TheTobaccoEpigraphBoxesShowNoTooltip) {
+  const Long secdec = bases.cabecera("566", 2010, "2", "03");
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  elegirEpigrafe(w, 1, "2B");
+  teclear(w, "cnuBL566_1", "10");
+  elegirEpigrafe(w, 2, "P1");
+  teclear(w, "cnuBL566_2", "10");
+  for (const char* caja : {"txtAEpigrafe566_1", "txtAEpigrafe566_2"}) EXPECT_EQ(ayudaMostrada(control(w, caja)), "") << caja;
+  boton(w, u"picGuardar");
+  w = abrir(secdec);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(texto(w, "txtAEpigrafe566_1"), "2B");
+  ASSERT_EQ(g566().leer("Epigrafe1Des").toString(), "Producto 566 2B");
+  for (int n = 1; n <= 5; ++n) {
+    const QString caja = QStringLiteral("txtAEpigrafe566_%1").arg(n);
+    EXPECT_EQ(ayudaMostrada(control(w, caja)), "") << caja.toStdString();
+  }
+  boton(w, u"picCancelar");
 }
 
 TEST_F(VentanaElegidos, InBasqueTheCaptionsDescriptionsAndMessagesAreTheBasqueOnes) {

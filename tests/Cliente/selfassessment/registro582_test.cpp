@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QScopedValueRollback>
 #include <QTreeWidget>
+#include <functional>
 
 #include "BasesAutoliquidacion.h"
 #include "Modal.h"
@@ -227,6 +229,32 @@ TEST(Registro582, AnEpigraphWithABaseOfZeroIsOneErrorAfterTheAccounts) {
     });
     EXPECT_EQ(Leer(r, "ValidarDatos") == Variant(true), c.errores.isEmpty()) << c.errores.join(u' ').toStdString();
     EXPECT_EQ(errores, c.errores);
+  }
+}
+
+// Without the read database, the members that reach it raise the error
+// again with their location and a line break in front of its description:
+// the validation of a refund (the bank list), the administrations.
+TEST(Registro582, AFailureReachesTheCallerWithTheMembersLocationInFront) {
+  Bases582 bases;
+  CZuno582& r = g582();
+  AbrirRegistro(r, bases.cabecera582(), 2013, primerTrimestre());
+  Asignar(r, "CuoInt", -100.0);
+  Asignar(r, "cuenta", QString::fromLatin1(CuentaBuena));
+  const QScopedValueRollback sinLectura(contexto().RutaMdbLec, bases.carpeta.filePath("falta/ZunoLEC.mdb"));
+  const std::pair<const char*, std::function<void()>> casos[] = {
+      {"cZuno582.ValidarDatos\r\n", [&] { Leer(r, "ValidarDatos"); }},
+      {"cZuno582.cargarListaAdmCom\r\n", [&] { r.cargarListaAdmCom("1.1", "C"); }},
+      {"cZuno582.ObtenerAdmComID\r\n", [&] { r.ObtenerAdmComID("09", "C"); }},
+  };
+  for (const auto& [ubicacion, llamar] : casos) {
+    try {
+      llamar();
+      ADD_FAILURE() << ubicacion << " answered";
+    } catch (const plataforma::Error& e) {
+      EXPECT_TRUE(e.description().startsWith(QLatin1String(ubicacion))) << e.description().toStdString();
+      EXPECT_GT(e.description().size(), qstrlen(ubicacion)) << ubicacion;
+    }
   }
 }
 

@@ -43,9 +43,12 @@ struct Teclado : VentanaDePrueba {
   }
 };
 
-// Typed into the box that has the focus as the window opens, a base opens
-// lines B; Alt+A (Aceptar) or Alt+C (Cancelar) then leave the focus on their
-// button, where Space and Escape do nothing and Enter presses it at once.
+// Typed into the box that has the focus as the window opens (or, in 2014,
+// into the line-3 base, clicked), a base opens lines B; Alt+A (Aceptar) or
+// Alt+C (Cancelar) then leave the focus on their button, where Space and
+// Escape do nothing and Enter presses it at once. The 2014 line-3 base moves
+// the focus on to the line-B.1 base instead, and the key pressed again there
+// reaches its button.
 TEST_F(Teclado, ABaseLeftByAnAccessKeyLeavesTheFocusOnItsButton) {
   struct Caso {
     int ejercicio;
@@ -56,8 +59,10 @@ TEST_F(Teclado, ABaseLeftByAnAccessKeyLeavesTheFocusOnItsButton) {
   };
   for (const Caso c : {Caso{2008, "12", "cnuBL560_1", "T03_BASEIMP", Qt::Key_A},
                        {2014, "03", "cnuBL560_1", "T03_BASEIMP", Qt::Key_A},
+                       {2014, "03", "cnuBL560_1_3", "T03_BASEIMP3", Qt::Key_A},
                        {2008, "12", "cnuBL560_1", "T03_BASEIMP", Qt::Key_C},
-                       {2014, "03", "cnuBL560_1", "T03_BASEIMP", Qt::Key_C}}) {
+                       {2014, "03", "cnuBL560_1", "T03_BASEIMP", Qt::Key_C},
+                       {2014, "03", "cnuBL560_1_3", "T03_BASEIMP3", Qt::Key_C}}) {
     const std::string donde =
         std::to_string(c.ejercicio) + " " + c.base + (c.acceso == Qt::Key_A ? " Alt+A" : " Alt+C");
     const Long secdec = bases.cabecera("560", c.ejercicio, "2", c.periodo);
@@ -68,6 +73,11 @@ TEST_F(Teclado, ABaseLeftByAnAccessKeyLeavesTheFocusOnItsButton) {
     teclear("1000");
     tecla(c.acceso, Qt::AltModifier);
     EXPECT_TRUE(control(w, "cnuBL560_2")->isEnabled()) << donde;
+    if (c.base == QLatin1String("cnuBL560_1_3")) {
+      EXPECT_EQ(foco(), "cnuBL560_2") << donde;
+      ASSERT_TRUE(abierta()) << donde;
+      tecla(c.acceso, Qt::AltModifier);
+    }
     const char* boton = c.acceso == Qt::Key_A ? "picGuardar" : "picCancelar";
     EXPECT_EQ(foco(), boton) << donde;
     Respuestas respuestas({1});

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "AplicacionQt.h"
+#include "AyudaMostrada.h"
 #include "ventanas/Formulario.h"
 #include "ventanas/Listas.h"
 #include "ventanas/Selector.h"
@@ -354,11 +355,35 @@ TEST_F(SelectorAbierto, ALongLastTextIsShownWholeOverLinesOfItsRow) {
   EXPECT_GE(selector->visualItemRect(fila).height(), lineas.size() * selector->fontMetrics().height());
   EXPECT_EQ(selector->visualItemRect(selector->topLevelItem(0)).height() < selector->visualItemRect(fila).height(), true);
   EXPECT_EQ(selector->celda("_D4", 1), larga);
-  EXPECT_EQ(fila->toolTip(1), larga);
+  EXPECT_EQ(ayudaMostrada(selector->viewport(), selector->visualItemRect(fila).center()), "");
   QSignalSpy elegida(selector, &Selector::elegida);
   clic(3);
   ASSERT_EQ(elegida.size(), 1);
   EXPECT_EQ(elegida[0][0].toString(), "_D4");
+}
+
+// Resting on a cell shows its text whole only where its column cuts it: a
+// word wider than the last column, or a row broken over lines before that
+// column narrowed for a longer code.
+TEST_F(SelectorAbierto, OnlyACellItsColumnCutsShowsItsTextAsATooltip) {
+  const Selector::Columna estrechas[] = {{{}, 500}, {"Descripción", 2500}};
+  selector->ponerColumnas(estrechas, 3500);
+  const QString palabra = QStringLiteral("Hidrocarburos-para-usos-distintos-de-carburante");
+  const QString partida = QStringLiteral("Gasóleo para usos distintos de los de carburante en la agricultura");
+  selector->anadirFila("_P", {"P", palabra});
+  selector->anadirFila("_G", {"G", partida});
+  abrir();
+  const auto ayuda = [&](int fila, int columna) {
+    const QRect r = selector->visualItemRect(selector->topLevelItem(fila));
+    return ayudaMostrada(selector->viewport(), {selector->columnViewportPosition(columna) + 4, r.center().y()});
+  };
+  EXPECT_EQ(ayuda(0, 0), "");
+  EXPECT_EQ(ayuda(0, 1), palabra);
+  EXPECT_EQ(ayuda(1, 1), "");  // broken over lines, whole
+  selector->anadirFila("_L", {"UN CÓDIGO MUY LARGO", "Otro"});
+  EXPECT_EQ(ayuda(1, 1), partida);
+  EXPECT_EQ(ayuda(2, 0), "");
+  EXPECT_EQ(ayuda(2, 1), "");
 }
 
 TEST_F(SelectorAbierto, AnEmptyListOpensWithoutFocusAndPicksNothing) {
