@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QTranslator>
 #include <QUrl>
 #include <cerrno>
@@ -101,7 +100,7 @@ void ObtenerVersionPrograma(const QString& versionFichero) {
   cZunoActOnline& act = gActOnline();
   act.ActFile = contexto().CarpetaPrograma + QStringLiteral("/Zuno");
   if (!numeros) {
-    QMessageBox::information(nullptr, TituloAplicacion, Cadena(242 + contexto().BaseIdioma));
+    Mensaje(Cadena(242 + contexto().BaseIdioma), TituloAplicacion, true);
     return;
   }
   contexto().VersionPrograma = v[0] + u'.' + v[1] + u'.' + v[3];
@@ -137,12 +136,12 @@ void LeerPreferencias() {
 }
 
 bool Arrancar(const QString& carpetaPrograma) {
+  InstalarMensajero();
   InicializarTodo(carpetaPrograma);
   ObtenerVersionPrograma(QCoreApplication::applicationVersion());
   try {
     com::Biblioteca::cargar(contexto().CarpetaPrograma + QStringLiteral("/libsvrZuno.so"));
     ortulib::registrar();
-    ortulib::entorno().preguntar = [](const ortulib::Pregunta& p) { return Mensaje(p.texto, p.titulo, false) == 1; };
     ortulib::entorno().motivo = MotivoSistema;
   } catch (const plataforma::Error& e) {
     ShowError(QStringLiteral("General"), QStringLiteral("General.Main"), e.description());

@@ -331,7 +331,8 @@ bool cZunoTraspaso::ejecutarPasos() {
     db->close();
     return true;
   } catch (const plataforma::Error& e) {
-    MostrarMensajeCritico(actual ? mensajeDeFallo(*actual) + QStringLiteral("\n") + e.description() : e.description());
+    if (actual) MostrarMensajeCritico(mensajeDeFallo(*actual), e.description());
+    else MostrarMensajeCritico(e.description());
   }
   bool deshecho = true;
   try {

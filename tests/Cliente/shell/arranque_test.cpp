@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -73,9 +72,9 @@ TEST(Version, MajorMinorAndRevisionOfTheFileVersion) {
   }
   contexto().VersionPrograma.clear();
   QString aviso;
-  AlAbrirse<QMessageBox>([&](QMessageBox* m) {
-    aviso = m->text();
-    m->accept();
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    m->Aceptar();
   });
   ObtenerVersionPrograma("");
   EXPECT_EQ(aviso, "No hay disponible información sobre la versión");
