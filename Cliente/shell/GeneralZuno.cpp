@@ -38,7 +38,7 @@ QString DichoCandado(const Candado& c) {
     return CadenaIdioma(437).arg(QDir::toNativeSeparators(contexto().RutaTablas));
   if (c.error() == EISDIR) return CadenaIdioma(438).arg(fichero);
   if (const QString rechazo = RechazoSinEnlace(c.fichero(), c.error()); !rechazo.isEmpty()) return rechazo;
-  if (c.error() == EACCES || c.error() == EPERM || c.error() == EROFS) return CadenaIdioma(439).arg(fichero);
+  if (c.error() == EACCES || c.error() == EPERM) return CadenaIdioma(439).arg(fichero);
   return CadenaIdioma(440).arg(fichero, MotivoSistema(c.error()));
 }
 
