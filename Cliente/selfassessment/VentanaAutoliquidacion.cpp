@@ -403,7 +403,7 @@ void VentanaAutoliquidacion::SalirCuotaMargen(CajaNum* caja, const LineaImpuesto
   };
   const double tecleado = BC(caja->text()).toDouble();
   if (!ComprobarMargen(tecleado, numero(linea.base) * numero(linea.tipo), 0, 0, 2)) {
-    Aviso(this, CadenaIdioma(IdMensajeMargen));
+    Aviso(CadenaIdioma(IdMensajeMargen));
     PresentarDatos();
     caja->setFocus();
     return;

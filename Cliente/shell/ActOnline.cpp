@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -24,6 +23,7 @@
 #include "servicios/FicheroEntero.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ std::optional<QByteArray> Descargar(const QUrl& url) {
   return datos;
 }
 
-void aviso(QWidget* ventana, const QString& texto);
+void aviso(const QString& texto);
 
 // Downloads the address into the file: 3 when the server answered with the
 // file and it now stands in the program folder, else 1. An answer beyond the
@@ -108,7 +108,7 @@ Long DescargarFichero(const QString& direccion, const QString& destino) {
   const std::optional<QByteArray> datos = Descargar(url);
   if (!datos) return SinConexion;
   if (const int error = EscribirEntero(destino, *datos)) {
-    aviso(nullptr, NoEscrito(destino, MotivoSistema(error)));
+    aviso(NoEscrito(destino, MotivoSistema(error)));
     return Ilegible;
   }
   return Descargado;
@@ -159,11 +159,8 @@ QString textoDe(const QByteArray& bytes) {
   return utf8.hasError() ? QString::fromLatin1(bytes) : texto;
 }
 
-void aviso(QWidget* ventana, const QString& texto) {
-  QMessageBox caja(QMessageBox::Warning, QStringLiteral("Bertsioa eguneratu / Actualizar versión"), texto,
-                   QMessageBox::Ok, ventana);
-  caja.setTextFormat(Qt::PlainText);
-  caja.exec();
+void aviso(const QString& texto) {
+  Mensaje(texto, QStringLiteral("Bertsioa eguneratu / Actualizar versión"), true, avisos::Icono::Exclamacion);
 }
 
 // Raises `pulsado` when the control is clicked.
@@ -266,11 +263,10 @@ QString LeerIni(const QString& seccion, const QString& clave, const QString& fic
   return {};
 }
 
-void LanzarExplorador(QWidget* ventana, const QString& direccion) {
+void LanzarExplorador(const QString& direccion) {
   const QUrl url(direccion.trimmed());
   if (!esDireccionWeb(url)) {
-    aviso(ventana, QStringLiteral("Deskarga helbidea ez da baliozkoa / La dirección de descarga no es válida:\n") +
-                       direccion);
+    aviso(QStringLiteral("Deskarga helbidea ez da baliozkoa / La dirección de descarga no es válida:\n") + direccion);
     return;
   }
   const QString pagina = enCarpetaPrograma("temphtm.HTM");
@@ -282,8 +278,8 @@ void LanzarExplorador(QWidget* ventana, const QString& direccion) {
   if (const int error = EscribirEntero(pagina, texto.toLatin1()))
     throw plataforma::Error(FicheroNoEncontrado, QStringLiteral("Zuno"), NoEscrito(pagina, MotivoSistema(error)));
   if (!QDesktopServices::openUrl(url))
-    aviso(ventana, QStringLiteral("Ez da web orriak irekitzeko programarik aurkitu / "
-                                  "No se ha encontrado ningún programa para abrir páginas web"));
+    aviso(QStringLiteral("Ez da web orriak irekitzeko programarik aurkitu / "
+                         "No se ha encontrado ningún programa para abrir páginas web"));
 }
 
 FrmZunoVersionCheck::FrmZunoVersionCheck() : f_(this, disenoVersion) {
@@ -321,13 +317,13 @@ FrmZunoVersionCheck::FrmZunoVersionCheck() : f_(this, disenoVersion) {
 
   connect(actualizar, &QPushButton::clicked, this, [this] {
     ManejarEvento(objectName(), QStringLiteral("FrmZunoVersionCheck.CmdActualizar_Click"), [this] {
-      LanzarExplorador(this, gActOnline().ActDownloadURL);
+      LanzarExplorador(gActOnline().ActDownloadURL);
       accept();
     });
   });
   new Pulsacion(url, [this] {
     ManejarEvento(objectName(), QStringLiteral("FrmZunoVersionCheck.TxtUrl_Click"), [this] {
-      LanzarExplorador(this, gActOnline().ActDownloadURL);
+      LanzarExplorador(gActOnline().ActDownloadURL);
       terminar_ = true;
       accept();
     });

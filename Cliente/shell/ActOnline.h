@@ -42,7 +42,7 @@ QString LeerIni(const QString& seccion, const QString& clave, const QString& fic
 // Hands a download address to the browser, through "temphtm.HTM" in the
 // program folder. Only an http or https address is accepted; otherwise, or
 // when no browser opens it, a warning and nothing is started.
-void LanzarExplorador(QWidget* ventana, const QString& direccion);
+void LanzarExplorador(const QString& direccion);
 
 // The update window: installed and offered version, description, address.
 class FrmZunoVersionCheck : public DialogoZuno {

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QTranslator>
 #include <QUrl>
 #include <cerrno>
@@ -39,7 +38,7 @@ QString DichoCandado(const Candado& c) {
     return CadenaIdioma(437).arg(QDir::toNativeSeparators(contexto().RutaTablas));
   if (c.error() == EISDIR) return CadenaIdioma(438).arg(fichero);
   if (const QString rechazo = RechazoSinEnlace(c.fichero(), c.error()); !rechazo.isEmpty()) return rechazo;
-  if (c.error() == EACCES || c.error() == EPERM || c.error() == EROFS) return CadenaIdioma(439).arg(fichero);
+  if (c.error() == EACCES || c.error() == EPERM) return CadenaIdioma(439).arg(fichero);
   return CadenaIdioma(440).arg(fichero, MotivoSistema(c.error()));
 }
 
@@ -101,7 +100,7 @@ void ObtenerVersionPrograma(const QString& versionFichero) {
   cZunoActOnline& act = gActOnline();
   act.ActFile = contexto().CarpetaPrograma + QStringLiteral("/Zuno");
   if (!numeros) {
-    QMessageBox::information(nullptr, TituloAplicacion, Cadena(242 + contexto().BaseIdioma));
+    Mensaje(Cadena(242 + contexto().BaseIdioma), TituloAplicacion, true);
     return;
   }
   contexto().VersionPrograma = v[0] + u'.' + v[1] + u'.' + v[3];
@@ -137,12 +136,12 @@ void LeerPreferencias() {
 }
 
 bool Arrancar(const QString& carpetaPrograma) {
+  InstalarMensajero();
   InicializarTodo(carpetaPrograma);
   ObtenerVersionPrograma(QCoreApplication::applicationVersion());
   try {
     com::Biblioteca::cargar(contexto().CarpetaPrograma + QStringLiteral("/libsvrZuno.so"));
     ortulib::registrar();
-    ortulib::entorno().preguntar = [](const ortulib::Pregunta& p) { return Mensaje(p.texto, p.titulo, false) == 1; };
     ortulib::entorno().motivo = MotivoSistema;
   } catch (const plataforma::Error& e) {
     ShowError(QStringLiteral("General"), QStringLiteral("General.Main"), e.description());

@@ -36,6 +36,7 @@ constexpr Origen origenes[] = {
     {Dibujo::Orden, "view-sort-ascending", "orden"},
     {Dibujo::Informacion, "dialog-information", "informacion"},
     {Dibujo::Pregunta, "dialog-question", "pregunta"},
+    {Dibujo::Exclamacion, "dialog-warning", "aviso"},
     {Dibujo::Error, "dialog-error", "error"},
     {Dibujo::Castellano, nullptr, "castellano"},
     {Dibujo::Euskera, nullptr, "euskera"},

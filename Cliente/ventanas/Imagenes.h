@@ -29,6 +29,7 @@ enum class Dibujo {
   Orden,
   Informacion,
   Pregunta,
+  Exclamacion,
   Error,
   Castellano,
   Euskera,

@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,6 +12,7 @@
 
 #include "servicios/Cadenas.h"
 #include "ventanas/Formulario.h"
+#include "ventanas/frmZunoMsgBox.h"
 
 using plataforma::Integer;
 using plataforma::Long;
@@ -33,16 +33,13 @@ bool ValidarDigitosCuota(QWidget* control, QWidget* foco) {
     texto = etiqueta->text();
   texto.remove(u'.').remove(u',');
   if (texto.size() > 13) {
-    Aviso(control->window(), CadenaIdioma(224));
+    Aviso(CadenaIdioma(224));
     foco->setFocus();
   }
   return false;
 }
 
-void Aviso(QWidget* ventana, const QString& texto) {
-  QMessageBox caja(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), texto, QMessageBox::Ok, ventana);
-  caja.exec();
-}
+void Aviso(const QString& texto) { Mensaje(texto, TituloAplicacion, true, avisos::Icono::Ninguno); }
 
 void EstadoCaja(QWidget* caja, bool habilitada, bool blanca) {
   caja->setEnabled(habilitada);

@@ -18,9 +18,9 @@ constexpr double MargenRelativo = 0.0005;
 bool ComprobarMargen(double tecleado, double calculado, plataforma::Integer, plataforma::Integer,
                      plataforma::Long modo);
 
-// The standard message box: the text, the program's title, only an OK button;
-// returns when the user has closed it.
-void Aviso(QWidget* ventana, const QString& texto);
+// The standard message box: the text, the program's title, no icon, only
+// Aceptar; returns when the user has closed it.
+void Aviso(const QString& texto);
 
 // The state of an input box: enabled with a tab stop, or disabled and out
 // of the tab order; its background white (&HFFFFFF) or grey (&HE0E0E0).

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ventanas/CajaImagen.h"
+#include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"
 
 namespace {
@@ -26,6 +27,18 @@ const Control diseno[] = {
 };
 
 constexpr int Ancho = 6465, Alto = 2685;
+
+QPixmap imagenDe(avisos::Icono icono) {
+  constexpr int Lado = 32;
+  switch (icono) {
+    case avisos::Icono::Ninguno: return {};
+    case avisos::Icono::Informacion: return ImagenMDI32(ImagenInformacion);
+    case avisos::Icono::Pregunta: return ImagenMDI32(ImagenPregunta);
+    case avisos::Icono::Exclamacion: return Icono(Dibujo::Exclamacion).pixmap(Lado);
+    case avisos::Icono::Critico: return Icono(Dibujo::Error).pixmap(Lado);
+  }
+  return {};
+}
 
 // The height the box's text takes at the box's width, each paragraph laid
 // out in lines as the box lays it out, within the document's margins.
@@ -101,7 +114,7 @@ void frmZunoMsgBox::closeEvent(QCloseEvent* e) {
   if (!respondido_) e->ignore();
 }
 
-Integer Mensaje(const QString& texto, const QString& titulo, bool soloAceptar) {
+Integer Mensaje(const QString& texto, const QString& titulo, bool soloAceptar, std::optional<avisos::Icono> icono) {
   return plataforma::conUbicacion(QStringLiteral("General.Mensaje\r\n"), [&] {
     PunteroNormal();
     frmZunoMsgBox ventana;
@@ -112,10 +125,21 @@ Integer Mensaje(const QString& texto, const QString& titulo, bool soloAceptar) {
       f.control(u"picAceptar")->move(Pixeles(1410 + 1575 / 2.0), Pixeles(2175));
       f.control(u"picCancelar")->hide();
     }
-    f.control<QLabel>(u"imgMsgBox")->setPixmap(ImagenMDI32(soloAceptar ? ImagenInformacion : ImagenPregunta));
+    f.control<QLabel>(u"imgMsgBox")
+        ->setPixmap(imagenDe(icono.value_or(soloAceptar ? avisos::Icono::Informacion : avisos::Icono::Pregunta)));
     ventana.AjustarAlTexto();
     f.control(u"picAceptar")->setFocus();
     ventana.exec();
     return contexto().RespuestaMensaje;
   });
+}
+
+void InstalarMensajero() {
+  avisos::mensajero() = {
+      [](const avisos::Aviso& a) {
+        if (!a.detalle.isEmpty()) frmZunoGestErrores::ErrorADisco(a.titulo, a.texto, a.detalle);
+        Mensaje(a.texto, a.titulo, true, a.icono);
+      },
+      [](const avisos::Aviso& a) { return Mensaje(a.texto, a.titulo, false, a.icono) == 1; },
+  };
 }

@@ -1,12 +1,7 @@
 #include "core/Mensajes.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include "avisos/Avisos.h"
 
-void MostrarMensajeCritico(const QString& texto) {
-  if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    QMessageBox::critical(nullptr, QStringLiteral("Zuno"), texto, QMessageBox::Ok);
-    return;
-  }
-  qWarning("%s", qUtf8Printable(texto));
+void MostrarMensajeCritico(const QString& texto, const QString& detalle) {
+  avisos::mensajero().mostrar({avisos::Icono::Critico, QStringLiteral("Zuno"), texto, detalle});
 }

@@ -2,6 +2,6 @@
 
 #include <QString>
 
-// A critical message of the library's own, in a message box when the
-// program shows windows, else on the error output.
-void MostrarMensajeCritico(const QString& texto);
+// A critical message of the library's own, through the program's message
+// box (avisos::mensajero()); `detalle` goes to the log alone.
+void MostrarMensajeCritico(const QString& texto, const QString& detalle = {});

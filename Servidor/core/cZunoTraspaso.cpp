@@ -88,14 +88,22 @@ bool falta(dao::Database& db, const Comprobacion& c) {
   return !contiene(columnas, QLatin1String(c.columna));
 }
 
-// The columns a column check adds: those declared with its number, or its marker alone.
-std::vector<esquema::Columna> columnasDelPaso(const esquema::Tabla& t, const Comprobacion& c) {
-  std::vector<esquema::Columna> nuevas;
+// The columns a column check adds: those declared with its number, or its
+// marker alone, that the table lacks (a step that once stopped half-way left
+// the others).
+std::vector<esquema::Columna> columnasDelPaso(const esquema::Tabla& t, const Comprobacion& c,
+                                              const std::vector<dao::DefCampo>& existentes) {
+  std::vector<esquema::Columna> delPaso;
   for (const esquema::Columna& col : t.columnas)
-    if (col.paso == c.numero) nuevas.push_back(col);
-  if (nuevas.empty())
+    if (col.paso == c.numero) delPaso.push_back(col);
+  if (delPaso.empty())
     for (const esquema::Columna& col : t.columnas)
-      if (col.nombre == QLatin1String(c.columna)) nuevas.push_back(col);
+      if (col.nombre == QLatin1String(c.columna)) delPaso.push_back(col);
+  QStringList tiene;
+  for (const dao::DefCampo& e : existentes) tiene << e.nombre;
+  std::vector<esquema::Columna> nuevas;
+  for (const esquema::Columna& col : delPaso)
+    if (!contiene(tiene, col.nombre)) nuevas.push_back(col);
   return nuevas;
 }
 
@@ -187,8 +195,8 @@ void ejecutarPaso(dao::Database& db, const Comprobacion& c) {
   if (c.clase == Marcador::Tabla) {
     dao::crearTabla(db, t.nombre, t.definiciones([](const esquema::Columna&) { return true; }));
   } else {
-    const auto nuevas = columnasDelPaso(t, c);
-    dao::reconstruirTabla(db, QLatin1String(c.tabla), conColumnasNuevas(t, dao::campos(db, QLatin1String(c.tabla)), nuevas));
+    const auto existentes = dao::campos(db, QLatin1String(c.tabla));
+    dao::reconstruirTabla(db, QLatin1String(c.tabla), conColumnasNuevas(t, existentes, columnasDelPaso(t, c, existentes)));
   }
   for (const char* sql : c.primerosValores) db.ejecutarPreparada(QLatin1String(sql), {});
 }
@@ -323,7 +331,8 @@ bool cZunoTraspaso::ejecutarPasos() {
     db->close();
     return true;
   } catch (const plataforma::Error& e) {
-    MostrarMensajeCritico(actual ? mensajeDeFallo(*actual) + QStringLiteral("\n") + e.description() : e.description());
+    if (actual) MostrarMensajeCritico(mensajeDeFallo(*actual), e.description());
+    else MostrarMensajeCritico(e.description());
   }
   bool deshecho = true;
   try {

@@ -4,8 +4,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <cstring>
+
+#include "avisos/Avisos.h"
 
 namespace ortulib {
 
@@ -17,15 +18,14 @@ QString elegirConDialogo(const PeticionArchivo& p) {
 
 QString motivoDelSistema(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-bool preguntarConDialogo(const Pregunta& p) {
-  return QMessageBox::question(p.padre, p.titulo, p.texto, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-         QMessageBox::Yes;
+bool preguntarAlMensajero(const Pregunta& p) {
+  return avisos::mensajero().preguntar({avisos::Icono::Pregunta, p.titulo, p.texto, {}});
 }
 }  // namespace
 
 Entorno& entorno() {
   static Entorno e{elegirConDialogo, [](const QUrl& url) { return QDesktopServices::openUrl(url); },
-                   preguntarConDialogo, motivoDelSistema, {}};
+                   preguntarAlMensajero, motivoDelSistema, {}};
   return e;
 }
 

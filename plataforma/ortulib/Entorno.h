@@ -31,7 +31,7 @@ struct Entorno {
   std::function<QString(const PeticionArchivo&)> elegirArchivo;
   // Opens a page in the desktop's browser; false when it cannot (QDesktopServices).
   std::function<bool(const QUrl&)> abrirPagina;
-  // True when the user answers yes (QMessageBox).
+  // True when the user answers yes (the message box of avisos::mensajero()).
   std::function<bool(const Pregunta&)> preguntar;
   // Why a file could not be written, from the system's error (errno), in the
   // user's words; the system's own text unless the program says otherwise.

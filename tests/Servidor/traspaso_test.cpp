@@ -357,6 +357,44 @@ TEST_F(Traspaso, TheOwnOperationsAndProductsInProcessReachOlderTables) {
   }
 }
 
+// A column step that once stopped half-way left some of its columns: the
+// next start adds the others, the rows keep their values and get the step's
+// first values, and the upgrade goes through.
+TEST_F(Traspaso, AStepThatStoppedHalfWayIsCompletedKeepingTheRows) {
+  struct Caso {
+    const char* tabla;
+    int paso;
+    const char* dejada;   // the column the step left
+    const char* primero;  // the first value it gets in an existing row
+  };
+  const Caso casos[] = {
+      {"T12_TIPOLOGIA10", 17, "T12_PPE_CLAVE", "00"},
+      {"T03_TIPOLOGIA1", 7, "T03_BASEIMP1", "0"},
+  };
+  for (const Caso& c : casos) {
+    QFile::remove(ruta);
+    ASSERT_FALSE(traspasar()) << c.tabla;
+    const esquema::Tabla& t = esquema::tabla(c.tabla);
+    {
+      auto db = dao::Database::abrir(ruta);
+      dao::reconstruirTabla(*db, c.tabla, t.definiciones([&](const esquema::Columna& col) {
+        return col.paso != c.paso || col.nombre == QLatin1String(c.dejada);
+      }));
+      db->execute(QStringLiteral("insert into %1 (%2, %3) values (1, 7)").arg(c.tabla, t.columnas[0].nombre, t.columnas[2].nombre));
+    }
+    EXPECT_FALSE(traspasar()) << c.tabla;
+    EXPECT_FALSE(QFile::exists(copia())) << c.tabla;
+    QStringList declaradas;
+    for (const esquema::Columna& col : t.columnas) declaradas << col.nombre;
+    EXPECT_EQ(columnas(c.tabla), declaradas) << c.tabla;
+    auto db = dao::Database::abrir(ruta);
+    auto fila = db->openRecordset(QStringLiteral("Select * from %1").arg(c.tabla));
+    ASSERT_EQ(fila->recordCount(), 1) << c.tabla;
+    EXPECT_EQ(fila->field(t.columnas[2].nombre).toLong(), 7) << c.tabla;
+    EXPECT_EQ(fila->field(c.dejada).toString(), c.primero) << c.tabla;
+  }
+}
+
 // Declarants that share a NIF are all kept and reported; the rest of the
 // upgrade is done. Once they differ, the next start makes the database
 // refuse a second declarant with one NIF.

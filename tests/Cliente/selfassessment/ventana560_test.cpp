@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -401,9 +400,9 @@ TEST_F(Ventana560, From2015ABaseWhoseQuotaPassesThirteenDigitsSaysSo) {
   VentanaAutoliquidacion* w = abrir(bases.cabecera("560", 2016, "2", "03"));
   ASSERT_TRUE(w);
   QString aviso;
-  AlAbrirse<QMessageBox>([&](QMessageBox* m) {
-    aviso = m->text();
-    m->accept();
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    m->Aceptar();
   });
   teclear(w, "cnuBasImp", "9999999999999");
   EXPECT_EQ(aviso, "La cuota no puede tener más de 13 dígitos");

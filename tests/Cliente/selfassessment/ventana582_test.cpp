@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
@@ -110,9 +109,9 @@ TEST_F(Ventana582, APickedAndTypedRefundSavesWithAGoodAccountOnlyAndOpensAgainAs
   EXPECT_EQ(linea(w, "cnuCuota582_", 1), "25,00");
   EXPECT_EQ(texto(w, "lblImpDev582"), "25,00");
   QString aviso;
-  AlAbrirse<QMessageBox>([&](QMessageBox* m) {
-    aviso = m->text();
-    m->accept();
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    m->Aceptar();
   });
   teclear(w, "cnuCuota582_1", "40");
   EXPECT_EQ(aviso, "La cuota no puede ser mayor-menor a 15 euros del valor calculado o el 0,05% del valor absoluto "
@@ -276,9 +275,9 @@ TEST_F(Ventana582, InBasqueCaptionsNamesAndTheQuotaMessageAreTheBasqueOnes) {
   EXPECT_EQ(linea(w, "txtAdmCom582_", 1), "Diputación Foral de Lorvena (eu)");
   teclear(w, "cnuBL582_1", "1000");
   QString aviso;
-  AlAbrirse<QMessageBox>([&](QMessageBox* m) {
-    aviso = m->text();
-    m->accept();
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    m->Aceptar();
   });
   teclear(w, "cnuCuota582_1", "100");
   EXPECT_TRUE(aviso.startsWith("Kuotak ezin du kalkulatutako balioa")) << aviso.toStdString();

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolTip>
@@ -234,9 +233,9 @@ TEST_F(VentanaDePrueba562, AQuotaOfMoreThanThirteenDigitsSaysSoAndTheFocusGoesBa
   VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
   ASSERT_TRUE(w);
   QString aviso;
-  AlAbrirse<QMessageBox>([&](QMessageBox* m) {
-    aviso = m->text();
-    m->accept();
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    m->Aceptar();
   });
   teclear(w, "cnuBL562_1", "99999999999");
   EXPECT_EQ(aviso, "La cuota no puede tener más de 13 dígitos");

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <functional>
+
+#include "ventanas/frmZunoMsgBox.h"
 
 // Answers the next modal window of a class once it shows: the tests answer
 // the windows that the routines under test show and wait for.
@@ -26,3 +29,8 @@ class RespuestaModal {
   QTimer reloj_;
   bool vista_ = false;
 };
+
+// The text that a message box of the program shows.
+inline QString TextoDelMensaje(QWidget* caja) {
+  return static_cast<frmZunoMsgBox*>(caja)->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+}

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTcpServer>
@@ -239,9 +238,9 @@ TEST_P(Actualizacion, TheDownloadAddressIsData) {
     servidor.cuerpo = descriptor("4.0.0", otra);
     QString aviso;
     comprobar(false, [&](FrmZunoVersionCheck* v) {
-      RespuestaModal respuesta("QMessageBox", [&](QWidget* m) {
-        aviso = static_cast<QMessageBox*>(m)->text();
-        m->close();
+      RespuestaModal respuesta("frmZunoMsgBox", [&](QWidget* m) {
+        aviso = TextoDelMensaje(m);
+        static_cast<frmZunoMsgBox*>(m)->Aceptar();
       });
       v->formulario().control<QPushButton>(u"CmdActualizar")->click();
     });
@@ -422,9 +421,9 @@ TEST_P(Actualizacion, ADescriptorOrAHandOffPageOnAFullDiskKeepsTheEarlierOneAsTo
   servidor.cuerpo = descriptor("4.0.0");
   QString aviso;
   {
-    RespuestaModal respuesta("QMessageBox", [&](QWidget* m) {
-      aviso = static_cast<QMessageBox*>(m)->text();
-      m->close();
+    RespuestaModal respuesta("frmZunoMsgBox", [&](QWidget* m) {
+      aviso = TextoDelMensaje(m);
+      static_cast<frmZunoMsgBox*>(m)->Aceptar();
     });
     const RespuestaModal oferta = sinOferta();
     const TopeFichero tope(0);

@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QTest>
 
 #include "AplicacionQt.h"
@@ -89,9 +88,9 @@ TEST(Ventanas, ValidarDigitosCuotaWarnsAboveThirteenDigits) {
       c.control->setProperty("text", c.texto);
       cuota->setFocus();
       QString mensaje;
-      RespuestaModal respuesta("QMessageBox", [&](QWidget* m) {
-        mensaje = static_cast<QMessageBox*>(m)->text();
-        m->close();
+      RespuestaModal respuesta("frmZunoMsgBox", [&](QWidget* m) {
+        mensaje = TextoDelMensaje(m);
+        static_cast<frmZunoMsgBox*>(m)->Aceptar();
       });
       EXPECT_FALSE(ValidarDigitosCuota(c.control, base));
       EXPECT_EQ(respuesta.vista(), c.avisa) << c.texto;

@@ -10,19 +10,22 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <cstring>
 #include <memory>
 #include <tuple>
 #include <unistd.h>
@@ -73,9 +76,9 @@ TEST(Version, MajorMinorAndRevisionOfTheFileVersion) {
   }
   contexto().VersionPrograma.clear();
   QString aviso;
-  AlAbrirse<QMessageBox>([&](QMessageBox* m) {
-    aviso = m->text();
-    m->accept();
+  AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
+    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    m->Aceptar();
   });
   ObtenerVersionPrograma("");
   EXPECT_EQ(aviso, "No hay disponible información sobre la versión");
@@ -947,6 +950,24 @@ TEST_F(Programa, ALinkNamedAsTheLockFileIsToldNamingIt) {
   }
   volverAProg(*carpeta);
   EXPECT_EQ(contexto().BaseIdioma, idiomaGuardado);
+}
+
+// A data folder on a read-only disk (a read-only bind mount in a mount
+// namespace of this test's own) is told as such, not as a missing permission.
+TEST_F(Programa, ADataFolderOnAReadOnlyDiskIsToldAsReadOnly) {
+  ASSERT_TRUE(arrancado);
+  const Copia c = copiaDelPrograma(*carpeta, "SoloLectura", "C");
+  const QByteArray tablas = QFile::encodeName(c.tablas);
+  if (::unshare(CLONE_NEWNS) != 0) GTEST_SKIP() << "no mount namespace: " << std::strerror(errno);
+  ASSERT_EQ(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
+  ASSERT_EQ(::mount(tablas.constData(), tablas.constData(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+  const auto desmontar = qScopeGuard([&] { ::umount2(tablas.constData(), MNT_DETACH); });
+  ASSERT_EQ(::mount(nullptr, tablas.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0)
+      << std::strerror(errno);
+  EXPECT_EQ(avisoDeArrancar(c.cliente),
+            "Zuno no puede bloquear sus datos con el fichero " + QDir::toNativeSeparators(c.tablas + "/Zuno.lock") +
+                ": el disco o la carpeta es de solo lectura");
+  volverAProg(*carpeta);
 }
 
 TEST_F(Programa, AFailedUpgradeIsReportedNamingTheFile) {

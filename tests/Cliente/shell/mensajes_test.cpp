@@ -14,11 +14,17 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "BasesDePrueba.h"
 #include "DeclaracionNombrada.h"
 #include "Modal.h"
+#include "ortulib/Entorno.h"
 #include "servicios/Cadenas.h"
+#include "shell/ActOnline.h"
+#include "shell/GeneralZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Errores.h"
+#include "ventanas/Imagenes.h"
+#include "ventanas/Ventanas.h"
 #include "ventanas/frmZunoListaErrores.h"
 #include "ventanas/frmZunoMsgBox.h"
 
@@ -134,6 +140,58 @@ TEST(Mensaje, ATextLongerThanTheBoxShowsWholeUpToTheScreensHeight) {
       w->Aceptar();
     });
     EXPECT_EQ(Mensaje(c.texto, "Zuno", true), 1);
+  }
+}
+
+// Every message the program, its outside component and the library show is
+// the program's message box, with the title and icon it was given: Escape
+// leaves it open, and only its button closes it.
+TEST(Mensaje, EveryMessageShownIsTheProgramsBoxThatEscapeLeavesOpen) {
+  InstalarMensajero();
+  const BasesDePrueba bases;
+  const auto pasoQueFalla = [&] {
+    bases.ejecutar(bases.mod, {"DROP TABLE T19_TIPOLOGIA1", "CREATE VIEW T19_TIPOLOGIA1 AS SELECT 1"});
+    com::Referencia traspaso = com::Biblioteca::crearObjeto("svrZuno.cZunoTraspaso");
+    traspaso.asignar("mdbmod", bases.mod);
+    traspaso.asignar("mdbPath", bases.carpeta.path() + u'/');
+    traspaso.llamar("Traspaso");
+  };
+  struct Caso {
+    const char* que;
+    std::function<void()> mostrar;
+    QString titulo;
+    QPixmap icono;
+  } casos[] = {
+      {"the standard message box", [] { Aviso(Cadena(224)); }, "Zuno", {}},
+      {"the update check's warning", [] { LanzarExplorador("file:///etc/passwd"); },
+       "Bertsioa eguneratu / Actualizar versión", Icono(Dibujo::Exclamacion).pixmap(32)},
+      {"the version that cannot be read", [] { ObtenerVersionPrograma(""); }, "Zuno", ImagenMDI32(2)},
+      {"the library's upgrade", pasoQueFalla, "Zuno", Icono(Dibujo::Error).pixmap(32)},
+      {"the backup component's question",
+       [] { ortulib::entorno().preguntar({nullptr, "Restaurar", "¿Restaurar la copia?"}); }, "Restaurar",
+       ImagenMDI32(3)},
+  };
+  for (const Caso& c : casos) {
+    QString clase;
+    bool abierta = false;
+    AlAbrirse<QWidget>([&](QWidget* m) {
+      clase = QString::fromLatin1(m->metaObject()->className());
+      QTest::keyClick(m->focusWidget() ? m->focusWidget() : m, Qt::Key_Escape);
+      QTest::keyClick(m, Qt::Key_Escape);
+      abierta = m->isVisible();
+      auto* caja = qobject_cast<frmZunoMsgBox*>(m);
+      if (!caja) {
+        m->close();
+        return;
+      }
+      const Formulario& f = caja->formulario();
+      EXPECT_EQ(f.control<QLabel>(u"lblTitulo")->text(), c.titulo) << c.que;
+      EXPECT_EQ(f.control<QLabel>(u"imgMsgBox")->pixmap().toImage(), c.icono.toImage()) << c.que;
+      QTest::keyClick(f.control(u"picAceptar"), Qt::Key_Return);
+    });
+    c.mostrar();
+    EXPECT_EQ(clase, "frmZunoMsgBox") << c.que;
+    EXPECT_TRUE(abierta) << c.que;
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,13 +16,16 @@
 
 #include "AbrirDesdeLista.h"
 #include "BasesAutoliquidacion.h"
+#include "BasesDePrueba.h"
 #include "CatalogoModelos.h"
 #include "Modal.h"
 #include "Teclas.h"
+#include "dao/Esquema.h"
 #include "production/frmZunoProduccion.h"
 #include "declarants/Comandos.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
+#include "ventanas/Errores.h"
 #include "ventanas/Selector.h"
 
 // On a screen of 800 x 600 pixels, every return window opens inside the main
@@ -285,6 +290,56 @@ TEST_F(PantallaPequena, ThePickersOfTheLastDeductionsOpenWhereTheyShow) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_TRUE(w->formulario().control(u"picDedEpi12")->isEnabled());
   abreALaVista(w, "picDedEpi12");
+}
+
+// A step of the upgrade that truly fails (the engine refuses the table it
+// rebuilds) is told as the step, in a box that the screen holds with its
+// button; the engine's statement goes to the error log alone.
+TEST(MensajeDelTraspaso, AFailedStepIsToldInABoxThatFitsTheScreenAndItsStatementGoesToTheLog) {
+  InstalarMensajero();
+  const BasesDePrueba bases;
+  {
+    auto db = dao::Database::abrir(bases.mod);
+    std::vector<dao::DefCampo> campos;
+    for (const dao::DefCampo& c : dao::campos(*db, "T12_TIPOLOGIA10"))
+      if (!(c.nombre.startsWith("T12_PPE_") && c.nombre.endsWith(u'1'))) campos.push_back(c);
+    dao::reconstruirTabla(*db, "T12_TIPOLOGIA10", campos);
+    db->execute("CREATE TABLE T12_TIPOLOGIA10_nueva (A LONG)");  // in the way of the rebuilt table
+  }
+  QString clase, texto;
+  QRect pantalla, ventana, boton;
+  AlAbrirse<QWidget>([&](QWidget* m) {
+    clase = QString::fromLatin1(m->metaObject()->className());
+    pantalla = m->screen()->geometry();
+    ventana = m->frameGeometry();
+    auto* caja = qobject_cast<frmZunoMsgBox*>(m);
+    if (!caja) {
+      m->close();
+      return;
+    }
+    texto = caja->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    QWidget* aceptar = caja->formulario().control(u"picAceptar");
+    boton = QRect(aceptar->mapToGlobal(QPoint(0, 0)), aceptar->size());
+    QTest::keyClick(aceptar, Qt::Key_Return);
+  });
+  com::Referencia traspaso = com::Biblioteca::crearObjeto("svrZuno.cZunoTraspaso");
+  traspaso.asignar("mdbmod", bases.mod);
+  traspaso.asignar("mdbPath", bases.carpeta.path() + u'/');
+  EXPECT_TRUE(traspaso.llamar("Traspaso").toBool());
+  EXPECT_EQ(clase, "frmZunoMsgBox");
+  EXPECT_EQ(texto, "Se ha producido un error la creación de los campos de la tabla T12_TIPOLOGIA10");
+  EXPECT_EQ(pantalla, QRect(0, 0, 800, 600));
+  EXPECT_TRUE(pantalla.contains(ventana)) << ventana.height();
+  EXPECT_TRUE(pantalla.contains(boton)) << boton.bottom();
+
+  const QDir carpeta(CarpetaErrores());
+  const QStringList logs = carpeta.entryList({"Error*.log"}, QDir::Files);
+  ASSERT_EQ(logs.size(), 1);
+  QFile log(carpeta.filePath(logs[0]));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString escrito = QString::fromUtf8(log.readAll());
+  EXPECT_TRUE(escrito.contains(texto));
+  EXPECT_TRUE(escrito.contains("CREATE TABLE T12_TIPOLOGIA10_nueva")) << escrito.left(2000).toStdString();
 }
 
 }  // namespace
