@@ -68,7 +68,7 @@ LimitesEjercicio& Limites() { return contexto().global<LimitesEjercicio>(); }
 void InicializarDatosGenerales() {
   plataforma::conRutina("General", "InicializarDatosGenerales", [] {
     std::vector<Variant> argumentos{Variant()};
-    ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"), BaseDatos::Lectura)
+    ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"))
         .llamarRef(QStringLiteral("CargarDatosGenerales"), argumentos);
     const Variant& limites = argumentos[0];
     const QString minimo = limites.array()(0).toString();

@@ -2,6 +2,7 @@
 
 #include "BasesProduccion.h"
 #include "Enlazar.h"
+#include "Modal.h"
 #include "binding/AsignarCampo.h"
 #include "declarants/AperturaDeclaraciones.h"
 #include "production/570/cZuno570.h"
@@ -33,6 +34,30 @@ TEST(Registro570, ANulInAnEpigraphIsRefusedNamingTheColumnItWasTypedIn) {
     EXPECT_EQ(e.description(), "El campo T15_EPIG6 contiene un carácter nulo, que no se puede guardar.");
   }
   EXPECT_EQ(bases.valor(QStringLiteral("select count(*) from T15_TIPOLOGIA13 where T15_SECDEC = %1").arg(secdec)).toLong(), 0);
+}
+
+// The first return a run opens, before any other library object was made,
+// carries the previous return's stocks: the production object is given the
+// read database too, where the carry-over finds the program's fiscal years.
+TEST(Registro580, TheFirstReturnOpenedInARunCarriesThePreviousStocks) {
+  BasesProduccion bases(false);
+  const Long anterior = bases.cabecera("580", 2009, "1", "12");
+  bases.fila("T16_TIPOLOGIA14", anterior, {"EPIG1='3'", "EXFIN1=2550", "EPIG2='1'", "EXFIN2=100"});
+  const Long nueva = bases.cabecera("580", 2010, "1", "01");
+  CabeceraDeclaracion c;
+  c.Modelo = QStringLiteral("580");
+  c.Ejercicio = 2010;
+  c.Periodo = DameStringPeriodo(1, 1);
+  c.SECDEC = nueva;
+  c.CAE = QStringLiteral("ES00020AC001M");
+  Respuestas avisos({1});
+  PrepararRegistro(*VentanaRegistrada(QStringLiteral("frmZunoProduccion"), 14), c);
+  cZuno580& r = g580();
+  EXPECT_EQ(avisos.textos, QStringList{});
+  EXPECT_EQ(Leer(r, "EPIG1").toString(), "3");
+  EXPECT_EQ(Leer(r, "EXINI1").toDouble(), 25.5);
+  EXPECT_EQ(Leer(r, "EPIG2").toString(), "1");
+  EXPECT_EQ(Leer(r, "EXINI2").toDouble(), 1);
 }
 
 // The epigraph check of model 580 on a cleared record: each case sets
