@@ -11,18 +11,23 @@
 
 namespace {
 
+// Opens a monthly stock-account return of 2010 as the list of returns opens it.
+void abrir(const char* modelo, Long tipologia, Long secdec, Integer mes) {
+  CabeceraDeclaracion c;
+  c.Modelo = QLatin1String(modelo);
+  c.Ejercicio = 2010;
+  c.Periodo = DameStringPeriodo(mes, 1);
+  c.SECDEC = secdec;
+  c.CAE = QStringLiteral("ES00020AC001M");
+  PrepararRegistro(*VentanaRegistrada(QStringLiteral("frmZunoProduccion"), tipologia), c);
+}
+
 // A NUL typed in an epigraph is refused naming the column it was typed in,
 // not the one the packing would save it in; nothing is written.
 TEST(Registro570, ANulInAnEpigraphIsRefusedNamingTheColumnItWasTypedIn) {
   BasesProduccion bases;
   const Long secdec = bases.cabecera("570", 2010, "1", "03");
-  CabeceraDeclaracion c;
-  c.Modelo = QStringLiteral("570");
-  c.Ejercicio = 2010;
-  c.Periodo = DameStringPeriodo(3, 1);
-  c.SECDEC = secdec;
-  c.CAE = QStringLiteral("ES00020AC001M");
-  PrepararRegistro(*VentanaRegistrada(QStringLiteral("frmZunoProduccion"), 13), c);
+  abrir("570", 13, secdec, 3);
   cZuno570& r = g570();
   Asignar(r, "EPIG6", QStringLiteral("1") + QChar(u'\0') + QStringLiteral("3"));
   Asignar(r, "EXINI6", 100.0);
@@ -44,14 +49,8 @@ TEST(Registro580, TheFirstReturnOpenedInARunCarriesThePreviousStocks) {
   const Long anterior = bases.cabecera("580", 2009, "1", "12");
   bases.fila("T16_TIPOLOGIA14", anterior, {"EPIG1='3'", "EXFIN1=2550", "EPIG2='1'", "EXFIN2=100"});
   const Long nueva = bases.cabecera("580", 2010, "1", "01");
-  CabeceraDeclaracion c;
-  c.Modelo = QStringLiteral("580");
-  c.Ejercicio = 2010;
-  c.Periodo = DameStringPeriodo(1, 1);
-  c.SECDEC = nueva;
-  c.CAE = QStringLiteral("ES00020AC001M");
   Respuestas avisos({1});
-  PrepararRegistro(*VentanaRegistrada(QStringLiteral("frmZunoProduccion"), 14), c);
+  abrir("580", 14, nueva, 1);
   cZuno580& r = g580();
   EXPECT_EQ(avisos.textos, QStringList{});
   EXPECT_EQ(Leer(r, "EPIG1").toString(), "3");
