@@ -64,7 +64,7 @@ com::Objeto& PrepararRegistro(const VentanaModelo& fila, const CabeceraDeclaraci
 }
 
 bool ExisteDeclaracion564(Long secdec) {
-  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoTipologia5"), BaseDatos::Modificacion)
+  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoTipologia5"))
       .llamar(QStringLiteral("ExisteDeclaracion"), {secdec})
       .toBool();
 }

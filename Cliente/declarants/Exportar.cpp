@@ -62,7 +62,7 @@ QString LineaDeclarante(const Variant& declarante, CampoRechazado* rechazo) {
 void cZunoExportaciones::DeclaranteAExportar(Long lngCSDE) {
   plataforma::conUbicacion(QStringLiteral("cPQExportaciones.DeclaranteAExportar\r\n"), [&] {
     std::vector<Variant> argumentos{Variant(lngCSDE), vBufferDeclarante};
-    ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"), BaseDatos::Modificacion)
+    ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"))
         .llamarRef(QStringLiteral("CargarDeclarante"), argumentos);
     vBufferDeclarante = argumentos[1];
   });

@@ -142,7 +142,7 @@ class Importacion {
         barra_(ventana.control(u"shpBarra")),
         log_(log),
         miscelaneos_(com::Biblioteca::crearObjeto(QStringLiteral("SvrOrtuLib.cMiscelaneos"))),
-        declarantes_(ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"), BaseDatos::Modificacion)) {}
+        declarantes_(ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"))) {}
 
   // Checks every line and logs the wrong ones. Whether a NIF that the
   // database or an earlier line holds may be replaced is asked here, before

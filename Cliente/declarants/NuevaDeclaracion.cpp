@@ -94,7 +94,7 @@ void cZunoNuevaDec::CargaModelos(QWidget* frmFormulario) {
 void cZunoNuevaDec::CargaAdmCom(QWidget* frmFormulario) {
   plataforma::conRutina("cNuevaDec", "CargaAdmCom", [&] {
     Selector* lista = prepararLista(frmFormulario, "lsvAdmCom");
-    const Variant filas = ObjetoLibreria(QStringLiteral("svrZuno.cZunoGeneral"), BaseDatos::Lectura)
+    const Variant filas = ObjetoLibreria(QStringLiteral("svrZuno.cZunoGeneral"))
                               .llamar(QStringLiteral("ObtenerAdmCom"), {contexto().BaseIdioma ? "E" : "C"});
     if (filas.isNull()) return;
     const VariantArray& a = filas.array();
@@ -104,7 +104,7 @@ void cZunoNuevaDec::CargaAdmCom(QWidget* frmFormulario) {
 
 Variant cZunoNuevaDec::CargaAdmComDes(const QString& strAdmComID, const QString& idioma) {
   return plataforma::conRutina("cNuevaDec", "CargaAdmComDes", [&] {
-    return ObjetoLibreria(QStringLiteral("svrZuno.cZunoGeneral"), BaseDatos::Lectura)
+    return ObjetoLibreria(QStringLiteral("svrZuno.cZunoGeneral"))
         .llamar(QStringLiteral("ObtenerAdmComID"), {strAdmComID, idioma})
         .array()(1);
   });
@@ -133,7 +133,7 @@ Variant cZunoNuevaDec::BufferNuevaDec() const {
 Long cZunoNuevaDec::GuardarDeclaracion() {
   return plataforma::conRutina("cNuevaDec", "GuardarDeclaracion", [&] {
     std::vector<Variant> argumentos{BufferNuevaDec()};
-    return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclaraciones"), BaseDatos::Modificacion)
+    return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclaraciones"))
         .llamarRef(QStringLiteral("GuardarDeclaracion"), argumentos)
         .toLong();
   });
@@ -209,7 +209,7 @@ void cZunoNuevaDec::Sugerencia() {
 
 void cZunoNuevaDec::ObtenerDeclaracion() {
   plataforma::conRutina("cNuevaDec", "ObtenerDeclaracion", [&] {
-    const Variant datos = ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclaraciones"), BaseDatos::Modificacion)
+    const Variant datos = ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclaraciones"))
                               .llamar(QStringLiteral("ObtenerDeclaracion"), {csdc_});
     const VariantArray& a = datos.array();
     modelo_ = a(EnCabecera("MODELO")).toString();

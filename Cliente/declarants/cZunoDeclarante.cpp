@@ -17,7 +17,7 @@ using plataforma::VariantArray;
 namespace {
 
 com::Referencia declarantes() {
-  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"), BaseDatos::Modificacion);
+  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"));
 }
 
 com::Objeto& registroDeclarante() { return gDeclarante(); }
@@ -169,7 +169,7 @@ void cZunoDeclarante::EliminarDeclarante() {
 
 bool cZunoDeclarante::TieneDeclaraciones() {
   return plataforma::conRutina("cDeclarante", "TieneDeclaraciones", [&] {
-    return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclaraciones"), BaseDatos::Modificacion)
+    return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclaraciones"))
         .llamar(QStringLiteral("TieneDeclaraciones"), {leer("CSDE")})
         .toBool();
   });

@@ -4,7 +4,7 @@
 
 namespace {
 com::Referencia declaraciones() {
-  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclaraciones"), BaseDatos::Modificacion);
+  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclaraciones"));
 }
 }  // namespace
 

@@ -7,14 +7,14 @@ cZunoListaDeclarantes& gListaDeclarantes() { return contexto().global<cZunoLista
 
 Variant cZunoListaDeclarantes::ObtenerDeclarantes() {
   return plataforma::conUbicacion(QStringLiteral("cListaDeclarantes.ObtenerDeclarantes\r\n"), [] {
-    return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"), BaseDatos::Modificacion)
+    return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"))
         .llamar(QStringLiteral("ObtenerDeclarantes"));
   });
 }
 
 Variant cZunoListaDeclarantes::ObtDecl() {
   return plataforma::conUbicacion(QStringLiteral("cListaDeclarantes.ObtDecl\r\n"), [] {
-    Variant lista = ObjetoLibreria(QStringLiteral("svrZuno.cZunoGeneral"), BaseDatos::Modificacion)
+    Variant lista = ObjetoLibreria(QStringLiteral("svrZuno.cZunoGeneral"))
                         .llamar(QStringLiteral("ExisteDec"));
     if (lista.isNull()) return lista;
     plataforma::VariantArray& a = lista.array();

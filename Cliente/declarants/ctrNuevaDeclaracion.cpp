@@ -302,21 +302,22 @@ void ctrNuevaDeclaracion::ComprobarEjercicio(bool Forzar) {
     OtroEjercicio();
     return;
   }
-  const LimitesEjercicio& limites = Limites();
   const QString titulo = CadenaIdioma(210);
-  const bool euskera = contexto().BaseIdioma != 0;
   const auto rechazar = [&](const QString& mensaje) {
     Mensaje(mensaje, titulo, true);
     BorrarEjercicio();
   };
   if (texto.isEmpty()) return rechazar(CadenaIdioma(209));
   const Long ejercicio = Variant(texto).toLong();
-  if (ejercicio > limites.EjercicioMaximo)
-    return rechazar(euskera ? QStringLiteral("Ekitaldia %1").arg(limites.EjercicioMaximo) + Cadena(1084)
-                            : Cadena(84) + u' ' + QString::number(limites.EjercicioMaximo));
-  if (ejercicio < limites.EjercicioMinimo)
-    return rechazar(euskera ? QStringLiteral("Ekitaldia %1").arg(limites.EjercicioMinimo) + Cadena(1082)
-                            : Cadena(82) + u' ' + QString::number(limites.EjercicioMinimo));
+  const catalogo::Ejercicios programa = Limites().limites().ejercicios;
+  if (!catalogo::EsEjercicio(ejercicio, programa)) {
+    // After the last year, or before the first.
+    const bool posterior = ejercicio > programa.ultimo;
+    const Long limite = posterior ? programa.ultimo : programa.primero;
+    const int cadena = posterior ? 84 : 82;
+    return rechazar(contexto().BaseIdioma != 0 ? QStringLiteral("Ekitaldia %1").arg(limite) + Cadena(1000 + cadena)
+                                               : Cadena(cadena) + u' ' + QString::number(limite));
+  }
   if (ejercicio == d.Ejercicio()) return;
   d.setEjercicio(ejercicio);
   OtroEjercicio();
@@ -336,14 +337,14 @@ void ctrNuevaDeclaracion::BorrarEjercicio() {
   gNuevaDec().setEjercicio(0);
 }
 
-// A period after the last one allowed is refused in the latest fiscal year.
+// A period that no new return may take, one after the last period of the
+// latest fiscal year above all, is refused.
 bool ctrNuevaDeclaracion::ComprobarPeriodo(const QString& caption) {
-  const LimitesEjercicio& limites = Limites();
-  const Long ejercicio = gNuevaDec().Ejercicio();
+  const catalogo::Limites limites = Limites().limites();
+  const Integer periodicidad = Variant(ObtenerPediodicidad(caption)).toInteger();
   const Integer periodo = Variant(ObtenerPeriodo(caption)).toInteger();
-  if (ejercicio < limites.EjercicioMaximo || (ejercicio == limites.EjercicioMaximo && periodo <= limites.PeriodoMaximo))
-    return true;
-  Mensaje(CadenaIdioma(85) + u' ' + DameStringPeriodo(limites.PeriodoMaximo, 1), CadenaIdioma(83), true);
+  if (catalogo::EsPeriodoNuevo(gNuevaDec().Ejercicio(), periodicidad, periodo, limites)) return true;
+  Mensaje(CadenaIdioma(85) + u' ' + DameStringPeriodo(limites.ultimoPeriodo, 1), CadenaIdioma(83), true);
   return false;
 }
 

@@ -120,7 +120,7 @@ void frmZunoExpDeclarantes::RellenarLista(QTreeWidget* l) {
     lista(u"lsvDeclarantesExp")->clear();
     l->setSortingEnabled(false);
     const Variant declarantes =
-        ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"), BaseDatos::Modificacion)
+        ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"))
             .llamar(QStringLiteral("ObtenerDeclarantes"));
     if (declarantes.isNull()) return;
     const plataforma::VariantArray& filas = declarantes.array();

@@ -83,7 +83,7 @@ std::vector<TotalEnlazado> TotalesDeDiferencias(std::span<const DiferenciaProduc
 com::Referencia cZunoProduccion::fachada() const {
   const catalogo::Modelo* m = catalogo::DeTipologia(tipologia());
   if (!m) throw plataforma::Error::runtime(plataforma::errores::MiembroNoAdmitido, QString::number(tipologia()));
-  return ObjetoLibreria(QStringLiteral("svrZuno.") + m->clase, BaseDatos::Modificacion);
+  return ObjetoLibreria(QStringLiteral("svrZuno.") + m->clase);
 }
 
 Variant cZunoProduccion::llamar(const QString& miembro, std::initializer_list<Variant> argumentos) const {

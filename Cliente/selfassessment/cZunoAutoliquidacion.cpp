@@ -19,8 +19,8 @@ const catalogo::Modelo& modeloDe(Long tipologia) {
 
 }  // namespace
 
-com::Referencia cZunoAutoliquidacion::fachada(BaseDatos base) const {
-  return ObjetoLibreria(QStringLiteral("svrZuno.") + modeloDe(tipologia()).clase, base);
+com::Referencia cZunoAutoliquidacion::fachada() const {
+  return ObjetoLibreria(QStringLiteral("svrZuno.") + modeloDe(tipologia()).clase);
 }
 
 std::size_t cZunoAutoliquidacion::indice(const char* nombre) const {
@@ -48,7 +48,7 @@ QString cZunoAutoliquidacion::RotuloDePosicion(plataforma::Long posicion, plataf
 // A damaged cell of a named return is told by the caption of its box.
 Variant cZunoAutoliquidacion::FilaGuardada() const {
   try {
-    return fachada(BaseDatos::Modificacion).llamar(QStringLiteral("CargarDeclaracion"), {secdec_});
+    return fachada().llamar(QStringLiteral("CargarDeclaracion"), {secdec_});
   } catch (const plataforma::Error& e) {
     std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
     if (!d || d->modelo.isEmpty() || !d->posicion) throw;
@@ -81,7 +81,7 @@ void cZunoAutoliquidacion::GuardarDeclaracion() {
   VariantArray buffer = datos_.arreglo(&com::Campo::guardar);
   buffer(0) = secdec_;
   guardarEnBiblioteca(tipologia(), [&] {
-    fachada(BaseDatos::Modificacion)
+    fachada()
         .llamar(QStringLiteral("GuardarDeclaracion"), {Variant(std::move(buffer)), modo_ != 0});
   });
   guardada();
@@ -93,14 +93,14 @@ std::vector<LineaImpuesto> cZunoAutoliquidacion::ActualizarTipos() {
   const Integer periodo = Integer(Variant(ObtenerPeriodo(periodo_)).toInteger() + (tta_ == u"N" ? 1 : 0));
   const QString miembro = QStringLiteral("ObtenerTipo") + modeloDe(tipologia()).modelo;
   if (tarifa() == Tarifa::EnOrden)
-    return TiposEnOrden(fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo}).array());
+    return TiposEnOrden(fachada().llamar(miembro, {secdec_, ejercicio_, periodo}).array());
   // A model whose rates go by administration asks for the return's, or for the one it always takes.
   const QString administracion =
       modelo_.administracionTipos ? QString::fromLatin1(modelo_.administracionTipos) : admcom_;
   const Variant lista =
       tarifa() == Tarifa::PorAdministracion
-          ? fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo, administracion})
-          : fachada(BaseDatos::Lectura).llamar(miembro, {secdec_, ejercicio_, periodo});
+          ? fachada().llamar(miembro, {secdec_, ejercicio_, periodo, administracion})
+          : fachada().llamar(miembro, {secdec_, ejercicio_, periodo});
   bufferEpi_ = lista;
   return TiposPorEpigrafe(lista.array());
 }

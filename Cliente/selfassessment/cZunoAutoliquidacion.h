@@ -117,8 +117,8 @@ class cZunoAutoliquidacion : public EstadoDeclaracion {
   cZunoAutoliquidacion(const ModeloAutoliquidacion& modelo, com::Valores& datos) : modelo_(modelo), datos_(datos) {}
   ~cZunoAutoliquidacion() = default;
 
-  // The library's facade of the typology, given the path of that database.
-  com::Referencia fachada(BaseDatos base) const;
+  // The library's facade of the typology.
+  com::Referencia fachada() const;
 
  private:
   std::size_t indice(const char* nombre) const;

@@ -11,11 +11,9 @@ Contexto& contexto() {
   return unico;
 }
 
-com::Referencia ObjetoLibreria(const QString& clase, BaseDatos base) {
+com::Referencia ObjetoLibreria(const QString& clase) {
   com::Referencia objeto = com::Biblioteca::crearObjeto(clase);
-  if (base == BaseDatos::Modificacion)
-    objeto.asignar(QStringLiteral("mdbmod"), contexto().RutaMdbMod);
-  else
-    objeto.asignar(QStringLiteral("mdblec"), contexto().RutaMdbLec);
+  objeto.asignar(QStringLiteral("mdbmod"), contexto().RutaMdbMod);
+  objeto.asignar(QStringLiteral("mdblec"), contexto().RutaMdbLec);
   return objeto;
 }

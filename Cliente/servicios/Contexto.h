@@ -52,9 +52,7 @@ class Contexto {
 // The context of this run.
 Contexto& contexto();
 
-// The database a library object is given: `mdbmod` or `mdblec`.
-enum class BaseDatos { Modificacion, Lectura };
-
 // A library object created by class name ("svrZuno.cZunoDatosGeneral") and
-// given the path of the database it works on.
-com::Referencia ObjetoLibreria(const QString& clase, BaseDatos base);
+// given the paths of both databases, `mdbmod` and `mdblec`: no call of it
+// depends on a path that another object set before.
+com::Referencia ObjetoLibreria(const QString& clase);

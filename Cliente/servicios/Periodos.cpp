@@ -68,15 +68,11 @@ LimitesEjercicio& Limites() { return contexto().global<LimitesEjercicio>(); }
 void InicializarDatosGenerales() {
   plataforma::conRutina("General", "InicializarDatosGenerales", [] {
     std::vector<Variant> argumentos{Variant()};
-    ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"), BaseDatos::Lectura)
+    ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"))
         .llamarRef(QStringLiteral("CargarDatosGenerales"), argumentos);
-    const Variant& limites = argumentos[0];
-    const QString minimo = limites.array()(0).toString();
-    const QString maximo = limites.array()(1).toString();
-    LimitesEjercicio& l = Limites();
-    l.PeriodoMaximo = Variant(maximo.right(2)).toInteger();
-    l.EjercicioMaximo = Variant(maximo.left(4)).toInteger();
-    l.EjercicioMinimo = Variant(minimo.left(4)).toInteger();
+    const plataforma::VariantArray& limites = argumentos[0].array();
+    const catalogo::Limites l = catalogo::LeerLimites(limites(0).toString(), limites(1).toString());
+    Limites() = {Integer(l.ejercicios.primero), Integer(l.ejercicios.ultimo), l.ultimoPeriodo};
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "CatalogoModelos.h"
 #include "variant/Variant.h"
 
 // Periods, periodicities, typologies and the caption tables. Captions are the
@@ -13,6 +14,9 @@ struct LimitesEjercicio {
   plataforma::Integer EjercicioMinimo = 0;
   plataforma::Integer EjercicioMaximo = 0;
   plataforma::Integer PeriodoMaximo = 0;  // last period of EjercicioMaximo
+
+  // The same bounds, as the catalogue checks a year and period.
+  catalogo::Limites limites() const { return {{EjercicioMinimo, EjercicioMaximo}, PeriodoMaximo}; }
 };
 // The run's bounds: 0 until InicializarDatosGenerales has run.
 LimitesEjercicio& Limites();

@@ -38,8 +38,8 @@ QString enCarpetaPrograma(const char* fichero) {
   return QDir(contexto().CarpetaPrograma).filePath(QString::fromLatin1(fichero));
 }
 
-com::Referencia datosGenerales(BaseDatos base) {
-  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"), base);
+com::Referencia datosGenerales() {
+  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"));
 }
 
 // An address the program may fetch or hand on: http or https (the scheme in
@@ -210,15 +210,15 @@ const Control disenoSinConexion[] = {
 cZunoActOnline& gActOnline() { return contexto().global<cZunoActOnline>(); }
 
 void cZunoActOnline::ObtenerURLAct() {
-  URLAct = datosGenerales(BaseDatos::Lectura).llamar(QStringLiteral("ObtenerURLAct")).toString();
+  URLAct = datosGenerales().llamar(QStringLiteral("ObtenerURLAct")).toString();
 }
 
 void cZunoActOnline::LeerActOnline() {
-  ActOnline = datosGenerales(BaseDatos::Modificacion).llamar(QStringLiteral("ObtenerActOnline")).toInteger();
+  ActOnline = datosGenerales().llamar(QStringLiteral("ObtenerActOnline")).toInteger();
 }
 
 void cZunoActOnline::GuardarActOnline() {
-  datosGenerales(BaseDatos::Modificacion).llamar(QStringLiteral("GuardarActOnline"), {ActOnline});
+  datosGenerales().llamar(QStringLiteral("GuardarActOnline"), {ActOnline});
 }
 
 bool ComprobarActualizacion(bool desdePreferencias) {

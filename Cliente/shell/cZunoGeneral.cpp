@@ -103,31 +103,31 @@ QString cZunoGeneral::SufijoFecha(Long intDia) const {
 }
 
 void cZunoGeneral::LeerIdioma() {
-  setIDI(ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"), BaseDatos::Modificacion)
+  setIDI(ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"))
              .llamar(QStringLiteral("ObtenerIdioma"))
              .toString());
 }
 
 void cZunoGeneral::TomarIdiomaGuardado() {
-  idioma_ = ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"), BaseDatos::Modificacion)
+  idioma_ = ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"))
                 .llamar(QStringLiteral("ObtenerIdioma"))
                 .toString();
   ponerBaseIdioma(idioma_);
 }
 
 void cZunoGeneral::ModificarIdioma(const QString& sIdioma) {
-  ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"), BaseDatos::Modificacion)
+  ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"))
       .llamar(QStringLiteral("CambiarIdioma"), {sIdioma});
 }
 
 Variant cZunoGeneral::CargarListasProd(const QString& strModelo, const QStringList& tipos) {
   plataforma::VariantArray valores(0, static_cast<int>(tipos.size()) - 1);
   for (int i = 0; i < tipos.size(); ++i) valores(i) = tipos[i];
-  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"), BaseDatos::Lectura)
+  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"))
       .llamar(QStringLiteral("CargarListasProd"), {strModelo, Variant(valores)});
 }
 
 Variant cZunoGeneral::RellenarBancos() {
-  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"), BaseDatos::Lectura)
+  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"))
       .llamar(QStringLiteral("RellenarBancos"));
 }

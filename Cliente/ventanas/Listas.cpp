@@ -13,7 +13,7 @@ using plataforma::Variant;
 namespace {
 
 com::Referencia datosGenerales() {
-  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"), BaseDatos::Lectura);
+  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"));
 }
 
 // Val of the platform: the number a text begins with, blanks skipped, the

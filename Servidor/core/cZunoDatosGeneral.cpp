@@ -6,6 +6,8 @@
 
 #include <QScopeGuard>
 #include <QStringList>
+#include <optional>
+#include <utility>
 
 #include "dao/ErrorDao.h"
 
@@ -18,6 +20,18 @@ QString nombreEnMayusculas(const QString& sql, const Variant& codigo) {
     const QString nombre = rs->eof() ? QString() : rs->field(0).toString().toUpper();
     rs->close();
     return nombre;
+  });
+}
+
+// The bounds row of the read database (T00_EJEPERMIN, T00_EJEPERMAX), the
+// last of several; none when it has none.
+std::optional<std::pair<Variant, Variant>> filaDeLimites() {
+  return EnBase(gMdbLec, [] {
+    auto rs = gConexion().consultarPreparada(QStringLiteral("Select T00_EJEPERMIN,T00_EJEPERMAX from T00_GENERAL"));
+    const auto cierre = qScopeGuard([&] { rs->close(); });
+    std::optional<std::pair<Variant, Variant>> fila;
+    for (; !rs->eof(); rs->moveNext()) fila.emplace(rs->field(0), rs->field(1));
+    return fila;
   });
 }
 }  // namespace
@@ -74,29 +88,20 @@ QString cZunoDatosGeneral::ObtenerNombreCalle(const QString& strCodVia, platafor
 }
 
 void cZunoDatosGeneral::CargarDatosGenerales(Variant& vBufferResultado) {
-  Variant datos = VariantArray(0, 3);
-  EnBase(gMdbLec, [&] {
-    auto rs = gConexion().consultarPreparada(QStringLiteral("Select T00_EJEPERMIN,T00_EJEPERMAX from T00_GENERAL"));
-    for (; !rs->eof(); rs->moveNext()) {
-      VariantArray fila(0, 1);
-      fila(0) = rs->field(0);
-      fila(1) = rs->field(1);
-      datos = fila;
-    }
-    rs->close();
-  });
+  const auto fila = filaDeLimites();
+  VariantArray datos(0, fila ? 1 : 3);
+  if (fila) {
+    datos(0) = fila->first;
+    datos(1) = fila->second;
+  }
   vBufferResultado = datos;
 }
 
 catalogo::Ejercicios EjerciciosDelPrograma() {
-  return EnBase(gMdbLec, [] {
-    auto rs = gConexion().consultarPreparada(QStringLiteral("Select T00_EJEPERMIN,T00_EJEPERMAX from T00_GENERAL"));
-    const auto cierre = qScopeGuard([&] { rs->close(); });
-    if (rs->eof())
-      throw dao::errorDao(dao::errores::NoHayRegistroActivo, QStringLiteral("La tabla T00_GENERAL no tiene fila."));
-    const auto ejercicio = [&](int columna) { return Variant(rs->field(columna).toString().left(4)).toLong(); };
-    return catalogo::Ejercicios{ejercicio(0), ejercicio(1)};
-  });
+  const auto fila = filaDeLimites();
+  if (!fila)
+    throw dao::errorDao(dao::errores::NoHayRegistroActivo, QStringLiteral("La tabla T00_GENERAL no tiene fila."));
+  return catalogo::LeerLimites(fila->first.toString(), fila->second.toString()).ejercicios;
 }
 
 Variant cZunoDatosGeneral::CargarTipImp(plataforma::Integer intEjercicio, plataforma::Integer intPeriodo) {

@@ -129,4 +129,13 @@ std::vector<QString> Codigos() {
   return codigos;
 }
 
+Limites LeerLimites(const QString& minimo, const QString& maximo) {
+  const auto numero = [](const QString& parte) { return plataforma::Variant(parte).toInteger(); };
+  Limites limites;
+  limites.ultimoPeriodo = numero(maximo.right(2));
+  limites.ejercicios.ultimo = numero(maximo.left(4));
+  limites.ejercicios.primero = numero(minimo.left(4));
+  return limites;
+}
+
 }  // namespace catalogo

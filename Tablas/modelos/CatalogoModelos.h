@@ -51,7 +51,7 @@ const Modelo* Diseno(const QString& modelo, Long ejercicio, Integer periodo = 0)
 std::vector<QString> Codigos();
 
 // What a return's header may hold, one check for the list of returns, the
-// new-return proposal, opening, printing and the carry-over of stocks: a
+// new-return proposal and panel, opening, printing and the carry-over of stocks: a
 // fiscal year from the program's first to its last (the bounds of the read
 // database); a periodicity 1 (monthly), 2 (quarterly) or 4 (annual); a
 // period its periodicity holds (a month 1 to 12, a quarter's last month, the
@@ -73,6 +73,24 @@ constexpr bool EsPeriodoDe(Long periodicidad, Long periodo) {
     case 4: return periodo == 12;
     default: return false;
   }
+}
+
+// The bounds of new returns that the read database gives (T00_EJEPERMIN and
+// T00_EJEPERMAX): texts that begin with a fiscal year's four digits and end
+// with a period's two ("200301", "201812").
+struct Limites {
+  Ejercicios ejercicios;      // the program's first and last fiscal years
+  Integer ultimoPeriodo = 0;  // the last period of the last year
+};
+// The bounds of those two texts, read from the last period to the first year;
+// a part that is no number is a type mismatch (13).
+Limites LeerLimites(const QString& minimo, const QString& maximo);
+// A fiscal year and period that a new return may take: a year of the
+// program's, a period its periodicity holds, and in the last year none after
+// the last period.
+constexpr bool EsPeriodoNuevo(Long ejercicio, Long periodicidad, Long periodo, const Limites& limites) {
+  return EsEjercicio(ejercicio, limites.ejercicios) && EsPeriodoDe(periodicidad, periodo) &&
+         (ejercicio < limites.ejercicios.ultimo || periodo <= limites.ultimoPeriodo);
 }
 
 }  // namespace catalogo

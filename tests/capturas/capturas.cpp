@@ -73,7 +73,7 @@ Long declarante(const QString& nif, const QString& nombre, const QString& siglas
   const Variant campos[] = {nif,      nombre, siglas, via, numero, "", "", "", "", std::uint8_t(20), Long(20001),
                             Integer(municipio), nombreMunicipio, Integer(943), Long(123456)};
   for (int k = 0; k < 15; ++k) a(k + 1) = campos[k];
-  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"), BaseDatos::Modificacion)
+  return ObjetoLibreria(QStringLiteral("svrZuno.cZunoDeclarante"))
       .llamar(QStringLiteral("GuardarDeclarante"), {Variant(a)})
       .toLong();
 }

@@ -57,7 +57,7 @@ std::vector<Integer> CZuno582::Validacion(const cZunoAutoliquidacion& registro) 
 
 Variant CZuno582::cargarListaAdmCom(const QString& epi, const QString& idioma) {
   return plataforma::conRutina("cZuno582", "cargarListaAdmCom", [&] {
-    bufferAdmCom_ = fachada(BaseDatos::Lectura)
+    bufferAdmCom_ = fachada()
                         .llamar(QStringLiteral("cargarListaAdmCom"),
                                 {Ejercicio(), ObtenerPeriodo(Periodo()), epi, idioma});
     return bufferAdmCom_;
@@ -66,7 +66,7 @@ Variant CZuno582::cargarListaAdmCom(const QString& epi, const QString& idioma) {
 
 Variant CZuno582::ObtenerAdmComID(const QString& codigo, const QString& idioma) {
   return plataforma::conRutina("cZuno582", "ObtenerAdmComID", [&] {
-    return ObjetoLibreria(QStringLiteral("svrZuno.cZunoGeneral"), BaseDatos::Lectura)
+    return ObjetoLibreria(QStringLiteral("svrZuno.cZunoGeneral"))
         .llamar(QStringLiteral("ObtenerAdmComID"), {codigo, idioma});
   });
 }

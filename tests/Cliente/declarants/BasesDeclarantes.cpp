@@ -17,7 +17,7 @@
 #include "servicios/Contexto.h"
 #include "servicios/Periodos.h"
 
-BasesDeclarantes::BasesDeclarantes() {
+BasesDeclarantes::BasesDeclarantes(bool conEjercicios) {
   ortulib::registrar();
   ejecutar(lec, {
       "CREATE TABLE T00_GENERAL (T00_EJEPERMIN TEXT(6), T00_EJEPERMAX TEXT(6), T00_URLACT TEXT(255))",
@@ -39,8 +39,8 @@ BasesDeclarantes::BasesDeclarantes() {
   c.RutaMdbMod = mod;
   c.RutaMdbLec = lec;
   c.CarpetaPrograma = carpeta.path();
-  // The program's fiscal years, 2003 to 2018, as the main window's load reads them.
-  InicializarDatosGenerales();
+  // The program's fiscal years: 2003 to 2018.
+  if (conEjercicios) InicializarDatosGenerales();
   cZunoDeclarante& d = gDeclarante();
   d.setModo(2);
   d.InicializaDatos();

@@ -6,9 +6,11 @@
 
 // A current modify database and a small read database in a folder of their
 // own, the library and the outside component loaded, and the run's paths set
-// to them. The current declarant starts empty.
+// to them. The current declarant starts empty. With `conEjercicios` the run
+// has read the program's fiscal years, as the main window's load reads them;
+// without, it has made no library object yet.
 struct BasesDeclarantes : BasesDePrueba {
-  BasesDeclarantes();
+  explicit BasesDeclarantes(bool conEjercicios = true);
   ~BasesDeclarantes();
   // Runs statements on the modify database, outside the library.
   void ejecutar(std::initializer_list<QString> sentencias) const;

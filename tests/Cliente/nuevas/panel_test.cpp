@@ -279,8 +279,9 @@ TEST(Panel, TheExerciseBoxRefusesYearsOutsideTheBounds) {
   }
 }
 
-// Another fiscal year typed over a chosen one takes the model and the
-// period chosen for the first away; the type of excise code shows from its start.
+// The list's last return gives the proposal: its model, the quarter or
+// month after its own, the fourth quarter and December going on to the next
+// fiscal year; a proposal after the program's last year proposes nothing.
 TEST(Panel, ProposesThePeriodAfterTheLastReturn) {
   Panel p;
   struct Caso {

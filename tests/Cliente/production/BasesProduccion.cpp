@@ -5,7 +5,7 @@
 
 using plataforma::Variant;
 
-BasesProduccion::BasesProduccion() {
+BasesProduccion::BasesProduccion(bool conEjercicios) : BasesDeclarantes(conEjercicios) {
   cZunoDeclarante& d = gDeclarante();
   d.escribir("CSDE", codigoDeclarante);
   d.setModo(0);

@@ -8,9 +8,9 @@
 #include "servicios/Contexto.h"
 
 // The databases of a declarant's production returns: a declarant, and the
-// run's current declarant set to it.
+// run's current declarant set to it; `conEjercicios` as for BasesDeclarantes.
 struct BasesProduccion : BasesDeclarantes {
-  BasesProduccion();
+  explicit BasesProduccion(bool conEjercicios = true);
   // A return header of the declarant, stored outside the program, of the
   // establishment "BODEGAS ARANA" at "CL MAYOR 3 LORBONDO"; answers its code.
   Long cabecera(const char* modelo, int ejercicio, const char* periodicidad, const char* periodo) const;

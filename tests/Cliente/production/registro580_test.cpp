@@ -2,6 +2,7 @@
 
 #include "BasesProduccion.h"
 #include "Enlazar.h"
+#include "Modal.h"
 #include "binding/AsignarCampo.h"
 #include "declarants/AperturaDeclaraciones.h"
 #include "production/570/cZuno570.h"
@@ -10,18 +11,23 @@
 
 namespace {
 
+// Opens a monthly stock-account return of 2010 as the list of returns opens it.
+void abrir(const char* modelo, Long tipologia, Long secdec, Integer mes) {
+  CabeceraDeclaracion c;
+  c.Modelo = QLatin1String(modelo);
+  c.Ejercicio = 2010;
+  c.Periodo = DameStringPeriodo(mes, 1);
+  c.SECDEC = secdec;
+  c.CAE = QStringLiteral("ES00020AC001M");
+  PrepararRegistro(*VentanaRegistrada(QStringLiteral("frmZunoProduccion"), tipologia), c);
+}
+
 // A NUL typed in an epigraph is refused naming the column it was typed in,
 // not the one the packing would save it in; nothing is written.
 TEST(Registro570, ANulInAnEpigraphIsRefusedNamingTheColumnItWasTypedIn) {
   BasesProduccion bases;
   const Long secdec = bases.cabecera("570", 2010, "1", "03");
-  CabeceraDeclaracion c;
-  c.Modelo = QStringLiteral("570");
-  c.Ejercicio = 2010;
-  c.Periodo = DameStringPeriodo(3, 1);
-  c.SECDEC = secdec;
-  c.CAE = QStringLiteral("ES00020AC001M");
-  PrepararRegistro(*VentanaRegistrada(QStringLiteral("frmZunoProduccion"), 13), c);
+  abrir("570", 13, secdec, 3);
   cZuno570& r = g570();
   Asignar(r, "EPIG6", QStringLiteral("1") + QChar(u'\0') + QStringLiteral("3"));
   Asignar(r, "EXINI6", 100.0);
@@ -33,6 +39,24 @@ TEST(Registro570, ANulInAnEpigraphIsRefusedNamingTheColumnItWasTypedIn) {
     EXPECT_EQ(e.description(), "El campo T15_EPIG6 contiene un carácter nulo, que no se puede guardar.");
   }
   EXPECT_EQ(bases.valor(QStringLiteral("select count(*) from T15_TIPOLOGIA13 where T15_SECDEC = %1").arg(secdec)).toLong(), 0);
+}
+
+// The first return a run opens, before any other library object was made,
+// carries the previous return's stocks: the production object is given the
+// read database too, where the carry-over finds the program's fiscal years.
+TEST(Registro580, TheFirstReturnOpenedInARunCarriesThePreviousStocks) {
+  BasesProduccion bases(false);
+  const Long anterior = bases.cabecera("580", 2009, "1", "12");
+  bases.fila("T16_TIPOLOGIA14", anterior, {"EPIG1='3'", "EXFIN1=2550", "EPIG2='1'", "EXFIN2=100"});
+  const Long nueva = bases.cabecera("580", 2010, "1", "01");
+  Respuestas avisos({1});
+  abrir("580", 14, nueva, 1);
+  cZuno580& r = g580();
+  EXPECT_EQ(avisos.textos, QStringList{});
+  EXPECT_EQ(Leer(r, "EPIG1").toString(), "3");
+  EXPECT_EQ(Leer(r, "EXINI1").toDouble(), 25.5);
+  EXPECT_EQ(Leer(r, "EPIG2").toString(), "1");
+  EXPECT_EQ(Leer(r, "EXINI2").toDouble(), 1);
 }
 
 // The epigraph check of model 580 on a cleared record: each case sets

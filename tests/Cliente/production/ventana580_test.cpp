@@ -24,10 +24,11 @@ struct Diseno {
   const char* elaborado;   // the caption of the row of what was produced
   bool operaciones;        // the row of own operations
   const char* diferencia;  // column 1's difference once typed
+  const char* arrastrada;  // column 1's stock carried from the return before; none for the first
 };
 const Diseno disenos[] = {
-    {2008, "ctrZuno580", "ELABORADO", false, ""},
-    {2010, "ctrZuno580_New2009", "FABRICADO", true, "-1,50"},
+    {2008, "ctrZuno580", "ELABORADO", false, "", nullptr},
+    {2010, "ctrZuno580_New2009", "FABRICADO", true, "-1,50", "5,00"},
 };
 
 TEST_F(Ventana580, EachLayoutTakesValuesAndQuantitiesAndOnlyTheQuantitiesMoveTheDifference) {
@@ -47,9 +48,20 @@ TEST_F(Ventana580, EachLayoutTakesValuesAndQuantitiesAndOnlyTheQuantitiesMoveThe
       EXPECT_EQ(texto(w, "lblOPEPRO"), "EMPLEADO EN OPERACIONES PROPIAS");
     }
 
-    // A later layout's return has code 2 carried from the one before, and choosing it again is refused.
-    if (texto(w, "txtEPIG1").isEmpty()) {
+    // The first return picks code 2; the later layout's return has code 2
+    // and its final stock carried from the one before, and choosing code 2
+    // again, for another column, is refused.
+    if (!d.arrastrada) {
       ASSERT_TRUE(codigo(w, "picEPIG1", "2"));
+    } else {
+      EXPECT_EQ(texto(w, "cnuEXINI1"), d.arrastrada);
+      Respuestas avisos({1});
+      codigo(w, "picEPIG2", "2");
+      EXPECT_EQ(avisos.textos, QStringList{"Este epígrafe ya está siendo usado en la declaración"});
+      QTest::keyClick(control<QTreeWidget>(w, "lsvEPIG"), Qt::Key_Escape);
+      EXPECT_EQ(texto(w, "txtEPIG2"), "");
+      w->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
     EXPECT_EQ(texto(w, "txtEPIG1"), "2");
     teclear(w, "cnuEXINI1", "9");

@@ -555,7 +555,7 @@ TEST_F(Programa, BackupAndRestoreSayWhenTheyAreDoneAndARestoreAsksFirst) {
   const auto elegir = ortulib::entorno().elegirArchivo;
   ortulib::entorno().elegirArchivo = [&](const ortulib::PeticionArchivo&) { return carpeta->filePath("hecha.mdb"); };
   MDIZuno mdi;
-  mdi.ordenarRecientes([] { return ObjetoLibreria("svrZuno.cZunoGeneral", BaseDatos::Modificacion).llamar("ExisteDec"); },
+  mdi.ordenarRecientes([] { return ObjetoLibreria("svrZuno.cZunoGeneral").llamar("ExisteDec"); },
                        [](Long) {});
   mostrar(mdi);
   const auto recientes = [&] {
