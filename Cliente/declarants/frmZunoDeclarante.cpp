@@ -14,6 +14,7 @@
 #include "servicios/Conversiones.h"
 #include "servicios/Filtros.h"
 #include "shell/MDIZuno.h"
+#include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Listas.h"
 #include "ventanas/Puntero.h"
@@ -23,7 +24,7 @@
 namespace {
 
 constexpr int Ancho = 8900, Alto = 5800;
-constexpr int ImagenNormal = 4, ImagenFoco = 5;
+constexpr int ImagenNormal = 4, ImagenFoco = 5;  // a picker button's picture, and while it has the focus
 const QColor AmarilloClaro(0xFF, 0xFF, 0xC0);  // &HC0FFFF
 
 const Control diseno[] = {
@@ -129,10 +130,10 @@ constexpr Picker pickers[] = {
      "lsvMunicipios_KeyPress", "txtMuni_LostFocus"},
 };
 
-// The picker whose code box or button is `control`; nullptr for none.
+// The picker whose code box is `control`; nullptr for none.
 const Picker* pickerDe(const QObject* control) {
   for (const Picker& p : pickers)
-    if (control->objectName() == QLatin1String(p.codigo) || control->objectName() == QLatin1String(p.boton)) return &p;
+    if (control->objectName() == QLatin1String(p.codigo)) return &p;
   return nullptr;
 }
 
@@ -170,6 +171,7 @@ frmZunoDeclarante::frmZunoDeclarante() : VentanaZuno(QStringLiteral("frmZunoDecl
       manejar(conEnter ? p.teclas : p.clic, [&] { Tomar(p, clave, conEnter); });
     });
     alPulsar(nombreDe(p.boton), "pic_Click", [this, &p] { MostrarPicker(p); });
+    f_.control<CajaImagen>(nombreDe(p.boton))->ponerImagenConFoco(ImagenMDI32(ImagenFoco));
   }
   alPulsarPendiente(u"picAceptar", "Aceptar", [this] { Aceptar(); });
   alPulsarPendiente(u"picCancelar", "Cancelar", [this] { Cancelar(); });
@@ -210,7 +212,7 @@ void frmZunoDeclarante::PresentarDatos() {
 }
 
 void frmZunoDeclarante::PresentaBotones() {
-  for (const Picker& p : pickers) PintarBoton(p, false);
+  for (const Picker& p : pickers) f_.control<QLabel>(nombreDe(p.imagen))->setPixmap(ImagenMDI32(ImagenNormal));
 }
 
 void frmZunoDeclarante::Cambios() { ComprobarCambios(0, this, f_.controles()); }
@@ -256,15 +258,8 @@ void frmZunoDeclarante::ComprobarCodigo(const Picker& p, QLineEdit* caja) {
   MostrarPicker(p);
 }
 
-// A picker button shows image 5 while it has the focus, image 4 otherwise.
-void frmZunoDeclarante::PintarBoton(const Picker& p, bool conFoco) {
-  f_.control<QLabel>(nombreDe(p.imagen))->setPixmap(ImagenMDI32(conFoco ? ImagenFoco : ImagenNormal));
-}
-
 void frmZunoDeclarante::AlEntrar(QWidget* control) {
   if (qobject_cast<QLineEdit*>(control)) SeleccionarTexto(control);
-  const Picker* p = pickerDe(control);
-  if (p && control->objectName() == QLatin1String(p->boton)) PintarBoton(*p, true);
 }
 
 // Leaving a code box looks its code up, unless the focus goes to Cancelar
@@ -274,10 +269,7 @@ void frmZunoDeclarante::AlSalir(QWidget* control, Qt::FocusReason razon) {
   if (razon == Qt::MouseFocusReason && QApplication::focusWidget() == f_.control(u"picCancelar"))
     CancelarPulsado = true;
   const Picker* p = pickerDe(control);
-  if (!p) return;
-  if (control->objectName() == QLatin1String(p->boton)) PintarBoton(*p, false);
-  else if (!CancelarPulsado)
-    manejar(p->salida, [&] { ComprobarCodigo(*p, static_cast<QLineEdit*>(control)); });
+  if (p && !CancelarPulsado) manejar(p->salida, [&] { ComprobarCodigo(*p, static_cast<QLineEdit*>(control)); });
 }
 
 bool frmZunoDeclarante::eventFilter(QObject* objeto, QEvent* evento) {

@@ -41,7 +41,6 @@ class frmZunoDeclarante : public VentanaZuno {
   void MostrarPicker(const Picker& p);
   void Tomar(const Picker& p, const QString& clave, bool conEnter);
   void ComprobarCodigo(const Picker& p, QLineEdit* caja);
-  void PintarBoton(const Picker& p, bool conFoco);
   void AlEntrar(QWidget* control);
   void AlSalir(QWidget* control, Qt::FocusReason razon);
   void HabilitarMunicipio();

@@ -31,6 +31,9 @@ bool esDigito(int tecla, bool conCero) { return tecla >= (conCero ? Qt::Key_0 : 
 // The message of a typed quota too far from the computed one.
 constexpr int IdMensajeMargen = 450;
 
+// A code cell's button while it has the focus: image 32 of the main window's 16-pixel list.
+constexpr int ImagenBotonConFoco = 32;
+
 QString tag(const QObject* control) { return control->property("Tag").toString(); }
 
 // The back colour of an open line (white) and of a closed one (light grey).
@@ -125,7 +128,9 @@ void VentanaAutoliquidacion::ConectarCelda(const CeldaCodigo& celda) {
     caja->setToolTip(cabe ? QString() : texto);
   });
   const QByteArray boton = QByteArray(celda.boton) + "_Click";
-  connect(f_.control<CajaImagen>(QString::fromLatin1(celda.boton)), &CajaImagen::pulsado, this,
+  auto* botonCelda = f_.control<CajaImagen>(QString::fromLatin1(celda.boton));
+  botonCelda->ponerImagenConFoco(ImagenMDI16(ImagenBotonConFoco));
+  connect(botonCelda, &CajaImagen::pulsado, this,
           [this, &celda, boton] { manejar(boton.constData(), [&] { AbrirCelda(celda); }); });
 }
 

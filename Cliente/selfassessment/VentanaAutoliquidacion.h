@@ -30,7 +30,8 @@ enum class CuotaTecleada {
 };
 
 // A code cell of a return window: a box the user cannot type into, filled
-// from the pick list that its picture button opens. With `suprimir` the
+// from the pick list that its picture button opens (the button shows the
+// focused picture while it has the focus). With `suprimir` the
 // Delete key released in it empties it and the boxes of `vaciar` (its
 // line's), and the window is bound; a line's description goes with its code.
 struct CeldaCodigo {

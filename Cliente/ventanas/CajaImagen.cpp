@@ -96,13 +96,20 @@ void CajaImagen::keyPressEvent(QKeyEvent* e) {
 }
 
 void CajaImagen::focusInEvent(QFocusEvent* e) {
-  mostrarMarco(true);
+  mostrarFoco(true);
   QFrame::focusInEvent(e);
 }
 
 void CajaImagen::focusOutEvent(QFocusEvent* e) {
-  mostrarMarco(false);
+  mostrarFoco(false);
   QFrame::focusOutEvent(e);
+}
+
+// The focused picture, where the button has one, else the focus frame.
+void CajaImagen::mostrarFoco(bool conFoco) {
+  if (imagenConFoco_.isNull() || !imagen_) return mostrarMarco(conFoco);
+  if (conFoco) imagenSinFoco_ = imagen_->pixmap();
+  imagen_->setPixmap(conFoco ? imagenConFoco_ : imagenSinFoco_);
 }
 
 // The focus frame: the shapes this box holds.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPixmap>
 #include <optional>
 
 #include "ventanas/Imagenes.h"
@@ -10,7 +11,8 @@ class QLabel;
 // A picture box. Used as a picture button it holds an image, a caption label
 // and a focus frame (the shapes inside it): a click on it or on what it holds,
 // or Enter while it has the focus, raises `pulsado` (Space and Escape do not); the
-// focus frame shows while it has the focus. Enabled it is white; disabled it is grey
+// focus frame shows while it has the focus, unless the button has a focused
+// picture, which it shows then instead. Enabled it is white; disabled it is grey
 // (&HC0C0C0) with its caption dark enough to read and its picture greyed.
 class CajaImagen : public QFrame {
   Q_OBJECT
@@ -25,6 +27,9 @@ class CajaImagen : public QFrame {
   void ponerPartes(QLabel* imagen, QLabel* etiqueta);
   QLabel* imagen() const { return imagen_; }
   QLabel* etiqueta() const { return etiqueta_; }
+  // The picture it shows while it has the focus; when the focus leaves, it
+  // shows again the picture it had.
+  void ponerImagenConFoco(const QPixmap& imagen) { imagenConFoco_ = imagen; }
   // The tooltip in the current language: the caption without its access
   // mark, or the picture's own text.
   QString ayuda() const;
@@ -41,10 +46,13 @@ class CajaImagen : public QFrame {
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
+  void mostrarFoco(bool conFoco);
   void mostrarMarco(bool visible);
   std::optional<Dibujo> dibujo_;
   QLabel* imagen_ = nullptr;
   QLabel* etiqueta_ = nullptr;
+  QPixmap imagenConFoco_;
+  QPixmap imagenSinFoco_;  // the picture it had when the focus came
   bool pulsando_ = false;
 };
 

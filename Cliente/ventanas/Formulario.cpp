@@ -197,15 +197,21 @@ int anchoDisponible(const QWidget* w, bool envuelve) {
   return std::max(w->width(), limite - g.left());
 }
 
+// A picture box of another width: its focus frame spans it, and a picture alone stays in its middle.
+void redimensionarCaja(::CajaImagen* caja, int ancho) {
+  for (QObject* o : caja->children())
+    if (auto* forma = qobject_cast<QWidget*>(o); forma && esForma(forma) && forma->width() == caja->width())
+      forma->resize(ancho, forma->height());
+  if (QLabel* imagen = caja->imagen(); imagen && !caja->etiqueta())
+    imagen->move(imagen->x() + (ancho - caja->width()) / 2, imagen->y());
+  caja->resize(ancho, caja->height());
+}
+
 // A caption inside a picture box widens the box, as far as its neighbours allow.
 void ensancharCaja(::CajaImagen* caja, QLabel* etiqueta, int anchoEtiqueta) {
   const int falta = etiqueta->x() + anchoEtiqueta + Holgura - caja->width();
   if (falta <= 0) return;
-  const int nuevo = std::min(caja->width() + falta, anchoDisponible(caja, false));
-  for (QObject* o : caja->children())
-    if (auto* forma = qobject_cast<QWidget*>(o); forma && esForma(forma) && forma->width() == caja->width())
-      forma->resize(nuevo, forma->height());
-  caja->resize(nuevo, caja->height());
+  redimensionarCaja(caja, std::min(caja->width() + falta, anchoDisponible(caja, false)));
 }
 
 void encajarEtiqueta(QLabel* l) {
@@ -270,6 +276,63 @@ QSize contenido(const QWidget* w) {
       todo |= v->geometry();
   const int margen = esVentana(w) ? Margen : 0;
   return QSize(todo.right() + 1 + margen, todo.bottom() + 1 + margen);
+}
+
+// A caption that fitted its label on one line, `antes` pixels wide, and no
+// longer fits it narrower takes the room it needs from the blank start of
+// a label at its right, whose text then begins just after it.
+void conservarLinea(QLabel* l, int antes) {
+  const int pide = tamanoTexto(l, 100000).width() + l->width() - l->contentsRect().width();
+  if (!esTexto(l) || pide <= l->width() || pide > antes) return;
+  const QRect g = l->geometry();
+  const int izquierda = g.left() + pide + Holgura / 2;  // where the labels at its right begin
+  QList<QLabel*> vecinas;
+  for (QObject* o : l->parentWidget()->children()) {
+    auto* vecina = qobject_cast<QLabel*>(o);
+    if (!vecina || vecina == l || vecina->isHidden()) continue;
+    const QRect h = vecina->geometry();
+    if (h.left() <= g.left() || h.left() >= izquierda || h.top() > g.bottom() || h.bottom() < g.top()) continue;
+    if (izquierda + tamanoTexto(vecina, 100000).width() > h.right()) return;
+    vecinas << vecina;
+  }
+  for (QLabel* vecina : std::as_const(vecinas)) {
+    const QRect h = vecina->geometry();
+    vecina->setGeometry(izquierda, h.top(), h.right() + 1 - izquierda, h.height());
+  }
+  l->resize(pide, l->height());
+}
+
+// A window wider than `ancho` closes up its controls sideways to fit it:
+// places and widths scaled alike, a picture box's caption narrower with it,
+// and a caption kept on its line; the pick lists, which open over the
+// others, keep theirs. A window that holds a part (a page) keeps its
+// places, and so does one whose controls fit.
+bool estrechar(QWidget* ventana, int ancho) {
+  const int mide = contenido(ventana).width();
+  if (ancho <= Margen || mide <= ancho) return false;
+  QList<std::pair<QWidget*, int>> controles;  // and the width each had
+  for (QObject* o : ventana->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->isWindow() || w->property(PropiedadSuperpuesto).toBool()) continue;
+    if (w->metaObject() == &QWidget::staticMetaObject && !w->children().isEmpty()) return false;
+    controles.append({w, w->width()});
+  }
+  const double escala = double(ancho - Margen) / (mide - Margen);
+  for (const auto& [w, antes] : std::as_const(controles)) {
+    const QRect g = w->geometry();
+    const int izquierda = qRound(g.left() * escala), nuevo = qRound((g.right() + 1) * escala) - izquierda;
+    if (auto* caja = qobject_cast<::CajaImagen*>(w)) {
+      if (QLabel* etiqueta = caja->etiqueta()) etiqueta->resize(etiqueta->width() + nuevo - antes, etiqueta->height());
+      redimensionarCaja(caja, nuevo);
+    }
+    w->setGeometry(izquierda, g.top(), nuevo, g.height());
+  }
+  for (const auto& [w, antes] : std::as_const(controles))
+    if (auto* l = qobject_cast<QLabel*>(w)) conservarLinea(l, antes);
+  const int anchoVentana = contenido(ventana).width();
+  ventana->setMinimumWidth(anchoVentana);
+  ventana->resize(anchoVentana, ventana->height());
+  return true;
 }
 
 // The widget and every container above it, up to its window, grow to hold what they hold.
@@ -433,6 +496,11 @@ void Formulario::encajar() const {
     else if (auto* b = qobject_cast<QAbstractButton*>(w)) encajarBoton(b);
   }
   contener(ventana_);
+  // Once in its frame, a window too wide for the area closes up, and its captions get their room again.
+  if (!estrechada_ && estrechar(ventana_, AnchoSinDesplazar(ventana_, contenido(ventana_).height()))) {
+    estrechada_ = true;
+    encajar();
+  }
 }
 
 QWidget* Formulario::buscar(QStringView nombre) const {

@@ -128,6 +128,9 @@ inline constexpr Fabrica BotonEuskera = ConDibujo<Dibujo::Euskera>;
 // neighbours allow, and a label then wraps and grows downwards; the window
 // (and what holds it) grows to hold every control. This is done when the
 // captions are set, when the window shows and whenever a caption changes.
+// A window that shows in a scrolling frame of the main window's area and is
+// wider than the area closes up its controls sideways, once, so that only
+// its height scrolls.
 class Formulario {
  public:
   Formulario(QWidget* ventana, std::span<const Control> diseno);
@@ -163,6 +166,7 @@ class Formulario {
   Encaje* encaje_;
   QList<QWidget*> controles_;
   QList<std::pair<QWidget*, Texto>> textos_;
+  mutable bool estrechada_ = false;  // the window has closed up to fit the area
 };
 
 // The property of a control that opens over the others (a pick list): the

@@ -1,6 +1,7 @@
 #include "ventanas/Imagenes.h"
 
 #include <QStandardPaths>
+#include <span>
 
 #include "variant/Error.h"
 
@@ -43,20 +44,24 @@ constexpr Origen origenes[] = {
     {Dibujo::Logo, nullptr, "zuno"},
 };
 
-// The main window's image list: index and picture; image 5 is the list
-// button's picture while it has the focus.
+// The main window's image lists: index, picture and its look; image 5 of
+// the 32-pixel list and image 32 of the 16-pixel one are a pick button's
+// picture while it has the focus.
 struct ImagenLista {
   int indice;
   Dibujo dibujo;
+  QIcon::Mode modo = QIcon::Normal;
 };
 constexpr ImagenLista listaMDI32[] = {
-    {2, Dibujo::Informacion}, {3, Dibujo::Pregunta}, {4, Dibujo::Lista},  {5, Dibujo::Lista},
+    {2, Dibujo::Informacion}, {3, Dibujo::Pregunta}, {4, Dibujo::Lista},  {5, Dibujo::Lista, QIcon::Selected},
     {15, Dibujo::Pregunta},   {20, Dibujo::TodosB},  {21, Dibujo::TodosB}, {22, Dibujo::TodosF},
     {23, Dibujo::TodosF},     {25, Dibujo::Aceptar}, {27, Dibujo::Aceptar}, {28, Dibujo::UnoF},
     {29, Dibujo::UnoF},       {30, Dibujo::UnoB},    {31, Dibujo::UnoB},
 };
-constexpr int ImagenConFoco = 5;
-constexpr int LadoMDI32 = 32;
+constexpr ImagenLista listaMDI16[] = {
+    {32, Dibujo::Lista, QIcon::Selected},
+};
+constexpr int LadoMDI32 = 32, LadoMDI16 = 16;
 
 // The icon themes are looked for in the desktop's data folders too, and a
 // desktop that names no theme (or lacks a picture) gets Breeze's.
@@ -84,9 +89,13 @@ QIcon Icono(Dibujo dibujo) {
   return {};
 }
 
-QPixmap ImagenMDI32(int indice) {
-  for (const ImagenLista& i : listaMDI32)
-    if (i.indice == indice)
-      return Icono(i.dibujo).pixmap(LadoMDI32, indice == ImagenConFoco ? QIcon::Selected : QIcon::Normal);
+namespace {
+QPixmap imagenDeLista(std::span<const ImagenLista> lista, int lado, int indice) {
+  for (const ImagenLista& i : lista)
+    if (i.indice == indice) return Icono(i.dibujo).pixmap(lado, i.modo);
   throw plataforma::Error::runtime(plataforma::errores::SubindiceFueraDeIntervalo, QString::number(indice));
 }
+}  // namespace
+
+QPixmap ImagenMDI32(int indice) { return imagenDeLista(listaMDI32, LadoMDI32, indice); }
+QPixmap ImagenMDI16(int indice) { return imagenDeLista(listaMDI16, LadoMDI16, indice); }

@@ -42,3 +42,5 @@ QIcon Icono(Dibujo dibujo);
 // 32-pixel images. A greyed image is the same picture as its normal one: a
 // disabled picture box shows its picture greyed.
 QPixmap ImagenMDI32(int indice);
+// The pictures of its 16-pixel image list, as 16-pixel images.
+QPixmap ImagenMDI16(int indice);

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <cmath>
 
 #include "servicios/Cadenas.h"
@@ -94,6 +95,15 @@ QWidget* PrimerControl(QWidget* dentro) {
   for (QWidget* w = dentro->nextInFocusChain(); w != dentro; w = w->nextInFocusChain())
     if (TomaFoco(w, dentro)) return w;
   return nullptr;
+}
+
+int AnchoSinDesplazar(const QWidget* ventana, int alto) {
+  QScrollArea* desplazable = desplazableDe(ventana);
+  auto* marco = desplazable ? qobject_cast<QMdiSubWindow*>(desplazable->parentWidget()) : nullptr;
+  if (!marco || !marco->isVisible() || !marco->mdiArea()) return 0;
+  const QSize sitio = marco->mdiArea()->viewport()->size() - (marco->size() - desplazable->size());
+  const int barra = desplazable->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, desplazable);
+  return sitio.width() - (alto > sitio.height() ? barra : 0);
 }
 
 void RedimensionarMarco(QMdiSubWindow* marco, QSize tamano) {

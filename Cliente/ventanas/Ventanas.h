@@ -46,6 +46,11 @@ void AlPrincipio(const QWidget* ventana);
 bool TomaFoco(const QWidget* w, const QWidget* dentro);
 // The first control inside `dentro`, in tab order, that Tab can give the focus to; nullptr when none.
 QWidget* PrimerControl(QWidget* dentro);
+// The widest a window `alto` pixels high can be in its scrolling frame
+// without scrolling sideways, the frame as large as the area: the area less
+// the frame's borders, and less the vertical scroll bar when the window is
+// taller than that; 0 for a window that shows in no such frame.
+int AnchoSinDesplazar(const QWidget* ventana, int alto);
 // Gives a child window of the area that size, no larger than the area.
 void RedimensionarMarco(QMdiSubWindow* marco, QSize tamano);
 

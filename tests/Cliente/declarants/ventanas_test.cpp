@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -24,6 +25,7 @@
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "ventanas/Errores.h"
+#include "ventanas/Imagenes.h"
 #include "ventanas/Listas.h"
 #include "ventanas/Puntero.h"
 #include "ventanas/VentanaZuno.h"
@@ -571,6 +573,25 @@ TEST_F(VentanasDePrueba, APickListOpensOnItsCodeAndEnterAClickOrEscapeSendTheFoc
   EXPECT_FALSE(provincias->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), caja(f, "txtProvin"));
   EXPECT_EQ(caja(f, "txtProvin")->text(), "20");
+}
+
+// A picker button reached by Tab shows image 5 of the main window's list,
+// and no focus frame; when the focus leaves it, image 4 again.
+TEST_F(VentanasDePrueba, APickerButtonShowsItsFocusedPictureWhileItHasTheFocus) {
+  orden("mnuNuedec");
+  frmZunoDeclarante* w = frmZunoDeclarante::abierta();
+  ASSERT_TRUE(w);
+  const Formulario& f = w->formulario();
+  const auto muestra = [&f] { return f.control<QLabel>(u"imgProvin")->pixmap().toImage(); };
+  EXPECT_EQ(muestra(), ImagenMDI32(4).toImage());
+  QTest::mouseClick(caja(f, "txtCPost"), Qt::LeftButton);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), f.control(u"picProvin"));
+  EXPECT_EQ(muestra(), ImagenMDI32(5).toImage());
+  EXPECT_FALSE(f.control(u"shpProvin")->isVisible());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), caja(f, "txtProvin"));
+  EXPECT_EQ(muestra(), ImagenMDI32(4).toImage());
 }
 
 TEST_F(VentanasDePrueba, ATypedCodeShowsItsNameOrOpensItsList) {

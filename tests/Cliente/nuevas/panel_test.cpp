@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <functional>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/cZunoListaDeclaraciones.h"
 #include "declarants/ctrNuevaDeclaracion.h"
+#include "ventanas/Imagenes.h"
 #include "ventanas/Selector.h"
 #include "ventanas/frmZunoListaErrores.h"
 
@@ -135,6 +137,26 @@ TEST(Panel, SpaceAndAltWithALetterOnAPickersButtonOpenNothingAndChangeNoPick) {
   auto* periodos = p.control<Selector>("lsvPeriodos");
   ASSERT_TRUE(periodos->isVisible());
   EXPECT_EQ(periodos->celda(periodos->seleccionada(), 0), "Abril");
+}
+
+// The model's, period's and CAE type's buttons show image 5 of the main
+// window's list while they have the focus, and no focus frame; the
+// administration's shows its frame.
+TEST(Panel, ThePickersButtonsShowTheirFocusedPictureOrTheAdministrationsItsFrame) {
+  Panel p;
+  elegir581(p);
+  for (const char* boton : {"picModelo", "picPeriodo", "picCAE"}) {
+    SCOPED_TRACE(boton);
+    const QString parte = QString::fromLatin1(boton).mid(3);
+    auto* imagen = p.panel->formulario().control<QLabel>(QStringLiteral("img") + parte);
+    const QImage propia = imagen->pixmap().toImage();
+    p.control(boton)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(imagen->pixmap().toImage(), ImagenMDI32(5).toImage());
+    EXPECT_FALSE(p.panel->formulario().control(QStringLiteral("shp") + parte)->isVisible());
+    p.control("picAdmCom")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(imagen->pixmap().toImage(), propia);
+    EXPECT_TRUE(p.control("shpAdmCom")->isVisible());
+  }
 }
 
 // Another year typed clears the model alone: the period, periodicity and

@@ -20,6 +20,7 @@
 #include "servicios/Periodos.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
+#include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Selector.h"
 #include "ventanas/frmZunoListaErrores.h"
@@ -322,6 +323,38 @@ TEST_F(Ventana581, AListClosedWithoutAPickGivesItsLinesButtonTheFocus) {
     }
   EXPECT_EQ(texto(w, "txtEpigrafe581_2"), "2.1");
   EXPECT_EQ(texto(w, "txtDedCon581_1"), "1 - PROYECTOS PILOTOS (BIOCARBURANTES)");
+}
+
+// A pick button reached by Tab shows the focused picture (image 32 of the
+// main window's 16-pixel list), and no focus frame; when the focus leaves it,
+// by Tab or into its list, it shows its own picture again, and back from the
+// list the focused one.
+TEST_F(Ventana581, APickButtonShowsTheFocusedPictureWhileItHasTheFocus) {
+  VentanaAutoliquidacion* w = abrir(guardada());
+  ASSERT_TRUE(w);
+  auto* boton = control<CajaImagen>(w, "picEpi2");
+  const auto muestra = [boton] { return boton->imagen()->pixmap().toImage(); };
+  const QImage propia = muestra(), conFoco = ImagenMDI16(32).toImage();
+  ASSERT_NE(propia, conFoco);
+  const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); };
+  QTest::mouseClick(control(w, "txtEpigrafe581_2"), Qt::LeftButton);
+  tecla(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), boton);
+  EXPECT_EQ(muestra(), conFoco);
+  EXPECT_FALSE(control(w, "shpEpi2")->isVisible());
+  tecla(Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), boton);
+  EXPECT_EQ(muestra(), propia);
+  tecla(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), boton);
+  EXPECT_EQ(muestra(), conFoco);
+  tecla(Qt::Key_Return);
+  ASSERT_TRUE(control(w, "lsvEpigrafes")->hasFocus());
+  EXPECT_EQ(muestra(), propia);
+  tecla(Qt::Key_Escape);
+  ASSERT_EQ(QApplication::focusWidget(), boton);
+  EXPECT_EQ(muestra(), conFoco);
+  EXPECT_EQ(control<CajaImagen>(w, "picEpi3")->imagen()->pixmap().toImage(), propia);
 }
 
 TEST_F(Ventana581, ANewEpigraphEmptiesTheDeductionsUnderTheOldOneAndLineOneRefusesOneInUse) {

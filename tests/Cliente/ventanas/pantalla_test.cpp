@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,6 +26,7 @@
 #include "declarants/Comandos.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
+#include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Selector.h"
 
@@ -257,6 +259,56 @@ TEST_F(PantallaPequena, TheButtonsOfATallWindowScrollIntoSightByTheirKeys) {
   EXPECT_TRUE(seVe(w, aceptar));
 }
 
+// The 581 is wider than the area: it closes up sideways, so that only its
+// height scrolls. Large amounts show whole in their boxes and labels, with
+// the line numbers in sight, and every button scrolls into sight.
+TEST_F(PantallaPequena, The581ShowsItsAmountsWholeAndItsButtonsInReachScrollingOnlyDownwards) {
+  VentanaZuno* w = abrir({"581", 2016, "1", "01", "20"});
+  ASSERT_TRUE(w);
+  const Formulario& f = w->formulario();
+  const auto tecla = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+  const auto teclear = [](const char* texto) { QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(texto)); };
+  pulsar(f.control(u"picEpi1"));
+  teclear("1.1");
+  tecla(Qt::Key_Return);
+  teclear("1059,9");
+  tecla(Qt::Key_Tab);
+  // The last deduction of the right column: the first epigraph and heading of its lists, then its amount.
+  pulsar(f.control(u"picDedEpi21"));
+  tecla(Qt::Key_Return);
+  tecla(Qt::Key_Return);
+  tecla(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), f.control(u"cnuDC581_21"));
+  teclear("457790");
+  tecla(Qt::Key_Tab);
+  QScrollArea* s = desplazable(w);
+  EXPECT_EQ(s->horizontalScrollBar()->maximum(), 0);
+  EXPECT_TRUE(seVe(w, f.control(u"lblLinea1")));
+  const auto cabe = [](const QWidget* control, const QString& texto, QMargins margenes) {
+    const int ancho = control->contentsRect().marginsRemoved(margenes).width();
+    EXPECT_LE(control->fontMetrics().horizontalAdvance(texto), ancho) << control->objectName().toStdString();
+  };
+  const std::pair<const char*, const char*> importes[] = {
+      {"cnuBL581_1", "1.059,90"},     {"cnuCuota581_1", "457.792,01"},  {"cnuDC581_21", "457.790,00"},
+      {"lblCuota581", "457.792,01"}, {"lblCuotaDed581", "457.790,00"}, {"lblCuota581Ing", "2,01"},
+  };
+  for (const auto& [nombre, importe] : importes) {
+    QWidget* c = f.control(QString::fromLatin1(nombre));
+    if (auto* caja = qobject_cast<QLineEdit*>(c)) {
+      EXPECT_EQ(caja->text(), importe) << nombre;
+      cabe(caja, caja->text(), caja->textMargins() + QMargins(2, 0, 2, 0));  // a box keeps 2 pixels each side
+    } else {
+      EXPECT_EQ(qobject_cast<QLabel*>(c)->text(), importe) << nombre;
+      cabe(c, qobject_cast<QLabel*>(c)->text(), {});
+    }
+  }
+  for (CajaImagen* boton : w->findChildren<CajaImagen*>()) {
+    s->ensureWidgetVisible(boton, 0, 0);
+    EXPECT_TRUE(seVe(w, boton)) << boton->objectName().toStdString();
+  }
+  EXPECT_EQ(s->horizontalScrollBar()->value(), 0);
+}
+
 // A pick list opens where it shows whole in the part of its window on the
 // screen: the deduction pickers of the 564 and the 581 on their last lines,
 // scrolled into sight at the bottom of the area, open above their buttons.
@@ -289,6 +341,9 @@ TEST_F(PantallaPequena, ThePickersOfTheLastDeductionsOpenWhereTheyShow) {
   QTest::keyClicks(QApplication::focusWidget(), "1000");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_TRUE(w->formulario().control(u"picDedEpi12")->isEnabled());
+  // It nearly fits the area: in a lower frame its last deductions come into sight at the bottom.
+  w->marco()->resize(w->marco()->width(), 320);
+  QApplication::processEvents();
   abreALaVista(w, "picDedEpi12");
 }
 
