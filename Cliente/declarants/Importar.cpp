@@ -323,7 +323,7 @@ bool Import(const QString& ruta, const Formulario& ventana) {
     importacion.ImportarDeclarantes(revisadas, lineas.size());
     c = importacion.contadores;
   } catch (const plataforma::Error& e) {
-    const QString causa = e.description() + QStringLiteral("\r\n") + nadaImportado();
+    const QString causa = e.conCausa(CausaError(e)).description() + QStringLiteral("\r\n") + nadaImportado();
     log.write((QString(causa).replace(QLatin1String("\r\n"), QLatin1String(" ")) + QStringLiteral("\r\n")).toUtf8());
     guardarLog(rutaLog, log.data());
     ShowError(QStringLiteral("Importacion"), QStringLiteral("Importacion.ImportarDeclarantes"), causa);

@@ -26,7 +26,8 @@ QString CarpetaErrores();
 QString CausaError(const QString& DescError);
 // The cause of an error as a user reads it: the sentence it was raised with,
 // a return it names worded as the list of returns names it (model, fiscal
-// year, period), the fields that cannot be read left out.
+// year, period), the fields that cannot be read left out; a new declarant
+// or return refused for a code past 32 bits, in the user's language.
 QString CausaError(const plataforma::Error& e);
 
 // Runs a window's event handler. An error it raises is reported with the

@@ -41,14 +41,34 @@ CabeceraLeida leerCabecera(const dao::Recordset& filas, const catalogo::Ejercici
   return c;
 }
 
-std::optional<CabeceraLeida> cabeceraDe(Long secdec, const catalogo::Ejercicios& programa) {
+namespace {
+
+// What `leer` reads of the header of the code (a Long, or a Double past 32
+// bits), selecting CamposCabecera and then `mas`; none when it has none.
+template <class F>
+auto leerCabeceraDe(const Variant& secdec, const QString& mas, F leer)
+    -> std::optional<decltype(leer(std::declval<const dao::Recordset&>()))> {
   const auto filas = gConexion().consultarPreparada(
-      QStringLiteral("Select %1 from T02_Declaraciones where T02_SECDEC = ?").arg(camposCabecera()), {secdec});
+      QStringLiteral("Select %1%2 from T02_Declaraciones where T02_SECDEC = ?").arg(camposCabecera(), mas), {secdec});
   const auto cierre = qScopeGuard([&] { filas->close(); });
   if (filas->eof()) return std::nullopt;
-  return leerCabecera(*filas, programa);
+  return leer(*filas);
+}
+
+}  // namespace
+
+std::optional<CabeceraLeida> cabeceraDe(Long secdec, const catalogo::Ejercicios& programa) {
+  return leerCabeceraDe(secdec, {}, [&](const dao::Recordset& filas) { return leerCabecera(filas, programa); });
 }
 
 catalogo::DeclaracionNombrada nombrada(const QString& modelo, const CabeceraLeida& c) {
   return {modelo, c[Ejercicio], c[Periodicidad], c[Periodo], {}, {}};
+}
+
+std::optional<catalogo::DeclaracionNombrada> declaracionDe(std::int64_t secdec, const catalogo::Ejercicios& programa) {
+  return leerCabeceraDe(static_cast<double>(secdec), QStringLiteral(", T02_MODELO"), [&](const dao::Recordset& filas) {
+    const int modelo = static_cast<int>(CamposCabecera.size());
+    const QString celda = CeldaLegible(filas, modelo) ? filas.field(modelo).toString().trimmed() : QString();
+    return nombrada(celda, leerCabecera(filas, programa));
+  });
 }

@@ -38,6 +38,11 @@ std::optional<CabeceraLeida> cabeceraDe(Long secdec, const catalogo::Ejercicios&
 // The return of `modelo` with the header `c`, as an error names it.
 catalogo::DeclaracionNombrada nombrada(const QString& modelo, const CabeceraLeida& c);
 
+// The return of the code, one past 32 bits too, as an error names it by its
+// stored model and header, its year read within `programa`; none when it
+// has no header.
+std::optional<catalogo::DeclaracionNombrada> declaracionDe(std::int64_t secdec, const catalogo::Ejercicios& programa);
+
 // Runs `trabajo`, a load or save of a return of `modelo`: an error that
 // names a cell alone, or the return's rows alone, names the return too, by
 // the header `cabecera` answers.

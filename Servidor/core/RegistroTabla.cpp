@@ -98,13 +98,19 @@ dao::Parametros RegistroTabla::guardados() const {
 }
 
 // A code that a Long cannot hold takes the insert back: the row is never handed on under another code.
-Long RegistroTabla::Insertar() {
+// Inside a transaction the caller's rollback takes it back; outside one, the insert's own transaction.
+Long RegistroTabla::insertar() {
   dao::Database& db = gConexion().actual();
+  if (db.enTransaccion()) return insertarFila(db);
   dao::Transaccion transaccion(db);
-  gConexion().ejecutarPreparada(tabla_.insertarSql(), guardados());
-  const Long codigo = db.codigoInsertado(tabla_.nombre(), tabla_.columna(tabla_.clave()).nombre);
+  const Long codigo = insertarFila(db);
   transaccion.commit();
   return codigo;
+}
+
+Long RegistroTabla::insertarFila(dao::Database& db) {
+  gConexion().ejecutarPreparada(tabla_.insertarSql(), guardados());
+  return db.codigoInsertado(tabla_.nombre(), tabla_.columna(tabla_.clave()).nombre);
 }
 
 void RegistroTabla::Actualizar(std::initializer_list<const char*> columnas) {

@@ -5,9 +5,11 @@
 #include <span>
 #include <vector>
 
+#include "DeclaracionNombrada.h"
 #include "com/Campos.h"
 #include "core/ArraysRecordset.h"
 #include "core/EsquemaModificacion.h"
+#include "dao/Database.h"
 
 // A table of the modify database with the declaration of its record arrays:
 // each column's slots and how its value is held. Names, types and widths
@@ -66,10 +68,6 @@ class RegistroTabla {
   // wider than its column or holding a NUL is refused naming it.
   Variant guardado(const char* columna) const;
 
-  // Texts wider than their column or holding a NUL are refused naming it.
-  // Every column but the key; the code the engine gave. One past 32 bits is
-  // refused (error 6, naming the damaged row) and the insert taken back.
-  Long Insertar();
   // The row of the key: the columns named, or every column but the key.
   void Actualizar(std::initializer_list<const char*> columnas);
   void Actualizar();
@@ -77,8 +75,31 @@ class RegistroTabla {
   // Deletes the row of the key; none there is no error.
   void BorrarSiHay();
 
+ protected:
+  // Texts wider than their column or holding a NUL are refused naming it.
+  // Every column but the key; the code the engine gave. One past 32 bits is
+  // refused (error 6) and the insert taken back: by the transaction open,
+  // which its caller then rolls back, else by one of its own. The refusal
+  // is told as a new return (`declaracion`) or declarant, and `nombrar`
+  // names in it the stored row of the key past 32 bits, when there is one.
+  template <class F>
+  Long insertarNombrando(bool declaracion, F nombrar) {
+    try {
+      return insertar();
+    } catch (const plataforma::Error& e) {
+      const std::optional<dao::CodigoDesbordado> desbordado = dao::CodigoDesbordado::de(e);
+      if (!desbordado) throw;
+      catalogo::AltaDesbordada alta{declaracion, QString::number(desbordado->codigo), std::nullopt, std::nullopt};
+      if (desbordado->fila) nombrar(alta, *desbordado->fila);
+      throw alta.en(e);
+    }
+  }
+
  private:
   Variant guardado(std::size_t i) const;
+  Long insertar();
+  // The insert and the check of its code, on `db`.
+  Long insertarFila(dao::Database& db);
   // The stored values of every column but the key, in order.
   dao::Parametros guardados() const;
   // An update or delete of the row of the key, which `parametros` end with:

@@ -22,9 +22,26 @@ const TablaDeclarada& declarantes() {
   return tabla;
 }
 
+// The declarant of the code, one past 32 bits too, by its NIF and name as far as they read; none when there is none.
+std::optional<QString> nombreDe(std::int64_t csde) {
+  auto rs = gConexion().consultarPreparada(QStringLiteral("Select T01_NIF, T01_NOMB from T01_DECLARANTES where T01_CSDE = ?"),
+                                           {static_cast<double>(csde)});
+  const auto cierre = qScopeGuard([&] { rs->close(); });
+  if (rs->eof()) return std::nullopt;
+  QStringList nombre;
+  for (int k = 0; k < rs->fieldCount(); ++k)
+    if (CeldaLegible(*rs, k) && !rs->field(k).isNull()) nombre << rs->field(k).toString().trimmed();
+  nombre.removeAll(QString());
+  return nombre.join(u' ');
+}
+
 }  // namespace
 
 cZunoT01::cZunoT01() : RegistroTabla(declarantes()) {}
+
+Long cZunoT01::Insertar() {
+  return insertarNombrando(false, [](catalogo::AltaDesbordada& alta, std::int64_t fila) { alta.declarante = nombreDe(fila); });
+}
 
 plataforma::VariantArray cZunoT01::SeleccionarLegible() {
   auto rs = gConexion().consultarPreparada(declarantes().seleccionarSql(), {codigo()});

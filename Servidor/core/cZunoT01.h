@@ -8,6 +8,9 @@ class cZunoT01 : public RegistroTabla {
  public:
   cZunoT01();
 
+  // A new declarant; a code past 32 bits is refused naming the stored
+  // declarant whose code is past 32 bits.
+  Long Insertar();
   // Writes every column of the row.
   void Modificar() { Actualizar(); }
   // The declarant array of the stored row of the key, as far as it reads: a

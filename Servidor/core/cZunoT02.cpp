@@ -1,3 +1,4 @@
+#include "core/CabeceraLeida.h"
 #include "core/Celdas.h"
 #include "core/Conexion.h"
 #include "core/cZunoT02.h"
@@ -32,6 +33,12 @@ const TablaDeclarada& declaraciones() {
 }  // namespace
 
 cZunoT02::cZunoT02() : RegistroTabla(declaraciones()) {}
+
+Long cZunoT02::Insertar() {
+  return insertarNombrando(true, [](catalogo::AltaDesbordada& alta, std::int64_t fila) {
+    alta.declaracionDesbordada = declaracionDe(fila, catalogo::EjerciciosGuardados);
+  });
+}
 
 Long cZunoT02::contar(const char* sql) {
   auto rs = gConexion().consultarPreparada(QLatin1String(sql), {guardado("T02_CSDE")});

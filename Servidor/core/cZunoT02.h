@@ -14,6 +14,9 @@ class cZunoT02 : public RegistroTabla {
   void setDatT02_IMPFIN(double importe) { asignar("T02_IMPFIN", importe); }
   Long datT02_SECDEC() const { return codigo(); }
 
+  // A new header; a code past 32 bits is refused naming the stored return
+  // whose code is past 32 bits.
+  Long Insertar();
   Variant ObtenerDeclaraciones();
   Long NumeroDeclaraciones();
   bool DecDuplicadas();

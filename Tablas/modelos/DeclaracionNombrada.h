@@ -31,4 +31,19 @@ struct DeclaracionNombrada {
   static std::optional<DeclaracionNombrada> de(const plataforma::Error& e);
 };
 
+// A new declarant or return refused (error 6) because the code it would get
+// is past what a Long holds, as the library hands it to the program: that
+// code, and the stored declarant or return whose code is past 32 bits,
+// named by what can be read of it; neither when only the table's counter is.
+struct AltaDesbordada {
+  bool declaracion = false;  // a new return; else a new declarant
+  QString codigo;
+  std::optional<QString> declarante;                         // its NIF and name
+  std::optional<DeclaracionNombrada> declaracionDesbordada;  // with no field
+
+  plataforma::Error en(const plataforma::Error& e) const;
+  // The refusal an error tells; none when it tells another.
+  static std::optional<AltaDesbordada> de(const plataforma::Error& e);
+};
+
 }  // namespace catalogo

@@ -155,16 +155,18 @@ plataforma::Long Database::codigoInsertado(const QString& tabla, const QString& 
       {static_cast<double>(codigo), Limite::max(), Limite::min()});
   const plataforma::Variant danada = mayor->eof() ? plataforma::Variant() : mayor->field(0);
   mayor->close();
-  const QString fila = danada.isNull() || danada.isEmpty()
-                           ? QStringLiteral("su contador de códigos ha pasado de 32 bits")
-                           : QStringLiteral("la fila de %1 con %2 = %3 tiene un código de más de 32 bits")
-                                 .arg(tabla, columnaClave, QString::number(danada.toDouble(), 'f', 0));
-  throw errorDao(plataforma::errores::Desbordamiento,
-                 QStringLiteral("No se ha guardado el nuevo registro de %1: recibiría el código %2, que el programa no "
-                                "puede manejar, porque %3. No se ha cambiado nada.")
-                     .arg(tabla)
-                     .arg(codigo)
-                     .arg(fila));
+  CodigoDesbordado desbordado{codigo, std::nullopt};
+  if (!danada.isNull() && !danada.isEmpty()) desbordado.fila = static_cast<std::int64_t>(danada.toDouble());
+  const QString porque = desbordado.fila ? QStringLiteral("la fila de %1 con %2 = %3 tiene un código de más de 32 bits")
+                                               .arg(tabla, columnaClave)
+                                               .arg(*desbordado.fila)
+                                         : QStringLiteral("su contador de códigos ha pasado de 32 bits");
+  throw desbordado.en(errorDao(plataforma::errores::Desbordamiento,
+                               QStringLiteral("El nuevo registro de %1 recibiría el código %2, de más de 32 bits, "
+                                              "porque %3.")
+                                   .arg(tabla)
+                                   .arg(codigo)
+                                   .arg(porque)));
 }
 
 Database::Preparada& Database::preparada(const QString& sql, const Parametros& parametros) {
@@ -296,6 +298,23 @@ void Transaccion::commit() {
   if (anidada_) db_.ejecutarPreparada(QStringLiteral("RELEASE ") + PuntoDeGuardado, {});
   else db_.commitTrans();
   terminada_ = true;
+}
+
+namespace {
+// The marker that opens the data of a code past 32 bits.
+const QString MarcaDesbordado = QStringLiteral("CodigoDesbordado");
+}  // namespace
+
+plataforma::Error CodigoDesbordado::en(const plataforma::Error& e) const {
+  return e.conDatos({MarcaDesbordado, QString::number(codigo), fila ? QString::number(*fila) : QString()});
+}
+
+std::optional<CodigoDesbordado> CodigoDesbordado::de(const plataforma::Error& e) {
+  const QStringList& d = e.datos();
+  if (d.size() != 3 || d[0] != MarcaDesbordado) return std::nullopt;
+  CodigoDesbordado desbordado{d[1].toLongLong(), std::nullopt};
+  if (!d[2].isEmpty()) desbordado.fila = d[2].toLongLong();
+  return desbordado;
 }
 
 void copiarContenido(Database& origen, Database& destino) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,8 +52,8 @@ class Database : public std::enable_shared_from_this<Database> {
   // The key the engine gave to the row of the last insert, as stored.
   std::int64_t ultimoCodigo() const;
   // The code of the row just inserted into `tabla`, keyed by `columnaClave`.
-  // One that a Long cannot hold is error 6, naming the row of the table whose
-  // code is past 32 bits; the caller's transaction takes the insert back.
+  // One that a Long cannot hold is error 6 telling it (CodigoDesbordado);
+  // the caller's transaction takes the insert back.
   plataforma::Long codigoInsertado(const QString& tabla, const QString& columnaClave);
 
   // The recordsets of this database that are still open.
@@ -96,6 +97,18 @@ class Database : public std::enable_shared_from_this<Database> {
   std::vector<std::string> textosEnlazados_;
   std::vector<std::weak_ptr<Recordset>> recordsets_;
   int filasAfectadas_ = 0;
+};
+
+// What error 6 of codigoInsertado tells, for the caller to word: the code
+// the engine gave the new row and the key of the stored row whose code is
+// past 32 bits; none when only the table's counter is.
+struct CodigoDesbordado {
+  std::int64_t codigo;
+  std::optional<std::int64_t> fila;
+
+  plataforma::Error en(const plataforma::Error& e) const;
+  // What an error tells; none when it is not this refusal.
+  static std::optional<CodigoDesbordado> de(const plataforma::Error& e);
 };
 
 // Runs a group of statements as one: rolled back unless committed. Inside a

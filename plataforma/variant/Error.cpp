@@ -28,8 +28,12 @@ Error Error::runtime(long number, const QString& detail) {
   return Error(number, QStringLiteral("Zuno"), text);
 }
 
+qsizetype Error::inicioCausa() const {
+  return causa_.isEmpty() ? description_.size() : description_.lastIndexOf(causa_);
+}
+
 QString Error::ubicacion() const {
-  const qsizetype inicio = causa_.isEmpty() ? description_.size() : description_.lastIndexOf(causa_);
+  const qsizetype inicio = inicioCausa();
   if (inicio < 0) return {};
   QString delante = description_.left(inicio);
   while (delante.endsWith(u'\n') || delante.endsWith(u'\r')) delante.chop(1);
@@ -42,6 +46,13 @@ Error Error::conDescripcion(const QString& description) const {
   Error e(number_, source_, description);
   e.causa_ = causa_;
   e.datos_ = datos_;
+  return e;
+}
+
+Error Error::conCausa(const QString& causa) const {
+  const qsizetype inicio = inicioCausa();
+  Error e = conDescripcion(inicio < 0 ? description_ : QString(description_).replace(inicio, causa_.size(), causa));
+  e.causa_ = causa;
   return e;
 }
 

@@ -43,12 +43,17 @@ class Error : public std::exception {
   Error prefixed(const QString& location) const;
   // The same error, cause and data kept, with another description around its cause.
   Error conDescripcion(const QString& description) const;
+  // The same error, its cause told as `causa` in its description too, the locations kept.
+  Error conCausa(const QString& causa) const;
   // The same error naming `datos`.
   Error conDatos(QStringList datos) const;
 
   const char* what() const noexcept override { return utf8_.constData(); }
 
  private:
+  // Where the description holds the cause; -1 when it does not.
+  qsizetype inicioCausa() const;
+
   long number_;
   QString source_;
   QString description_;

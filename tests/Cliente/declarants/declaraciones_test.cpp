@@ -663,9 +663,9 @@ TEST_F(PanelTecleado, OnThe564PanelTheKindAndTheCodeTypedStayEachInItsBox) {
 // A return code past 32 bits, in a header (the 553 2T whose final stocks the
 // new 3T would carry over) or left in the table's counter by a deleted one:
 // the next code cannot be held, so the new 553 3T typed in the panel is
-// refused and told, naming the damaged row. Nothing opens in its place (the
-// 554 1T holds the code that 32 bits would cut the new one to), nothing is
-// carried over, and the panel keeps what was typed.
+// refused and told in the user's language, naming the damaged return. Nothing
+// opens in its place (the 554 1T holds the code that 32 bits would cut the
+// new one to), nothing is carried over, and the panel keeps what was typed.
 TEST_F(ListaDePrueba, ANewReturnAfterACodePast32BitsIsRefusedAndOpensNoOther) {
   Limites() = {2003, 2018, 12};
   bases.ejecutar(bases.lec, {"CREATE TABLE T06_TIPOS3 (T06_MOD TEXT(3), T06_TIPO TEXT(2), T06_CODI TEXT(6), "
@@ -673,14 +673,26 @@ TEST_F(ListaDePrueba, ANewReturnAfterACodePast32BitsIsRefusedAndOpensNoOther) {
   struct Caso {
     const char* que;
     bool borrada;
-    const char* porque;
+    int idioma;
+    const char* periodo;  // the new return's, as the panel lists it
+    const char* dicho;
   } casos[] = {
-      {"the 2T carried over stored past 32 bits", false,
-       "la fila de T02_DECLARACIONES con T02_SECDEC = 4294967298 tiene un código de más de 32 bits"},
-      {"the counter past 32 bits, its return deleted", true, "su contador de códigos ha pasado de 32 bits"},
+      {"the 2T carried over stored past 32 bits", false, 0, "3º Trimestre",
+       "No se ha guardado la nueva declaración: recibiría el código 4294967299, que el programa no puede manejar, "
+       "porque la declaración 553, 2010, 2º Trimestre tiene un código de más de 32 bits. No se ha cambiado nada."},
+      {"the counter past 32 bits, its return deleted", true, 0, "3º Trimestre",
+       "No se ha guardado la nueva declaración: recibiría el código 4294967299, que el programa no puede manejar, "
+       "porque los códigos de las declaraciones ya han pasado de 32 bits. No se ha cambiado nada."},
+      {"in Basque, the 2T carried over stored past 32 bits", false, 1000, "3. hiruhilekoa",
+       "Aitorpen berria ez da gorde: 4294967299 kodea jasoko luke, programak erabili ezin duena, 553, 2010, 2. "
+       "hiruhilekoa aitorpenak 32 bit baino gehiagoko kodea duelako. Ez da ezer aldatu."},
+      {"in Basque, the counter past 32 bits, its return deleted", true, 1000, "3. hiruhilekoa",
+       "Aitorpen berria ez da gorde: 4294967299 kodea jasoko luke, programak erabili ezin duena, aitorpenen kodeek "
+       "32 bit gainditu dituztelako jada. Ez da ezer aldatu."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
+    contexto().BaseIdioma = c.idioma;
     bases.ejecutar({"delete from T02_DECLARACIONES", "delete from T10_TIPOLOGIA8",
                     "delete from sqlite_sequence where name = 'T02_DECLARACIONES'"});
     const Long anterior = cabecera("553", 2010, "2", "06", 8, 0, "ES00020AC001M");
@@ -702,7 +714,7 @@ TEST_F(ListaDePrueba, ANewReturnAfterACodePast32BitsIsRefusedAndOpensNoOther) {
     pulsar(panel("picModelo"));
     ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvModelo")), "553"));
     pulsar(panel("picPeriodo"));
-    ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvPeriodos")), "3º Trimestre"));
+    ASSERT_TRUE(elegir(static_cast<QTreeWidget*>(panel("lsvPeriodos")), c.periodo));
     escribir(caja("txtDomicilio"), "CL MAYOR 1");
     escribir(caja("txtCAE"), "ES00020AC001M");
     QString causa;
@@ -712,9 +724,7 @@ TEST_F(ListaDePrueba, ANewReturnAfterACodePast32BitsIsRefusedAndOpensNoOther) {
     });
     pulsar(panel("picAceptar"));
     QApplication::processEvents();
-    EXPECT_EQ(causa, QStringLiteral("No se ha guardado el nuevo registro de T02_DECLARACIONES: recibiría el código "
-                                    "4294967299, que el programa no puede manejar, porque %1. No se ha cambiado nada.")
-                         .arg(QString::fromUtf8(c.porque)));
+    EXPECT_EQ(causa, QString::fromUtf8(c.dicho));
     EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
     EXPECT_EQ(frmZunoListaDeclaraciones::abierta(), w);
     EXPECT_NE(gListaDeclaraciones().SelCSDC, 3);
@@ -727,7 +737,7 @@ TEST_F(ListaDePrueba, ANewReturnAfterACodePast32BitsIsRefusedAndOpensNoOther) {
     // The panel keeps what was typed.
     EXPECT_TRUE(panel("txtEjercicio")->isVisible());
     EXPECT_EQ(caja("txtModelo")->text(), "553");
-    EXPECT_EQ(caja("txtPeriodo")->text(), "3º Trimestre");
+    EXPECT_EQ(caja("txtPeriodo")->text(), QString::fromUtf8(c.periodo));
     EXPECT_EQ(caja("txtCAE")->text(), "ES00020AC001M");
     pulsar(panel("picCerrar"));
   }

@@ -366,22 +366,33 @@ TEST_F(VentanasDePrueba, ADeclarantCodePast32BitsIsMarkedAndNeverTakenForAnother
 
 // A declarant code past 32 bits, in a row or left in the table's counter by a
 // deleted row: the next code cannot be held, so a new declarant typed and
-// accepted, then edited and accepted again, is refused each time and told,
-// naming the damaged row. No other declarant is written in its place (OTRA
-// S.A. holds the code that 32 bits would cut the new one to), and the window
-// keeps what was typed.
+// accepted, then edited and accepted again, is refused each time and told in
+// the user's language, naming the damaged declarant. No other declarant is
+// written in its place (OTRA S.A. holds the code that 32 bits would cut the
+// new one to), and the window keeps what was typed.
 TEST_F(VentanasDePrueba, ANewDeclarantAfterACodePast32BitsIsRefusedAndEditsNoOther) {
   struct Caso {
     const char* que;
     bool borrada;
-    const char* porque;
+    int idioma;
+    const char* dicho;
   } casos[] = {
-      {"a declarant stored past 32 bits", false,
-       "la fila de T01_DECLARANTES con T01_CSDE = 4294967301 tiene un código de más de 32 bits"},
-      {"the counter past 32 bits, its row deleted", true, "su contador de códigos ha pasado de 32 bits"},
+      {"a declarant stored past 32 bits", false, 0,
+       "No se ha guardado el nuevo declarante: recibiría el código 4294967302, que el programa no puede manejar, "
+       "porque el declarante 33333333P GRANDE tiene un código de más de 32 bits. No se ha cambiado nada."},
+      {"the counter past 32 bits, its row deleted", true, 0,
+       "No se ha guardado el nuevo declarante: recibiría el código 4294967302, que el programa no puede manejar, "
+       "porque los códigos de los declarantes ya han pasado de 32 bits. No se ha cambiado nada."},
+      {"in Basque, a declarant stored past 32 bits", false, 1000,
+       "Aitortzaile berria ez da gorde: 4294967302 kodea jasoko luke, programak erabili ezin duena, 33333333P "
+       "GRANDE aitortzaileak 32 bit baino gehiagoko kodea duelako. Ez da ezer aldatu."},
+      {"in Basque, the counter past 32 bits, its row deleted", true, 1000,
+       "Aitortzaile berria ez da gorde: 4294967302 kodea jasoko luke, programak erabili ezin duena, aitortzaileen "
+       "kodeek 32 bit gainditu dituztelako jada. Ez da ezer aldatu."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
+    contexto().BaseIdioma = c.idioma;
     bases.ejecutar({"delete from T01_DECLARANTES", "delete from sqlite_sequence where name = 'T01_DECLARANTES'"});
     const Long otra = bases.declarante("22222222J", "OTRA S.A.");
     const Long grande = bases.declarante("33333333P", "GRANDE");
@@ -411,9 +422,7 @@ TEST_F(VentanasDePrueba, ANewDeclarantAfterACodePast32BitsIsRefusedAndEditsNoOth
       });
       pulsar(f.control(u"picAceptar"));
       QApplication::processEvents();
-      EXPECT_EQ(causa, QStringLiteral("No se ha guardado el nuevo registro de T01_DECLARANTES: recibiría el código "
-                                      "4294967302, que el programa no puede manejar, porque %1. No se ha cambiado nada.")
-                           .arg(QString::fromUtf8(c.porque)));
+      EXPECT_EQ(causa, QString::fromUtf8(c.dicho));
       EXPECT_EQ(frmZunoDeclarante::abierta(), w);
       EXPECT_EQ(caja(f, "txtNombre")->text(), QString::fromLatin1(nombre).toUpper());
       EXPECT_EQ(declarantes(), antes);

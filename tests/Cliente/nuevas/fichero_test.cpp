@@ -415,6 +415,14 @@ TEST(Fichero, AnImportThatCannotStoreEveryLineStoresNoneAndNamesTheCause) {
       {"full disk at an insert", otro,
        [](const Entorno&) { return std::make_shared<DiscoLleno>(DiscoLleno::Diario); },
        "Linea 1 - NIF 22222222J: ", "No hay espacio suficiente en el disco"},
+      {"a code past 32 bits", otro,
+       [](const Entorno& e) {
+         e.ejecutar(e.mod, {"update sqlite_sequence set seq = 4294967301 where name = 'T01_DECLARANTES'"});
+         return nullptr;
+       },
+       "Linea 1 - NIF 22222222J: ",
+       "No se ha guardado el nuevo declarante: recibiría el código 4294967302, que el programa no puede manejar, "
+       "porque los códigos de los declarantes ya han pasado de 32 bits. No se ha cambiado nada."},
       {"full disk at the commit", otro,
        [](const Entorno&) { return std::make_shared<DiscoLleno>(DiscoLleno::Base); }, "",
        "No hay espacio suficiente en el disco"},
