@@ -1,5 +1,8 @@
 #include "ventanas/Imagenes.h"
 
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
 #include <QStandardPaths>
 #include <span>
 
@@ -44,22 +47,22 @@ constexpr Origen origenes[] = {
     {Dibujo::Logo, nullptr, "zuno"},
 };
 
-// The main window's image lists: index, picture and its look; image 5 of
-// the 32-pixel list and image 32 of the 16-pixel one are a pick button's
-// picture while it has the focus.
+// The main window's image lists: index, picture and whether it has the
+// focused look; image 5 of the 32-pixel list and image 32 of the 16-pixel
+// one are a pick button's picture while it has the focus.
 struct ImagenLista {
   int indice;
   Dibujo dibujo;
-  QIcon::Mode modo = QIcon::Normal;
+  bool conFoco = false;
 };
 constexpr ImagenLista listaMDI32[] = {
-    {2, Dibujo::Informacion}, {3, Dibujo::Pregunta}, {4, Dibujo::Lista},  {5, Dibujo::Lista, QIcon::Selected},
+    {2, Dibujo::Informacion}, {3, Dibujo::Pregunta}, {4, Dibujo::Lista},  {5, Dibujo::Lista, true},
     {15, Dibujo::Pregunta},   {20, Dibujo::TodosB},  {21, Dibujo::TodosB}, {22, Dibujo::TodosF},
     {23, Dibujo::TodosF},     {25, Dibujo::Aceptar}, {27, Dibujo::Aceptar}, {28, Dibujo::UnoF},
     {29, Dibujo::UnoF},       {30, Dibujo::UnoB},    {31, Dibujo::UnoB},
 };
 constexpr ImagenLista listaMDI16[] = {
-    {32, Dibujo::Lista, QIcon::Selected},
+    {32, Dibujo::Lista, true},
 };
 constexpr int LadoMDI32 = 32, LadoMDI16 = 16;
 
@@ -90,9 +93,28 @@ QIcon Icono(Dibujo dibujo) {
 }
 
 namespace {
+// The focused look: the picture's shape in the highlighted text's colour on
+// the highlight's colour, as a selected row shows.
+QPixmap conFoco(const QPixmap& imagen) {
+  const QPalette colores = QGuiApplication::palette();
+  QImage figura = imagen.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QPainter pintor(&figura);
+  pintor.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  pintor.fillRect(figura.rect(), colores.color(QPalette::Active, QPalette::HighlightedText));
+  pintor.end();
+  QImage resultado(figura.size(), QImage::Format_ARGB32_Premultiplied);
+  resultado.setDevicePixelRatio(figura.devicePixelRatio());
+  resultado.fill(colores.color(QPalette::Active, QPalette::Highlight));
+  QPainter(&resultado).drawImage(0, 0, figura);
+  return QPixmap::fromImage(resultado);
+}
+
 QPixmap imagenDeLista(std::span<const ImagenLista> lista, int lado, int indice) {
   for (const ImagenLista& i : lista)
-    if (i.indice == indice) return Icono(i.dibujo).pixmap(lado, i.modo);
+    if (i.indice == indice) {
+      const QPixmap imagen = Icono(i.dibujo).pixmap(lado);
+      return i.conFoco ? conFoco(imagen) : imagen;
+    }
   throw plataforma::Error::runtime(plataforma::errores::SubindiceFueraDeIntervalo, QString::number(indice));
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QTest>
 
 #include "AplicacionQt.h"
@@ -15,6 +16,7 @@
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Dato.h"
 #include "ventanas/Formulario.h"
+#include "ventanas/Imagenes.h"
 #include "ventanas/Ventanas.h"
 
 namespace {
@@ -150,6 +152,33 @@ TEST(Ventanas, HabilitarBotonGivesTheLook) {
 
   HabilitarBoton(&caja, imagen, gris, nullptr, false);  // a button without a caption
   EXPECT_FALSE(caja.isEnabled());
+}
+
+// The picture a pick button shows while it has the focus (image 5 of the
+// 32-pixel list, image 32 of the 16-pixel one) is told apart at a glance from
+// its usual one: most of its pixels, laid on the button's white, are another
+// colour.
+TEST(Imagenes, APickButtonsFocusedPictureStandsOutFromItsUsualOne) {
+  const auto sobreBlanco = [](const QPixmap& imagen) {
+    QImage fondo(imagen.size(), QImage::Format_RGB32);
+    fondo.fill(Qt::white);
+    QPainter(&fondo).drawPixmap(0, 0, imagen);
+    return fondo;
+  };
+  const std::pair<QPixmap, QPixmap> imagenes[] = {{ImagenMDI32(4), ImagenMDI32(5)},
+                                                  {Icono(Dibujo::Lista).pixmap(16), ImagenMDI16(32)}};
+  for (const auto& [propia, conFoco] : imagenes) {
+    const QImage antes = sobreBlanco(propia), ahora = sobreBlanco(conFoco);
+    ASSERT_EQ(antes.size(), ahora.size());
+    int distintos = 0;
+    for (int y = 0; y < antes.height(); ++y)
+      for (int x = 0; x < antes.width(); ++x) {
+        const QColor a = antes.pixelColor(x, y), b = ahora.pixelColor(x, y);
+        if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 150)
+          ++distintos;
+      }
+    EXPECT_GT(distintos * 2, antes.width() * antes.height()) << antes.width();
+  }
 }
 
 // A header datum shows on one line: whole where its label can widen to hold
