@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <algorithm>
 
 #include "binding/ComprobarCambios.h"
@@ -30,6 +31,31 @@ bool esDigito(int tecla, bool conCero) { return tecla >= (conCero ? Qt::Key_0 : 
 
 // The message of a typed quota too far from the computed one.
 constexpr int IdMensajeMargen = 450;
+
+// A cell narrower than its text shows it whole as its tooltip: decided
+// again whenever its text or its width changes (a window that closes up).
+class AyudaSiCortada : public QObject {
+ public:
+  explicit AyudaSiCortada(QLineEdit* caja) : QObject(caja), caja_(caja) {
+    caja->installEventFilter(this);
+    connect(caja, &QLineEdit::textChanged, this, [this] { decidir(); });
+  }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Resize) decidir();
+    return false;
+  }
+
+ private:
+  void decidir() {
+    const QMargins margen = caja_->textMargins() + caja_->contentsMargins();
+    const QString texto = caja_->text();
+    const bool cabe = caja_->fontMetrics().horizontalAdvance(texto) + 6 <= caja_->width() - margen.left() - margen.right();
+    caja_->setToolTip(cabe ? QString() : texto);
+  }
+
+  QLineEdit* caja_;
+};
 
 // A code cell's button while it has the focus: image 32 of the main window's 16-pixel list.
 constexpr int ImagenBotonConFoco = 32;
@@ -121,12 +147,7 @@ void VentanaAutoliquidacion::ConectarCelda(const CeldaCodigo& celda) {
   auto* caja = f_.control<QLineEdit>(QString::fromLatin1(celda.caja));
   caja->setReadOnly(true);
   if (celda.suprimir) caja->installEventFilter(this);
-  // A cell narrower than its text shows it whole as its tooltip.
-  connect(caja, &QLineEdit::textChanged, caja, [caja](const QString& texto) {
-    const QMargins margen = caja->textMargins() + caja->contentsMargins();
-    const bool cabe = caja->fontMetrics().horizontalAdvance(texto) + 6 <= caja->width() - margen.left() - margen.right();
-    caja->setToolTip(cabe ? QString() : texto);
-  });
+  new AyudaSiCortada(caja);
   const QByteArray boton = QByteArray(celda.boton) + "_Click";
   auto* botonCelda = f_.control<CajaImagen>(QString::fromLatin1(celda.boton));
   botonCelda->ponerImagenConFoco(ImagenMDI16(ImagenBotonConFoco));

@@ -319,6 +319,7 @@ void cZunoTraspaso::restaurarCopia() const {
 bool cZunoTraspaso::ejecutarPasos() {
   auto db = dao::Database::abrir(rutaModificacion_);
   const Comprobacion* actual = nullptr;
+  QString fallo, detalle;  // told once the transaction is over
   db->beginTrans();
   try {
     for (const Comprobacion& c : comprobaciones()) {
@@ -331,8 +332,8 @@ bool cZunoTraspaso::ejecutarPasos() {
     db->close();
     return true;
   } catch (const plataforma::Error& e) {
-    if (actual) MostrarMensajeCritico(mensajeDeFallo(*actual), e.description());
-    else MostrarMensajeCritico(e.description());
+    fallo = actual ? mensajeDeFallo(*actual) : e.description();
+    if (actual) detalle = e.description();
   }
   bool deshecho = true;
   try {
@@ -341,6 +342,7 @@ bool cZunoTraspaso::ejecutarPasos() {
     deshecho = false;
   }
   db->close();
+  MostrarMensajeCritico(fallo, detalle);
   if (!deshecho) restaurarCopia();
   return false;
 }

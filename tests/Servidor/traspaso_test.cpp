@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <functional>
 
+#include "avisos/Avisos.h"
 #include "core/EsquemaModificacion.h"
 #include "core/cZunoTraspaso.h"
 #include "dao/Esquema.h"
@@ -393,6 +395,39 @@ TEST_F(Traspaso, AStepThatStoppedHalfWayIsCompletedKeepingTheRows) {
     EXPECT_EQ(fila->field(t.columnas[2].nombre).toLong(), 7) << c.tabla;
     EXPECT_EQ(fila->field(c.dejada).toString(), c.primero) << c.tabla;
   }
+}
+
+// A step that fails is told once its transaction is rolled back: while the
+// message shows, the database takes another writer and holds no half step.
+TEST_F(Traspaso, AFailedStepIsToldOnlyOnceTheTransactionIsRolledBack) {
+  ASSERT_FALSE(traspasar());
+  {
+    auto db = dao::Database::abrir(ruta);
+    std::vector<dao::DefCampo> campos;
+    for (const dao::DefCampo& c : dao::campos(*db, "T12_TIPOLOGIA10"))
+      if (!(c.nombre.startsWith("T12_PPE_") && c.nombre.endsWith(u'1'))) campos.push_back(c);
+    dao::reconstruirTabla(*db, "T12_TIPOLOGIA10", campos);
+    db->execute("CREATE TABLE T12_TIPOLOGIA10_nueva (A LONG)");  // in the way of the rebuilt table
+  }
+  const int antes = columnas("T12_TIPOLOGIA10").size();
+  QStringList mensajes;
+  bool libre = false;
+  const avisos::Mensajero programa = avisos::mensajero();
+  const auto restaurar = qScopeGuard([&] { avisos::mensajero() = programa; });
+  avisos::mensajero().mostrar = [&](const avisos::Aviso& a) {
+    mensajes << a.texto;
+    try {
+      auto db = dao::Database::abrir(ruta);
+      db->execute("BEGIN IMMEDIATE");
+      libre = dao::campos(*db, "T12_TIPOLOGIA10").size() == static_cast<std::size_t>(antes);
+      db->execute("ROLLBACK");
+    } catch (const plataforma::Error&) {
+      libre = false;
+    }
+  };
+  EXPECT_TRUE(traspasar());
+  EXPECT_EQ(mensajes, QStringList{"Se ha producido un error la creación de los campos de la tabla T12_TIPOLOGIA10"});
+  EXPECT_TRUE(libre);
 }
 
 // Declarants that share a NIF are all kept and reported; the rest of the

@@ -309,6 +309,45 @@ TEST_F(PantallaPequena, The581ShowsItsAmountsWholeAndItsButtonsInReachScrollingO
   EXPECT_EQ(s->horizontalScrollBar()->value(), 0);
 }
 
+// A heading that its box cuts only once the 581 has closed up to the area
+// shows whole as its tooltip, typed and when the stored return reopens.
+TEST_F(PantallaPequena, AHeadingCutOnlyInTheClosedUp581ShowsWholeAsItsTooltipOnReopening) {
+  const Long secdec = bases.cabecera("581", 2016, "1", "01", "S", "20");
+  VentanaZuno* w = AbrirDesdeLista<VentanaZuno>(secdec);
+  ASSERT_TRUE(w);
+  const auto tecla = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+  const auto teclear = [](const char* texto) { QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(texto)); };
+  pulsar(w->formulario().control(u"picEpi1"));
+  teclear("1.1");
+  tecla(Qt::Key_Return);
+  teclear("1059,9");
+  tecla(Qt::Key_Tab);
+  // The first epigraph of the deductions, then their second heading.
+  pulsar(w->formulario().control(u"picDedEpi1"));
+  tecla(Qt::Key_Return);
+  tecla(Qt::Key_Return);
+  tecla(Qt::Key_Down);
+  tecla(Qt::Key_Return);
+  teclear("10");
+  tecla(Qt::Key_Tab);
+  const QString entero = "2 - PRODUCTOS CONTAMINADOS";
+  const auto ayuda = [&] {
+    auto* caja = w->formulario().control<QLineEdit>(u"txtDedCon581_1");
+    EXPECT_EQ(caja->text(), entero);
+    const QMargins margen = caja->textMargins() + caja->contentsMargins();
+    EXPECT_GT(caja->fontMetrics().horizontalAdvance(entero) + 6, caja->width() - margen.left() - margen.right());
+    return caja->toolTip();
+  };
+  EXPECT_EQ(ayuda(), entero);
+  pulsar(w->formulario().control(u"picGuardar"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  w = AbrirDesdeLista<VentanaZuno>(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(ayuda(), entero);
+  w->Descargar();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // A pick list opens where it shows whole in the part of its window on the
 // screen: the deduction pickers of the 564 and the 581 on their last lines,
 // scrolled into sight at the bottom of the area, open above their buttons.
