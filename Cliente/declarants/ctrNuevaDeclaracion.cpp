@@ -62,8 +62,6 @@ const Control diseno[] = {
 constexpr int AnchoPanel = 3090;
 constexpr int AltoPanel = 4440;
 constexpr int ElementoAdmComInicial = 17;
-// The pickers' buttons but the administration's, while they have the focus.
-constexpr int ImagenBotonConFoco = 5;
 
 // The keyboard order of the panel.
 const char* const ordenTeclado[] = {"txtEjercicio",       "picModelo",    "picPeriodo", "picAdmCom",
@@ -135,7 +133,7 @@ ctrNuevaDeclaracion::ctrNuevaDeclaracion(QWidget* padre) : QWidget(padre), f_(th
     boton(s)->installEventFilter(this);
     connect(static_cast<CajaImagen*>(boton(s)), &CajaImagen::pulsado, this,
             [this, s] { manejar("AbrirSelector", [this, s] { AbrirSelector(s); }); });
-    if (s != Lista::AdmCom) static_cast<CajaImagen*>(boton(s))->ponerImagenConFoco(ImagenMDI32(ImagenBotonConFoco));
+    if (s != Lista::AdmCom) static_cast<CajaImagen*>(boton(s))->ponerImagenConFoco(ImagenMDI32(ImagenConFocoMDI32));
     connect(l, &Selector::elegida, this, [this, s](const QString& clave, Selector::Gesto gesto) {
       manejar("TomarElemento", [&] { TomarElemento(s, clave, gesto); });
     });

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int Ancho = 8900, Alto = 5800;
-constexpr int ImagenNormal = 4, ImagenFoco = 5;  // a picker button's picture, and while it has the focus
+constexpr int ImagenNormal = 4;  // a picker button's picture
 const QColor AmarilloClaro(0xFF, 0xFF, 0xC0);  // &HC0FFFF
 
 const Control diseno[] = {
@@ -171,7 +171,7 @@ frmZunoDeclarante::frmZunoDeclarante() : VentanaZuno(QStringLiteral("frmZunoDecl
       manejar(conEnter ? p.teclas : p.clic, [&] { Tomar(p, clave, conEnter); });
     });
     alPulsar(nombreDe(p.boton), "pic_Click", [this, &p] { MostrarPicker(p); });
-    f_.control<CajaImagen>(nombreDe(p.boton))->ponerImagenConFoco(ImagenMDI32(ImagenFoco));
+    f_.control<CajaImagen>(nombreDe(p.boton))->ponerImagenConFoco(ImagenMDI32(ImagenConFocoMDI32));
   }
   alPulsarPendiente(u"picAceptar", "Aceptar", [this] { Aceptar(); });
   alPulsarPendiente(u"picCancelar", "Cancelar", [this] { Cancelar(); });

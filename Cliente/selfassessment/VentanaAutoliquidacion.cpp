@@ -57,8 +57,6 @@ class AyudaSiCortada : public QObject {
   QLineEdit* caja_;
 };
 
-// A code cell's button while it has the focus: image 32 of the main window's 16-pixel list.
-constexpr int ImagenBotonConFoco = 32;
 
 QString tag(const QObject* control) { return control->property("Tag").toString(); }
 
@@ -150,7 +148,7 @@ void VentanaAutoliquidacion::ConectarCelda(const CeldaCodigo& celda) {
   new AyudaSiCortada(caja);
   const QByteArray boton = QByteArray(celda.boton) + "_Click";
   auto* botonCelda = f_.control<CajaImagen>(QString::fromLatin1(celda.boton));
-  botonCelda->ponerImagenConFoco(ImagenMDI16(ImagenBotonConFoco));
+  botonCelda->ponerImagenConFoco(ImagenMDI16(ImagenConFocoMDI16));
   connect(botonCelda, &CajaImagen::pulsado, this,
           [this, &celda, boton] { manejar(boton.constData(), [&] { AbrirCelda(celda); }); });
 }

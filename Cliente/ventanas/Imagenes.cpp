@@ -56,13 +56,13 @@ struct ImagenLista {
   bool conFoco = false;
 };
 constexpr ImagenLista listaMDI32[] = {
-    {2, Dibujo::Informacion}, {3, Dibujo::Pregunta}, {4, Dibujo::Lista},  {5, Dibujo::Lista, true},
+    {2, Dibujo::Informacion}, {3, Dibujo::Pregunta}, {4, Dibujo::Lista},  {ImagenConFocoMDI32, Dibujo::Lista, true},
     {15, Dibujo::Pregunta},   {20, Dibujo::TodosB},  {21, Dibujo::TodosB}, {22, Dibujo::TodosF},
     {23, Dibujo::TodosF},     {25, Dibujo::Aceptar}, {27, Dibujo::Aceptar}, {28, Dibujo::UnoF},
     {29, Dibujo::UnoF},       {30, Dibujo::UnoB},    {31, Dibujo::UnoB},
 };
 constexpr ImagenLista listaMDI16[] = {
-    {32, Dibujo::Lista, true},
+    {ImagenConFocoMDI16, Dibujo::Lista, true},
 };
 constexpr int LadoMDI32 = 32, LadoMDI16 = 16;
 

@@ -44,3 +44,5 @@ QIcon Icono(Dibujo dibujo);
 QPixmap ImagenMDI32(int indice);
 // The pictures of its 16-pixel image list, as 16-pixel images.
 QPixmap ImagenMDI16(int indice);
+// A pick button's picture while it has the focus, in each list.
+constexpr int ImagenConFocoMDI32 = 5, ImagenConFocoMDI16 = 32;
