@@ -57,7 +57,6 @@ class AyudaSiCortada : public QObject {
   QLineEdit* caja_;
 };
 
-
 QString tag(const QObject* control) { return control->property("Tag").toString(); }
 
 // The back colour of an open line (white) and of a closed one (light grey).

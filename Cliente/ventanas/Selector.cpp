@@ -117,7 +117,7 @@ void Selector::ajustarColumnas(QTreeWidgetItem& elemento) {
   const int ultima = ultimaVisible();
   const int margen = margenCelda();
   const QString texto = elemento.text(ultima);
-  if (fontMetrics().horizontalAdvance(texto) + margen > columnWidth(ultima)) {
+  if (cortada(elemento, ultima)) {
     elemento.setData(ultima, RolTextoEntero, texto);
     elemento.setText(ultima, enLineas(fontMetrics(), texto, columnWidth(ultima) - margen));
   }

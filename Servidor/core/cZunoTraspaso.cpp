@@ -81,11 +81,15 @@ QString mensajeDeFallo(const Comprobacion& c) {
 // marker in another case is there: its step could only fail.
 bool contiene(const QStringList& nombres, const QString& nombre) { return nombres.contains(nombre, Qt::CaseInsensitive); }
 
+QStringList nombresDe(const std::vector<dao::DefCampo>& campos) {
+  QStringList nombres;
+  for (const dao::DefCampo& campo : campos) nombres << campo.nombre;
+  return nombres;
+}
+
 bool falta(dao::Database& db, const Comprobacion& c) {
   if (c.clase == Marcador::Tabla) return !contiene(dao::tablas(db), QLatin1String(c.tabla));
-  QStringList columnas;
-  for (const dao::DefCampo& campo : dao::campos(db, QLatin1String(c.tabla))) columnas << campo.nombre;
-  return !contiene(columnas, QLatin1String(c.columna));
+  return !contiene(nombresDe(dao::campos(db, QLatin1String(c.tabla))), QLatin1String(c.columna));
 }
 
 // The columns a column check adds: those declared with its number, or its
@@ -99,8 +103,7 @@ std::vector<esquema::Columna> columnasDelPaso(const esquema::Tabla& t, const Com
   if (delPaso.empty())
     for (const esquema::Columna& col : t.columnas)
       if (col.nombre == QLatin1String(c.columna)) delPaso.push_back(col);
-  QStringList tiene;
-  for (const dao::DefCampo& e : existentes) tiene << e.nombre;
+  const QStringList tiene = nombresDe(existentes);
   std::vector<esquema::Columna> nuevas;
   for (const esquema::Columna& col : delPaso)
     if (!contiene(tiene, col.nombre)) nuevas.push_back(col);
