@@ -15,7 +15,7 @@
 #include "declarants/Exportar.h"
 #include "declarants/cZunoDeclarante.h"
 #include "servicios/Cadenas.h"
-#include "servicios/FicheroEntero.h"
+#include "servicios/FicherosPrograma.h"
 #include "servicios/SinEnlace.h"
 #include "shell/GeneralZuno.h"
 #include "variant/VariantArray.h"

@@ -11,7 +11,7 @@
 #include "declarants/cZunoDeclarante.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
-#include "servicios/FicheroEntero.h"
+#include "servicios/FicherosPrograma.h"
 #include "shell/MDIZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Errores.h"

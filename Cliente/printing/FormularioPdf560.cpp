@@ -15,7 +15,7 @@
 #include <qpdf/QPDFWriter.hh>
 #include <string>
 
-#include "servicios/FicheroEntero.h"
+#include "servicios/FicherosPrograma.h"
 #include "printing/NombreImpreso.h"
 #include "printing/TextoPdf.h"
 #include "servicios/CarpetaPropia.h"

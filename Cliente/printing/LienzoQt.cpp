@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <cerrno>
 
-#include "servicios/FicheroEntero.h"
+#include "servicios/FicherosPrograma.h"
 #include "variant/Error.h"
 
 namespace {

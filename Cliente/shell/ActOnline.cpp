@@ -20,7 +20,7 @@
 #include <optional>
 
 #include "servicios/Cadenas.h"
-#include "servicios/FicheroEntero.h"
+#include "servicios/FicherosPrograma.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"
 #include "ventanas/frmZunoMsgBox.h"

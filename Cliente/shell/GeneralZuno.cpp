@@ -14,7 +14,7 @@
 #include "ortulib/Entorno.h"
 #include "ortulib/Ortulib.h"
 #include "servicios/Cadenas.h"
-#include "servicios/FicheroEntero.h"
+#include "servicios/FicherosPrograma.h"
 #include "servicios/SinEnlace.h"
 #include "shell/ActOnline.h"
 #include "shell/Candado.h"

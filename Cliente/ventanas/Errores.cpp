@@ -17,7 +17,7 @@
 #include "servicios/Cadenas.h"
 #include "servicios/CarpetaPropia.h"
 #include "servicios/Periodos.h"
-#include "servicios/FicheroEntero.h"
+#include "servicios/FicherosPrograma.h"
 #include "ventanas/Puntero.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "DiscoLleno.h"
 #include "VigiaFifo.h"
 #include "servicios/Contexto.h"
-#include "servicios/FicheroEntero.h"
+#include "servicios/FicherosPrograma.h"
 #include "ventanas/Errores.h"
 
 namespace {

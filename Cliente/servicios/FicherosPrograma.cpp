@@ -1,4 +1,4 @@
-#include "servicios/FicheroEntero.h"
+#include "servicios/FicherosPrograma.h"
 
 #include <QDir>
 #include <cerrno>
