@@ -12,6 +12,7 @@
 
 #include "BasesDeclarantes.h"
 #include "Cociente.h"
+#include "declarants/cZunoDeclarante.h"
 #include "printing/Grabacion.h"
 #include "printing/TrabajoImpresion.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
@@ -34,6 +35,7 @@ struct Datos {
     cZunoImprimir& o = gImprimir();
     o.ClaseModelo = "cl562";
     o.ClaseModeloObjeto = &r;
+    o.Declarante = &gDeclarante();
     o.Ejercicio = 2010;
     o.Periodicidad = DameStringPeriodo(3, 2);
     o.FechaPresentacion = "26/04/2017";

@@ -11,7 +11,6 @@
 #include "declarants/frmZunoImportar.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "declarants/frmZunoListaDeclarantes.h"
-#include "shell/MDIZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Puntero.h"
 
@@ -52,9 +51,9 @@ bool existe(Long csde) {
   return false;
 }
 
-// A recent entry opens its declarant's list of returns; an entry whose
-// declarant no longer exists opens nothing.
-void ListaDeclaraciones(Long csde) {
+}  // namespace
+
+void AbrirReciente(Long csde) {
   if (!existe(csde)) return;
   cZunoDeclarante& d = gDeclarante();
   d.escribir("CSDE", csde);
@@ -63,15 +62,16 @@ void ListaDeclaraciones(Long csde) {
   frmZunoListaDeclaraciones::Abrir();
 }
 
-}  // namespace
-
 void RegistrarDeclarantes() { RegistrarEnlacesDeclarante(); }
 
-void ConectarDeclarantes(MDIZuno& principal) {
-  principal.ordenar(QStringLiteral("mnuNuedec"), "mnuNuedec_Click", conReloj(NuevoDeclarante));
-  principal.ordenar(QStringLiteral("mnuAbrDec"), "mnuAbrDec_Click", conReloj([] { ListaDeclarantes(0); }));
-  principal.ordenar(QStringLiteral("mnuEliDec"), "mnuEliminarD_Click", conReloj([] { ListaDeclarantes(1); }));
-  principal.ordenar(QStringLiteral("mnuExport"), "mnuExport_Click", frmZunoExpDeclarantes::Abrir);
-  principal.ordenar(QStringLiteral("mnuImportDec"), "mnuImportDec_Click", conReloj(frmZunoImpDeclarantes::Abrir));
-  principal.ordenarRecientes([] { return gListaDeclarantes().ObtDecl(); }, ListaDeclaraciones);
+QList<OrdenMenu> OrdenesDeclarantes() {
+  return {
+      {QStringLiteral("mnuNuedec"), "mnuNuedec_Click", conReloj(NuevoDeclarante)},
+      {QStringLiteral("mnuAbrDec"), "mnuAbrDec_Click", conReloj([] { ListaDeclarantes(0); })},
+      {QStringLiteral("mnuEliDec"), "mnuEliminarD_Click", conReloj([] { ListaDeclarantes(1); })},
+      {QStringLiteral("mnuExport"), "mnuExport_Click", frmZunoExpDeclarantes::Abrir},
+      {QStringLiteral("mnuImportDec"), "mnuImportDec_Click", conReloj(frmZunoImpDeclarantes::Abrir)},
+  };
 }
+
+Variant DeclarantesRecientes() { return gListaDeclarantes().ObtDecl(); }

@@ -7,7 +7,6 @@
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
 #include "servicios/Periodos.h"
-#include "shell/GeneralZuno.h"
 
 using plataforma::Variant;
 

@@ -17,7 +17,6 @@
 #include "servicios/Cadenas.h"
 #include "servicios/FicherosPrograma.h"
 #include "servicios/SinEnlace.h"
-#include "shell/GeneralZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Formulario.h"

@@ -7,7 +7,6 @@
 #include "declarants/FilaDeclaracion.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
-#include "shell/GeneralZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/frmZunoListaErrores.h"
 #include "ventanas/frmZunoMsgBox.h"

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QLineEdit>
 
 #include "binding/CamposEnlazados.h"
@@ -13,12 +14,12 @@
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
 #include "servicios/Filtros.h"
-#include "shell/MDIZuno.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Listas.h"
 #include "ventanas/Puntero.h"
 #include "ventanas/Selector.h"
+#include "ventanas/Ventanas.h"
 #include "ventanas/frmZunoMsgBox.h"
 
 namespace {
@@ -296,7 +297,7 @@ void frmZunoDeclarante::Aceptar() {
     if (!d.ValidarDatos()) return;
     d.escribir("CSDE", d.GuardarDeclarante());
   }
-  if (MDIZuno* principal = MDIZuno::principal()) principal->raise();
+  if (QMainWindow* principal = ventanaPrincipal()) principal->raise();
   QApplication::processEvents();
   Descargar();
 }

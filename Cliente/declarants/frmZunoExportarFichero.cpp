@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMainWindow>
 
 #include "declarants/Exportar.h"
 #include "declarants/FilaDeclaracion.h"
@@ -12,7 +13,6 @@
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
 #include "servicios/FicherosPrograma.h"
-#include "shell/MDIZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"
@@ -112,7 +112,7 @@ void frmZunoFicheroAExportar::Cancelar() {
   Reloj reloj;
   Descargar();
   QApplication::processEvents();
-  if (MDIZuno* principal = MDIZuno::principal()) {
+  if (QMainWindow* principal = ventanaPrincipal()) {
     principal->show();
     principal->raise();
   }

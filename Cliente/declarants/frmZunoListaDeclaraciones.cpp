@@ -16,7 +16,6 @@
 #include "servicios/Cadenas.h"
 #include "servicios/Conversiones.h"
 #include "servicios/Periodos.h"
-#include "shell/GeneralZuno.h"
 #include "variant/VariantArray.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
@@ -382,11 +381,17 @@ bool frmZunoListaDeclaraciones::AbrirDeclaracion(const CabeceraDeclaracion& c, L
   if (!ventana || (imprimir && !rutina)) return false;
   com::Objeto& registro = PrepararRegistro(*ventana, c);
   if (imprimir) {
+    cZunoDeclarante& declarante = gDeclarante();
+    // A declarant whose data cannot be read prints nothing until they are corrected.
+    if (const QStringList ilegibles = declarante.Ilegibles(); !ilegibles.isEmpty()) {
+      Mensaje(CadenaIdioma(532).arg(ilegibles.join(QStringLiteral(", "))), CadenaIdioma(140), true);
+      return true;
+    }
     gImprimir().ClaseModelo = ClaseImpresion(c.Modelo, diseno);
     gImprimir().ClaseModeloObjeto = &registro;
+    gImprimir().Declarante = &declarante;
     // A production return prints only when its check passes.
-    frmZunoImp::Imprimir(*rutina, gDeclarante().leer("NIF").toString(),
-                         diseno->familia == catalogo::Familia::Produccion);
+    frmZunoImp::Imprimir(*rutina, declarante.leer("NIF").toString(), diseno->familia == catalogo::Familia::Produccion);
   } else {
     ventana->mostrar(registro);
   }

@@ -21,8 +21,8 @@
 #include "servicios/CarpetaPropia.h"
 #include "servicios/Conversiones.h"
 #include "servicios/Periodos.h"
-#include "shell/GeneralZuno.h"
-#include "shell/cZunoGeneral.h"
+#include "servicios/Cadenas.h"
+#include "servicios/cZunoGeneral.h"
 #include "ventanas/frmZunoMsgBox.h"
 
 namespace {

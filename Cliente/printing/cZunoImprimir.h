@@ -10,6 +10,7 @@
 struct cZunoImprimir {
   QString Periodicidad;                       // the period's caption, as the list of returns shows it
   com::Objeto* ClaseModeloObjeto = nullptr;   // the model's record holding the return
+  com::Objeto* Declarante = nullptr;          // the record of the return's declarant
   QString ClaseModelo;                        // the print key: "cl" and the model number, "cl564Nuevo"
   QString FechaPresentacion;                  // as the dialog's date box holds it
   Integer Periodo = 0;

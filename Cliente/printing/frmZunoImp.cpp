@@ -16,7 +16,6 @@
 #include <optional>
 #include <utility>
 
-#include "declarants/cZunoDeclarante.h"
 #include "printing/NombreImpreso.h"
 #include "printing/TrabajoImpresion.h"
 #include "servicios/Cadenas.h"
@@ -107,11 +106,6 @@ frmZunoImp::frmZunoImp(QWidget* padre) : DialogoZuno(padre), f_(this, diseno) {
 }
 
 void frmZunoImp::Imprimir(const RutinaImpresion& rutina, const QString& nif, bool validar) {
-  // A declarant whose data cannot be read prints nothing until they are corrected.
-  if (const QStringList ilegibles = gDeclarante().Ilegibles(); !ilegibles.isEmpty()) {
-    Mensaje(CadenaIdioma(532).arg(ilegibles.join(QStringLiteral(", "))), CadenaIdioma(140), true);
-    return;
-  }
   frmZunoImp dialogo(QApplication::activeWindow());
   dialogo.rutina_ = rutina;
   dialogo.nif_ = nif;

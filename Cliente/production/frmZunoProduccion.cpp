@@ -10,7 +10,7 @@
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "production/ColumnasPagina.h"
 #include "servicios/Cadenas.h"
-#include "shell/cZunoGeneral.h"
+#include "servicios/cZunoGeneral.h"
 #include "ventanas/Dato.h"
 #include "ventanas/Ventanas.h"
 

@@ -57,3 +57,7 @@ QString Cadena(int id) {
 }
 
 QString CadenaIdioma(int id) { return Cadena(id + contexto().BaseIdioma); }
+
+QString IDI(const QString& castellano, const QString& euskera) {
+  return contexto().BaseIdioma == 0 ? castellano : euskera;
+}

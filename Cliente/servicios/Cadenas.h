@@ -9,3 +9,6 @@ QString Cadena(int id);
 
 // The text of id in the current language: Cadena(id + BaseIdioma).
 QString CadenaIdioma(int id);
+
+// The first text for Spanish, the second for Basque.
+QString IDI(const QString& castellano, const QString& euskera);

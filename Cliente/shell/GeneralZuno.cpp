@@ -18,7 +18,7 @@
 #include "servicios/SinEnlace.h"
 #include "shell/ActOnline.h"
 #include "shell/Candado.h"
-#include "shell/cZunoGeneral.h"
+#include "servicios/cZunoGeneral.h"
 #include "shell/frmZunoInicio.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"
@@ -165,10 +165,6 @@ void TraduccionesQt() {
       QCoreApplication::installTranslator(&t);
       return;
     }
-}
-
-QString IDI(const QString& castellano, const QString& euskera) {
-  return contexto().BaseIdioma == 0 ? castellano : euskera;
 }
 
 void EjecutarAyuda(const QString& tema, QWidget*) {

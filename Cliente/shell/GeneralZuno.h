@@ -35,9 +35,6 @@ void LeerPreferencias();
 // Without Qt's translations installed they stay in English.
 void TraduccionesQt();
 
-// The first text for Spanish, the second for Basque.
-QString IDI(const QString& castellano, const QString& euskera);
-
 // Opens the help page `tema` ("cap.htm", "kap.htm") of the current language
 // in the desktop's browser; a missing page, or no browser to show it, is
 // said naming the file.

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "com/Biblioteca.h"
+#include "declarants/Comandos.h"
 #include "ortulib/Ortulib.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Periodos.h"
@@ -410,4 +411,9 @@ void MDIZuno::Miscelaneos(const QString& metodo, bool conParent) {
     if (e.source() != ortulib::Fuente) throw;
     Mensaje(e.description(), CadenaIdioma(348), true);
   }
+}
+
+void ConectarDeclarantes(MDIZuno& principal) {
+  for (const OrdenMenu& o : OrdenesDeclarantes()) principal.ordenar(o.nombre, o.procedimiento, o.orden);
+  principal.ordenarRecientes(DeclarantesRecientes, AbrirReciente);
 }

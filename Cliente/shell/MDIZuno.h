@@ -75,3 +75,6 @@ class MDIZuno : public QMainWindow {
   QList<const QAction*> ordenadas_;  // the menu items given a command
   std::function<Variant()> declarantes_;
 };
+
+// Gives the main window's declarant commands and recent entries the windows they open.
+void ConectarDeclarantes(MDIZuno& principal);

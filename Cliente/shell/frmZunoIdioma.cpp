@@ -8,7 +8,7 @@
 
 #include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
-#include "shell/cZunoGeneral.h"
+#include "servicios/cZunoGeneral.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"

@@ -54,14 +54,11 @@ void EstadoCaja(QWidget* caja, bool habilitada, bool blanca) {
   caja->setPalette(colores);
 }
 
-namespace {
-// The window of the program that holds the child windows.
 QMainWindow* ventanaPrincipal() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* principal = qobject_cast<QMainWindow*>(w)) return principal;
   return nullptr;
 }
-}  // namespace
 
 namespace {
 // The scrolling frame a window shows in, or nullptr.

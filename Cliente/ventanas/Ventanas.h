@@ -3,6 +3,7 @@
 #include "variant/Variant.h"
 
 class QLabel;
+class QMainWindow;
 class QMdiSubWindow;
 class QPixmap;
 class QSize;
@@ -35,6 +36,9 @@ bool ValidarDigitosCuota(QWidget* control, QWidget* foco);
 // in the main window's area for child windows, below the toolbar. A child
 // window is never larger than the area: a larger window scrolls in its frame.
 void PosicionaFormulario(QWidget* formulario, plataforma::Long ancho, plataforma::Long alto);
+
+// The main window, which holds the child windows; nullptr before it exists.
+QMainWindow* ventanaPrincipal();
 
 // The child window of the main window's area that shows `ventana`, directly
 // or in its scrolling frame; nullptr for a window that is not in the area.

@@ -37,7 +37,7 @@
 #include "shell/ActOnline.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
-#include "shell/cZunoGeneral.h"
+#include "servicios/cZunoGeneral.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Formulario.h"
 

@@ -2,7 +2,6 @@
 // the header, the identification, the bottom block and the payment letter.
 #include <QApplication>
 
-#include "declarants/cZunoDeclarante.h"
 #include "printing/Rotulos.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
 #include "variant/Variant.h"

@@ -1,7 +1,6 @@
 // The identification blocks of the portrait pages: the declarant, the
 // return's excise code and the accrual boxes (fiscal year and period), in
 // the common layout and in that of model 581.
-#include "declarants/cZunoDeclarante.h"
 #include "printing/Rotulos.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
 #include "servicios/Conversiones.h"
@@ -53,8 +52,9 @@ QString enBlanco(const Variant& v) { return CB(v).toString(); }
 constexpr SitiosIdentificacion sitios = {41, 52, 59, 52, 85, 52, 184, 58, 4, 2, 184, 66, 4};
 
 // The declarant's address and telephone.
-void domicilio(Impresora& p, double d) {
-  cZunoDeclarante& dec = gDeclarante();
+void domicilio(const Hoja& h, double d) {
+  Impresora& p = h.p;
+  const DeclaranteImpreso dec(h.o);
   p.ImprimirIzquierda(41, d + 62, dec.leer("Siglas").toString() + QStringLiteral("/ ") + dec.leer("Domicilio").toString());
   p.ImprimirIzquierda(109, d + 62, enBlanco(dec.leer("Numero")));
   p.ImprimirIzquierda(135, d + 62, dec.leer("Piso").toString());
@@ -96,7 +96,7 @@ constexpr SitiosIdentificacion sitios581 = {23, 49, 87, 49, 23, 59, 176, 49, 4, 
 }  // namespace
 
 void ImprimirDatosIdentificacion(const Hoja& h, const SitiosIdentificacion& s, double d) {
-  cZunoDeclarante& dec = gDeclarante();
+  const DeclaranteImpreso dec(h.o);
   Impresora& p = h.p;
   p.ImprimirIzquierda(s.xNif, d + s.yNif, dec.leer("NIF").toString());
   p.ImprimirIzquierda(s.xCae, d + s.yCae, LeerPropiedad(h.registro(), QStringLiteral("CAE")).toString());
@@ -132,7 +132,7 @@ void ImprimirIdentificacion(const Hoja& h) {
   h.p.FontName(QStringLiteral("Arial"));
   h.p.FontBold(true);
   ImprimirDatosIdentificacion(h, sitios, d);
-  domicilio(h.p, d);
+  domicilio(h, d);
   h.p.FontBold(false);
 }
 

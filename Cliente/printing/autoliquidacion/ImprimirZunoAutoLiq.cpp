@@ -6,8 +6,8 @@
 #include <limits>
 #include <utility>
 
-#include "declarants/cZunoDeclarante.h"
 #include "printing/FormularioPdf560.h"
+#include "printing/Rotulos.h"
 #include "printing/TrabajoImpresion.h"
 #include "variant/Error.h"
 
@@ -73,6 +73,21 @@ com::Objeto& RegistroImpreso(const cZunoImprimir& o) {
   return *o.ClaseModeloObjeto;
 }
 
+namespace {
+com::Objeto& declaranteDe(const cZunoImprimir& o) {
+  if (!o.Declarante)
+    throw plataforma::Error(plataforma::errores::UsoNoValidoDeNull, QStringLiteral("ImprimirZunoAutoLiq"),
+                            QStringLiteral("No hay ningún declarante que imprimir / Ez dago aitortzailerik inprimatzeko"));
+  return *o.Declarante;
+}
+}  // namespace
+
+DeclaranteImpreso::DeclaranteImpreso(const cZunoImprimir& opciones) : declarante_(declaranteDe(opciones)) {}
+
+plataforma::Variant DeclaranteImpreso::leer(const char* campo) const {
+  return LeerPropiedad(declarante_, QString::fromLatin1(campo));
+}
+
 void CalcularDesplazamientos(const QString& claseModelo, EstadoAutoLiq& e) {
   for (const Desplazamientos& d : desplazamientos) {
     if (claseModelo != QLatin1StringView(d.clase)) continue;
@@ -132,7 +147,7 @@ void ImprimirEjemplarPdf560(const cZunoImprimir& opciones, Ejemplar tipo, Impres
   const QList<Ejemplar> elegidos = EjemplaresElegidos(opciones);
   QStringList& sinVisor = contexto().global<SinVisor560>().ficheros;
   if (tipo == elegidos.first()) sinVisor.clear();
-  const CopiaPdf560 copia = ImprimirPDF560(gDeclarante(), h.registro(),
+  const CopiaPdf560 copia = ImprimirPDF560(DeclaranteImpreso(opciones).registro(), h.registro(),
                                            {CodigoEjemplar(tipo), opciones.FechaPresentacion, opciones.Periodicidad},
                                            carpetaPdf560());
   if (copia.estado == CopiaPdf560::SinVisor) sinVisor << copia.fichero;

@@ -66,6 +66,18 @@ QString FechaBilingue(const QString& fechaPresentacion);
 // The record of the return the options hold; an error when they hold none.
 com::Objeto& RegistroImpreso(const cZunoImprimir& opciones);
 
+// The declarant of the return the options hold, its fields read by name; an
+// error when they hold none.
+class DeclaranteImpreso {
+ public:
+  explicit DeclaranteImpreso(const cZunoImprimir& opciones);
+  plataforma::Variant leer(const char* campo) const;
+  com::Objeto& registro() const { return declarante_; }
+
+ private:
+  com::Objeto& declarante_;
+};
+
 // Where an identification block prints, left-aligned, the declarant's NIF
 // and name, the return's excise code, the last `cifras` digits of the fiscal
 // year and the two characters of the period, each digit `paso` mm after the

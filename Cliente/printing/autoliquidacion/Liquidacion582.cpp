@@ -3,7 +3,7 @@
 // to, read from the return's row as stored, and the three totals.
 #include "printing/autoliquidacion/BloqueLiquidacion.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
-#include "shell/GeneralZuno.h"
+#include "servicios/Cadenas.h"
 #include "variant/VariantArray.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "printing/Rotulos.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
 #include "printing/frmZunoImp.h"
-#include "shell/cZunoGeneral.h"
+#include "servicios/cZunoGeneral.h"
 
 namespace {
 

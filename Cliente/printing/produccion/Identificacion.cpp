@@ -2,7 +2,6 @@
 // declarant and the accrual boxes, on the portrait page in a grid of cells
 // followed by the establishment block, on the landscape page in two rows with
 // a third for the establishment.
-#include "declarants/cZunoDeclarante.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
 #include "printing/produccion/ImprimirZunoProd.h"
 #include "servicios/Conversiones.h"
@@ -68,8 +67,8 @@ void rotular(const HojaProduccion& h, std::span<const Rotulo> comunes, double d)
 }
 
 QString enBlanco(const Variant& v) { return CB(v).toString(); }
-QString provincia() { return ObtenerNombreProvincia(gDeclarante().leer("Provin").toInteger()); }
-QString codigoPostal() { return CodigoPostal(gDeclarante().leer("CPost")); }
+QString provincia(const DeclaranteImpreso& dec) { return ObtenerNombreProvincia(dec.leer("Provin").toInteger()); }
+QString codigoPostal(const DeclaranteImpreso& dec) { return CodigoPostal(dec.leer("CPost")); }
 
 // The year's last two digits and the period's two characters in their boxes.
 void devengo(const HojaProduccion& h, double d) {
@@ -84,7 +83,7 @@ void devengo(const HojaProduccion& h, double d) {
 
 void datos(const HojaProduccion& h, double d) {
   Impresora& p = h.p;
-  const cZunoDeclarante& dec = gDeclarante();
+  const DeclaranteImpreso dec(h.o);
   p.ImprimirIzquierda(22, d + 51, dec.leer("NIF").toString());
   p.ImprimirIzquierda(41, d + 51, dec.leer("Nombre").toString());
   p.ImprimirIzquierda(118, d + 51, enBlanco(dec.leer("Telepre")) + u' ' + enBlanco(dec.leer("TelNum")));
@@ -93,21 +92,21 @@ void datos(const HojaProduccion& h, double d) {
   p.ImprimirIzquierda(112, d + 61, enBlanco(dec.leer("Numero")));
   p.ImprimirIzquierda(126, d + 61, dec.leer("Piso").toString());
   p.ImprimirIzquierda(22, d + 71, dec.leer("Munici").toString());
-  p.ImprimirIzquierda(82, d + 71, codigoPostal());
-  p.ImprimirIzquierda(106, d + 71, provincia());
+  p.ImprimirIzquierda(82, d + 71, codigoPostal(dec));
+  p.ImprimirIzquierda(106, d + 71, provincia(dec));
   devengo(h, d);
 }
 
 void datosApaisada(const HojaProduccion& h, double d) {
   Impresora& p = h.p;
-  const cZunoDeclarante& dec = gDeclarante();
+  const DeclaranteImpreso dec(h.o);
   p.ImprimirIzquierda(51, d + 5, dec.leer("NIF").toString());
   p.ImprimirIzquierda(76, d + 5, dec.leer("Nombre").toString());
   QStringList domicilio = {dec.leer("Siglas").toString() + QStringLiteral("/ ") + dec.leer("Domicilio").toString(),
                            enBlanco(dec.leer("Numero")), dec.leer("Piso").toString()};
   domicilio.removeAll(QString());
   p.ImprimirIzquierda(51, d + 13, domicilio.join(u' '));
-  p.ImprimirIzquierda(131, d + 13, dec.leer("Munici").toString() + u' ' + provincia() + u' ' + codigoPostal());
+  p.ImprimirIzquierda(131, d + 13, dec.leer("Munici").toString() + u' ' + provincia(dec) + u' ' + codigoPostal(dec));
   for (const TextoRegistro& t : h.diseno.establecimientoApaisado) {
     QString valor = LeerPropiedad(h.registro(), QString::fromLatin1(t.propiedad)).toString();
     if (t.siguiente) valor += u' ' + LeerPropiedad(h.registro(), QString::fromLatin1(t.siguiente)).toString();

@@ -1,6 +1,6 @@
 #include "production/580/cZuno580.h"
 
-#include "shell/cZunoGeneral.h"
+#include "servicios/cZunoGeneral.h"
 #include "variant/VariantArray.h"
 #include "ventanas/frmZunoListaErrores.h"
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "servicios/Cadenas.h"
-#include "shell/cZunoGeneral.h"
+#include "servicios/cZunoGeneral.h"
 #include "variant/VariantArray.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"

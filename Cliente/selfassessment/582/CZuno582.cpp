@@ -2,7 +2,7 @@
 
 #include "com/Biblioteca.h"
 #include "servicios/Periodos.h"
-#include "shell/cZunoGeneral.h"
+#include "servicios/cZunoGeneral.h"
 
 namespace {
 

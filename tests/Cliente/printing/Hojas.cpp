@@ -43,6 +43,7 @@ cZunoImprimir& BasesImpresion::opciones(const char* clase, com::Objeto& registro
   o = cZunoImprimir{};
   o.ClaseModelo = QString::fromLatin1(clase);
   o.ClaseModeloObjeto = &registro;
+  o.Declarante = &gDeclarante();
   o.Ejercicio = 2010;
   o.Periodo = 3;
   o.Periodicidad = DameStringPeriodo(3, 2);

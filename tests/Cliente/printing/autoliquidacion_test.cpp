@@ -26,7 +26,7 @@
 #include "selfassessment/563/cZuno563.h"
 #include "servicios/Conversiones.h"
 #include "servicios/Periodos.h"
-#include "shell/cZunoGeneral.h"
+#include "servicios/cZunoGeneral.h"
 #include "ventanas/Listas.h"
 
 using plataforma::Variant;

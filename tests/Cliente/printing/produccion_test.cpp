@@ -16,7 +16,7 @@
 #include "printing/TrabajoImpresion.h"
 #include "printing/produccion/ImprimirZunoProd.h"
 #include "servicios/Periodos.h"
-#include "shell/cZunoGeneral.h"
+#include "servicios/cZunoGeneral.h"
 #include "ventanas/Listas.h"
 
 using plataforma::Integer;

@@ -15,7 +15,7 @@
 #include "Modales.h"
 #include "Pdf560Prueba.h"
 #include "printing/TextoPdf.h"
-#include "shell/cZunoGeneral.h"
+#include "servicios/cZunoGeneral.h"
 #include "ventanas/frmZunoMsgBox.h"
 
 namespace {

@@ -41,7 +41,7 @@
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
 #include "ventanas/VentanaZuno.h"
-#include "shell/cZunoGeneral.h"
+#include "servicios/cZunoGeneral.h"
 #include "shell/frmZunoAbout.h"
 #include "shell/frmZunoIdioma.h"
 #include "shell/frmZunoInicio.h"

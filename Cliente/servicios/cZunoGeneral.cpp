@@ -1,4 +1,4 @@
-#include "shell/cZunoGeneral.h"
+#include "servicios/cZunoGeneral.h"
 
 #include <QDate>
 #include <QRegularExpression>
