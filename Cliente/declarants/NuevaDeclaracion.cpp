@@ -194,7 +194,8 @@ void cZunoNuevaDec::Sugerencia() {
   } else {
     siguienteEjercicio(3);
   }
-  if (y > Limites().EjercicioMaximo) {
+  // A period the panel would refuse is not proposed.
+  if (!catalogo::EsPeriodoNuevo(y, d, p, Limites())) {
     m.clear();
     p = 0;
     d = 0;

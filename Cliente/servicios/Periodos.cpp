@@ -63,7 +63,7 @@ bool mismaCaption(const QString& normalizada, int cadena) {
 
 }  // namespace
 
-LimitesEjercicio& Limites() { return contexto().global<LimitesEjercicio>(); }
+catalogo::Limites& Limites() { return contexto().global<catalogo::Limites>(); }
 
 void InicializarDatosGenerales() {
   plataforma::conRutina("General", "InicializarDatosGenerales", [] {
@@ -71,8 +71,7 @@ void InicializarDatosGenerales() {
     ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"))
         .llamarRef(QStringLiteral("CargarDatosGenerales"), argumentos);
     const plataforma::VariantArray& limites = argumentos[0].array();
-    const catalogo::Limites l = catalogo::LeerLimites(limites(0).toString(), limites(1).toString());
-    Limites() = {Integer(l.ejercicios.primero), Integer(l.ejercicios.ultimo), l.ultimoPeriodo};
+    Limites() = catalogo::LeerLimites(limites(0).toString(), limites(1).toString());
   });
 }
 

@@ -9,17 +9,9 @@
 // string-table texts of the current language, so a caption and its reverse
 // translation use the same language.
 
-// The fiscal-year bounds of new returns, read from the read database.
-struct LimitesEjercicio {
-  plataforma::Integer EjercicioMinimo = 0;
-  plataforma::Integer EjercicioMaximo = 0;
-  plataforma::Integer PeriodoMaximo = 0;  // last period of EjercicioMaximo
-
-  // The same bounds, as the catalogue checks a year and period.
-  catalogo::Limites limites() const { return {{EjercicioMinimo, EjercicioMaximo}, PeriodoMaximo}; }
-};
-// The run's bounds: 0 until InicializarDatosGenerales has run.
-LimitesEjercicio& Limites();
+// The run's fiscal-year bounds of new returns, read from the read database:
+// 0 until InicializarDatosGenerales has run.
+catalogo::Limites& Limites();
 // Reads the bounds through the library ("yyyypp" texts).
 void InicializarDatosGenerales();
 

@@ -303,19 +303,24 @@ TEST(Panel, TheExerciseBoxRefusesYearsOutsideTheBounds) {
 
 // The list's last return gives the proposal: its model, the quarter or
 // month after its own, the fourth quarter and December going on to the next
-// fiscal year; a proposal after the program's last year proposes nothing.
+// fiscal year; a proposal after the program's last year, or after the last
+// period of that year, proposes nothing.
 TEST(Panel, ProposesThePeriodAfterTheLastReturn) {
   Panel p;
   struct Caso {
+    Integer ultimoPeriodo;
     const char *ejercicio, *periodicidad, *periodo, *modelo;
     Long ejercicioPropuesto;
     Integer periodoPropuesto;
     const char* modeloPropuesto;
   } casos[] = {
-      {"2015", "2", "12", "561", 2016, 3, "561"}, {"2012", "1", "12", "561", 2013, 1, "561"},
-      {"2012", "2", "06", "553", 2012, 9, "553"}, {"2016", "2", "12", "561", 0, 0, ""},
+      {12, "2015", "2", "12", "561", 2016, 3, "561"}, {12, "2012", "1", "12", "561", 2013, 1, "561"},
+      {12, "2012", "2", "06", "553", 2012, 9, "553"}, {12, "2016", "2", "12", "561", 0, 0, ""},
+      {6, "2016", "2", "03", "561", 2016, 6, "561"},  {6, "2016", "2", "06", "561", 0, 0, ""},
+      {6, "2016", "1", "06", "553", 0, 0, ""},        {6, "2015", "2", "12", "561", 2016, 3, "561"},
   };
   for (const Caso& c : casos) {
+    Limites().ultimoPeriodo = c.ultimoPeriodo;
     plataforma::VariantArray lista(0, 12, 0, 1);
     lista(2, 1) = c.ejercicio;
     lista(3, 1) = c.periodicidad;
