@@ -10,9 +10,12 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -85,6 +88,19 @@ void carpetaEnlazada(const QDir& carpeta) {
   ASSERT_TRUE(carpeta.mkpath("x/y"));
   escribir(carpeta.filePath("x/dest.txt"), "antes");
   enlazar(carpeta.filePath("yy"), "x/y");
+}
+
+// A unix socket named `nombre`, left in its folder when the socket is closed.
+void zocalo(const QString& nombre) {
+  sockaddr_un direccion{};
+  direccion.sun_family = AF_UNIX;
+  const QByteArray ruta = QFile::encodeName(nombre);
+  ASSERT_LT(ruta.size(), qsizetype(sizeof direccion.sun_path)) << nombre.toStdString();
+  std::memcpy(direccion.sun_path, ruta.constData(), ruta.size());
+  const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(descriptor, 0);
+  EXPECT_EQ(::bind(descriptor, reinterpret_cast<const sockaddr*>(&direccion), sizeof direccion), 0) << std::strerror(errno);
+  ::close(descriptor);
 }
 
 // A part file beside "datos.txt" as the process `proceso` leaves it.
@@ -191,7 +207,19 @@ TEST(FicheroEntero, TheWriterRefusesWhatIsNoFileFollowsRelativeLinksAndLeavesNoP
          return d.filePath("tubo");
        },
        .motivo = NoNormal},
-      {.caso = "a device", .preparar = [](const QDir&) { return QStringLiteral("/dev/null"); }, .motivo = NoNormal},
+      {.caso = "a socket",
+       .preparar = [](const QDir& d) {
+         zocalo(d.filePath("zocalo"));
+         return d.filePath("zocalo");
+       },
+       .motivo = NoNormal},
+      {.caso = "a link to a socket",
+       .preparar = [](const QDir& d) {
+         zocalo(d.filePath("zocalo"));
+         enlazar(d.filePath("enlace"), "zocalo");
+         return d.filePath("enlace");
+       },
+       .motivo = NoNormal},
       {.caso = "a loop of links",
        .preparar = [](const QDir& d) {
          enlazar(d.filePath("a"), "b");
