@@ -343,7 +343,8 @@ TEST(FicheroEntero, AnErrorLogOnAFullDiskIsNotWrittenAndNamesNoFile) {
 }
 
 // The common causes are told from the string table in the user's language;
-// a file too large is not a full disk; the system's text only for the rest.
+// a file too large is not a full disk, too many links are no loop; the
+// system's text only for the rest.
 TEST(FicheroEntero, TheSystemsCommonErrorsAreToldInTheUsersLanguage) {
   struct Caso {
     int error;
