@@ -19,6 +19,7 @@ QString MotivoSistema(int error) {
     case EFBIG: return CadenaIdioma(614);
     case ENXIO: return CadenaIdioma(615);
     case ELOOP: return CadenaIdioma(650);
+    case plataforma::DemasiadosEnlaces: return CadenaIdioma(660);
     default: return CadenaIdioma(574).arg(QString::fromLocal8Bit(std::strerror(error)));
   }
 }

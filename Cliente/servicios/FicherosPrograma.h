@@ -13,7 +13,7 @@ using plataforma::LeerEntero;
 // Why a file could not be written or read, in the user's words, from the
 // system's error: no room, a quota, no permission, a read-only disk, no such
 // file, a folder, a file larger than the system allows, no regular file, links
-// that lead to no file; the system's own text for the rest.
+// in a loop, too many links; the system's own text for the rest.
 QString MotivoSistema(int error);
 // The message that names the file not written and why.
 QString NoEscrito(const QString& ruta, const QString& motivo);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUuid>
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,7 +40,8 @@ void asentarCarpeta(const QString& ruta) {
   ::close(carpeta);
 }
 
-// Links followed in a row before the system says ELOOP (Linux's limit).
+// Links the system follows in one name, folders' and the file's together,
+// before it says ELOOP (Linux's limit).
 constexpr int SaltosMaximos = 40;
 
 // `nombre` in `carpeta`, a real folder.
@@ -46,30 +49,101 @@ QByteArray enCarpeta(const QByteArray& carpeta, const QByteArray& nombre) {
   return carpeta.endsWith('/') ? carpeta + nombre : carpeta + '/' + nombre;
 }
 
-// Follows the links from `ruta` as the system does, each one from the folder
-// it really stands in, to the path they lead to, which may not exist: there
-// `ruta` ends as that path's real folder and its name.
-bool seguirEnlaces(QString& ruta) {
-  QByteArray paso = nombreSistema(ruta);
-  for (int saltos = 0;; ++saltos) {
-    const qsizetype barra = paso.lastIndexOf('/');
-    const QByteArray carpeta = barra < 0 ? QByteArray(".") : barra == 0 ? QByteArray("/") : paso.left(barra);
-    char real[PATH_MAX];
-    if (!::realpath(carpeta.constData(), real)) return false;
-    const QByteArray sitio = enCarpeta(real, paso.mid(barra + 1));
-    char destino[PATH_MAX];
-    const ssize_t largo = ::readlink(sitio.constData(), destino, sizeof destino);
-    if (largo < 0) {
-      ruta = QFile::decodeName(sitio);
-      return true;
+QByteArray carpetaDe(const QByteArray& real) {
+  const qsizetype barra = real.lastIndexOf('/');
+  return barra <= 0 ? QByteArray("/") : real.left(barra);
+}
+
+// The parts of a name still to follow, as the system follows them: "/" for
+// the root, then folders and the file. A link's text takes the link's place,
+// every link counted, a folder's as the file's; a link met again before its
+// own text is followed through would go round for ever.
+class Partes {
+ public:
+  explicit Partes(const QByteArray& nombre) { apilar(nombre); }
+
+  // The next part; none at the end.
+  std::optional<QByteArray> siguiente() {
+    while (!partes_.empty() && !partes_.back().finDe.isEmpty()) {
+      siguiendo_.remove(partes_.back().finDe);
+      partes_.pop_back();
     }
-    if (saltos == SaltosMaximos) {
-      errno = ELOOP;
-      return false;
-    }
-    paso = QByteArray(destino, largo);
-    if (!paso.startsWith('/')) paso = enCarpeta(real, paso);
+    if (partes_.empty()) return std::nullopt;
+    QByteArray parte = std::move(partes_.back().nombre);
+    partes_.pop_back();
+    --nombres_;
+    return parte;
   }
+  // No folder or file follows the part given last.
+  bool ultima() const { return nombres_ == 0; }
+  // The text of the link `sitio` is followed next. Answers 0, else why not:
+  // ELOOP for a loop, DemasiadosEnlaces past the system's limit, or the
+  // system's error.
+  int enlace(const QByteArray& sitio) {
+    if (siguiendo_.contains(sitio)) return ELOOP;
+    if (++saltos_ > SaltosMaximos) return DemasiadosEnlaces;
+    char texto[PATH_MAX];
+    const ssize_t largo = ::readlink(sitio.constData(), texto, sizeof texto);
+    if (largo < 0) return errno;
+    if (largo == sizeof texto) return ENAMETOOLONG;
+    siguiendo_.insert(sitio);
+    partes_.push_back({{}, sitio});
+    apilar(QByteArray(texto, largo));
+    return 0;
+  }
+
+ private:
+  void apilar(const QByteArray& camino) {
+    QByteArrayList trozos = camino.split('/');
+    if (trozos.size() > 1 && trozos.back().isEmpty()) trozos.back() = ".";  // a folder
+    if (camino.startsWith('/')) trozos.front() = "/";
+    for (auto t = trozos.crbegin(); t != trozos.crend(); ++t) {
+      if (t->isEmpty()) continue;
+      partes_.push_back({*t, {}});
+      ++nombres_;
+    }
+  }
+
+  // The next part last; one with `finDe` ends that link's text.
+  struct Parte {
+    QByteArray nombre, finDe;
+  };
+  std::vector<Parte> partes_;
+  qsizetype nombres_ = 0;
+  QSet<QByteArray> siguiendo_;
+  int saltos_ = 0;
+};
+
+// Follows `ruta` as the system opens it to write, a part at a time from the
+// real folder reached. Answers 0 with `ruta` as the real path of the file it
+// leads to, which may not exist, else why not (Partes::enlace).
+int seguirEnlaces(QString& ruta) {
+  const QByteArray nombre = nombreSistema(ruta);
+  if (nombre.isEmpty()) return ENOENT;
+  char actual[PATH_MAX];
+  if (!nombre.startsWith('/') && !::getcwd(actual, sizeof actual)) return errno;
+  QByteArray real = nombre.startsWith('/') ? QByteArray("/") : QByteArray(actual);
+  Partes partes(nombre);
+  while (const std::optional<QByteArray> parte = partes.siguiente()) {
+    if (*parte == "/" || *parte == "..") {
+      real = *parte == "/" ? *parte : carpetaDe(real);
+      continue;
+    }
+    if (*parte == ".") continue;
+    const QByteArray sitio = enCarpeta(real, *parte);
+    struct stat estado {};
+    if (::lstat(sitio.constData(), &estado) != 0) {
+      if (errno != ENOENT || !partes.ultima()) return errno;
+    } else if (S_ISLNK(estado.st_mode)) {
+      if (const int error = partes.enlace(sitio)) return error;
+      continue;
+    } else if (!partes.ultima() && !S_ISDIR(estado.st_mode)) {
+      return ENOTDIR;
+    }
+    real = sitio;
+  }
+  ruta = QFile::decodeName(real);
+  return 0;
 }
 
 }  // namespace
@@ -100,7 +174,8 @@ FicheroEntero::~FicheroEntero() { descartar(); }
 // The file to be replaced; a regular file there gives the new one its mode.
 bool FicheroEntero::buscarSitio(std::optional<mode_t>& heredado) {
   sitio_ = destino_;
-  if (colocacion_ == ElegidoPorUsuario && !seguirEnlaces(sitio_)) return fallar(errno);
+  if (colocacion_ == ElegidoPorUsuario)
+    if (const int error = seguirEnlaces(sitio_)) return fallar(error);
   struct stat estado {};
   if (colocacion_ == SinReemplazar || ::lstat(nombreSistema(sitio_).constData(), &estado) != 0) return true;
   if (S_ISREG(estado.st_mode)) heredado = estado.st_mode & 0777;
@@ -154,7 +229,7 @@ bool FicheroEntero::volcar() {
 bool FicheroEntero::fallar(int error) {
   error_ = error;
   pendiente_.clear();
-  setErrorString(QString::fromLocal8Bit(std::strerror(error)));
+  setErrorString(QString::fromLocal8Bit(std::strerror(error == DemasiadosEnlaces ? ELOOP : error)));
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <cerrno>
 #include <optional>
 #include <sys/types.h>
 
@@ -14,6 +15,10 @@
 // errors (errno), for the program to tell in its user's words.
 
 namespace plataforma {
+
+// Why a name is refused whose links lead on past the 40 the system follows,
+// though not round in a loop; the system says ELOOP for both. No errno value.
+inline constexpr int DemasiadosEnlaces = 0x10000 | ELOOP;
 
 // A new passing name beside `destino`, hidden: ".<name>.<process>-<unique>.part".
 QString NombrePasajero(const QString& destino);
@@ -31,9 +36,10 @@ class FicheroEntero : public QIODevice {
   // there, and a link found there is replaced, never followed. A name the
   // user chose that is a link has the file it leads to replaced, and the
   // link stays, as a desktop editor saves; the links are followed as the
-  // system follows them (more than it does: ELOOP), and that file must be a
-  // regular file or none (a folder: EISDIR, anything else: ENXIO). A file
-  // that is never put over another one takes only a free name (EEXIST).
+  // system follows them (a loop: ELOOP; more than it follows, no loop:
+  // DemasiadosEnlaces), and that file must be a regular file or none (a
+  // folder: EISDIR, anything else: ENXIO). A file that is never put over
+  // another one takes only a free name (EEXIST).
   enum Colocacion { Reemplazando, ElegidoPorUsuario, SinReemplazar };
   explicit FicheroEntero(QString destino, Colocacion colocacion = Reemplazando, mode_t modo = 0666);
   ~FicheroEntero() override;

@@ -10,9 +10,13 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -72,11 +76,13 @@ void enlazar(const QString& nombre, const char* destino) {
 }
 
 // `largo` links in a row, "l1" to "l2" and so on, the last one to "dest.txt".
-QString cadena(const QDir& carpeta, int largo) {
+// Through "d/", each leads by "d", a link to its own folder: two links a step.
+QString cadena(const QDir& carpeta, int largo, const QString& paso = {}) {
   escribir(carpeta.filePath("dest.txt"), "antes");
+  if (!paso.isEmpty()) enlazar(carpeta.filePath("d"), ".");
   for (int i = 1; i <= largo; ++i)
     enlazar(carpeta.filePath(QStringLiteral("l%1").arg(i)),
-            i == largo ? "dest.txt" : QStringLiteral("l%1").arg(i + 1).toUtf8().constData());
+            QFile::encodeName(paso + (i == largo ? QStringLiteral("dest.txt") : QStringLiteral("l%1").arg(i + 1))));
   return carpeta.filePath("l1");
 }
 
@@ -87,6 +93,19 @@ void carpetaEnlazada(const QDir& carpeta) {
   enlazar(carpeta.filePath("yy"), "x/y");
 }
 
+// A unix socket named `nombre`, left in its folder when the socket is closed.
+void zocalo(const QString& nombre) {
+  sockaddr_un direccion{};
+  direccion.sun_family = AF_UNIX;
+  const QByteArray ruta = QFile::encodeName(nombre);
+  ASSERT_LT(ruta.size(), qsizetype(sizeof direccion.sun_path)) << nombre.toStdString();
+  std::memcpy(direccion.sun_path, ruta.constData(), ruta.size());
+  const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(descriptor, 0);
+  EXPECT_EQ(::bind(descriptor, reinterpret_cast<const sockaddr*>(&direccion), sizeof direccion), 0) << std::strerror(errno);
+  ::close(descriptor);
+}
+
 // A part file beside "datos.txt" as the process `proceso` leaves it.
 QString pasajeroDe(qint64 proceso) {
   return QStringLiteral(".datos.txt.%1-0123456789abcdef0123456789abcdef.part").arg(proceso);
@@ -94,6 +113,7 @@ QString pasajeroDe(qint64 proceso) {
 
 constexpr const char* NoNormal = "no es un fichero normal";
 constexpr const char* SinFichero = "ese nombre lleva de un enlace a otro sin llegar a ningún fichero";
+constexpr const char* DemasiadosEnlaces = "ese nombre pasa por demasiados enlaces (más de 40) antes de llegar al fichero";
 
 // A destination, made in a folder of its own, and what a whole file written
 // there does: the reason told when it fails, the file (in the folder) that
@@ -136,8 +156,9 @@ void escribirEn(const std::vector<Destino>& destinos) {
     if (error == 0) {
       EXPECT_EQ(leer(destino), "nuevo");
     }
-    if (error == ELOOP) {
-      EXPECT_FALSE(QFile(destino).open(QIODevice::ReadOnly));
+    if (error == ELOOP || error == plataforma::DemasiadosEnlaces) {
+      EXPECT_EQ(::open(QFile::encodeName(destino).constData(), O_RDONLY | O_CLOEXEC), -1);
+      EXPECT_EQ(errno, ELOOP);
     }
     EXPECT_EQ(contenidos(carpeta.path()), esperados);
     EXPECT_EQ(entradas(carpeta.path()), esperadas);
@@ -148,8 +169,9 @@ void escribirEn(const std::vector<Destino>& destinos) {
 
 // A name the user chose is followed as the system opens it: each link from
 // the folder it really stands in (through a link to its folder too), to a
-// file there or to a new one, up to the system's 40 links; more are refused
-// in the user's words and nothing is written.
+// file there or to a new one, up to the system's 40 links in all, a folder's
+// counted as the file's; more are refused in the user's words, a link that
+// leads through itself as a loop, and nothing is written.
 TEST(FicheroEntero, AChosenLinkLeadsWhereTheSystemOpensItUpTo40Links) {
   escribirEn({
       {.caso = "a link in a linked folder",
@@ -168,7 +190,34 @@ TEST(FicheroEntero, AChosenLinkLeadsWhereTheSystemOpensItUpTo40Links) {
        .recibe = "x/falta.txt",
        .nuevas = {"x/falta.txt"}},
       {.caso = "40 links", .preparar = [](const QDir& d) { return cadena(d, 40); }, .recibe = "dest.txt"},
-      {.caso = "41 links", .preparar = [](const QDir& d) { return cadena(d, 41); }, .motivo = SinFichero},
+      {.caso = "41 links", .preparar = [](const QDir& d) { return cadena(d, 41); }, .motivo = DemasiadosEnlaces},
+      {.caso = "40 links, 20 of them a folder's",
+       .preparar = [](const QDir& d) { return cadena(d, 20, "d/"); },
+       .recibe = "dest.txt"},
+      {.caso = "50 links, 25 of them a folder's",
+       .preparar = [](const QDir& d) { return cadena(d, 25, "d/"); },
+       .motivo = DemasiadosEnlaces},
+      {.caso = "40 links, 20 of them a folder's, to no file",
+       .preparar = [](const QDir& d) {
+         const QString l1 = cadena(d, 20, "d/");
+         EXPECT_TRUE(QFile::remove(d.filePath("dest.txt")));
+         return l1;
+       },
+       .recibe = "dest.txt",
+       .nuevas = {"dest.txt"}},
+      {.caso = "42 links, 21 of them a folder's, to no file",
+       .preparar = [](const QDir& d) {
+         const QString l1 = cadena(d, 21, "d/");
+         EXPECT_TRUE(QFile::remove(d.filePath("dest.txt")));
+         return l1;
+       },
+       .motivo = DemasiadosEnlaces},
+      {.caso = "a link through itself",
+       .preparar = [](const QDir& d) {
+         enlazar(d.filePath("a"), "a/x");
+         return d.filePath("a");
+       },
+       .motivo = SinFichero},
   });
 }
 
@@ -191,7 +240,19 @@ TEST(FicheroEntero, TheWriterRefusesWhatIsNoFileFollowsRelativeLinksAndLeavesNoP
          return d.filePath("tubo");
        },
        .motivo = NoNormal},
-      {.caso = "a device", .preparar = [](const QDir&) { return QStringLiteral("/dev/null"); }, .motivo = NoNormal},
+      {.caso = "a socket",
+       .preparar = [](const QDir& d) {
+         zocalo(d.filePath("zocalo"));
+         return d.filePath("zocalo");
+       },
+       .motivo = NoNormal},
+      {.caso = "a link to a socket",
+       .preparar = [](const QDir& d) {
+         zocalo(d.filePath("zocalo"));
+         enlazar(d.filePath("enlace"), "zocalo");
+         return d.filePath("enlace");
+       },
+       .motivo = NoNormal},
       {.caso = "a loop of links",
        .preparar = [](const QDir& d) {
          enlazar(d.filePath("a"), "b");
@@ -282,7 +343,8 @@ TEST(FicheroEntero, AnErrorLogOnAFullDiskIsNotWrittenAndNamesNoFile) {
 }
 
 // The common causes are told from the string table in the user's language;
-// a file too large is not a full disk; the system's text only for the rest.
+// a file too large is not a full disk, too many links are no loop; the
+// system's text only for the rest.
 TEST(FicheroEntero, TheSystemsCommonErrorsAreToldInTheUsersLanguage) {
   struct Caso {
     int error;
@@ -304,6 +366,8 @@ TEST(FicheroEntero, TheSystemsCommonErrorsAreToldInTheUsersLanguage) {
       {ENXIO, "no es un fichero normal", "ez da fitxategi arrunt bat"},
       {ELOOP, "ese nombre lleva de un enlace a otro sin llegar a ningún fichero",
        "izen horrek esteka batetik bestera darama, inongo fitxategitara iritsi gabe"},
+      {plataforma::DemasiadosEnlaces, "ese nombre pasa por demasiados enlaces (más de 40) antes de llegar al fichero",
+       "izen hori esteka gehiegitatik igarotzen da (40 baino gehiago) fitxategira iritsi aurretik"},
       {EIO, "el sistema responde: Input/output error", "sistemak hau erantzun du: Input/output error"},
   };
   for (const Caso& c : casos) {
