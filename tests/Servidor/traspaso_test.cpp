@@ -397,6 +397,43 @@ TEST_F(Traspaso, AStepThatStoppedHalfWayIsCompletedKeepingTheRows) {
   }
 }
 
+// The columns a half-done step had added keep what the rows hold in them;
+// only the columns this run adds get their first values.
+TEST_F(Traspaso, AStepThatStoppedHalfWayKeepsTheValuesOfTheColumnsItHadAdded) {
+  struct Caso {
+    const char* tabla;
+    int paso;
+    const char* dejada;     // the column the step left
+    const char* guardado;   // what a row holds in it, kept
+    const char* nueva;      // a column the step adds now
+    const char* primero;    // its first value
+  };
+  const Caso casos[] = {
+      {"T12_TIPOLOGIA10", 17, "T12_PPE_CLAVE", "'AB'", "T12_PPE_CLAVE1", "00"},
+      {"T03_TIPOLOGIA1", 7, "T03_BASEIMP1", "777", "T03_TOTALCUOTA_A", "500"},
+  };
+  for (const Caso& c : casos) {
+    QFile::remove(ruta);
+    ASSERT_FALSE(traspasar()) << c.tabla;
+    const esquema::Tabla& t = esquema::tabla(c.tabla);
+    {
+      auto db = dao::Database::abrir(ruta);
+      dao::reconstruirTabla(*db, c.tabla, t.definiciones([&](const esquema::Columna& col) {
+        return col.paso != c.paso || col.nombre == QLatin1String(c.dejada);
+      }));
+      db->execute(QStringLiteral("insert into %1 (%2, %3, %4) values (1, 500, %5)")
+                      .arg(c.tabla, t.columnas[0].nombre, t.columnas[3].nombre, c.dejada, c.guardado));
+    }
+    EXPECT_FALSE(traspasar()) << c.tabla;
+    auto db = dao::Database::abrir(ruta);
+    auto fila = db->openRecordset(QStringLiteral("Select * from %1").arg(c.tabla));
+    ASSERT_EQ(fila->recordCount(), 1) << c.tabla;
+    EXPECT_EQ(fila->field(c.dejada).toString().toStdString(), QString(c.guardado).remove(u'\'').toStdString()) << c.tabla;
+    EXPECT_EQ(fila->field(c.nueva).toString().toStdString(), c.primero) << c.tabla;
+    EXPECT_EQ(fila->field(t.columnas[3].nombre).toLong(), 500) << c.tabla;
+  }
+}
+
 // A step that fails is told once its transaction is rolled back: while the
 // message shows, the database takes another writer and holds no half step.
 TEST_F(Traspaso, AFailedStepIsToldOnlyOnceTheTransactionIsRolledBack) {
