@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "core/EsquemaModificacion.h"
 #include "core/Mensajes.h"
@@ -297,11 +298,8 @@ bool cZunoTraspaso::Traspaso() {
       db->close();
     }
     if (hayQueCambiar) {
-      if (!hacerCopia()) {
-        MostrarMensajeCritico(MensajeCopia);
-        return true;
-      }
-      if (!ejecutarPasos()) return true;
+      hacerCopia();
+      ejecutarPasos();
     }
     borrarCopia();
     if (!repetidos.isEmpty())
@@ -312,17 +310,18 @@ bool cZunoTraspaso::Traspaso() {
   });
 }
 
-// A consistent copy of the database as it is before this run, whatever an earlier run left.
-bool cZunoTraspaso::hacerCopia() const {
+// A consistent copy of the database as it is before this run, whatever an
+// earlier run left. When it cannot be made, says so and raises the cause.
+void cZunoTraspaso::hacerCopia() const {
   borrarCopia();
   try {
     auto copia = dao::Database::crear(rutaCopia());
     auto base = dao::Database::abrir(rutaModificacion_, true);
     dao::copiarContenido(*base, *copia);
-    return true;
   } catch (const plataforma::Error&) {
     borrarCopia();
-    return false;
+    MostrarMensajeCritico(MensajeCopia);
+    throw;
   }
 }
 
@@ -338,12 +337,12 @@ void cZunoTraspaso::restaurarCopia() const {
 }
 
 // Runs every check whose marker is missing, all in one transaction. A failed
-// step is rolled back; only when the engine cannot roll back is the file
-// restored from the safety copy.
-bool cZunoTraspaso::ejecutarPasos() {
+// step is rolled back, then told, and its cause raised; only when the engine
+// cannot roll back is the file restored from the safety copy.
+void cZunoTraspaso::ejecutarPasos() {
   auto db = dao::Database::abrir(rutaModificacion_);
   const Comprobacion* actual = nullptr;
-  QString fallo, detalle;  // told once the transaction is over
+  std::optional<plataforma::Error> error;  // told and raised once the transaction is over
   db->beginTrans();
   try {
     for (const Comprobacion& c : comprobaciones()) {
@@ -354,10 +353,9 @@ bool cZunoTraspaso::ejecutarPasos() {
     asegurarIndices(*db);
     db->commitTrans();
     db->close();
-    return true;
+    return;
   } catch (const plataforma::Error& e) {
-    fallo = actual ? mensajeDeFallo(*actual) : e.description();
-    if (actual) detalle = e.description();
+    error = e;
   }
   bool deshecho = true;
   try {
@@ -366,7 +364,7 @@ bool cZunoTraspaso::ejecutarPasos() {
     deshecho = false;
   }
   db->close();
-  MostrarMensajeCritico(fallo, detalle);
+  if (actual) MostrarMensajeCritico(mensajeDeFallo(*actual), error->description());
   if (!deshecho) restaurarCopia();
-  return false;
+  throw *error;
 }

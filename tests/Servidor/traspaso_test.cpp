@@ -11,10 +11,14 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
+#include "DiscoLleno.h"
+#include "SoloLectura.h"
 #include "avisos/Avisos.h"
 #include "core/EsquemaModificacion.h"
 #include "core/cZunoTraspaso.h"
+#include "dao/ErrorDao.h"
 #include "dao/Esquema.h"
 #include "dao/Recordset.h"
 
@@ -57,6 +61,15 @@ class Traspaso : public ::testing::Test {
     t.setMdbmod(ruta);
     t.setMdbPath(carpeta.path() + u'/');
     return t.Traspaso();
+  }
+  // The error that a failed upgrade raises; none when it answers.
+  std::optional<plataforma::Error> errorDelTraspaso() {
+    try {
+      traspasar();
+      return std::nullopt;
+    } catch (const plataforma::Error& e) {
+      return e;
+    }
   }
   QStringList columnas(const QString& tabla) {
     auto db = dao::Database::abrir(ruta);
@@ -157,7 +170,7 @@ TEST_F(Traspaso, AFailedStepLeavesTheFileExactlyAsItWas) {
     db->execute("CREATE VIEW T19_TIPOLOGIA1 AS SELECT 1");  // the last step cannot create its table
   }
   const QByteArray antes = huella(ruta);
-  EXPECT_TRUE(traspasar());
+  EXPECT_TRUE(errorDelTraspaso());
   EXPECT_EQ(huella(ruta), antes);
 }
 
@@ -175,7 +188,7 @@ TEST_F(Traspaso, ACopyThatCannotBeMadeChangesNothing) {
   cZunoTraspaso t;
   t.setMdbmod(ruta);
   t.setMdbPath(carpeta.filePath("no/existe/"));
-  EXPECT_TRUE(t.Traspaso());
+  EXPECT_THROW(t.Traspaso(), plataforma::Error);
   EXPECT_EQ(huella(ruta), antes);
 }
 
@@ -462,9 +475,58 @@ TEST_F(Traspaso, AFailedStepIsToldOnlyOnceTheTransactionIsRolledBack) {
       libre = false;
     }
   };
-  EXPECT_TRUE(traspasar());
+  EXPECT_TRUE(errorDelTraspaso());
   EXPECT_EQ(mensajes, QStringList{"Se ha producido un error la creación de los campos de la tabla T12_TIPOLOGIA10"});
   EXPECT_TRUE(libre);
+}
+
+// A run that cannot change the database, because its file is read-only or
+// the disk is full, says what the upgrade says (the step or the safety copy
+// that failed) and raises the engine's error, whose number tells the cause.
+TEST_F(Traspaso, ARunThatCannotChangeTheDatabaseRaisesItsCause) {
+  struct Caso {
+    const char* que;
+    // Keeps the run from writing while what it answers lives; `motivo` says why it could not.
+    std::function<std::shared_ptr<void>(const QString&, QString& motivo)> impedir;
+    QString dice;
+    long numero;
+  };
+  const Caso casos[] = {
+      {"a read-only file",
+       [](const QString& r, QString& motivo) {
+         auto s = std::make_shared<SoloLectura>(r);
+         motivo = s->motivo();
+         return std::shared_ptr<void>(s);
+       },
+       "Se ha producido un error la creación de la tabla T19_TIPOLOGIA1", dao::errores::SinPermisoDeEscritura},
+      {"a full disk", [](const QString&, QString&) { return std::make_shared<DiscoLleno>(DiscoLleno::Base); },
+       "Se ha producido un error en la copia de seguridad. La aplicación no puede ser utilizada ya que de lo "
+       "contrario podría perderse información",
+       dao::errores::DiscoLleno},
+  };
+  QStringList mensajes;
+  const avisos::Mensajero programa = avisos::mensajero();
+  const auto restaurar = qScopeGuard([&] { avisos::mensajero() = programa; });
+  avisos::mensajero().mostrar = [&](const avisos::Aviso& a) { mensajes << a.texto; };
+  for (const Caso& c : casos) {
+    QFile::remove(ruta);
+    ASSERT_FALSE(traspasar()) << c.que;
+    dao::Database::abrir(ruta)->execute("DROP TABLE T19_TIPOLOGIA1");
+    const QByteArray antes = huella(ruta);
+    mensajes.clear();
+    std::optional<plataforma::Error> error;
+    {
+      QString motivo;
+      const std::shared_ptr<void> impedido = c.impedir(ruta, motivo);
+      if (!motivo.isEmpty()) GTEST_SKIP() << c.que << ": " << motivo.toStdString();
+      error = errorDelTraspaso();
+    }
+    ASSERT_TRUE(error) << c.que;
+    EXPECT_EQ(error->number(), c.numero) << c.que << ": " << error->description().toStdString();
+    EXPECT_TRUE(error->description().startsWith("cTraspaso.Traspaso ")) << c.que;
+    EXPECT_EQ(mensajes, QStringList{c.dice}) << c.que;
+    EXPECT_EQ(huella(ruta), antes) << c.que;
+  }
 }
 
 // Declarants that share a NIF are all kept and reported; the rest of the
