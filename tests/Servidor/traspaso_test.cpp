@@ -82,6 +82,17 @@ class Traspaso : public ::testing::Test {
     return db->openRecordset(sql)->field(0);
   }
   QString copia() const { return carpeta.filePath("CopSegZunoMod.mdb"); }
+  // A current database in which step `paso` of table `t` stopped half-way,
+  // leaving `dejada` alone of its columns, and holding the row of `insert`.
+  void pasoAMedias(const esquema::Tabla& t, int paso, const char* dejada, const QString& insert) {
+    QFile::remove(ruta);
+    ASSERT_FALSE(traspasar()) << t.nombre.toStdString();
+    auto db = dao::Database::abrir(ruta);
+    dao::reconstruirTabla(*db, t.nombre, t.definiciones([&](const esquema::Columna& col) {
+      return col.paso != paso || col.nombre == QLatin1String(dejada);
+    }));
+    db->execute(insert);
+  }
 
   QTemporaryDir carpeta;
   QString ruta = carpeta.filePath("ZunoMOD.mdb");
@@ -387,16 +398,9 @@ TEST_F(Traspaso, AStepThatStoppedHalfWayIsCompletedKeepingTheRows) {
       {"T03_TIPOLOGIA1", 7, "T03_BASEIMP1", "0"},
   };
   for (const Caso& c : casos) {
-    QFile::remove(ruta);
-    ASSERT_FALSE(traspasar()) << c.tabla;
     const esquema::Tabla& t = esquema::tabla(c.tabla);
-    {
-      auto db = dao::Database::abrir(ruta);
-      dao::reconstruirTabla(*db, c.tabla, t.definiciones([&](const esquema::Columna& col) {
-        return col.paso != c.paso || col.nombre == QLatin1String(c.dejada);
-      }));
-      db->execute(QStringLiteral("insert into %1 (%2, %3) values (1, 7)").arg(c.tabla, t.columnas[0].nombre, t.columnas[2].nombre));
-    }
+    pasoAMedias(t, c.paso, c.dejada,
+                QStringLiteral("insert into %1 (%2, %3) values (1, 7)").arg(c.tabla, t.columnas[0].nombre, t.columnas[2].nombre));
     EXPECT_FALSE(traspasar()) << c.tabla;
     EXPECT_FALSE(QFile::exists(copia())) << c.tabla;
     QStringList declaradas;
@@ -416,27 +420,20 @@ TEST_F(Traspaso, AStepThatStoppedHalfWayKeepsTheValuesOfTheColumnsItHadAdded) {
   struct Caso {
     const char* tabla;
     int paso;
-    const char* dejada;     // the column the step left
-    const char* guardado;   // what a row holds in it, kept
-    const char* nueva;      // a column the step adds now
-    const char* primero;    // its first value
+    const char* dejada;    // the column the step left
+    const char* guardado;  // what a row holds in it, kept
+    const char* nueva;     // a column the step adds now
+    const char* primero;   // its first value
   };
   const Caso casos[] = {
       {"T12_TIPOLOGIA10", 17, "T12_PPE_CLAVE", "'AB'", "T12_PPE_CLAVE1", "00"},
       {"T03_TIPOLOGIA1", 7, "T03_BASEIMP1", "777", "T03_TOTALCUOTA_A", "500"},
   };
   for (const Caso& c : casos) {
-    QFile::remove(ruta);
-    ASSERT_FALSE(traspasar()) << c.tabla;
     const esquema::Tabla& t = esquema::tabla(c.tabla);
-    {
-      auto db = dao::Database::abrir(ruta);
-      dao::reconstruirTabla(*db, c.tabla, t.definiciones([&](const esquema::Columna& col) {
-        return col.paso != c.paso || col.nombre == QLatin1String(c.dejada);
-      }));
-      db->execute(QStringLiteral("insert into %1 (%2, %3, %4) values (1, 500, %5)")
-                      .arg(c.tabla, t.columnas[0].nombre, t.columnas[3].nombre, c.dejada, c.guardado));
-    }
+    pasoAMedias(t, c.paso, c.dejada,
+                QStringLiteral("insert into %1 (%2, %3, %4) values (1, 500, %5)")
+                    .arg(c.tabla, t.columnas[0].nombre, t.columnas[3].nombre, c.dejada, c.guardado));
     EXPECT_FALSE(traspasar()) << c.tabla;
     auto db = dao::Database::abrir(ruta);
     auto fila = db->openRecordset(QStringLiteral("Select * from %1").arg(c.tabla));
