@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "com/Biblioteca.h"
+#include "dao/ErrorDao.h"
 #include "ortulib/Entorno.h"
 #include "ortulib/Ortulib.h"
 #include "servicios/Cadenas.h"
@@ -42,6 +43,15 @@ QString DichoCandado(const Candado& c) {
   return CadenaIdioma(440).arg(fichero, MotivoSistema(c.error()));
 }
 
+// The language stored in the modify database, when it can be read; the
+// language stays as it is otherwise.
+void TomarIdiomaSiSeLee() {
+  try {
+    if (QFileInfo::exists(contexto().RutaMdbMod)) gGeneral().TomarIdiomaGuardado();
+  } catch (const plataforma::Error&) {
+  }
+}
+
 // Takes the lock of the data folder for the run; when another copy of the
 // program holds it, or it cannot be taken, says so in the language stored
 // there (Spanish when that cannot be read) and answers false.
@@ -51,10 +61,7 @@ bool TomarCandado(const QString& carpetaDatos) {
     contexto().global<CandadoZuno>().candado = std::move(candado);
     return true;
   }
-  try {
-    if (QFileInfo::exists(contexto().RutaMdbMod)) gGeneral().TomarIdiomaGuardado();
-  } catch (const plataforma::Error&) {
-  }
+  TomarIdiomaSiSeLee();
   Mensaje(DichoCandado(*candado), TituloAplicacion, true);
   return false;
 }
@@ -109,22 +116,53 @@ void ObtenerVersionPrograma(const QString& versionFichero) {
   act.ProgVer3 = v[3];
 }
 
+namespace {
+
+// Why the upgrade left the modify database as it was, in the user's words:
+// a full disk, a read-only file, a damaged file; the engine's own sentence
+// for the rest.
+QString MotivoNoActualizada(const plataforma::Error& e) {
+  switch (e.number()) {
+    case dao::errores::DiscoLleno: return MotivoSistema(ENOSPC);
+    case dao::errores::SinPermisoDeEscritura: return CadenaIdioma(666);
+    case dao::errores::FormatoNoReconocido: return CadenaIdioma(667);
+    default: {
+      QString motivo = CausaError(e);
+      if (motivo.endsWith(u'.')) motivo.chop(1);
+      return motivo;
+    }
+  }
+}
+
+// The report of an upgrade that failed: the database named with the cause,
+// and for a damaged file how to go on; the library's error in full behind it.
+void InformarNoActualizada(const plataforma::Error& e) {
+  QString texto = CadenaIdioma(665).arg(QDir::toNativeSeparators(contexto().RutaMdbMod), MotivoNoActualizada(e));
+  if (e.number() == dao::errores::FormatoNoReconocido)
+    texto += u' ' + CadenaIdioma(668).arg(CadenaIdioma(3), CadenaIdioma(347));
+  PunteroNormal();
+  frmZunoGestErrores informe;
+  informe.Mostrar(QStringLiteral("MDIZuno"), QStringLiteral("MDIZuno.Traspaso"), e.description(), texto);
+}
+
+}  // namespace
+
 bool Traspaso() {
   PunteroReloj();
-  bool fallo = true;
+  bool hecho = false;
   ManejarEvento(QStringLiteral("MDIZuno"), QStringLiteral("MDIZuno.Traspaso"), [&] {
-    com::Referencia traspaso = com::Biblioteca::crearObjeto(QStringLiteral("svrZuno.cZunoTraspaso"));
-    traspaso.asignar(QStringLiteral("mdbmod"), contexto().RutaMdbMod);
-    traspaso.asignar(QStringLiteral("mdbPath"), contexto().RutaTablas);
-    fallo = traspaso.llamar(QStringLiteral("Traspaso")).toBool();
-    if (fallo)
-      ShowError(QStringLiteral("MDIZuno"), QStringLiteral("MDIZuno.Traspaso"),
-                QStringLiteral("No se ha podido actualizar la base de datos %1; queda como estaba. "
-                               "El programa se cerrará.")
-                    .arg(QDir::toNativeSeparators(contexto().RutaMdbMod)));
+    try {
+      com::Referencia traspaso = com::Biblioteca::crearObjeto(QStringLiteral("svrZuno.cZunoTraspaso"));
+      traspaso.asignar(QStringLiteral("mdbmod"), contexto().RutaMdbMod);
+      traspaso.asignar(QStringLiteral("mdbPath"), contexto().RutaTablas);
+      hecho = !traspaso.llamar(QStringLiteral("Traspaso")).toBool();
+    } catch (const plataforma::Error& e) {
+      TomarIdiomaSiSeLee();
+      InformarNoActualizada(e);
+    }
   });
   PunteroNormal();
-  return !fallo;
+  return hecho;
 }
 
 // Each setting that cannot be read is reported, and the others are read all the same.

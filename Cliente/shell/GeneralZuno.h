@@ -25,7 +25,8 @@ void InicializarTodo(const QString& carpetaPrograma);
 // without a version, a message and an empty version.
 void ObtenerVersionPrograma(const QString& versionFichero);
 // Brings the modify database up to the current schema; false when the
-// upgrade failed (reported, naming the file): the program must end.
+// upgrade failed (reported naming the file and the cause, in the language
+// the database holds when it can be read): the program must end.
 bool Traspaso();
 // Reads the update address, the language and the update setting through the library.
 void LeerPreferencias();

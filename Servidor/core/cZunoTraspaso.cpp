@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "core/EsquemaModificacion.h"
 #include "core/Mensajes.h"
@@ -13,32 +15,37 @@ namespace {
 
 enum class Marcador { Tabla, Columna };
 
+// The first value a column step gives a column it adds, in the rows that
+// are there already.
+struct PrimerValor {
+  const char* columna;
+  const char* valor;
+};
+
 // One check of the upgrade: a missing marker runs its step.
 struct Comprobacion {
   int numero;
   Marcador clase;
   const char* tabla;
   const char* columna;  // the marker of a column check
-  std::vector<const char*> primerosValores;
+  std::vector<PrimerValor> primerosValores;
+  const char* filaInicial = nullptr;  // the row a table step writes into its new table
 };
 
-// The checks in their order, with the statements that give the new columns
-// of existing rows their first values.
+// The checks in their order, with the first values of the columns they add.
 const std::vector<Comprobacion>& comprobaciones() {
   static const std::vector<Comprobacion> lista = {
       {1, Marcador::Tabla, "T09_TIPOLOGIA5_NUEVA", nullptr, {}},
       {2, Marcador::Columna, "T08_TIPOLOGIA6", "T08_CODEPI6",
-       {"update T08_TIPOLOGIA6 SET T08_CODEPI6=' ' , T08_BASIMP6 = 0 , T08_TIPO6 = 0 , T08_CUOTA6 = 0"}},
+       {{"T08_CODEPI6", "' '"}, {"T08_BASIMP6", "0"}, {"T08_TIPO6", "0"}, {"T08_CUOTA6", "0"}}},
       {3, Marcador::Columna, "T02_DECLARACIONES", "T02_CAE",
-       {"update T02_DECLARACIONES SET T02_CAE=' '", "update T02_DECLARACIONES SET T02_TTA=' '",
-        "update T02_DECLARACIONES SET T02_ADMCOM=' '"}},
-      {4, Marcador::Columna, "T02_DECLARACIONES", "T02_ADMCOM", {"update T02_DECLARACIONES SET T02_ADMCOM=' '"}},
-      {5, Marcador::Tabla, "T00_GENERAL", nullptr, {"insert into T00_GENERAL (T00_ACTONLINE,T00_IDIOMA) values (-1,'C')"}},
-      {6, Marcador::Columna, "T02_DECLARACIONES", "T02_NESTAB",
-       {"update T02_DECLARACIONES SET T02_NESTAB = ' ', T02_DIRESTAB = ' '"}},
+       {{"T02_CAE", "' '"}, {"T02_TTA", "' '"}, {"T02_ADMCOM", "' '"}}},
+      {4, Marcador::Columna, "T02_DECLARACIONES", "T02_ADMCOM", {{"T02_ADMCOM", "' '"}}},
+      {5, Marcador::Tabla, "T00_GENERAL", nullptr, {}, "insert into T00_GENERAL (T00_ACTONLINE,T00_IDIOMA) values (-1,'C')"},
+      {6, Marcador::Columna, "T02_DECLARACIONES", "T02_NESTAB", {{"T02_NESTAB", "' '"}, {"T02_DIRESTAB", "' '"}}},
       {7, Marcador::Columna, "T03_TIPOLOGIA1", "T03_TOTALCUOTA_A",
-       {"update T03_TIPOLOGIA1 SET T03_TOTALCUOTA_A=T03_CUOTA, T03_BASEIMP1=0,T03_TIPO1=0,T03_CUOTA1=0, "
-        "T03_BASEIMP2=0,T03_TIPO2=0,T03_CUOTA2=0,T03_TOTALCUOTA_B=0 "}},
+       {{"T03_TOTALCUOTA_A", "T03_CUOTA"}, {"T03_BASEIMP1", "0"}, {"T03_TIPO1", "0"}, {"T03_CUOTA1", "0"},
+        {"T03_BASEIMP2", "0"}, {"T03_TIPO2", "0"}, {"T03_CUOTA2", "0"}, {"T03_TOTALCUOTA_B", "0"}}},
       {8, Marcador::Tabla, "T10_TIPOLOGIA8", nullptr, {}},
       {9, Marcador::Tabla, "T11_TIPOLOGIA9", nullptr, {}},
       {10, Marcador::Tabla, "T12_TIPOLOGIA10", nullptr, {}},
@@ -46,22 +53,22 @@ const std::vector<Comprobacion>& comprobaciones() {
       {12, Marcador::Tabla, "T14_TIPOLOGIA12", nullptr, {}},
       {13, Marcador::Tabla, "T15_TIPOLOGIA13", nullptr, {}},
       {14, Marcador::Tabla, "T16_TIPOLOGIA14", nullptr, {}},
-      {15, Marcador::Columna, "T03_TIPOLOGIA1", "T03_BASEEXENTA", {"update T03_TIPOLOGIA1 SET T03_BASEEXENTA = 0"}},
+      {15, Marcador::Columna, "T03_TIPOLOGIA1", "T03_BASEEXENTA", {{"T03_BASEEXENTA", "0"}}},
       {16, Marcador::Columna, "T10_TIPOLOGIA8", "T10_OPEPRO1",
-       {"update T10_TIPOLOGIA8 SET T10_OPEPRO1 = 0 , T10_OPEPRO2 = 0, T10_OPEPRO3 = 0, T10_OPEPRO4 = 0, "
-        "T10_OPEPRO5 = 0, T10_OPEPRO6 = 0, T10_OPEPRO7 = 0, T10_OPEPRO8 = 0"}},
+       {{"T10_OPEPRO1", "0"}, {"T10_OPEPRO2", "0"}, {"T10_OPEPRO3", "0"}, {"T10_OPEPRO4", "0"},
+        {"T10_OPEPRO5", "0"}, {"T10_OPEPRO6", "0"}, {"T10_OPEPRO7", "0"}, {"T10_OPEPRO8", "0"}}},
       {17, Marcador::Columna, "T12_TIPOLOGIA10", "T12_PPE_CLAVE1",
-       {"update T12_TIPOLOGIA10 SET T12_PPE_CLAVE = '00', T12_PPE_CLAVE1 = '00' , T12_PPE_EXINI1 = 0, "
-        "T12_PPE_ENTR1 = 0, T12_PPE_SBODEG1 = 0, T12_PPE_SALMAC1 = 0, T12_PPE_EXFIN1 = 0, T12_PPE_DIFER1 = 0"}},
+       {{"T12_PPE_CLAVE", "'00'"}, {"T12_PPE_CLAVE1", "'00'"}, {"T12_PPE_EXINI1", "0"}, {"T12_PPE_ENTR1", "0"},
+        {"T12_PPE_SBODEG1", "0"}, {"T12_PPE_SALMAC1", "0"}, {"T12_PPE_EXFIN1", "0"}, {"T12_PPE_DIFER1", "0"}}},
       {18, Marcador::Columna, "T14_TIPOLOGIA12", "T14_CE_OPEPRO1",
-       {"update T14_TIPOLOGIA12 SET T14_CE_OPEPRO1 = 0 , T14_CE_OPEPRO2 = 0, T14_CE_OPEPRO3 = 0, "
-        "T14_CE_OPEPRO4 = 0, T14_CE_OPEPRO5 = 0, T14_CE_OPEPRO6 = 0"}},
+       {{"T14_CE_OPEPRO1", "0"}, {"T14_CE_OPEPRO2", "0"}, {"T14_CE_OPEPRO3", "0"}, {"T14_CE_OPEPRO4", "0"},
+        {"T14_CE_OPEPRO5", "0"}, {"T14_CE_OPEPRO6", "0"}}},
       {19, Marcador::Columna, "T16_TIPOLOGIA14", "T16_OPEPRO1",
-       {"update T16_TIPOLOGIA14 SET T16_OPEPRO1 = 0, T16_OPEPRO2 = 0, T16_OPEPRO3 = 0, T16_OPEPRO4 = 0"}},
+       {{"T16_OPEPRO1", "0"}, {"T16_OPEPRO2", "0"}, {"T16_OPEPRO3", "0"}, {"T16_OPEPRO4", "0"}}},
       {20, Marcador::Tabla, "T17_TIPOLOGIA15", nullptr, {}},
       {21, Marcador::Tabla, "T18_TIPOLOGIA16", nullptr, {}},
       {22, Marcador::Columna, "T03_TIPOLOGIA1", "T03_BASEIMP3",
-       {"update T03_TIPOLOGIA1 SET T03_BASEIMP3 = 0, T03_TIPO3=0, T03_CUOTA3=0, T03_TOTALCUOTA_N=0"}},
+       {{"T03_BASEIMP3", "0"}, {"T03_TIPO3", "0"}, {"T03_CUOTA3", "0"}, {"T03_TOTALCUOTA_N", "0"}}},
       {23, Marcador::Tabla, "T19_TIPOLOGIA1", nullptr, {}},
   };
   return lista;
@@ -193,15 +200,30 @@ QStringList faltanTablasIniciales(const QStringList& existentes) {
   return faltan;
 }
 
+// The statement that gives the columns `nuevas` of the existing rows their
+// first values; a column the table had keeps its values. Empty when none has one.
+QString primerosValores(const Comprobacion& c, const std::vector<esquema::Columna>& nuevas) {
+  QStringList asignaciones;
+  for (const PrimerValor& p : c.primerosValores)
+    if (std::any_of(nuevas.begin(), nuevas.end(), [&](const esquema::Columna& n) {
+          return n.nombre.compare(QLatin1String(p.columna), Qt::CaseInsensitive) == 0;
+        }))
+      asignaciones << QStringLiteral("%1 = %2").arg(QLatin1String(p.columna), QLatin1String(p.valor));
+  if (asignaciones.isEmpty()) return {};
+  return QStringLiteral("update %1 SET %2").arg(QLatin1String(c.tabla), asignaciones.join(QStringLiteral(", ")));
+}
+
 void ejecutarPaso(dao::Database& db, const Comprobacion& c) {
   const esquema::Tabla& t = esquema::tabla(QLatin1String(c.tabla));
   if (c.clase == Marcador::Tabla) {
     dao::crearTabla(db, t.nombre, t.definiciones([](const esquema::Columna&) { return true; }));
-  } else {
-    const auto existentes = dao::campos(db, QLatin1String(c.tabla));
-    dao::reconstruirTabla(db, QLatin1String(c.tabla), conColumnasNuevas(t, existentes, columnasDelPaso(t, c, existentes)));
+    if (c.filaInicial) db.ejecutarPreparada(QLatin1String(c.filaInicial), {});
+    return;
   }
-  for (const char* sql : c.primerosValores) db.ejecutarPreparada(QLatin1String(sql), {});
+  const auto existentes = dao::campos(db, QLatin1String(c.tabla));
+  const std::vector<esquema::Columna> nuevas = columnasDelPaso(t, c, existentes);
+  dao::reconstruirTabla(db, QLatin1String(c.tabla), conColumnasNuevas(t, existentes, nuevas));
+  if (const QString sql = primerosValores(c, nuevas); !sql.isEmpty()) db.ejecutarPreparada(sql, {});
 }
 
 }  // namespace
@@ -276,11 +298,8 @@ bool cZunoTraspaso::Traspaso() {
       db->close();
     }
     if (hayQueCambiar) {
-      if (!hacerCopia()) {
-        MostrarMensajeCritico(MensajeCopia);
-        return true;
-      }
-      if (!ejecutarPasos()) return true;
+      hacerCopia();
+      ejecutarPasos();
     }
     borrarCopia();
     if (!repetidos.isEmpty())
@@ -291,17 +310,18 @@ bool cZunoTraspaso::Traspaso() {
   });
 }
 
-// A consistent copy of the database as it is before this run, whatever an earlier run left.
-bool cZunoTraspaso::hacerCopia() const {
+// A consistent copy of the database as it is before this run, whatever an
+// earlier run left. When it cannot be made, says so and raises the cause.
+void cZunoTraspaso::hacerCopia() const {
   borrarCopia();
   try {
     auto copia = dao::Database::crear(rutaCopia());
     auto base = dao::Database::abrir(rutaModificacion_, true);
     dao::copiarContenido(*base, *copia);
-    return true;
   } catch (const plataforma::Error&) {
     borrarCopia();
-    return false;
+    MostrarMensajeCritico(MensajeCopia);
+    throw;
   }
 }
 
@@ -317,12 +337,12 @@ void cZunoTraspaso::restaurarCopia() const {
 }
 
 // Runs every check whose marker is missing, all in one transaction. A failed
-// step is rolled back; only when the engine cannot roll back is the file
-// restored from the safety copy.
-bool cZunoTraspaso::ejecutarPasos() {
+// step is rolled back, then told, and its cause raised; only when the engine
+// cannot roll back is the file restored from the safety copy.
+void cZunoTraspaso::ejecutarPasos() {
   auto db = dao::Database::abrir(rutaModificacion_);
   const Comprobacion* actual = nullptr;
-  QString fallo, detalle;  // told once the transaction is over
+  std::optional<plataforma::Error> error;  // told and raised once the transaction is over
   db->beginTrans();
   try {
     for (const Comprobacion& c : comprobaciones()) {
@@ -333,10 +353,9 @@ bool cZunoTraspaso::ejecutarPasos() {
     asegurarIndices(*db);
     db->commitTrans();
     db->close();
-    return true;
+    return;
   } catch (const plataforma::Error& e) {
-    fallo = actual ? mensajeDeFallo(*actual) : e.description();
-    if (actual) detalle = e.description();
+    error = e;
   }
   bool deshecho = true;
   try {
@@ -345,7 +364,7 @@ bool cZunoTraspaso::ejecutarPasos() {
     deshecho = false;
   }
   db->close();
-  MostrarMensajeCritico(fallo, detalle);
+  if (actual) MostrarMensajeCritico(mensajeDeFallo(*actual), error->description());
   if (!deshecho) restaurarCopia();
-  return false;
+  throw *error;
 }

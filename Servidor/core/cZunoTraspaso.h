@@ -4,7 +4,9 @@
 #include "dao/Database.h"
 
 // Brings a modify database up to the current schema in place, behind a
-// safety copy: a failed check restores the file and answers True.
+// safety copy. A copy that cannot be made or a step that fails is told in
+// the upgrade's own words, the database is left as it was, and the engine's
+// error is raised: its number and cause say why.
 class cZunoTraspaso : public com::Clase<cZunoTraspaso> {
  public:
   static const com::TablaMiembros<cZunoTraspaso>& miembros();
@@ -18,8 +20,8 @@ class cZunoTraspaso : public com::Clase<cZunoTraspaso> {
  private:
   QString rutaCopia() const;
   void prepararBase() const;
-  bool ejecutarPasos();
-  bool hacerCopia() const;
+  void ejecutarPasos();
+  void hacerCopia() const;
   void borrarCopia() const;
   void restaurarCopia() const;
 

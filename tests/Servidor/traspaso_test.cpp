@@ -11,10 +11,14 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
+#include "DiscoLleno.h"
+#include "SoloLectura.h"
 #include "avisos/Avisos.h"
 #include "core/EsquemaModificacion.h"
 #include "core/cZunoTraspaso.h"
+#include "dao/ErrorDao.h"
 #include "dao/Esquema.h"
 #include "dao/Recordset.h"
 
@@ -58,6 +62,15 @@ class Traspaso : public ::testing::Test {
     t.setMdbPath(carpeta.path() + u'/');
     return t.Traspaso();
   }
+  // The error that a failed upgrade raises; none when it answers.
+  std::optional<plataforma::Error> errorDelTraspaso() {
+    try {
+      traspasar();
+      return std::nullopt;
+    } catch (const plataforma::Error& e) {
+      return e;
+    }
+  }
   QStringList columnas(const QString& tabla) {
     auto db = dao::Database::abrir(ruta);
     QStringList nombres;
@@ -69,6 +82,17 @@ class Traspaso : public ::testing::Test {
     return db->openRecordset(sql)->field(0);
   }
   QString copia() const { return carpeta.filePath("CopSegZunoMod.mdb"); }
+  // A current database in which step `paso` of table `t` stopped half-way,
+  // leaving `dejada` alone of its columns, and holding the row of `insert`.
+  void pasoAMedias(const esquema::Tabla& t, int paso, const char* dejada, const QString& insert) {
+    QFile::remove(ruta);
+    ASSERT_FALSE(traspasar()) << t.nombre.toStdString();
+    auto db = dao::Database::abrir(ruta);
+    dao::reconstruirTabla(*db, t.nombre, t.definiciones([&](const esquema::Columna& col) {
+      return col.paso != paso || col.nombre == QLatin1String(dejada);
+    }));
+    db->execute(insert);
+  }
 
   QTemporaryDir carpeta;
   QString ruta = carpeta.filePath("ZunoMOD.mdb");
@@ -157,7 +181,7 @@ TEST_F(Traspaso, AFailedStepLeavesTheFileExactlyAsItWas) {
     db->execute("CREATE VIEW T19_TIPOLOGIA1 AS SELECT 1");  // the last step cannot create its table
   }
   const QByteArray antes = huella(ruta);
-  EXPECT_TRUE(traspasar());
+  EXPECT_TRUE(errorDelTraspaso());
   EXPECT_EQ(huella(ruta), antes);
 }
 
@@ -175,7 +199,7 @@ TEST_F(Traspaso, ACopyThatCannotBeMadeChangesNothing) {
   cZunoTraspaso t;
   t.setMdbmod(ruta);
   t.setMdbPath(carpeta.filePath("no/existe/"));
-  EXPECT_TRUE(t.Traspaso());
+  EXPECT_THROW(t.Traspaso(), plataforma::Error);
   EXPECT_EQ(huella(ruta), antes);
 }
 
@@ -374,16 +398,9 @@ TEST_F(Traspaso, AStepThatStoppedHalfWayIsCompletedKeepingTheRows) {
       {"T03_TIPOLOGIA1", 7, "T03_BASEIMP1", "0"},
   };
   for (const Caso& c : casos) {
-    QFile::remove(ruta);
-    ASSERT_FALSE(traspasar()) << c.tabla;
     const esquema::Tabla& t = esquema::tabla(c.tabla);
-    {
-      auto db = dao::Database::abrir(ruta);
-      dao::reconstruirTabla(*db, c.tabla, t.definiciones([&](const esquema::Columna& col) {
-        return col.paso != c.paso || col.nombre == QLatin1String(c.dejada);
-      }));
-      db->execute(QStringLiteral("insert into %1 (%2, %3) values (1, 7)").arg(c.tabla, t.columnas[0].nombre, t.columnas[2].nombre));
-    }
+    pasoAMedias(t, c.paso, c.dejada,
+                QStringLiteral("insert into %1 (%2, %3) values (1, 7)").arg(c.tabla, t.columnas[0].nombre, t.columnas[2].nombre));
     EXPECT_FALSE(traspasar()) << c.tabla;
     EXPECT_FALSE(QFile::exists(copia())) << c.tabla;
     QStringList declaradas;
@@ -394,6 +411,36 @@ TEST_F(Traspaso, AStepThatStoppedHalfWayIsCompletedKeepingTheRows) {
     ASSERT_EQ(fila->recordCount(), 1) << c.tabla;
     EXPECT_EQ(fila->field(t.columnas[2].nombre).toLong(), 7) << c.tabla;
     EXPECT_EQ(fila->field(c.dejada).toString(), c.primero) << c.tabla;
+  }
+}
+
+// The columns a half-done step had added keep what the rows hold in them;
+// only the columns this run adds get their first values.
+TEST_F(Traspaso, AStepThatStoppedHalfWayKeepsTheValuesOfTheColumnsItHadAdded) {
+  struct Caso {
+    const char* tabla;
+    int paso;
+    const char* dejada;    // the column the step left
+    const char* guardado;  // what a row holds in it, kept
+    const char* nueva;     // a column the step adds now
+    const char* primero;   // its first value
+  };
+  const Caso casos[] = {
+      {"T12_TIPOLOGIA10", 17, "T12_PPE_CLAVE", "'AB'", "T12_PPE_CLAVE1", "00"},
+      {"T03_TIPOLOGIA1", 7, "T03_BASEIMP1", "777", "T03_TOTALCUOTA_A", "500"},
+  };
+  for (const Caso& c : casos) {
+    const esquema::Tabla& t = esquema::tabla(c.tabla);
+    pasoAMedias(t, c.paso, c.dejada,
+                QStringLiteral("insert into %1 (%2, %3, %4) values (1, 500, %5)")
+                    .arg(c.tabla, t.columnas[0].nombre, t.columnas[3].nombre, c.dejada, c.guardado));
+    EXPECT_FALSE(traspasar()) << c.tabla;
+    auto db = dao::Database::abrir(ruta);
+    auto fila = db->openRecordset(QStringLiteral("Select * from %1").arg(c.tabla));
+    ASSERT_EQ(fila->recordCount(), 1) << c.tabla;
+    EXPECT_EQ(fila->field(c.dejada).toString().toStdString(), QString(c.guardado).remove(u'\'').toStdString()) << c.tabla;
+    EXPECT_EQ(fila->field(c.nueva).toString().toStdString(), c.primero) << c.tabla;
+    EXPECT_EQ(fila->field(t.columnas[3].nombre).toLong(), 500) << c.tabla;
   }
 }
 
@@ -425,9 +472,58 @@ TEST_F(Traspaso, AFailedStepIsToldOnlyOnceTheTransactionIsRolledBack) {
       libre = false;
     }
   };
-  EXPECT_TRUE(traspasar());
+  EXPECT_TRUE(errorDelTraspaso());
   EXPECT_EQ(mensajes, QStringList{"Se ha producido un error la creación de los campos de la tabla T12_TIPOLOGIA10"});
   EXPECT_TRUE(libre);
+}
+
+// A run that cannot change the database, because its file is read-only or
+// the disk is full, says what the upgrade says (the step or the safety copy
+// that failed) and raises the engine's error, whose number tells the cause.
+TEST_F(Traspaso, ARunThatCannotChangeTheDatabaseRaisesItsCause) {
+  struct Caso {
+    const char* que;
+    // Keeps the run from writing while what it answers lives; `motivo` says why it could not.
+    std::function<std::shared_ptr<void>(const QString&, QString& motivo)> impedir;
+    QString dice;
+    long numero;
+  };
+  const Caso casos[] = {
+      {"a read-only file",
+       [](const QString& r, QString& motivo) {
+         auto s = std::make_shared<SoloLectura>(r);
+         motivo = s->motivo();
+         return std::shared_ptr<void>(s);
+       },
+       "Se ha producido un error la creación de la tabla T19_TIPOLOGIA1", dao::errores::SinPermisoDeEscritura},
+      {"a full disk", [](const QString&, QString&) { return std::make_shared<DiscoLleno>(DiscoLleno::Base); },
+       "Se ha producido un error en la copia de seguridad. La aplicación no puede ser utilizada ya que de lo "
+       "contrario podría perderse información",
+       dao::errores::DiscoLleno},
+  };
+  QStringList mensajes;
+  const avisos::Mensajero programa = avisos::mensajero();
+  const auto restaurar = qScopeGuard([&] { avisos::mensajero() = programa; });
+  avisos::mensajero().mostrar = [&](const avisos::Aviso& a) { mensajes << a.texto; };
+  for (const Caso& c : casos) {
+    QFile::remove(ruta);
+    ASSERT_FALSE(traspasar()) << c.que;
+    dao::Database::abrir(ruta)->execute("DROP TABLE T19_TIPOLOGIA1");
+    const QByteArray antes = huella(ruta);
+    mensajes.clear();
+    std::optional<plataforma::Error> error;
+    {
+      QString motivo;
+      const std::shared_ptr<void> impedido = c.impedir(ruta, motivo);
+      if (!motivo.isEmpty()) GTEST_SKIP() << c.que << ": " << motivo.toStdString();
+      error = errorDelTraspaso();
+    }
+    ASSERT_TRUE(error) << c.que;
+    EXPECT_EQ(error->number(), c.numero) << c.que << ": " << error->description().toStdString();
+    EXPECT_TRUE(error->description().startsWith("cTraspaso.Traspaso ")) << c.que;
+    EXPECT_EQ(mensajes, QStringList{c.dice}) << c.que;
+    EXPECT_EQ(huella(ruta), antes) << c.que;
+  }
 }
 
 // Declarants that share a NIF are all kept and reported; the rest of the

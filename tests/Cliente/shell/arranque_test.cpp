@@ -32,7 +32,9 @@
 
 #include "DiscoLleno.h"
 #include "Modal.h"
+#include "SoloLectura.h"
 #include "dao/Database.h"
+#include "dao/Esquema.h"
 #include "dao/Recordset.h"
 #include "ortulib/Entorno.h"
 #include "servicios/Cadenas.h"
@@ -992,6 +994,59 @@ TEST_F(Programa, AFailedUpgradeIsReportedNamingTheFile) {
   contexto().RutaMdbMod = guardado.RutaMdbMod;
   contexto().RutaMdbLec = guardado.RutaMdbLec;
   contexto().RutaPdfs = guardado.RutaPdfs;
+}
+
+// An upgrade that cannot change the database says so in the program's
+// report naming the cause, in the language the database holds: a read-only
+// file (its step fails), a full disk (the safety copy fails). The library's
+// own message stays the step's or the copy's.
+TEST_F(Programa, AnUpgradeThatCannotBeDoneIsToldByItsCause) {
+  ASSERT_TRUE(arrancado);
+  struct Caso {
+    const char* nombre;
+    const char* idioma;
+    // Keeps the upgrade from writing while what it answers lives; `motivo` says why it could not.
+    std::function<std::shared_ptr<void>(const QString& base, QString& motivo)> impedir;
+    QString libreria;  // what the library says first
+    int causa;         // the string of the cause
+  };
+  const auto soloLectura = [](const QString& base, QString& motivo) {
+    auto s = std::make_shared<SoloLectura>(base);
+    motivo = s->motivo();
+    return std::shared_ptr<void>(s);
+  };
+  const auto discoLleno = [](const QString&, QString&) { return std::make_shared<DiscoLleno>(DiscoLleno::Base); };
+  const QString copia = "Se ha producido un error en la copia de seguridad. La aplicación no puede ser utilizada ya que "
+                        "de lo contrario podría perderse información";
+  const Caso casos[] = {
+      {"LecturaC", "C", soloLectura, "Se ha producido un error la creación de la tabla T19_TIPOLOGIA1", 666},
+      {"LecturaE", "E", soloLectura, "Se ha producido un error la creación de la tabla T19_TIPOLOGIA1", 666},
+      {"LlenoC", "C", discoLleno, copia, 572},
+      {"LlenoE", "E", discoLleno, copia, 572},
+  };
+  for (const Caso& c : casos) {
+    const Copia programa = copiaDelPrograma(*carpeta, c.nombre, c.idioma);
+    const QString base = programa.tablas + "/ZunoMOD.mdb";
+    dao::Database::abrir(base)->execute("DROP TABLE T19_TIPOLOGIA1");
+    InicializarTodo(programa.cliente);
+    Respuestas libreria({1});
+    QString causa;
+    AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* w) {
+      causa = w->formulario().control<QPlainTextEdit>(u"txtCausa")->toPlainText();
+      w->accept();
+    });
+    {
+      QString motivo;
+      const std::shared_ptr<void> impedido = c.impedir(base, motivo);
+      if (!motivo.isEmpty()) GTEST_SKIP() << c.nombre << ": " << motivo.toStdString();
+      EXPECT_FALSE(Traspaso()) << c.nombre;
+    }
+    const int idioma = c.idioma == QLatin1String("E") ? 1000 : 0;
+    EXPECT_EQ(libreria.textos, QStringList{c.libreria}) << c.nombre;
+    EXPECT_EQ(causa, Cadena(665 + idioma).arg(QDir::toNativeSeparators(base), Cadena(c.causa + idioma))) << c.nombre;
+    EXPECT_FALSE(dao::campos(*dao::Database::abrir(base), "T19_TIPOLOGIA1").size()) << c.nombre;
+    volverAProg(*carpeta);
+  }
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST(Mensaje, EveryMessageShownIsTheProgramsBoxThatEscapeLeavesOpen) {
     com::Referencia traspaso = com::Biblioteca::crearObjeto("svrZuno.cZunoTraspaso");
     traspaso.asignar("mdbmod", bases.mod);
     traspaso.asignar("mdbPath", bases.carpeta.path() + u'/');
-    traspaso.llamar("Traspaso");
+    EXPECT_THROW(traspaso.llamar("Traspaso"), plataforma::Error);
   };
   struct Caso {
     const char* que;

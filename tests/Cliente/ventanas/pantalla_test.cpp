@@ -419,7 +419,7 @@ TEST(MensajeDelTraspaso, AFailedStepIsToldInABoxThatFitsTheScreenAndItsStatement
   com::Referencia traspaso = com::Biblioteca::crearObjeto("svrZuno.cZunoTraspaso");
   traspaso.asignar("mdbmod", bases.mod);
   traspaso.asignar("mdbPath", bases.carpeta.path() + u'/');
-  EXPECT_TRUE(traspaso.llamar("Traspaso").toBool());
+  EXPECT_THROW(traspaso.llamar("Traspaso"), plataforma::Error);
   EXPECT_EQ(clase, "frmZunoMsgBox");
   EXPECT_EQ(texto, "Se ha producido un error la creación de los campos de la tabla T12_TIPOLOGIA10");
   EXPECT_EQ(pantalla, QRect(0, 0, 800, 600));
