@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "ventanas/Formulario.h"
 #include "ventanas/frmZunoListaErrores.h"
 

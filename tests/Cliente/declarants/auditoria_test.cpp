@@ -18,7 +18,7 @@
 
 #include "BasesDeclarantes.h"
 #include "Revision.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Usuario.h"
 #include "declarants/cZunoDeclarante.h"
 #include "servicios/Cadenas.h"

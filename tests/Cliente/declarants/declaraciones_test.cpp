@@ -12,7 +12,7 @@
 
 #include "BasesDeclarantes.h"
 #include "CatalogoModelos.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Usuario.h"
 #include "declarants/AperturaDeclaraciones.h"
 #include "declarants/cZunoDeclarante.h"
@@ -218,7 +218,7 @@ TEST_F(ListaDePrueba, AFieldThatCannotBeReadMarksItsReturnAsDamaged) {
       if (!c.danado) break;
       QString aviso;
       AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
-        aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+        aviso = TextoDelMensaje(m);
         pulsar(m->formulario().control(u"picAceptar"));
       });
       pulsar(control(w, boton));
@@ -253,7 +253,7 @@ TEST_F(ListaDePrueba, AReturnCodePast32BitsIsMarkedAndNeverTakenForAnother) {
   for (const char16_t* boton : {u"picDatos", u"picImprimir", u"picEliminar"}) {
     QString aviso;
     AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
-      aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      aviso = TextoDelMensaje(m);
       pulsar(m->formulario().control(u"picAceptar"));
     });
     pulsar(control(w, boton));
@@ -291,7 +291,7 @@ TEST_F(ListaDePrueba, DeletingAReturnAsksThenRemovesItsHeaderAndItsModelRow) {
   frmZunoListaDeclaraciones* w = abrir();
   QString pregunta;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
-    pregunta = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    pregunta = TextoDelMensaje(m);
     pulsar(m->formulario().control(u"picCancelar"));
   });
   pulsar(control(w, u"picEliminar"));
@@ -331,7 +331,7 @@ TEST_F(ListaDePrueba, AModelWithoutItsWindowSaysSoAndNothingElseHappens) {
   for (const char16_t* boton : {u"picDatos", u"picImprimir"}) {
     QString aviso;
     AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
-      aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      aviso = TextoDelMensaje(m);
       pulsar(m->formulario().control(u"picAceptar"));
     });
     pulsar(control(w, boton));
@@ -391,7 +391,7 @@ TEST_F(ListaDePrueba, TheNewReturnPanelOpensFromNuevaAndTheReturnItSavedOpensThr
   const Long codigo = cabecera("555", 2010, "2", "06", 10);
   QString aviso;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
-    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    aviso = TextoDelMensaje(m);
     pulsar(m->formulario().control(u"picAceptar"));
   });
   QMetaObject::invokeMethod(panel, "declaracionCreada", Q_ARG(plataforma::Long, codigo));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BasesDeclarantes.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "declarants/cZunoDeclarante.h"
 #include "variant/VariantArray.h"
 

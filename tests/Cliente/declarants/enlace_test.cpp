@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "binding/ComprobarCambios.h"

@@ -15,7 +15,7 @@
 
 #include "AbrirDesdeLista.h"
 #include "BasesAutoliquidacion.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Teclas.h"
 #include "Usuario.h"
 #include "declarants/frmZunoDeclarante.h"

@@ -13,7 +13,7 @@
 
 #include "AbrirDesdeLista.h"
 #include "BasesDeclarantes.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Usuario.h"
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/frmZunoDeclarante.h"
@@ -43,7 +43,7 @@ QTreeWidget* lista(const Formulario& f, const char* nombre) {
 QString mensajeMostrado(const std::function<void()>& accion, bool aceptar = true) {
   QString texto;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* w) {
-    texto = w->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    texto = TextoDelMensaje(w);
     pulsar(w->formulario().control(aceptar ? u"picAceptar" : u"picCancelar"));
   });
   accion();

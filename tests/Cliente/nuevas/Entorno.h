@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "BasesServidor.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "ortulib/Ortulib.h"
 #include "servicios/Contexto.h"
 #include "servicios/Periodos.h"

@@ -22,7 +22,7 @@
 
 #include "DiscoLleno.h"
 #include "Entorno.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "VigiaFifo.h"
 #include "declarants/Exportar.h"
 #include "declarants/frmZunoExportar.h"

@@ -11,8 +11,7 @@
 
 #include "Hojas.h"
 #include "LecturaPdf.h"
-#include "Modal.h"
-#include "Modales.h"
+#include "VentanasModales.h"
 #include "Usuario.h"
 #include "printing/TrabajoImpresion.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
@@ -345,7 +344,7 @@ TEST(ImpresionAutoliquidacion, AFailingBlockIsReportedAndItsCopyDiscardedNothing
   for (int k = 1; k <= 6; ++k) linea(r, k, "", 0, 0, 0);
   r.valores.remove("CuoDed");  // the liquidation block cannot read it
   QString informe;
-  RespuestaModal respuesta("frmZunoGestErrores", [&](QWidget* w) {
+  SiSeAbre<> respuesta("frmZunoGestErrores", [&](QWidget* w) {
     for (const QLineEdit* l : w->findChildren<QLineEdit*>()) informe += l->text() + u'\n';
     for (const QPlainTextEdit* l : w->findChildren<QPlainTextEdit*>()) informe += l->toPlainText() + u'\n';
     static_cast<QDialog*>(w)->reject();
@@ -361,7 +360,7 @@ TEST(ImpresionAutoliquidacion, AFailingBlockIsReportedAndItsCopyDiscardedNothing
 TEST(ImpresionAutoliquidacion, AReturnUnderAPrintKeyWithoutAPageIsRefusedAndNothingIsPrinted) {
   BasesImpresion bases;
   RegistroPrueba r = registro(2010, 0);
-  RespuestaModal respuesta("frmZunoGestErrores", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+  SiSeAbre<> respuesta("frmZunoGestErrores", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
   Grabacion g;
   EXPECT_FALSE(ImprimirDeclaracion(bases.opciones("cl553", r), RutinaAutoLiq(), g));
   EXPECT_TRUE(respuesta.vista());

@@ -12,7 +12,7 @@
 
 #include "Hojas.h"
 #include "LecturaPdf.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Teclas.h"
 #include "Usuario.h"
 #include "printing/NombreImpreso.h"

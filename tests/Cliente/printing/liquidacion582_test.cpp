@@ -5,7 +5,7 @@
 
 #include "Hojas.h"
 #include "LecturaPdf.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Usuario.h"
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/frmZunoListaDeclaraciones.h"

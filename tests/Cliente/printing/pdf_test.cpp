@@ -18,7 +18,7 @@
 #include "DiscoLleno.h"
 #include "Hojas.h"
 #include "LecturaPdf.h"
-#include "Modales.h"
+#include "VentanasModales.h"
 #include "printing/LienzoQt.h"
 #include "printing/TrabajoImpresion.h"
 #include "selfassessment/562/cZuno562.h"
@@ -127,7 +127,7 @@ TEST(ImpresionPdf, AFailingCopyLeavesNoFileHalfWrittenAndAnEarlierFileAsItWas) {
   }
   RegistroPrueba r;
   r.valores = {{"CAE", "ES00020AB001X"}, {"Ejercicio", Integer{2010}}};  // no line, no total: the liquidation fails
-  RespuestaModal respuesta("frmZunoGestErrores", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+  SiSeAbre<> respuesta("frmZunoGestErrores", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
   EXPECT_FALSE(ImprimirDeclaracion(bases.opciones("cl562", r), RutinaAutoLiq()));
   EXPECT_TRUE(respuesta.vista());
   QFile anterior(bases.pdf);

@@ -7,7 +7,7 @@
 
 #include "Hojas.h"
 #include "LecturaPdf.h"
-#include "Modales.h"
+#include "VentanasModales.h"
 #include "Usuario.h"
 #include "declarants/cZunoDeclarante.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
@@ -314,7 +314,7 @@ struct Informe {
           static_cast<QDialog*>(w)->reject();
         }) {}
   QString texto;
-  RespuestaModal respuesta;
+  SiSeAbre<> respuesta;
 };
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "AplicacionQt.h"
 #include "LecturaPdf.h"
-#include "Modales.h"
+#include "VentanasModales.h"
 #include "Pdf560Prueba.h"
 #include "printing/TextoPdf.h"
 #include "servicios/cZunoGeneral.h"
@@ -395,9 +395,9 @@ TEST_F(Rellenado, PrintJobCopy) {
 
   declaracion.campos["Ejercicio"] = Long(2099);
   QString mensaje;
-  RespuestaModal respuesta("frmZunoMsgBox", [&](QWidget* w) {
+  SiSeAbre<> respuesta("frmZunoMsgBox", [&](QWidget* w) {
     auto* caja = static_cast<frmZunoMsgBox*>(w);
-    mensaje = caja->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    mensaje = TextoDelMensaje(caja);
     caja->Aceptar();
   });
   EXPECT_EQ(ImprimirPDF560(declarante_, declaracion, OpcionesConocidas(QStringLiteral("IN")), CarpetaPdf560(), abrir).estado,
@@ -408,9 +408,9 @@ TEST_F(Rellenado, PrintJobCopy) {
 
   // The forms no viewer showed: one message naming their folder and each of them.
   QString aviso;
-  RespuestaModal otra("frmZunoMsgBox", [&](QWidget* w) {
+  SiSeAbre<> otra("frmZunoMsgBox", [&](QWidget* w) {
     auto* caja = static_cast<frmZunoMsgBox*>(w);
-    aviso = caja->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    aviso = TextoDelMensaje(caja);
     caja->Aceptar();
   });
   AvisarSinVisor({QStringLiteral("/tmp/x/560_2016_2T_AD.pdf"), QStringLiteral("/tmp/x/560_2016_2T_IN.pdf")});

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "ImpresionAPdf.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Usuario.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "printing/frmZunoImp.h"

@@ -8,7 +8,7 @@
 
 #include "AbrirDesdeLista.h"
 #include "BasesProduccion.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Usuario.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "production/frmZunoProduccion.h"

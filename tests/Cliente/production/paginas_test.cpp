@@ -7,7 +7,7 @@
 #include <set>
 
 #include "CatalogoModelos.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Revision.h"
 #include "VentanaProduccion.h"
 #include "binding/CamposEnlazados.h"

@@ -3,7 +3,7 @@
 #include <QScopeGuard>
 
 #include "BasesProduccion.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "declarants/AperturaDeclaraciones.h"
 #include "production/553/cZuno553.h"
 #include "servicios/Periodos.h"

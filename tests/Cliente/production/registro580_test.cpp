@@ -2,7 +2,7 @@
 
 #include "BasesProduccion.h"
 #include "Enlazar.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "binding/AsignarCampo.h"
 #include "declarants/AperturaDeclaraciones.h"
 #include "production/570/cZuno570.h"

@@ -5,7 +5,7 @@
 #include "BasesProduccion.h"
 #include "CatalogoModelos.h"
 #include "DeclaracionNombrada.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "production/570/cZuno570.h"
 #include "production/frmZunoProduccion.h"
 #include "servicios/Periodos.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "BasesDePrueba.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "production/picker/SelectorCodigos.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Contexto.h"

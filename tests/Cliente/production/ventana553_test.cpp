@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 
 #include "VentanaProduccion.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Usuario.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "production/553/cZuno553.h"
@@ -155,7 +155,7 @@ TEST_F(Ventana553, CancelOrCloseAfterAChangeAsksAndKeepsTheEditsOrDropsThem) {
   const auto responder = [&](bool aceptar) {
     AlAbrirse<frmZunoMsgBox>([&preguntas, aceptar](frmZunoMsgBox* m) {
       preguntas << m->formulario().control<QLabel>(u"lblTitulo")->text() + u'|' +
-                       m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+                       TextoDelMensaje(m);
       aceptar ? m->Aceptar() : m->Cancelar();
     });
   };

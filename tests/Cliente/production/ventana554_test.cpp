@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "VentanaProduccion.h"
 #include "production/554/cZuno554.h"
 #include "servicios/Cadenas.h"

@@ -3,7 +3,7 @@
 #include <QFontInfo>
 #include <QLabel>
 
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "VentanaProduccion.h"
 #include "production/555/cZuno555.h"
 #include "servicios/Cadenas.h"

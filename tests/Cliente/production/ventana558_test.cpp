@@ -5,7 +5,7 @@
 
 #include "ImpresionDesdeLista.h"
 #include "LecturaPdf.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "VentanaProduccion.h"
 #include "production/558/cZuno558.h"
 #include "servicios/Cadenas.h"

@@ -52,7 +52,7 @@ TEST_F(Ventana570, EpigraphsArePickedAmountsTypedAndTheColumnsSavedPackedToTheLe
   QString mensaje;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
     mensaje = m->formulario().control<QLabel>(u"lblTitulo")->text() + u'|' +
-              m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+              TextoDelMensaje(m);
     m->Aceptar();
   });
   codigo(w, "picEPIG6", "1.3");

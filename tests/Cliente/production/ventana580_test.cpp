@@ -4,7 +4,7 @@
 #include <QScopeGuard>
 
 #include "ImpresionDesdeLista.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "VentanaProduccion.h"
 #include "production/580/cZuno580.h"
 

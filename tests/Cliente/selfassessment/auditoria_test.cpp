@@ -2,7 +2,7 @@
 #include <QScopeGuard>
 #include <QSet>
 
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Revision.h"
 #include "VentanaDePrueba.h"
 #include "servicios/Cadenas.h"

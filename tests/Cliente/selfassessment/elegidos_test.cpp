@@ -12,7 +12,7 @@
 #include "AyudaMostrada.h"
 #include "BasesAutoliquidacion.h"
 #include "VentanaDePrueba.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Usuario.h"
 #include "Enlazar.h"
 #include "binding/AsignarCampo.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "BasesAutoliquidacion.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "binding/ComprobarCambios.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BasesAutoliquidacion.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Usuario.h"
 #include "Enlazar.h"
 #include "binding/AsignarCampo.h"

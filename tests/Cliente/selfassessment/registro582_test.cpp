@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "BasesAutoliquidacion.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "selfassessment/582/CZuno582.h"

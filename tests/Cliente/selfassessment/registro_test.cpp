@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BasesAutoliquidacion.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Enlazar.h"
 #include "binding/AsignarCampo.h"
 #include "selfassessment/562/cZuno562.h"

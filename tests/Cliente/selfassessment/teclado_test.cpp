@@ -7,7 +7,7 @@
 #include <QTreeWidget>
 #include <QTest>
 
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "VentanaDePrueba.h"
 #include "declarants/frmZunoDeclarante.h"
 #include "servicios/Cadenas.h"

@@ -7,7 +7,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Usuario.h"
 #include "VentanaDePrueba.h"
 #include "ventanas/Errores.h"
@@ -401,7 +401,7 @@ TEST_F(Ventana560, From2015ABaseWhoseQuotaPassesThirteenDigitsSaysSo) {
   ASSERT_TRUE(w);
   QString aviso;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
-    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    aviso = TextoDelMensaje(m);
     m->Aceptar();
   });
   teclear(w, "cnuBasImp", "9999999999999");

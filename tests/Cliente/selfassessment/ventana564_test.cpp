@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "BasesAutoliquidacion.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Usuario.h"
 #include "VentanaDePrueba.h"
 #include "Enlazar.h"

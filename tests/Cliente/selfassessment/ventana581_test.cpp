@@ -9,7 +9,7 @@
 #include "BasesAutoliquidacion.h"
 #include "VentanaDePrueba.h"
 #include "servicios/Cadenas.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Usuario.h"
 #include "Enlazar.h"
 #include "binding/AsignarCampo.h"
@@ -362,7 +362,7 @@ TEST_F(Ventana581, ANewEpigraphEmptiesTheDeductionsUnderTheOldOneAndLineOneRefus
   ASSERT_TRUE(w);
   QString aviso;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
-    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    aviso = TextoDelMensaje(m);
     m->Aceptar();
   });
   ASSERT_TRUE(escoger(w, "picEpi1", "lsvEpigrafes", "2.1"));
@@ -451,7 +451,7 @@ TEST_F(Ventana581, InBasqueTheListsAndTheMessageAreBasque) {
   QTest::keyClick(control(w, "lsvConcepto"), Qt::Key_Escape);
   QString aviso;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
-    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    aviso = TextoDelMensaje(m);
     m->Aceptar();
   });
   ASSERT_TRUE(escoger(w, "picEpi1", "lsvEpigrafes", "2.1"));

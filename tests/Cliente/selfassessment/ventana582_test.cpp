@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "VentanaDePrueba.h"
 #include "selfassessment/582/CZuno582.h"
 #include "servicios/Cadenas.h"
@@ -110,7 +110,7 @@ TEST_F(Ventana582, APickedAndTypedRefundSavesWithAGoodAccountOnlyAndOpensAgainAs
   EXPECT_EQ(texto(w, "lblImpDev582"), "25,00");
   QString aviso;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
-    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    aviso = TextoDelMensaje(m);
     m->Aceptar();
   });
   teclear(w, "cnuCuota582_1", "40");
@@ -276,7 +276,7 @@ TEST_F(Ventana582, InBasqueCaptionsNamesAndTheQuotaMessageAreTheBasqueOnes) {
   teclear(w, "cnuBL582_1", "1000");
   QString aviso;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
-    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    aviso = TextoDelMensaje(m);
     m->Aceptar();
   });
   teclear(w, "cnuCuota582_1", "100");

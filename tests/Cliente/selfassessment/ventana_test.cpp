@@ -12,7 +12,7 @@
 #include "BasesAutoliquidacion.h"
 #include "DiscoLleno.h"
 #include "VentanaDePrueba.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Usuario.h"
 #include "binding/ComprobarCambios.h"
 #include "cajanum/CajaNum.h"
@@ -234,7 +234,7 @@ TEST_F(VentanaDePrueba562, AQuotaOfMoreThanThirteenDigitsSaysSoAndTheFocusGoesBa
   ASSERT_TRUE(w);
   QString aviso;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
-    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    aviso = TextoDelMensaje(m);
     m->Aceptar();
   });
   teclear(w, "cnuBL562_1", "99999999999");
@@ -287,7 +287,7 @@ TEST_F(VentanaDePrueba562, CancelOrCloseAfterAChangeAsksAndKeepsTheEditsOrDropsT
   const auto responder = [&](bool aceptar) {
     AlAbrirse<frmZunoMsgBox>([&preguntas, aceptar](frmZunoMsgBox* m) {
       preguntas << m->formulario().control<QLabel>(u"lblTitulo")->text() + u'|' +
-                       m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+                       TextoDelMensaje(m);
       aceptar ? m->Aceptar() : m->Cancelar();
     });
   };
@@ -475,7 +475,7 @@ TEST_F(VentanaDePrueba562, ADamagedHeaderIsListedAsDamagedAndTheGoodReturnsStill
     for (const char16_t* accion : {u"picDatos", u"picImprimir"}) {
       QString aviso;
       AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
-        aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+        aviso = TextoDelMensaje(m);
         pulsar(m->formulario().control(u"picAceptar"));
       });
       pulsar(lista->formulario().control(QString::fromUtf16(accion)));
@@ -489,7 +489,7 @@ TEST_F(VentanaDePrueba562, ADamagedHeaderIsListedAsDamagedAndTheGoodReturnsStill
     }
     QString pregunta;
     AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
-      pregunta = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      pregunta = TextoDelMensaje(m);
       pulsar(m->formulario().control(u"picAceptar"));
     });
     pulsar(lista->formulario().control(u"picEliminar"));

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "printing/TrabajoImpresion.h"
 #include "servicios/Cadenas.h"
 #include "ventanas/frmZunoMsgBox.h"
@@ -45,7 +45,7 @@ class EleccionPdf {
     if (auto* d = qobject_cast<QFileDialog*>(modal)) return elegir(d);
     auto* caja = qobject_cast<frmZunoMsgBox*>(modal);
     if (!caja) return;
-    const QString texto = caja->formulario().control<QWidget>(u"txtMensaje")->property("plainText").toString();
+    const QString texto = TextoDelMensaje(caja);
     if (!texto.startsWith(CadenaIdioma(455))) return;
     avisos << texto;
     caja->Aceptar();

@@ -20,7 +20,7 @@
 #include "AplicacionQt.h"
 #include "BasesServicios.h"
 #include "DiscoLleno.h"
-#include "Modales.h"
+#include "VentanasModales.h"
 #include "RelojAtrasado.h"
 #include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
@@ -119,7 +119,7 @@ class Actualizacion : public ::testing::TestWithParam<Integer> {
 
   // Runs the check; `ventana` answers the update window when it shows.
   bool comprobar(bool desdePreferencias, std::function<void(FrmZunoVersionCheck*)> ventana = {}) {
-    RespuestaModal respuesta("FrmZunoVersionCheck", [&](QWidget* w) {
+    SiSeAbre<> respuesta("FrmZunoVersionCheck", [&](QWidget* w) {
       if (ventana) ventana(static_cast<FrmZunoVersionCheck*>(w));
       if (w->isVisible()) static_cast<QDialog*>(w)->accept();
     });
@@ -129,8 +129,8 @@ class Actualizacion : public ::testing::TestWithParam<Integer> {
   }
 
   // While it lives, an update window that shows fails the test and is closed.
-  static RespuestaModal sinOferta() {
-    return RespuestaModal("FrmZunoVersionCheck", [](QWidget* w) {
+  static SiSeAbre<> sinOferta() {
+    return SiSeAbre<>("FrmZunoVersionCheck", [](QWidget* w) {
       ADD_FAILURE() << "the update window showed";
       static_cast<QDialog*>(w)->reject();
     });
@@ -139,7 +139,7 @@ class Actualizacion : public ::testing::TestWithParam<Integer> {
   // Runs a check that ends in the no-connection window; answers its caption and texts.
   QStringList sinConexion(std::function<void(frmZunoSinConexion*)> ventana = {}) {
     QStringList textos;
-    RespuestaModal respuesta("frmZunoSinConexion", [&](QWidget* w) {
+    SiSeAbre<> respuesta("frmZunoSinConexion", [&](QWidget* w) {
       auto* v = static_cast<frmZunoSinConexion*>(w);
       textos << v->windowTitle() << v->formulario().control<QLabel>(u"lblTituloC")->text()
              << v->formulario().control<QLabel>(u"lblTituloE")->text();
@@ -147,7 +147,7 @@ class Actualizacion : public ::testing::TestWithParam<Integer> {
       if (ventana) ventana(v);
       v->formulario().control<QPushButton>(u"CmdContinuar")->click();
     });
-    const RespuestaModal oferta = sinOferta();
+    const SiSeAbre<> oferta = sinOferta();
     EXPECT_FALSE(ComprobarActualizacion(false));
     EXPECT_TRUE(respuesta.vista());
     return textos;
@@ -238,7 +238,7 @@ TEST_P(Actualizacion, TheDownloadAddressIsData) {
     servidor.cuerpo = descriptor("4.0.0", otra);
     QString aviso;
     comprobar(false, [&](FrmZunoVersionCheck* v) {
-      RespuestaModal respuesta("frmZunoMsgBox", [&](QWidget* m) {
+      SiSeAbre<> respuesta("frmZunoMsgBox", [&](QWidget* m) {
         aviso = TextoDelMensaje(m);
         static_cast<frmZunoMsgBox*>(m)->Aceptar();
       });
@@ -318,11 +318,11 @@ TEST_P(Actualizacion, TheSplashGoesOnAfterTheDeadlineOfATricklingServer) {
   servidor.cuerpo = descriptor("4.0.0");
   frmZunoInicio inicio;
   bool buscando = false;
-  RespuestaModal respuesta("frmZunoSinConexion", [&](QWidget* w) {
+  SiSeAbre<> respuesta("frmZunoSinConexion", [&](QWidget* w) {
     buscando = inicio.formulario().control(u"LblAct")->isVisible();
     static_cast<frmZunoSinConexion*>(w)->formulario().control<QPushButton>(u"CmdContinuar")->click();
   });
-  const RespuestaModal oferta = sinOferta();
+  const SiSeAbre<> oferta = sinOferta();
   EXPECT_TRUE(inicio.Cargar());
   EXPECT_TRUE(respuesta.vista());
   EXPECT_TRUE(buscando);
@@ -337,11 +337,11 @@ TEST_P(Actualizacion, AClockSetBackAnHourDuringTheCheckHoldsTheSplashOnlyItsUsua
   servidor.cerrar();
   std::optional<RelojAtrasado> atrasado;
   frmZunoInicio inicio;
-  RespuestaModal respuesta("frmZunoSinConexion", [&](QWidget* w) {
+  SiSeAbre<> respuesta("frmZunoSinConexion", [&](QWidget* w) {
     atrasado.emplace(3600);
     static_cast<frmZunoSinConexion*>(w)->formulario().control<QPushButton>(u"CmdContinuar")->click();
   });
-  const RespuestaModal oferta = sinOferta();
+  const SiSeAbre<> oferta = sinOferta();
   bool cortada = false;
   QTimer tope;
   tope.setSingleShot(true);
@@ -421,11 +421,11 @@ TEST_P(Actualizacion, ADescriptorOrAHandOffPageOnAFullDiskKeepsTheEarlierOneAsTo
   servidor.cuerpo = descriptor("4.0.0");
   QString aviso;
   {
-    RespuestaModal respuesta("frmZunoMsgBox", [&](QWidget* m) {
+    SiSeAbre<> respuesta("frmZunoMsgBox", [&](QWidget* m) {
       aviso = TextoDelMensaje(m);
       static_cast<frmZunoMsgBox*>(m)->Aceptar();
     });
-    const RespuestaModal oferta = sinOferta();
+    const SiSeAbre<> oferta = sinOferta();
     const TopeFichero tope(0);
     EXPECT_FALSE(ComprobarActualizacion(false));
   }
@@ -435,7 +435,7 @@ TEST_P(Actualizacion, ADescriptorOrAHandOffPageOnAFullDiskKeepsTheEarlierOneAsTo
 
   QString informe;
   comprobar(false, [&](FrmZunoVersionCheck* v) {
-    RespuestaModal respuesta("frmZunoGestErrores", [&](QWidget* m) {
+    SiSeAbre<> respuesta("frmZunoGestErrores", [&](QWidget* m) {
       informe = m->findChild<QPlainTextEdit*>("txtCausa")->toPlainText();
       static_cast<QDialog*>(m)->reject();
     });

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "AplicacionQt.h"
-#include "Modales.h"
+#include "VentanasModales.h"
 #include "cajanum/CajaNum.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Contexto.h"
@@ -90,7 +90,7 @@ TEST(Ventanas, ValidarDigitosCuotaWarnsAboveThirteenDigits) {
       c.control->setProperty("text", c.texto);
       cuota->setFocus();
       QString mensaje;
-      RespuestaModal respuesta("frmZunoMsgBox", [&](QWidget* m) {
+      SiSeAbre<> respuesta("frmZunoMsgBox", [&](QWidget* m) {
         mensaje = TextoDelMensaje(m);
         static_cast<frmZunoMsgBox*>(m)->Aceptar();
       });

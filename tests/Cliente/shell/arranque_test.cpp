@@ -31,7 +31,7 @@
 #include <unistd.h>
 
 #include "DiscoLleno.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "SoloLectura.h"
 #include "dao/Database.h"
 #include "dao/Esquema.h"
@@ -79,7 +79,7 @@ TEST(Version, MajorMinorAndRevisionOfTheFileVersion) {
   contexto().VersionPrograma.clear();
   QString aviso;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
-    aviso = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    aviso = TextoDelMensaje(m);
     m->Aceptar();
   });
   ObtenerVersionPrograma("");
@@ -364,7 +364,7 @@ TEST_F(Programa, HelpOpensThePageOfTheLanguageAndAMissingPageIsReported) {
   QFile::rename(ayuda + "cap.htm", ayuda + "cap.old");
   QString aviso;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* w) {
-    aviso = w->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    aviso = TextoDelMensaje(w);
     w->Aceptar();
   });
   mdi.accion("mnucontind")->trigger();
@@ -393,7 +393,7 @@ std::pair<QString, QString> dialogoMostrado(QAction* orden) {
   AlAbrirse<QDialog>([&](QDialog* d) {
     visto.first = d->metaObject()->className();
     if (auto* m = qobject_cast<frmZunoMsgBox*>(d)) {
-      visto.second = m->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      visto.second = TextoDelMensaje(m);
       QTest::mouseClick(m->formulario().control(u"picAceptar"), Qt::LeftButton);
     } else {
       d->reject();
@@ -572,7 +572,7 @@ TEST_F(Programa, BackupAndRestoreSayWhenTheyAreDoneAndARestoreAsksFirst) {
   std::function<void(QStringList)> responder = [&](QStringList botones) {
     if (botones.isEmpty()) return;
     AlAbrirse<frmZunoMsgBox>([&, botones](frmZunoMsgBox* w) {
-      mensajes << w->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      mensajes << TextoDelMensaje(w);
       QTest::mouseClick(w->formulario().control(botones.first()), Qt::LeftButton);
       responder(botones.mid(1));
     });
@@ -780,7 +780,7 @@ bool libre(const Copia& c) { return Candado(c.tablas + "/Zuno.lock").estado() ==
 QString avisoDeArrancar(const QString& cliente) {
   QString aviso;
   AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* m) {
-    aviso = m->formulario().control<QWidget>(u"txtMensaje")->property("plainText").toString();
+    aviso = TextoDelMensaje(m);
     m->Aceptar();
   });
   EXPECT_FALSE(Arrancar(cliente));

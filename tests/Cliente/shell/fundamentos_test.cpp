@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "servicios/Cadenas.h"
 #include "servicios/Contexto.h"
 #include "ventanas/CajaImagen.h"

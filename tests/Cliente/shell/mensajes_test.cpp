@@ -16,7 +16,7 @@
 
 #include "BasesDePrueba.h"
 #include "DeclaracionNombrada.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "ortulib/Entorno.h"
 #include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
@@ -48,7 +48,7 @@ TEST(Mensaje, OneOrTwoButtonsTheirIconAndTheAnswer) {
     AlAbrirse<frmZunoMsgBox>([&](frmZunoMsgBox* w) {
       const Formulario& f = w->formulario();
       EXPECT_EQ(f.control<QLabel>(u"lblTitulo")->text(), "Zuno");
-      EXPECT_EQ(f.control<QPlainTextEdit>(u"txtMensaje")->toPlainText(), "¿Borrar?");
+      EXPECT_EQ(TextoDelMensaje(w), "¿Borrar?");
       EXPECT_EQ(f.control(u"picCancelar")->isVisible(), !c.soloAceptar);
       EXPECT_EQ(f.control(u"picAceptar")->x(), c.soloAceptar ? Pixeles(2197.5) : Pixeles(1410));
       EXPECT_EQ(f.control<QLabel>(u"lblCancelar")->text(), "&Cancelar");

@@ -19,7 +19,7 @@
 #include "BasesAutoliquidacion.h"
 #include "BasesDePrueba.h"
 #include "CatalogoModelos.h"
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "Teclas.h"
 #include "dao/Esquema.h"
 #include "production/frmZunoProduccion.h"
@@ -411,7 +411,7 @@ TEST(MensajeDelTraspaso, AFailedStepIsToldInABoxThatFitsTheScreenAndItsStatement
       m->close();
       return;
     }
-    texto = caja->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+    texto = TextoDelMensaje(caja);
     QWidget* aceptar = caja->formulario().control(u"picAceptar");
     boton = QRect(aceptar->mapToGlobal(QPoint(0, 0)), aceptar->size());
     QTest::keyClick(aceptar, Qt::Key_Return);

@@ -43,24 +43,35 @@ inline bool TeclearFichero(QFileDialog* d, const QString& ruta) {
   return d->selectedFiles() == QStringList{ruta};
 }
 
-// As AlAbrirse, for a modal window that may not come: it watches for as long as it lives.
-template <class W>
+// As AlAbrirse, for a modal window that may not come: it watches for as long
+// as it lives, for a window of type W or, given a class name, of that class.
+template <class W = QWidget>
 class SiSeAbre {
  public:
-  explicit SiSeAbre(std::function<void(W*)> accion) {
+  explicit SiSeAbre(std::function<void(W*)> accion) : SiSeAbre(nullptr, std::move(accion)) {}
+  SiSeAbre(const char* clase, std::function<void(W*)> accion) {
     reloj_.setInterval(10);
-    QObject::connect(&reloj_, &QTimer::timeout, [this, accion] {
+    QObject::connect(&reloj_, &QTimer::timeout, [this, clase, accion] {
       auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-      if (!w || !w->isVisible()) return;
+      if (!w || !w->isVisible() || (clase && !w->inherits(clase))) return;
       reloj_.stop();
+      vista_ = true;
       accion(w);
     });
     reloj_.start();
   }
+  // Whether the window came and was answered.
+  bool vista() const { return vista_; }
 
  private:
   QTimer reloj_;
+  bool vista_ = false;
 };
+
+// The text that a message box of the program shows.
+inline QString TextoDelMensaje(QWidget* caja) {
+  return static_cast<frmZunoMsgBox*>(caja)->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+}
 
 // While it lives, a modal window that opens fails the test, saying what the
 // window says, and is closed: nothing asks or complains on the way.
@@ -78,7 +89,7 @@ class SinModales {
         }) {}
 
  private:
-  SiSeAbre<QWidget> vigia_;
+  SiSeAbre<> vigia_;
 };
 
 // Answers the program's message boxes as they come, in order: 1 Aceptar,
@@ -90,7 +101,7 @@ class Respuestas {
     QObject::connect(&reloj_, &QTimer::timeout, [this] {
       auto* caja = qobject_cast<frmZunoMsgBox*>(QApplication::activeModalWidget());
       if (!caja || !caja->isVisible() || pendientes_.isEmpty()) return;
-      textos << caja->formulario().control<QWidget>(u"txtMensaje")->property("plainText").toString();
+      textos << TextoDelMensaje(caja);
       if (pendientes_.takeFirst() == 1) caja->Aceptar();
       else caja->Cancelar();
     });
