@@ -26,10 +26,13 @@ namespace {
 
 bool esNumerica(const QWidget* w) { return w->objectName().left(3).toUpper() == u"CNU"; }
 
-// A digit key that marks a base: 1 to 9, and 0 when the design counts it.
-bool esDigito(int tecla, bool conCero) { return tecla >= (conCero ? Qt::Key_0 : Qt::Key_1) && tecla <= Qt::Key_9; }
+// A digit key that marks a base, whatever the shift state: 1 to 9, and 0 when the design counts it.
+bool esDigito(const QKeyEvent& tecla, bool conCero) {
+  const std::optional<int> digito = DigitoDeTecla(tecla);
+  return digito && (*digito != 0 || conCero);
+}
 
-// The message of a typed quota too far from the computed one.
+// The message of a typed quota too far from the computed one, always in Spanish.
 constexpr int IdMensajeMargen = 450;
 
 // A cell narrower than its text shows it whole as its tooltip: decided
@@ -280,7 +283,9 @@ void VentanaAutoliquidacion::FormatearCajaNums() {
       caja->setAppearance(0);
       caja->setFontBold(true);
       caja->setFormato(QLatin1String(grado ? campo::FormatoGrado : campo::FormatoBase));
-      caja->setSigno(QStringLiteral("-"));
+      // A minus may be typed in every amount, or, by the design, in every amount but the bases.
+      const bool sinSigno = diseno_.basesSinSigno && lineaDe(caja, &LineaImpuesto::base);
+      caja->setSigno(sinSigno ? QString() : QStringLiteral("-"));
       caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       // A computed amount is framed on the window's colour, as the labels of amounts are.
       if (caja->isReadOnly())
@@ -392,6 +397,8 @@ void VentanaAutoliquidacion::Entrar(CajaNum* caja) {
 void VentanaAutoliquidacion::Salir(CajaNum* caja, Qt::FocusReason razon) {
   if (const LineaImpuesto* l = lineaDe(caja, &LineaImpuesto::cuota)) return SalirCuota(caja, *l);
   const bool cerradas = diseno_.condicionadas && !LineasAbiertas();
+  if (diseno_.condicionadas && controlDe(diseno_.condicionadas->anulaSiCero) == caja && BC(caja->text()).toDouble() == 0)
+    Anular();
   if (SigueA(caja)) HabilitarLineas(CamposPositivos(true));
   Cambios();
   const com::Valores& datos = registro_.datos();
@@ -411,7 +418,7 @@ void VentanaAutoliquidacion::SalirCuota(CajaNum* caja, const LineaImpuesto& line
   if (x == ValorAnterior) return PresentarDatos();
   if (daPasoACalculada(diseno_.cuota, x)) return Cambios({tagDe(linea.base)});
   registro_.asignarCampo(linea.cuota, 0.0);
-  for (const char* nombre : diseno_.anuladasConCuota) f_.control<QLineEdit>(QString::fromLatin1(nombre))->setText(QStringLiteral("0"));
+  Anular();
   registro_.setModificado(true);
   Cambios();
 }
@@ -426,7 +433,7 @@ void VentanaAutoliquidacion::SalirCuotaMargen(CajaNum* caja, const LineaImpuesto
   };
   const double tecleado = BC(caja->text()).toDouble();
   if (!ComprobarMargen(tecleado, numero(linea.base) * numero(linea.tipo), 0, 0, 2)) {
-    Aviso(CadenaIdioma(IdMensajeMargen));
+    Aviso(Cadena(IdMensajeMargen));
     PresentarDatos();
     caja->setFocus();
     return;
@@ -437,18 +444,39 @@ void VentanaAutoliquidacion::SalirCuotaMargen(CajaNum* caja, const LineaImpuesto
   Cambios();
 }
 
-// Lines closed by the walk lose what they held: their boxes are emptied and bound again.
+void VentanaAutoliquidacion::Anular() {
+  for (const char* nombre : diseno_.anuladasConCuota) {
+    f_.control<QLineEdit>(QString::fromLatin1(nombre))->setText(QStringLiteral("0"));
+    apartadas_.remove(QLatin1String(nombre));
+  }
+}
+
+// Lines closed by the walk are emptied and bound again, out of the record;
+// lines that keep what they held get it back, bound, when they reopen.
 void VentanaAutoliquidacion::Cambios(QStringList recalcular) {
   recalcular += std::exchange(marcadas_, {});
   ComprobarCambios(registro_.tipologia(), this, f_.controles(), recalcular);
-  if (!diseno_.condicionadas || LineasAbiertas()) return;
-  bool vaciadas = false;
-  for (const char* nombre : diseno_.condicionadas->controles)
-    if (auto* caja = qobject_cast<CajaNum*>(f_.control(QString::fromLatin1(nombre))); caja && BC(caja->text()).toDouble() != 0) {
+  if (diseno_.condicionadas && ApartarLineas()) ComprobarCambios(registro_.tipologia(), this, f_.controles());
+}
+
+bool VentanaAutoliquidacion::ApartarLineas() {
+  const bool abiertas = LineasAbiertas();
+  bool cambiada = false;
+  for (const char* nombre : diseno_.condicionadas->controles) {
+    auto* caja = qobject_cast<CajaNum*>(f_.control(QString::fromLatin1(nombre)));
+    if (!caja) continue;
+    if (abiertas) {
+      if (const QString tenia = apartadas_.take(caja->objectName()); !tenia.isEmpty()) {
+        caja->setText(tenia);
+        cambiada = true;
+      }
+    } else if (BC(caja->text()).toDouble() != 0) {
+      if (diseno_.condicionadas->guardan) apartadas_.insert(caja->objectName(), caja->text());
       caja->setText({});
-      vaciadas = true;
+      cambiada = true;
     }
-  if (vaciadas) ComprobarCambios(registro_.tipologia(), this, f_.controles());
+  }
+  return cambiada;
 }
 
 // A return not modified is not written; one with validation errors stays open.
@@ -474,7 +502,7 @@ bool VentanaAutoliquidacion::eventFilter(QObject* objeto, QEvent* evento) {
         manejar((QByteArray(celda.caja) + "_KeyUp").constData(), [&] { Suprimir(celda); });
         return true;
       }
-  if (evento->type() == QEvent::KeyPress && esDigito(static_cast<QKeyEvent*>(evento)->key(), diseno_.ceroMarca) &&
+  if (evento->type() == QEvent::KeyPress && esDigito(*static_cast<QKeyEvent*>(evento), diseno_.ceroMarca) &&
       !marcadas_.contains(tag(objeto)))
     marcadas_ << tag(objeto);
   return VentanaZuno::eventFilter(objeto, evento);

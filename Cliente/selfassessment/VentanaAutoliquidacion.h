@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QStringList>
 #include <array>
 #include <span>
@@ -45,14 +46,19 @@ struct CeldaCodigo {
 
 // Lines of a window open only while one of the record's `campos` is above
 // 0: `controles` (boxes and labels, by name) are white and take input while
-// they are open, grey and closed otherwise. Lines that close are emptied.
-// They follow the record each time it is shown; `alSalir`, they open as
-// designed and follow only what the boxes of `campos` hold when one of
-// those boxes is left.
+// they are open, grey and closed otherwise. Lines that close are emptied,
+// so that the record holds nothing of them; with `guardan`, the window keeps
+// what their boxes held and shows it again, bound, when they reopen, and
+// leaving the box of `anulaSiCero` at 0 sets the design's `anuladasConCuota`
+// to 0 for good. They follow the record each time it is shown; `alSalir`,
+// they open as designed and follow only what the boxes of `campos` hold
+// when one of those boxes is left.
 struct LineasCondicionadas {
   std::span<const char* const> controles;
   std::span<const char* const> campos;
   bool alSalir = false;
+  bool guardan = false;
+  const char* anulaSiCero = nullptr;
 };
 
 // A self-assessment return window as its model declares it: its name (the
@@ -84,6 +90,8 @@ struct DisenoAutoliquidacion {
   bool ceroMarca = false;
   // The window shows the record again each time it is activated.
   bool presentarAlActivar = false;
+  // The bases take no minus sign (the other amounts do).
+  bool basesSinSigno = false;
 };
 
 // The head of every return window, in twips: the declarant, the return's
@@ -197,6 +205,11 @@ class VentanaAutoliquidacion : public VentanaZuno {
   void Salir(cajanum::CajaNum* caja, Qt::FocusReason razon);
   void SalirCuota(cajanum::CajaNum* caja, const LineaImpuesto& linea);
   void SalirCuotaMargen(cajanum::CajaNum* caja, const LineaImpuesto& linea);
+  // The design's `anuladasConCuota` set to 0, nothing of them kept.
+  void Anular();
+  // Empties the boxes of closed lines, or fills those of open ones with what
+  // they held; whether a box changed.
+  bool ApartarLineas();
   void Guardar();
   // The line whose base (or quota) the control shows; nullptr when none.
   const LineaImpuesto* lineaDe(const QWidget* control, const char* LineaImpuesto::*campo) const;
@@ -217,5 +230,6 @@ class VentanaAutoliquidacion : public VentanaZuno {
   Selector* lista_ = nullptr;
   Variant epigrafes_;  // the rate list the pick list was filled from
   QStringList marcadas_;  // bases in which a digit was typed since the last walk
+  QHash<QString, QString> apartadas_;  // what the boxes of closed lines held, by box
   bool abiertas_ = true;  // whether the conditioned lines are open
 };

@@ -112,22 +112,23 @@ int cZunoAutoliquidacion::columnaDescripcion() const {
   return ColumnaMarcaGrado + (conMarca ? 1 : 0) + (contexto().BaseIdioma != 0 ? 1 : 0);
 }
 
-// The later row of a code wins.
+// The later row of a code wins. A line whose rate is a difference takes the
+// listed rate as the one it subtracts (the accrued one), and changes with it.
 std::vector<LineaImpuesto> cZunoAutoliquidacion::TiposPorEpigrafe(const VariantArray& l) {
   const int descripcion = columnaDescripcion();
+  const auto listado = [](const LineaImpuesto& linea) { return linea.sustraendo ? linea.sustraendo : linea.tipo; };
   std::vector<Variant> tiposAntes;
-  for (const LineaImpuesto& linea : lineas()) tiposAntes.push_back(datos_.valor(indice(linea.tipo)));
+  for (const LineaImpuesto& linea : lineas()) tiposAntes.push_back(datos_.valor(indice(listado(linea))));
   for (int fila = 1; fila <= l.ubound(2); ++fila)
     for (const LineaImpuesto& linea : lineas())
       if (l(ColumnaEpigrafe, fila).toString() == datos_.valor(indice(linea.epigrafe)).toString()) {
         if (linea.marcaGrado) datos_.asignar(indice(linea.marcaGrado), l(ColumnaMarcaGrado, fila));
-        // A line whose rate is a difference takes the listed rate as the one it subtracts (the accrued one).
-        datos_.asignar(indice(linea.sustraendo ? linea.sustraendo : linea.tipo), l(ColumnaTipo, fila));
+        datos_.asignar(indice(listado(linea)), l(ColumnaTipo, fila));
         if (linea.descripcion) datos_.asignar(indice(linea.descripcion), l(descripcion, fila));
       }
   std::vector<LineaImpuesto> cambiadas;
   for (std::size_t n = 0; n < lineas().size(); ++n)
-    if (datos_.valor(indice(lineas()[n].tipo)) != tiposAntes[n]) cambiadas.push_back(lineas()[n]);
+    if (datos_.valor(indice(listado(lineas()[n]))) != tiposAntes[n]) cambiadas.push_back(lineas()[n]);
   return cambiadas;
 }
 

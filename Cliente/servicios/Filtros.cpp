@@ -58,6 +58,17 @@ void Keypress_Naturales(Integer& codigo) {
   if ((codigo < '0' || codigo > '9') && codigo != 8) codigo = 0;
 }
 
+std::optional<int> DigitoDeTecla(const QKeyEvent& tecla) {
+  // xkb's keysyms of the keypad digits, and its keycodes of the main row's 1 to 9 and 0.
+  constexpr quint32 KeysymKP0 = 0xffb0, KeysymKP9 = 0xffb9, Keycode1 = 10, Keycode0 = 19;
+  if (tecla.key() >= Qt::Key_0 && tecla.key() <= Qt::Key_9) return tecla.key() - Qt::Key_0;
+  if (const quint32 keysym = tecla.nativeVirtualKey(); keysym >= KeysymKP0 && keysym <= KeysymKP9)
+    return int(keysym - KeysymKP0);
+  if (const quint32 keycode = tecla.nativeScanCode(); keycode >= Keycode1 && keycode <= Keycode0)
+    return int(keycode - Keycode1 + 1) % 10;
+  return std::nullopt;
+}
+
 void FiltrarTeclas(QWidget* control, Filtro filtro) { control->installEventFilter(new FiltroTeclas(control, filtro)); }
 
 void SeleccionarTexto(QWidget* control) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "variant/Variant.h"
 
+class QKeyEvent;
 class QWidget;
 
 // Key filter of the text fields: the key code (ANSI) of the upper-cased
@@ -17,6 +20,13 @@ void Keypress_Naturales(plataforma::Integer& codigo);
 // those typed in a list pass through it to the list's search.
 enum class Filtro { Aceptable, Naturales };
 void FiltrarTeclas(QWidget* control, Filtro filtro);
+
+// The digit (0 to 9) of a digit key of the main row or of the keypad,
+// whatever the shift state: Qt's key, or else the key's native codes as
+// xkb gives them (X11, Wayland), where Shift with a digit of the main row
+// reports its symbol: the keypad's digit keysyms, the main row's keycodes.
+// None for any other key.
+std::optional<int> DigitoDeTecla(const QKeyEvent& tecla);
 
 // The amount a quota box showed when it gained the focus; the model windows
 // compare it with the box's amount when it loses the focus.

@@ -16,9 +16,11 @@ inline constexpr const char* LineasB[] = {"cnuBL560_2",  "cnuBL560_3",    "lblTi
                                           "lblCuota560_2", "lblTipo560_3", "lblCuota560_3"};
 // Their quantities, set to 0 when a typed line-0 quota makes that quota 0.
 inline constexpr const char* CantidadesB[] = {"cnuBL560_2", "cnuBL560_3"};
-// Before 2014 lines B.1 and B.2 are open while line 0 has a positive quota.
+// Before 2014 lines B.1 and B.2 are open while line 0 has a positive quota;
+// closed, they keep what they held, unless the line-0 base is left at 0.
 inline constexpr const char* CuotaLinea0[] = {"CuoIng"};
-inline constexpr LineasCondicionadas ConCuotaA{LineasB, CuotaLinea0};
+inline constexpr LineasCondicionadas ConCuotaA{
+    .controles = LineasB, .campos = CuotaLinea0, .guardan = true, .anulaSiCero = "BasImp"};
 
 // The exempt base (2009 to 2013), left of line 0.
 inline constexpr Control BaseExenta[] = {

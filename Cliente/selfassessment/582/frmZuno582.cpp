@@ -131,9 +131,16 @@ QString idioma() { return QLatin1String(contexto().BaseIdioma != 0 ? "E" : "C");
 }  // namespace
 
 const DisenoAutoliquidacion frmZuno582Diseno{
-    "frmZuno582", diseno, 12100, 7350, 396, []() -> cZunoAutoliquidacion& { return g582(); }, celdas,
-    [](const DisenoAutoliquidacion& d) -> VentanaAutoliquidacion* { return new frmZuno582(d); }, nullptr, false,
-    CuotaTecleada::Margen};
+    .nombre = "frmZuno582",
+    .diseno = diseno,
+    .ancho = 12100,
+    .alto = 7350,
+    .titulo = 396,
+    .registro = []() -> cZunoAutoliquidacion& { return g582(); },
+    .celdas = celdas,
+    .crear = [](const DisenoAutoliquidacion& d) -> VentanaAutoliquidacion* { return new frmZuno582(d); },
+    .cuota = CuotaTecleada::Margen,
+    .basesSinSigno = true};
 
 frmZuno582::frmZuno582(const DisenoAutoliquidacion& d) : VentanaAutoliquidacion(d), r_(g582()) {
   for (int n = 1; n <= Lineas; ++n) {

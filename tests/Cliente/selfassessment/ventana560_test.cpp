@@ -319,6 +319,60 @@ TEST_F(Ventana560, EachLayoutBefore2015RecomputesABaseInWhichOnlyAZeroWasTyped) 
   }
 }
 
+// Closed by a negative line-0 base, lines B keep what was typed in them out
+// of the totals and of what is saved, and show it again when they reopen.
+TEST_F(Ventana560, LinesBClosedKeepWhatWasTypedOutOfTheTotalsAndShowItAgainWhenTheyReopen) {
+  const Long secdec = bases.cabecera("560", 2010, "2", "03");
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  teclear(w, "cnuBL560_1", "1000");
+  teclear(w, "cnuBL560_2", "100");
+  teclear(w, "cnuBL560_3", "10");
+  ASSERT_EQ(texto(w, "lblCuota560_5"), "111,13");
+  const auto cerradas = [&](const char* como) {
+    EXPECT_FALSE(abierta(w, "cnuBL560_2")) << como;
+    for (const char* c : {"cnuBL560_2", "cnuBL560_3", "lblCuota560_2", "lblCuota560_3", "lblCuota560_4"})
+      EXPECT_EQ(texto(w, c), "") << como << " " << c;
+    EXPECT_EQ(texto(w, "lblCuota560_5"), "-0,51") << como;
+    EXPECT_EQ(g560().leer("BasImp1").toDouble(), 0) << como;
+    EXPECT_EQ(g560().leer("TotalCuotaB").toDouble(), 0) << como;
+  };
+  teclear(w, "cnuBL560_1", "-10");
+  cerradas("closed");
+  teclear(w, "cnuBL560_1", "1000");
+  ASSERT_TRUE(abierta(w, "cnuBL560_2"));
+  EXPECT_EQ(texto(w, "cnuBL560_2"), "100,00");
+  EXPECT_EQ(texto(w, "cnuBL560_3"), "10,00");
+  EXPECT_EQ(texto(w, "lblCuota560_2"), "50,00");
+  EXPECT_EQ(texto(w, "lblCuota560_5"), "111,13");
+  EXPECT_EQ(g560().leer("BasImp1").toDouble(), 100);
+
+  teclear(w, "cnuBL560_1", "-10");
+  cerradas("closed again");
+  boton(w, u"picGuardar");
+  ASSERT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+  const std::pair<const char*, const char*> guardados[] = {
+      {"BASEIMP1", "0"}, {"BASEIMP2", "0"}, {"CUOTA1", "0"}, {"TOTALCUOTA_B", "0"}, {"TOTALCUOTA_A", "-51"}};
+  for (const auto& [columna, valor] : guardados) EXPECT_EQ(guardado("T03", columna, secdec), valor) << columna;
+}
+
+// A digit typed with Shift (the symbol's key, as X11 reports it, with the
+// digit's keycode) marks the base as the digit alone does.
+TEST_F(Ventana560, ADigitTypedWithShiftMarksItsBase) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("560", 2010, "2", "03"));
+  ASSERT_TRUE(w);
+  teclear(w, "cnuBL560_1", "1000");
+  ASSERT_EQ(texto(w, "cnuCuota560_1"), "51,13");
+  g560().asignarCampo("Tipo", 600000.0);
+  auto* base = control<QLineEdit>(w, "cnuBL560_1");
+  pulsar(base);
+  QKeyEvent shift1(QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, 10, 0x21, 0x1, QStringLiteral("!"));
+  QApplication::sendEvent(base, &shift1);
+  QTest::keyClick(base, Qt::Key_Tab);
+  EXPECT_EQ(texto(w, "cnuBL560_1"), "1.000,00");
+  EXPECT_EQ(texto(w, "cnuCuota560_1"), "60,00");
+}
+
 // A stored return whose rates are no longer those in force shows its quotas
 // recomputed with the rates in force, and counts as modified.
 TEST_F(Ventana560, AStoredReturnOpensWithItsQuotasAtTheRatesInForce) {

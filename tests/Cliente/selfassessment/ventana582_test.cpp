@@ -190,6 +190,51 @@ TEST_F(Ventana582, AQuotaTypedNearTheComputedOneOnAnUnchangedReturnIsSaved) {
   boton(w, u"picCancelar");
 }
 
+// A base takes no minus sign; a quota does.
+TEST_F(Ventana582, AMinusIsRefusedInABaseAndKeptInAQuota) {
+  VentanaAutoliquidacion* w = abrir(cabecera582());
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(epigrafe(w, 1, "1.1"));
+  ASSERT_TRUE(administracion(w, 1, "01 - Andalucía"));
+  teclear(w, "cnuBL582_1", "-1000");
+  EXPECT_EQ(linea(w, "cnuBL582_", 1), "1.000,00");
+  EXPECT_EQ(g582().leer("BasImp1").toDouble(), 1000);
+  EXPECT_EQ(linea(w, "cnuCuota582_", 1), "-5,00");
+  teclear(w, "cnuCuota582_1", "-6");
+  EXPECT_EQ(linea(w, "cnuCuota582_", 1), "-6,00");
+  EXPECT_EQ(g582().leer("Cuota1").toDouble(), -6);
+  Respuestas respuestas({1});
+  boton(w, u"picCancelar");
+}
+
+// A line stored at an accrued rate no longer in force opens with its rate
+// difference and quota from the rates it shows, and counts as modified.
+TEST_F(Ventana582, ALineStoredAtAnOldAccruedRateOpensRecomputed) {
+  const Long secdec = cabecera582();
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(llenarLinea(w, 1, "1.1", "20 - Diputación Foral de Lorvena", "1000"));
+  ASSERT_EQ(linea(w, "cnuCuota582_", 1), "20,00");
+  boton(w, u"picGuardar");
+  ASSERT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+  bases.ejecutar({QStringLiteral("update T18_TIPOLOGIA16 set T18_TIPODEV1 = 21000, T18_DIF_TIPO1 = 9000, "
+                                 "T18_CUOTA1 = 900, T18_CUOINT = 900, T18_IMPING = 900 where T18_SECDEC = %1")
+                      .arg(secdec)});
+
+  w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(linea(w, "txtTipoDe582_", 1), "0,010000");
+  EXPECT_EQ(linea(w, "txtTipoRe582_", 1), "0,030000");
+  EXPECT_EQ(linea(w, "txtTipoDi582_", 1), "0,020000");
+  EXPECT_EQ(linea(w, "cnuCuota582_", 1), "20,00");
+  EXPECT_EQ(texto(w, "lblImpIng582"), "20,00");
+  EXPECT_TRUE(g582().Modificado());
+  boton(w, u"picGuardar");
+  ASSERT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
+  EXPECT_EQ(columna(QStringLiteral("T18_DIF_TIPO1"), secdec).toString(), "20000");
+  EXPECT_EQ(columna(QStringLiteral("T18_CUOTA1"), secdec).toString(), "2000");
+}
+
 // The epigraph list opens on the line's own code; on an empty line, on its first row.
 TEST_F(Ventana582, TheEpigraphListOpensOnTheLinesOwnCode) {
   VentanaAutoliquidacion* w = abrir(cabecera582());
@@ -256,7 +301,7 @@ TEST_F(Ventana582, TheRefundAccountIsBuiltFromItsFourPartsEachInItsPlace) {
   EXPECT_EQ(g582().leer("cuenta").toString().size(), 20);
 }
 
-TEST_F(Ventana582, InBasqueCaptionsNamesAndTheQuotaMessageAreTheBasqueOnes) {
+TEST_F(Ventana582, InBasqueCaptionsAndNamesAreTheBasqueOnes) {
   contexto().BaseIdioma = 1000;
   VentanaAutoliquidacion* w = abrir(cabecera582());
   ASSERT_TRUE(w);
@@ -280,7 +325,8 @@ TEST_F(Ventana582, InBasqueCaptionsNamesAndTheQuotaMessageAreTheBasqueOnes) {
     m->Aceptar();
   });
   teclear(w, "cnuCuota582_1", "100");
-  EXPECT_TRUE(aviso.startsWith("Kuotak ezin du kalkulatutako balioa")) << aviso.toStdString();
+  // The quota message is Spanish whatever the language.
+  EXPECT_TRUE(aviso.startsWith("La cuota no puede ser mayor-menor a 15 euros")) << aviso.toStdString();
 }
 
 }  // namespace

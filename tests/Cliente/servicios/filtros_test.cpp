@@ -92,4 +92,35 @@ TEST(Filtros, SeleccionarTextoSelectsAllAndKeepsANumericBoxsValue) {
   }
 }
 
+// A digit key is its digit whatever the shift state: Qt's key, or the native
+// codes as xkb reports them (Shift with a digit of the main row gives its
+// symbol's keysym; the keycodes of that row are 10 to 19 for 1 to 0).
+TEST(Filtros, DigitoDeTeclaReadsTheDigitWhateverTheShiftState) {
+  struct Caso {
+    const char* tecla;
+    int key;
+    Qt::KeyboardModifiers modificadores;
+    quint32 keycode, keysym;
+    std::optional<int> digito;
+  };
+  const Caso casos[] = {
+      {"1", Qt::Key_1, Qt::NoModifier, 10, 0x31, 1},
+      {"Shift+1", Qt::Key_Exclam, Qt::ShiftModifier, 10, 0x21, 1},
+      {"Shift+5", Qt::Key_Percent, Qt::ShiftModifier, 14, 0x25, 5},
+      {"Shift+9", Qt::Key_ParenLeft, Qt::ShiftModifier, 18, 0x28, 9},
+      {"Shift+0", Qt::Key_ParenRight, Qt::ShiftModifier, 19, 0x29, 0},
+      {"keypad 7", Qt::Key_7, Qt::KeypadModifier, 79, 0xffb7, 7},
+      {"keypad 0, Qt's key unknown", Qt::Key_unknown, Qt::KeypadModifier, 90, 0xffb0, 0},
+      {"keypad 5 without NumLock", Qt::Key_Clear, Qt::KeypadModifier, 84, 0xff9d, std::nullopt},
+      {"8 without native codes", Qt::Key_8, Qt::NoModifier, 0, 0, 8},
+      {"Shift+A", Qt::Key_A, Qt::ShiftModifier, 38, 0x41, std::nullopt},
+      {"minus", Qt::Key_Minus, Qt::NoModifier, 20, 0x2d, std::nullopt},
+      {"Backspace", Qt::Key_Backspace, Qt::NoModifier, 22, 0xff08, std::nullopt},
+  };
+  for (const Caso& c : casos) {
+    const QKeyEvent e(QEvent::KeyPress, c.key, c.modificadores, c.keycode, c.keysym, 0);
+    EXPECT_EQ(DigitoDeTecla(e), c.digito) << c.tecla;
+  }
+}
+
 }  // namespace
