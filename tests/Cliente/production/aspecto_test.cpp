@@ -182,4 +182,14 @@ TEST_F(AspectoPaginas, The570PageShowsItsCaptionsFrameBandAndRules) {
   boton(w, "picCancelar");
 }
 
+// The raw materials of 558: the numbers, materials and title grey and bold, the headings blue.
+constexpr Aspecto materias558[] = {
+    {"lblA", Gris, true, false, 11},      {"Label5", Gris, true, false, 11},   {"lblMALTA", Gris, true, false, 11},
+    {"lblEXTRLUPULO", Gris, true, false, 11}, {"lblPRODUCTOS", Gris, true, false, 11},
+    {"lblPro1", Azul, true, false, 11},   {"lblPro2", Azul, true, false, 11},
+};
+const Pagina paginas558[] = {{"558", 12, 2010, "2", "03", 0, "ctrZuno558_PM", materias558, {}}};
+
+TEST_F(AspectoPaginas, The558RawMaterialsShowGreyCaptionsAndBlueHeadings) { comprobar(paginas558); }
+
 }  // namespace
