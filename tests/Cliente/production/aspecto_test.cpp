@@ -192,4 +192,22 @@ const Pagina paginas558[] = {{"558", 12, 2010, "2", "03", 0, "ctrZuno558_PM", ma
 
 TEST_F(AspectoPaginas, The558RawMaterialsShowGreyCaptionsAndBlueHeadings) { comprobar(paginas558); }
 
+// The 555 products in process: the bar of buttons under their grid; the raw
+// materials' code list as high as its design.
+constexpr Aspecto boton555[] = {{"picGuardar", std::nullopt, false, false, 11, 780, 6585, 1575, 285},
+                                {"picCancelar", std::nullopt, false, false, 11, 8955, 6585, 1575, 285}};
+const Pagina paginas555[] = {
+    {"555", 10, 2010, "2", "03", 1, "ctrZuno555_PPE_New2009", boton555, {}},
+    {"555", 10, 2008, "2", "03", 1, "ctrZuno555_PPE", boton555, {}},
+};
+
+TEST_F(AspectoPaginas, The555PagesPlaceTheirButtonsAndList) {
+  comprobar(paginas555);
+  Respuestas avisos({1});
+  frmZunoProduccion* w = abrir(bases.cabecera("555", 2010, "2", "03"));
+  ASSERT_TRUE(w);
+  EXPECT_EQ(control(w, "lsvPM_MATERIA")->height(), Pixeles(3195));
+  boton(w, "picCancelar");
+}
+
 }  // namespace
