@@ -210,4 +210,18 @@ TEST_F(AspectoPaginas, The555PagesPlaceTheirButtonsAndList) {
   boton(w, "picCancelar");
 }
 
+// The 554 alcohol movement: Tab goes from a key's button to its column's
+// open boxes, from a closed column's button to the next button; the key boxes come last.
+TEST_F(AspectoPaginas, The554AlcoholPageTabsFromEachKeyButtonToItsColumn) {
+  Respuestas avisos({1});
+  frmZunoProduccion* w = abrir(bases.cabecera("554", 2010, "2", "03"));
+  ASSERT_TRUE(w);
+  w->InsertarControl(9, 1);
+  ASSERT_EQ(QLatin1String(w->pagina()->diseno().nombre), QLatin1String("ctrZuno554_MA"));
+  EXPECT_EQ(recorrerTab(control(w, "picMA_CLAVE1"), 10),
+            QStringList({"picMA_CLAVE1", "picMA_CLAVE2", "picMA_CLAVE3", "picMA_CLAVE4", "picMA_CLAVE5", "picMA_CLAVE6",
+                         "picAtras", "picGuardar", "picCancelar", "txtMA_CLAVE6"}));
+  boton(w, "picCancelar");
+}
+
 }  // namespace
