@@ -71,12 +71,13 @@ struct RotuloCompuesto {
 // pixels smaller, for the labels named in `etiquetas` or, with none named,
 // for every label of the page that shows no amount; so that a caption of two
 // lines fits the height of its row. With `encabezados`, bold and grey,
-// centred on the label's height, and the column headings (the labels whose
-// names begin with it) dark blue.
+// centred on the label's height (and on its width with `centrados`), and the
+// column headings (the labels whose names begin with it) dark blue.
 struct LetraRotulos {
   std::span<const char* const> etiquetas = {};
   int menos = 1;
   const char* encabezados = nullptr;
+  bool centrados = false;
 };
 
 // A letter that names a term of a page's difference: its label, which shows

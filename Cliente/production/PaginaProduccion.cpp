@@ -71,8 +71,14 @@ std::vector<Fila> tramos(const std::map<QString, Fila>& filas, const LetraDifere
 // brackets of the letters of two rows in a row stand apart.
 constexpr int MargenCorchete = 3;
 
-// The difference labels: framed, right-aligned, on the colour of a closed box.
+// The letter of the key boxes, in pixels.
+constexpr int AltoLetraClaves = 13;
+
+// The difference labels: bold, framed, right-aligned, on the colour of a closed box.
 void formatearEtiqueta(QLabel* etiqueta) {
+  QFont fuente = etiqueta->font();
+  fuente.setBold(true);
+  etiqueta->setFont(fuente);
   etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   etiqueta->setFrameShape(QFrame::Box);
   etiqueta->setMargin(1);
@@ -98,6 +104,8 @@ PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, VentanaZuno& vent
       ventana_(ventana),
       registro_(registro),
       f_(this, diseno.diseno) {
+  // The page shows on the window's colour, so that its grey bands and closed boxes stand out.
+  Rellenar(this, QColor(0xFF, 0xFF, 0xFF));
   resize(Pixeles(diseno.ancho), Pixeles(diseno.alto));
   if (diseno.paginado.columnas > 0)
     for (QWidget* w : f_.controles()) {
@@ -171,6 +179,14 @@ void PaginaProduccion::ConectarCodigos(const CodigosPagina& codigos, const Codig
                         f_.control(conSegunda ? QStringLiteral("pic") + otra : QStringLiteral("cnu") + primera + c),
                         pareja ? f_.control<QLineEdit>(QStringLiteral("txt") + otra) : nullptr});
   }
+  // The key boxes show their codes centred, in the bold letter of the amounts' size.
+  for (const ColumnaCodigo& c : columnas) {
+    QFont fuente = c.clave->font();
+    fuente.setPixelSize(AltoLetraClaves);
+    fuente.setBold(true);
+    c.clave->setFont(fuente);
+    c.clave->setAlignment(Qt::AlignCenter);
+  }
   auto* selector =
       new SelectorCodigos(f_.control<Selector>(QStringLiteral("lsv") + clave), codigos.lista, std::move(columnas));
   const QByteArray lista = "lsv" + clave.toLatin1();
@@ -220,7 +236,8 @@ void PaginaProduccion::FormatearRotulos(const LetraRotulos& letra) {
     }
     fuente.setBold(true);
     etiqueta->setFont(fuente);
-    etiqueta->setAlignment((etiqueta->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    const Qt::Alignment horizontal = letra.centrados ? Qt::AlignHCenter : etiqueta->alignment() & Qt::AlignHorizontal_Mask;
+    etiqueta->setAlignment(horizontal | Qt::AlignVCenter);
     QPalette p = etiqueta->palette();
     const bool encabezado = etiqueta->objectName().startsWith(QLatin1String(letra.encabezados));
     p.setColor(QPalette::WindowText, encabezado ? QColor(0x00, 0x00, 0xC0) : QColor(0x80, 0x80, 0x80));

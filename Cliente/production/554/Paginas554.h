@@ -31,13 +31,22 @@ inline constexpr columnas::Rejilla rejilla{.izquierdas = {2790, 4245, 5670, 7095
 inline constexpr const int (&Izquierdas)[6] = rejilla.izquierdas;
 inline constexpr const int (&Anchos)[6] = rejilla.anchos;
 
-// The columns with an amount box for each stem of `Raices` in rows 1, 2 ...
-// (`Alto` apart) and the receptions at `TopRecepciones`.
-template <int Alto, Patron Clave, Patron Recepciones, int TopRecepciones, Patron... Raices>
-inline constexpr auto Columnas = []<std::size_t... I>(std::index_sequence<I...>) {
-  return columnas::Columnas<rejilla, Clave, columnas::Fila{Raices, TopFila(int(I) + 1, Alto)}...,
+// The grid whose key boxes stand last in the tab order: Tab goes from a key's button to its column's boxes.
+inline constexpr columnas::Rejilla rejillaClavesAlFinal = [] {
+  columnas::Rejilla r = rejilla;
+  r.clavesAlFinal = true;
+  return r;
+}();
+
+// The columns of grid `R` with an amount box for each stem of `Raices` in
+// rows 1, 2 ... (`Alto` apart) and the receptions at `TopRecepciones`.
+template <const columnas::Rejilla& R, int Alto, Patron Clave, Patron Recepciones, int TopRecepciones, Patron... Raices>
+inline constexpr auto ColumnasDe = []<std::size_t... I>(std::index_sequence<I...>) {
+  return columnas::Columnas<R, Clave, columnas::Fila{Raices, TopFila(int(I) + 1, Alto)}...,
                             columnas::Fila{Recepciones, TopRecepciones}>;
 }(std::make_index_sequence<sizeof...(Raices)>());
+template <int Alto, Patron Clave, Patron Recepciones, int TopRecepciones, Patron... Raices>
+inline constexpr auto Columnas = ColumnasDe<rejilla, Alto, Clave, Recepciones, TopRecepciones, Raices...>;
 
 // The difference row of stem `Diferencia` at `top`: a grey band across the
 // page, its caption and letter standing on it, and the row's labels.

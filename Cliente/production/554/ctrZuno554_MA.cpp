@@ -40,10 +40,11 @@ constexpr Control propios[] = {
 
 constexpr auto diseno =
     Unir(std::to_array<Control>({{tipo::Selector, "lsvMA_CLAVE", "", 0, 0, 0, 3855}}), Encabezados<277>,
-         Columnas<AltoFila, "MA_CLAVE", "MA_RECEP", TopRecepciones, "MA_EXINI", "MA_FABR", "MA_EINTER", "MA_ERESTO", "MA_EIMPOR",
+         ColumnasDe<rejillaClavesAlFinal, AltoFila, "MA_CLAVE", "MA_RECEP", TopRecepciones, "MA_EXINI", "MA_FABR", "MA_EINTER", "MA_ERESTO", "MA_EIMPOR",
                   "MA_SCONIMPPB", "MA_SCONIMPC", "MA_SINTER", "MA_SRESTO", "MA_SEXPOR", "MA_SEXENT", "MA_PROPIO",
                   "MA_EXFIN">,
-         Diferencias<"MA_DIFER", TopDiferencia>, propios, std::to_array({Atras<TopBotones>, Guardar<TopBotones>, Cancelar<TopBotones>, Adelante<TopBotones>}));
+         Diferencias<"MA_DIFER", TopDiferencia>, propios, std::to_array({Atras<TopBotones>, Guardar<TopBotones>, Cancelar<TopBotones>, Adelante<TopBotones>}),
+         columnas::ClavesAlFinal<rejillaClavesAlFinal, "MA_CLAVE">);
 
 constexpr LetraDiferencia terminos[] = {
     {"lblA", {"MA_EXINI"}},

@@ -67,17 +67,27 @@ inline constexpr auto Encabezados = PorLinea<1, 5>([]<int C> {
                                   Anchos[C - 1], 195, 276 + C}});
 });
 
-// The bottom row: save, the tabs of the raw materials, the products in process
-// and the finished products, cancel.
-inline constexpr int TopBotones = 6795;
-inline constexpr Control BotonGuardar{tipo::BotonAceptar, "picGuardar", "", 780, TopBotones, 1575, 285, 28};
-inline constexpr Control Pestanas[] = {
-    {tipo::BotonDatos, "picPM", "", 2655, TopBotones, 1950, 285, 287},
-    {tipo::BotonDatos, "picPPE", "", 4650, TopBotones, 1950, 285, 294},
-    {tipo::BotonDatos, "picPE", "", 6645, TopBotones, 1950, 285, 295},
+// The bottom row at `Top`: save, the tabs of the raw materials, the products
+// in process and the finished products, cancel.
+template <int Top>
+inline constexpr Control BotonGuardarEn{tipo::BotonAceptar, "picGuardar", "", 780, Top, 1575, 285, 28};
+template <int Top>
+inline constexpr Control PestanasEn[] = {
+    {tipo::BotonDatos, "picPM", "", 2655, Top, 1950, 285, 287},
+    {tipo::BotonDatos, "picPPE", "", 4650, Top, 1950, 285, 294},
+    {tipo::BotonDatos, "picPE", "", 6645, Top, 1950, 285, 295},
 };
-inline constexpr Control BotonCancelar{tipo::BotonCancelar, "picCancelar", "", 8955, TopBotones, 1575, 285, 29};
-inline constexpr auto Botones = Unir(std::to_array({BotonGuardar}), Pestanas, std::to_array({BotonCancelar}));
+template <int Top>
+inline constexpr Control BotonCancelarEn{tipo::BotonCancelar, "picCancelar", "", 8955, Top, 1575, 285, 29};
+template <int Top>
+inline constexpr auto BotonesEn =
+    Unir(std::to_array({BotonGuardarEn<Top>}), PestanasEn<Top>, std::to_array({BotonCancelarEn<Top>}));
+// The raw materials' and the finished products' row; the products in process have theirs higher.
+inline constexpr int TopBotones = 6795, TopBotonesEnProceso = 6585;
+inline constexpr const Control& BotonGuardar = BotonGuardarEn<TopBotones>;
+inline constexpr const Control (&Pestanas)[3] = PestanasEn<TopBotones>;
+inline constexpr const Control& BotonCancelar = BotonCancelarEn<TopBotones>;
+inline constexpr const auto& Botones = BotonesEn<TopBotones>;
 // The raw materials are page 0, the products in process page 1, the finished products page 2.
 inline constexpr BotonPagina BotonesMaterias[] = {{"picPM", BotonPagina::EstaPagina}, {"picPPE", 1}, {"picPE", 2}};
 inline constexpr BotonPagina BotonesEnProceso[] = {{"picPM", 0}, {"picPPE", BotonPagina::EstaPagina}, {"picPE", 2}};

@@ -51,7 +51,7 @@ constexpr auto columnas = PorLinea<1, 5>([]<int C> {
 constexpr auto claves =
     PorLinea<1, 5>([]<int C> { return std::to_array({CajaClave<"PM_MATERIA", TopClaves, C>}); });
 
-constexpr auto diseno = Unir(std::to_array<Control>({{tipo::Selector, "lsvPM_MATERIA", "", 0, 0, 0, 3855}}),
+constexpr auto diseno = Unir(std::to_array<Control>({{tipo::Selector, "lsvPM_MATERIA", "", 0, 0, 0, 3195}}),
                              Encabezados, columnas, Diferencias<"PM_DIFERV", TopFila(13) + 45>,
                              Diferencias<"PM_DIFERL", TopFila(14) + 45>, propios, Pestanas,
                              std::to_array({BotonGuardar, BotonCancelar}), claves);

@@ -11,8 +11,8 @@ namespace pagina557 {
 
 using namespace columnas;
 
-// Rows of boxes go AltoFila apart: a caption may take two lines.
-inline constexpr int AltoFila = 405;
+// Rows of boxes go AltoFila apart; a caption of two lines takes the small letter.
+inline constexpr int AltoFila = 360;
 
 // The column headings, strings `Primera` to `Primera` + 5, centred over their columns.
 template <const Rejilla& R, int Primera>
@@ -21,6 +21,13 @@ inline constexpr auto Encabezados = PorLinea<1, 6>([]<int C> {
                                   R.izquierdas[C - 1] + (R.anchos[C - 1] - 1320) / 2, R.topEncabezados, 1320, 195,
                                   Primera + C - 1}});
 });
+
+// The captions and letters in small bold grey type, centred; the column headings dark blue.
+inline constexpr LetraRotulos Letra557{{}, 2, "lblPro", true};
+
+// The grey band behind the difference row, from `Izquierda`, `Top` to `Alto`.
+template <int Izquierda, int Top, int Ancho, int Alto>
+inline constexpr Control Banda{tipo::Panel, "shpDIFER", "", Izquierda, Top, Ancho, Alto};
 
 // The buttons at `Top`, left to right: save, the raw materials, the spirits
 // movement, cancel; the one that names the page shown is disabled.

@@ -6,12 +6,12 @@ namespace {
 
 using namespace pagina557;
 
-// The captions of the exits take two lines in either language, in the
-// smaller letter, so that the six columns fit the host's frame.
+// The captions of the exits with duty take two lines in Basque only in a
+// column wider than the design's: the columns stand further right.
 constexpr Rejilla rejilla{.izquierdas = {3000, 4365, 5730, 7095, 8460, 9825},
                           .anchos = {1380, 1380, 1380, 1380, 1380, 1380},
-                          .topEncabezados = 210,
-                          .topClaves = 390,
+                          .topEncabezados = 195,
+                          .topClaves = 345,
                           .altoClave = 360,
                           .altoCaja = 360,
                           .izquierdaRotulo = 345,
@@ -19,12 +19,14 @@ constexpr Rejilla rejilla{.izquierdas = {3000, 4365, 5730, 7095, 8460, 9825},
                           .izquierdaLetra = 30,
                           .clavesAlFinal = true};
 
-// The top of amount row r (from 1) under the key row.
-constexpr int TopFila(int r) { return 735 + AltoFila * (r - 1); }
-constexpr int TopDiferencia = TopFila(16) + 45, TopRecepciones = TopFila(17), TopBotones = TopFila(18) + 180;
-constexpr int AnchoPagina = 11610, AltoPagina = TopBotones + 375;
-// The frame ends four pixels right of the sixth column.
-constexpr int AnchoMarco = rejilla.izquierdas[5] + rejilla.anchos[5] + 60;
+// The tops of the amount rows under the key row; the boxes of two rows in a row share their border.
+constexpr int Tops[] = {690, 1035, 1380, 1725, 2070, 2415, 2760, 3090, 3435, 3780, 4125, 4470, 4815, 5160, 5505};
+constexpr int TopFila(int r) { return Tops[r - 1]; }
+// The difference row stands on a grey band across the page.
+constexpr int TopBanda = 5850, AltoBanda = 360, TopDiferencia = 5910, TopRecepciones = 6195, TopBotones = 6570;
+constexpr int AnchoPagina = 11610, AltoPagina = 6930;
+// The frame holds the buttons too, from under the title to four pixels right of the sixth column.
+constexpr int TopMarco = 180, AnchoMarco = rejilla.izquierdas[5] + rejilla.anchos[5] + 60, AltoMarco = 6915;
 constexpr Fila Exini{"MB_EXINI", TopFila(1)}, Elab{"MB_ELAB", TopFila(2)}, Einter{"MB_EINTER", TopFila(3)},
     Eresto{"MB_ERESTO", TopFila(4)}, Eimpor{"MB_EIMPOR", TopFila(5)}, Pbv{"MB_SCONIMPPBV", TopFila(6)},
     Pba{"MB_SCONIMPPBA", TopFila(7)}, Cv{"MB_SCONIMPCV", TopFila(8)}, Ca{"MB_SCONIMPCA", TopFila(9)},
@@ -36,8 +38,8 @@ constexpr Fila Exini{"MB_EXINI", TopFila(1)}, Elab{"MB_ELAB", TopFila(2)}, Einte
 template <int Elaborado>
 constexpr auto Diseno() {
   constexpr Control propios[] = {
-      {tipo::Forma, "Shape1", "", 0, 0, AnchoMarco, TopRecepciones + 435},
-      {tipo::Etiqueta, "lblPRODUCTOS", "", rejilla.izquierdas[0], 30, 8205, 165, 318},
+      {tipo::Forma, "Shape1", "", 0, TopMarco, AnchoMarco, AltoMarco - TopMarco},
+      {tipo::Etiqueta, "lblPRODUCTOS", "", rejilla.izquierdas[0], 0, 8205, 150, 318},
       {tipo::Etiqueta, "lblCLAVE", "", rejilla.izquierdaRotulo, rejilla.topClaves + 45, rejilla.anchoRotulo,
        AltoEtiqueta, 298},
       Rotulo<rejilla>("lblEXINI", Exini.top, 245),
@@ -55,8 +57,8 @@ constexpr auto Diseno() {
       Rotulo<rejilla>("lblSEXENT", Sexent.top, 255),
       Rotulo<rejilla>("lblPROPIO", Propio.top, 285),
       Rotulo<rejilla>("lblEXFIN", Exfin.top, 256),
-      {tipo::Etiqueta, "lblDIFER", "", rejilla.izquierdaRotulo, TopDiferencia - 45, rejilla.anchoRotulo, 165, 257},
-      {tipo::Etiqueta, "Label18", "", rejilla.izquierdaRotulo, TopDiferencia + 135, rejilla.anchoRotulo, 165},
+      {tipo::Etiqueta, "lblDIFER", "", rejilla.izquierdaRotulo, TopBanda + 15, rejilla.anchoRotulo, 165, 257},
+      {tipo::Etiqueta, "Label18", "", rejilla.izquierdaRotulo, TopBanda + 195, rejilla.anchoRotulo, 165},
       Rotulo<rejilla>("lblRECEP", TopRecepciones, 258),
       Letra<rejilla>("lblB", Exini.top, "(A)"),
       Letra<rejilla>("lblC", Elab.top, "(B)"),
@@ -64,9 +66,10 @@ constexpr auto Diseno() {
       Letra<rejilla>("lblE", (Pbv.top + Sexent.top) / 2, "(D)"),
       Letra<rejilla>("lblF", Propio.top, "(E)"),
       Letra<rejilla>("Label13", Exfin.top, "(F)"),
-      Letra<rejilla>("Label15", TopDiferencia - 60, "(G)"),
+      Letra<rejilla>("Label15", TopBanda, "(G)"),
   };
-  return Unir(std::to_array<Control>({{tipo::Selector, "lsvMB_CLAVE", "", 0, 0, 0, 3855}}),
+  return Unir(std::to_array<Control>({{tipo::Selector, "lsvMB_CLAVE", "", 0, 0, 0, 3855},
+                                      Banda<0, TopBanda, AnchoMarco, AltoBanda>}),
               Encabezados<rejilla, 277>,
               Columnas<rejilla, "MB_CLAVE", Exini, Elab, Einter, Eresto, Eimpor, Pbv, Pba, Cv, Ca, Sinter, Sresto,
                        Sexpor, Sexent, Propio, Exfin, Recep>,
@@ -88,8 +91,6 @@ constexpr RotuloCompuesto compuestos[] = {{"lblSCONIMPPBV", 283, 309, " ", true,
                                           {"lblSCONIMPCV", 284, 309, " ", true, true},
                                           {"lblSCONIMPCA", 284, 316, " ", true, true}};
 
-// Every caption in a smaller letter, the composed ones too.
-constexpr LetraRotulos menudas{};
 // The exits with duty count in pure alcohol, not in real volume.
 constexpr LetraDiferencia terminos[] = {
     {"lblB", {"MB_EXINI"}},
@@ -103,7 +104,7 @@ constexpr FormulaDiferencia formula{"Label18", terminos};
 }  // namespace
 
 const DisenoPagina ctrZuno557_MB{"ctrZuno557_MB", antes2009, AnchoPagina, AltoPagina, {}, mayusculas,
-                                 BotonesBebidas, &Bebidas, compuestos, &menudas, nullptr, &formula};
+                                 BotonesBebidas, &Bebidas, compuestos, &Letra557, nullptr, &formula};
 const DisenoPagina ctrZuno557_MB_New2009{"ctrZuno557_MB_New2009", desde2009, AnchoPagina, AltoPagina, {},
-                                         mayusculas, BotonesBebidas, &Bebidas, compuestos, &menudas, nullptr,
+                                         mayusculas, BotonesBebidas, &Bebidas, compuestos, &Letra557, nullptr,
                                          &formula};

@@ -19,15 +19,16 @@ constexpr Rejilla rejilla{.izquierdas = {2805, 4260, 5685, 7110, 8535, 9960},
 
 // The top of amount row r (from 1) under the key row.
 constexpr int TopFila(int r) { return 870 + AltoFila * (r - 1); }
-constexpr int TopDiferencia = TopFila(7) + 45, TopRecepciones = TopFila(8), TopBotones = 6345;
-// The frame ends four pixels right of the sixth column.
+constexpr int TopDiferencia = TopFila(7) + 45, TopRecepciones = TopFila(8) - 30, TopBotones = 6345;
+// The frame ends four pixels right of the sixth column and under the receptions.
 constexpr int AnchoMarco = rejilla.izquierdas[5] + rejilla.anchos[5] + 60 - 195;
+constexpr int AltoMarco = TopRecepciones + rejilla.altoCaja + 60;
 constexpr Fila Exini{"PM_EXINI", TopFila(1)}, Einter{"PM_EINTER", TopFila(2)}, Eresto{"PM_ERESTO", TopFila(3)},
     Eimpor{"PM_EIMPOR", TopFila(4)}, Empl{"PM_EMPL", TopFila(5)}, Exfin{"PM_EXFIN", TopFila(6)},
     Recep{"PM_RECEP", TopRecepciones};
 
 constexpr Control propios[] = {
-    {tipo::Forma, "Shape1", "", 195, 0, AnchoMarco, TopRecepciones + 435},
+    {tipo::Forma, "Shape1", "", 195, 0, AnchoMarco, AltoMarco},
     {tipo::Etiqueta, "lblPRODUCTOS", "", 2775, 45, 8670, 195, 317},
     {tipo::Etiqueta, "lblCLAVE", "", rejilla.izquierdaRotulo, 570, rejilla.anchoRotulo, AltoEtiqueta, 298},
     Rotulo<rejilla>("lblEXINI", Exini.top, 245),
@@ -36,8 +37,8 @@ constexpr Control propios[] = {
     Rotulo<rejilla>("lblEIMPOR", Eimpor.top, 300),
     Rotulo<rejilla>("lblEMPL", Empl.top, 311),
     Rotulo<rejilla>("lblEXFIN", Exfin.top, 256),
-    {tipo::Etiqueta, "lblDIFER", "", rejilla.izquierdaRotulo, TopDiferencia - 45, rejilla.anchoRotulo, 180, 257},
-    {tipo::Etiqueta, "lblFormula", "", rejilla.izquierdaRotulo, TopDiferencia + 150, rejilla.anchoRotulo, 180},
+    {tipo::Etiqueta, "lblDIFER", "", rejilla.izquierdaRotulo, TopDiferencia - 45, rejilla.anchoRotulo, 165, 257},
+    {tipo::Etiqueta, "lblFormula", "", rejilla.izquierdaRotulo, TopDiferencia + 135, rejilla.anchoRotulo, 165},
     Rotulo<rejilla>("lblRECEP", TopRecepciones, 258),
     Letra<rejilla>("lblB", Exini.top, "(A)"),
     Letra<rejilla>("lblC", (Einter.top + Empl.top) / 2, "(B)"),
@@ -52,7 +53,8 @@ constexpr LetraDiferencia terminos[] = {{"lblB", {"PM_EXINI"}},
                                         {"lblE", {"PM_EXFIN"}}};
 constexpr FormulaDiferencia formula{"lblFormula", terminos};
 
-constexpr auto diseno = Unir(std::to_array<Control>({{tipo::Selector, "lsvPM_MATERIA", "", 0, 0, 0, 3855}}),
+constexpr auto diseno = Unir(std::to_array<Control>({{tipo::Selector, "lsvPM_MATERIA", "", 0, 0, 0, 3855},
+                                                    Banda<195, TopDiferencia - 45, AnchoMarco, 345>}),
                              Encabezados<rejilla, 301>,
                              Columnas<rejilla, "PM_MATERIA", Exini, Einter, Eresto, Eimpor, Empl, Exfin, Recep>,
                              Diferencias<rejilla, "PM_DIFER", TopDiferencia>, propios,
@@ -67,4 +69,4 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE", "lblEXINI", "l
 }  // namespace
 
 const DisenoPagina ctrZuno557_PM{"ctrZuno557_PM", diseno, 11610, 6930, {}, mayusculas,
-                                 BotonesMaterias, &Materias, {}, nullptr, nullptr, &formula};
+                                 BotonesMaterias, &Materias, {}, &Letra557, nullptr, &formula};

@@ -57,6 +57,10 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblMALTA",  "lblCEBADA", 
 
 constexpr BotonPagina Botones[] = {{"picAdelante", 1}};
 
+// The numbers, the materials and the title grey and bold; the column headings dark blue.
+constexpr LetraRotulos letra{{}, 0, "lblPro"};
+
 }  // namespace
 
-const DisenoPagina ctrZuno558_PM{"ctrZuno558_PM", diseno, AnchoPagina, AltoPagina, {}, mayusculas, Botones};
+const DisenoPagina ctrZuno558_PM{"ctrZuno558_PM", diseno, AnchoPagina, AltoPagina, {}, mayusculas, Botones, nullptr, {},
+                                 &letra};

@@ -30,35 +30,50 @@ constexpr auto rotulos =
                          Rotulo{"SEXENT", 4065, 255}, Rotulo{"AUTCIMP", 4425, 334}, Rotulo{"AUTSIMP", 4785, 335},
                          Rotulo{"EXFIN", 5145, 256}, Rotulo{"DIFER", 5505, 257, 195}, Rotulo{"RECEP", 5850, 258}>;
 
+// The frame around the grid, four pixels clear of the boxes, and the grey band behind the difference row.
+constexpr Control marcos[] = {
+    {tipo::Panel, "Shape2", "", 180, 5505, 11295, 360},
+    {tipo::Forma, "Shape1", "", 180, 0, 11295, 6255},
+};
+// The rules of the caption area: a group's bounds cross the letter column,
+// the bounds between rows of one group only the captions'; none over the
+// exempt exits, where the caption of the exports needs the room.
+using existencias::Raya;
+constexpr Raya rayas[] = {{480, 885, 5340, true}, {180, 510, 2595},  {180, 870, 2595},  {180, 1230, 2595},
+                          {180, 1575, 2595},      {480, 1935, 2295}, {480, 2295, 2295}, {180, 2655, 2595},
+                          {180, 3000, 2595},      {480, 3360, 2295}, {480, 3720, 2295}, {180, 4425, 2595},
+                          {480, 4785, 2295},      {180, 5145, 2595}};
+
 using existencias::Letra;
 constexpr Control propios[] = {
-    {tipo::Etiqueta, "lblPRODUCTOS", "", 2760, 0, 8670, 195, 333},
+    {tipo::Etiqueta, "lblPRODUCTOS", "", 2760, 45, 8670, 195, 333},
     {tipo::Etiqueta, "lblEPIG", "", 255, 615, 2505, 195, 19},
     Letra<geometria>("lblB", 870, "(A)"),
     Letra<geometria>("lblC", 1215, "(B)"),
     Letra<geometria>("lblD", 1935, "(C)"),
-    Letra<geometria>("lblE", 3352, "(D)"),
-    Letra<geometria>("lblF", 4605, "(E)"),
-    Letra<geometria>("Label13", 5145, "(F)"),
-    Letra<geometria>("Label15", 5565, "(G)", 255),
+    Letra<geometria>("Label5", 2640, "(D)"),
+    Letra<geometria>("lblE", 3360, "(E)"),
+    Letra<geometria>("lblF", 4425, "(F)"),
+    Letra<geometria>("Label13", 5145, "(G)"),
+    Letra<geometria>("Label15", 5565, "(H)", 255),
     {tipo::Etiqueta, "Label18", "", 525, 5700, 2250, 165},
     {tipo::BotonAceptar, "picGuardar", "", 4020, 6360, 1575, 285, 28},
     {tipo::BotonCancelar, "picCancelar", "", 5880, 6360, 1575, 285, 29},
     {tipo::Selector, "lsvEPIG", "", 0, 0, 0, 3855},
 };
 
-// The letters of the printed form: the exits (D), with duty, under
-// suspension and exempt; the own consumption (E), with and without duty.
+// The exits with duty (D), under suspension (E), exempt and the own consumption (F).
 constexpr LetraDiferencia terminos[] = {{"lblB", {"EXINI"}},
                                         {"lblC", {"ELAB"}},
                                         {"lblD", {"EINTER", "ERESTO", "EIMPOR"}},
-                                        {"lblE", {"SCONIMP", "SINTER", "SRESTO", "SEXPOR", "SEXENT"}},
-                                        {"lblF", {"AUTCIMP", "AUTSIMP"}},
+                                        {"Label5", {"SCONIMP"}},
+                                        {"lblE", {"SINTER", "SRESTO", "SEXPOR"}},
+                                        {"lblF", {"SEXENT", "AUTCIMP", "AUTSIMP"}},
                                         {"Label13", {"EXFIN"}}};
 constexpr FormulaDiferencia formula{"Label18", terminos};
 
 constexpr auto diseno =
-    Unir(rotulos, columnas, existencias::Diferencias<geometria, 6, 5565>, propios, existencias::Epigrafes<geometria, 6>);
+    Unir(marcos, existencias::Rayas<rayas>, rotulos, columnas, existencias::Diferencias<geometria, 6, 5565>, propios, existencias::Epigrafes<geometria, 6>);
 
 // The title, the epigraph caption and the row captions.
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",   "lblEXINI",   "lblELAB",    "lblEINTER",

@@ -16,7 +16,7 @@ inline constexpr existencias::Geometria Geometria{.izquierdas = {4080, 5535, 696
                                                   .izquierdaRotulo = 1815,
                                                   .anchoRotulo = 2250,
                                                   .izquierdaLetra = 1485,
-                                                  .topTitulo = 180,
+                                                  .topTitulo = 195,
                                                   .topEpigrafe = 345,
                                                   .altoEpigrafe = 360};
 
@@ -53,7 +53,7 @@ using existencias::Letra;
 // exempt exits, as the printed form letters them: the exits with duty (D),
 // the exits under suspension and the exempt ones (E).
 inline constexpr Control Encabezados[] = {
-    {tipo::Etiqueta, "lblPRODUCTOS", "", 4050, 0, 5715, 165, 333},
+    {tipo::Etiqueta, "lblPRODUCTOS", "", 4050, 0, 5715, 150, 333},
     {tipo::Etiqueta, "lblEPIG", "", 1545, 420, 2250, 195, 19},
     Letra<Geometria>("lblB", 690, "(A)"),
     Letra<Geometria>("lblC", 1035, "(B)"),
@@ -69,6 +69,28 @@ inline constexpr LetraDiferencia TerminoElaborado{"lblC", {"ELAB"}};
 inline constexpr LetraDiferencia TerminoEntradas{"lblD", {"EINTER", "ERESTO", "EIMPOR"}};
 inline constexpr LetraDiferencia TerminoConImpuesto{"lblE", {"SCONIMPC"}};
 inline constexpr LetraDiferencia TerminoSinImpuesto{"lblF", {"SINTERC", "SRESTOC", "SEXPORC", "SEXENT"}};
+
+// The frame around the grid from under the title, four pixels clear of
+// the boxes, and the grey band behind the difference row at `TopBanda`.
+inline constexpr int IzquierdaMarco = 1470, TopMarco = 180, AnchoMarco = 8415;
+template <int Abajo, int TopBanda>
+inline constexpr Control Marcos[] = {
+    {tipo::Panel, "Shape2", "", IzquierdaMarco, TopBanda, AnchoMarco, 360},
+    {tipo::Forma, "Shape1", "", IzquierdaMarco, TopMarco, AnchoMarco, Abajo - TopMarco},
+};
+
+using existencias::Raya;
+// The rules of the caption area down to the exempt exits, the column's
+// rule down to `Fin`: a group's bounds cross the letter column, the bounds
+// between rows of one group only the captions'. The band marks the
+// difference row; no rule runs where a caption of two lines needs the room
+// (under the exits with duty, over the exempt exits).
+template <int Fin>
+inline constexpr Raya Rayas[] = {
+    {1770, 345, Fin - 345, true}, {1470, 345, 2595},  {1470, 690, 2595},  {1470, 1035, 2595},
+    {1470, 1380, 2595},           {1770, 1725, 2295}, {1770, 2070, 2295}, {1470, 2415, 2595},
+    {1770, 2760, 2295},           {1770, 3435, 2295}, {1770, 3780, 2295}, {1755, 4125, 2310},
+    {1770, 4470, 2295},           {1770, 4815, 2295}, {1470, 5505, 2595}};
 
 inline constexpr CodigosPagina Codigos = existencias::Codigos("580", 4, 5000);
 

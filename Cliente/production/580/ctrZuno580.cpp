@@ -12,10 +12,11 @@ constexpr Control propios[] = {
     {tipo::Etiqueta, "Label18", "", 1815, 6030, 2250, 165, nullptr},
 };
 
-constexpr auto diseno = Unir(Encabezados, Rotulos<246, Rotulo{"EXFIN", 5505, 256}, Rotulo{"DIFER", 5850, 257, 165},
+// The buttons stand clear under the frame, which keeps clear of the receptions.
+constexpr auto diseno = Unir(Marcos<6585, 5850>, existencias::Rayas<Rayas<6195>>, Encabezados, Rotulos<246, Rotulo{"EXFIN", 5505, 256}, Rotulo{"DIFER", 5850, 257, 165},
                                                   Rotulo{"RECEP", 6195, 258}>,
                              propios, Columnas<Fila{"EXFIN", 5505}, Fila{"RECEP", 6195}>,
-                             existencias::Diferencias<Geometria, 4, 5910>, Botones<6570>, existencias::Epigrafes<Geometria, 4>);
+                             existencias::Diferencias<Geometria, 4, 5910>, Botones<6600>, existencias::Epigrafes<Geometria, 4>);
 
 constexpr LetraDiferencia terminos[] = {TerminoExistencia, TerminoElaborado, TerminoEntradas,
                                         TerminoConImpuesto, TerminoSinImpuesto, {"Label13", {"EXFIN"}}};

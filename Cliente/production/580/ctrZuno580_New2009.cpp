@@ -11,10 +11,11 @@ constexpr Control propios[] = {
     Letra<Geometria>("Label13", 5850, "(G)"),
     Letra<Geometria>("Label15", 6255, "(H)", 255),
     {tipo::Etiqueta, "Label18", "", 1815, 6375, 2250, 165, nullptr},
+    {tipo::Forma, "Line18", "", 1455, 5850, 2610, 15},
 };
 
 constexpr auto diseno = Unir(
-    Encabezados,
+    Marcos<6930, 6195>, existencias::Rayas<Rayas<6540>>, Encabezados,
     Rotulos<299, Rotulo{"OPEPRO", 5505, 285}, Rotulo{"EXFIN", 5850, 256}, Rotulo{"DIFER", 6195, 257, 165},
             Rotulo{"RECEP", 6540, 258}>,
     propios, Columnas<Fila{"OPEPRO", 5505}, Fila{"EXFIN", 5850}, Fila{"RECEP", 6540}>,

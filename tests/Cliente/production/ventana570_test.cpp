@@ -26,7 +26,7 @@ TEST_F(Ventana570, EpigraphsArePickedAmountsTypedAndTheColumnsSavedPackedToTheLe
   const std::pair<const char*, const char*> captions[] = {
       {"lblPRODUCTOS", "DETALLE DE OPERACIONES"}, {"lblEPIG", "EPÍGRAFE"},     {"lblEXINI", "EXISTENCIA INICIAL."},
       {"lblELAB", "FABRICADO"},                   {"lblEIMPOR", "IMPORTACIÓN"}, {"lblAUTCIMP", "AUTOCONSUMO CON IMPUESTO"},
-      {"lblPro5", "5º Producto"},                 {"lblPro6", "6º Producto"},   {"Label18", "A + B + C - D - E - F"}};
+      {"lblPro5", "5º Producto"},                 {"lblPro6", "6º Producto"},   {"Label18", "A + B + C - D - E - F - G"}};
   for (const auto& [etiqueta, caption] : captions) EXPECT_EQ(texto(w, etiqueta), caption) << etiqueta;
   for (int c = 1; c <= 6; ++c) EXPECT_FALSE(control(w, QStringLiteral("cnuEXINI%1").arg(c))->isEnabled()) << c;
 

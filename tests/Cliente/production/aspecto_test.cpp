@@ -1,0 +1,227 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <optional>
+
+#include "Modal.h"
+#include "VentanaProduccion.h"
+#include "ventanas/Formulario.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor Gris(0x80, 0x80, 0x80), Azul(0x00, 0x00, 0xC0), Banda(0xE0, 0xE0, 0xE0), Blanco(0xFF, 0xFF, 0xFF);
+
+// What a page's control shows: its colour, whether bold and centred, its
+// letter in pixels, and its place and size in twips (left < 0: not checked).
+struct Aspecto {
+  const char* control;
+  std::optional<QColor> color = std::nullopt;
+  bool negrita = true;
+  bool centrado = true;
+  int pixeles = 9;
+  int left = -1, top = -1, width = -1, height = -1;
+};
+// A shape of a page: its name, its place and size in twips, and whether a grey band.
+struct Forma {
+  const char* nombre;
+  int left, top, width, height;
+  bool banda = false;
+};
+
+// A page of a model's return of that fiscal year.
+struct Pagina {
+  const char* modelo;
+  Long tipologia;
+  int ejercicio;
+  const char* periodicidad;
+  const char* periodo;
+  int numero;
+  const char* nombre;
+  std::span<const Aspecto> aspectos;
+  std::span<const Forma> formas;
+};
+
+struct AspectoPaginas : VentanaProduccion {
+  AspectoPaginas() { bases.epigrafesCerveza(); }
+
+  // Each page opened in its return's window: on white, each named control
+  // and shape as the table gives them.
+  void comprobar(std::span<const Pagina> paginas) {
+    Respuestas avisos(QList<int>(8, 1));
+    for (const Pagina& p : paginas) {
+      SCOPED_TRACE(std::string(p.nombre) + " " + std::to_string(p.ejercicio));
+      frmZunoProduccion* w = abrir(bases.cabecera(p.modelo, p.ejercicio, p.periodicidad, p.periodo));
+      ASSERT_TRUE(w);
+      w->InsertarControl(p.tipologia, p.numero);
+      PaginaProduccion* pagina = w->pagina();
+      ASSERT_TRUE(pagina);
+      ASSERT_EQ(QLatin1String(pagina->diseno().nombre), QLatin1String(p.nombre));
+      EXPECT_TRUE(pagina->autoFillBackground());
+      EXPECT_EQ(pagina->palette().color(QPalette::Window), Blanco);
+      for (const Aspecto& a : p.aspectos) {
+        QWidget* c = pagina->findChild<QWidget*>(QLatin1String(a.control));
+        ASSERT_TRUE(c) << a.control;
+        if (a.color) {
+          EXPECT_EQ(c->palette().color(QPalette::WindowText), *a.color) << a.control;
+        }
+        EXPECT_EQ(c->font().bold(), a.negrita) << a.control;
+        EXPECT_EQ(c->font().pixelSize(), a.pixeles) << a.control;
+        if (auto* l = qobject_cast<QLabel*>(c)) {
+          EXPECT_EQ(bool(l->alignment() & Qt::AlignHCenter), a.centrado) << a.control;
+        } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
+          EXPECT_EQ(bool(e->alignment() & Qt::AlignHCenter), a.centrado) << a.control;
+        }
+        if (a.left >= 0) {
+          EXPECT_EQ(c->geometry(), QRect(Pixeles(a.left), Pixeles(a.top), Pixeles(a.width), Pixeles(a.height)))
+              << a.control;
+        }
+      }
+      for (const Forma& f : p.formas) {
+        auto* c = pagina->findChild<QFrame*>(QLatin1String(f.nombre));
+        ASSERT_TRUE(c) << f.nombre;
+        EXPECT_TRUE(c->property("forma").toBool()) << f.nombre;
+        EXPECT_EQ(c->geometry(), QRect(Pixeles(f.left), Pixeles(f.top), Pixeles(f.width), Pixeles(f.height)))
+            << f.nombre;
+        if (f.banda) {
+          EXPECT_TRUE(c->autoFillBackground()) << f.nombre;
+          EXPECT_EQ(c->palette().color(QPalette::Window), Banda) << f.nombre;
+        } else {
+          EXPECT_EQ(c->frameShape(), QFrame::Box) << f.nombre;
+        }
+      }
+      boton(w, "picCancelar");
+    }
+  }
+};
+
+// A row caption and a column heading; an amount box's and a difference label's place.
+constexpr Aspecto Rotulo(const char* c) { return {c, Gris}; }
+constexpr Aspecto Encabezado(const char* c) { return {c, Azul}; }
+constexpr Aspecto Caja(const char* c, int left, int top, int width, int height) {
+  return {c, std::nullopt, true, false, 11, left, top, width, height};
+}
+constexpr Aspecto Diferencia(const char* c, int left, int top, int width, int height) {
+  return {c, std::nullopt, true, false, 11, left, top, width, height};
+}
+constexpr Aspecto Clave(const char* c) { return {c, std::nullopt, true, true, 13}; }
+
+// The raw materials of 557: rows 360 apart, the band behind the difference.
+constexpr Aspecto materias557[] = {
+    Rotulo("lblEXINI"),  Rotulo("lblEINTER"),  Rotulo("lblEXFIN"), Rotulo("lblDIFER"), Rotulo("lblRECEP"),
+    Rotulo("lblB"),      Rotulo("lblE"),       Encabezado("lblPro1"), Encabezado("lblPro6"),
+    Clave("txtPM_MATERIA1"),
+    Caja("cnuPM_EXINI1", 2805, 870, 1470, 375),  Caja("cnuPM_EINTER2", 4260, 1230, 1440, 375),
+    Caja("cnuPM_ERESTO3", 5685, 1590, 1440, 375), Caja("cnuPM_EIMPOR4", 7110, 1950, 1440, 375),
+    Caja("cnuPM_EMPL5", 8535, 2310, 1440, 375),  Caja("cnuPM_EXFIN6", 9960, 2670, 1470, 375),
+    Caja("cnuPM_RECEP1", 2805, 3360, 1470, 375), Diferencia("lblPM_DIFER1", 2805, 3075, 1470, 255),
+};
+constexpr Forma formas557PM[] = {{"Shape1", 195, 0, 11295, 3795}, {"shpDIFER", 195, 3030, 11295, 345, true}};
+
+// The spirits movement of 557: the Part's columns, rows and buttons.
+constexpr Aspecto bebidas557[] = {
+    Rotulo("lblEXINI"),  Rotulo("lblSCONIMPPBV"), Rotulo("lblSEXENT"), Rotulo("lblDIFER"), Rotulo("lblRECEP"),
+    Rotulo("lblB"),      Rotulo("Label15"),       Encabezado("lblPro1"), Encabezado("lblPro6"),
+    Clave("txtMB_CLAVE1"),
+    Caja("cnuMB_EXINI1", 3000, 690, 1380, 360),    Caja("cnuMB_ELAB2", 4365, 1035, 1380, 360),
+    Caja("cnuMB_SCONIMPCV3", 5730, 3090, 1380, 360), Caja("cnuMB_SEXENT4", 7095, 4815, 1380, 360),
+    Caja("cnuMB_EXFIN6", 9825, 5505, 1380, 360),   Caja("cnuMB_RECEP5", 8460, 6195, 1380, 360),
+    Diferencia("lblMB_DIFER1", 3000, 5910, 1380, 255),
+    {"picGuardar", std::nullopt, false, false, 11, 990, 6570, 1575, 285},
+};
+constexpr Forma formas557MB[] = {{"Shape1", 0, 180, 11265, 6735}, {"shpDIFER", 0, 5850, 11265, 360, true}};
+
+const Pagina paginas557[] = {
+    {"557", 11, 2010, "2", "03", 0, "ctrZuno557_PM", materias557, formas557PM},
+    {"557", 11, 2010, "2", "03", 1, "ctrZuno557_MB_New2009", bebidas557, formas557MB},
+    {"557", 11, 2008, "2", "03", 1, "ctrZuno557_MB", bebidas557, formas557MB},
+};
+
+TEST_F(AspectoPaginas, The557PagesShowTheirCaptionsBandsAndPlaces) { comprobar(paginas557); }
+
+// The 580 pages: the captions centred, the frame, the band and the rules of the captions.
+constexpr Aspecto existencias580[] = {
+    Rotulo("lblEXINI"), Rotulo("lblSCONIMPV"), Rotulo("lblSEXENT"), Rotulo("lblDIFER"), Rotulo("lblB"),
+    Rotulo("lblE"),     Rotulo("Label18"),     Encabezado("lblPro1"), Encabezado("lblPro4"), Clave("txtEPIG1"),
+    Diferencia("lblDIFER1", 4080, 5910, 1470, 255),
+};
+constexpr Forma formas580[] = {{"Shape1", 1470, 180, 8415, 6405},     {"Shape2", 1470, 5850, 8415, 360, true},
+                               {"linRaya1", 1770, 345, 15, 5850},     {"linRaya2", 1470, 345, 2595, 15},
+                               {"linRaya6", 1770, 1725, 2295, 15},    {"linRaya12", 1755, 4125, 2310, 15},
+                               {"linRaya15", 1470, 5505, 2595, 15}};
+constexpr Aspecto existencias580New[] = {
+    Rotulo("lblOPEPRO"), Rotulo("Label2"), Rotulo("lblEXFIN"), Encabezado("lblPro2"), Clave("txtEPIG4"),
+    Diferencia("lblDIFER2", 5535, 6255, 1440, 255),
+};
+constexpr Forma formas580New[] = {{"Shape1", 1470, 180, 8415, 6750},    {"Shape2", 1470, 6195, 8415, 360, true},
+                                  {"linRaya1", 1770, 345, 15, 6195},   {"linRaya15", 1470, 5505, 2595, 15},
+                                  {"Line18", 1455, 5850, 2610, 15}};
+const Pagina paginas580[] = {
+    {"580", 14, 2008, "1", "05", 0, "ctrZuno580", existencias580, formas580},
+    {"580", 14, 2010, "1", "05", 0, "ctrZuno580_New2009", existencias580New, formas580New},
+};
+
+TEST_F(AspectoPaginas, The580PagesShowTheirCaptionsFrameBandAndRules) { comprobar(paginas580); }
+
+// The 570 page: as the 580 pages, its letters (A) to (H).
+constexpr Aspecto existencias570[] = {
+    Rotulo("lblEXINI"), Rotulo("lblSCONIMP"), Rotulo("Label5"),      Rotulo("Label15"),
+    Rotulo("Label18"),  Encabezado("lblPro3"), Clave("txtEPIG6"),    Diferencia("lblDIFER6", 9945, 5565, 1470, 255),
+};
+constexpr Forma formas570[] = {{"Shape1", 180, 0, 11295, 6255}, {"Shape2", 180, 5505, 11295, 360, true},
+                               {"linRaya1", 480, 885, 15, 5340}, {"linRaya12", 180, 4425, 2595, 15}};
+const Pagina paginas570[] = {{"570", 13, 2010, "1", "05", 0, "ctrZuno570", existencias570, formas570}};
+
+TEST_F(AspectoPaginas, The570PageShowsItsCaptionsFrameBandAndRules) {
+  comprobar(paginas570);
+  frmZunoProduccion* w = abrir(bases.cabecera("570", 2010, "1", "05"));
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "Label18"), "A + B + C - D - E - F - G");
+  EXPECT_EQ(texto(w, "Label5"), "(D)");
+  EXPECT_EQ(texto(w, "Label15"), "(H)");
+  boton(w, "picCancelar");
+}
+
+// The raw materials of 558: the numbers, materials and title grey and bold, the headings blue.
+constexpr Aspecto materias558[] = {
+    {"lblA", Gris, true, false, 11},      {"Label5", Gris, true, false, 11},   {"lblMALTA", Gris, true, false, 11},
+    {"lblEXTRLUPULO", Gris, true, false, 11}, {"lblPRODUCTOS", Gris, true, false, 11},
+    {"lblPro1", Azul, true, false, 11},   {"lblPro2", Azul, true, false, 11},
+};
+const Pagina paginas558[] = {{"558", 12, 2010, "2", "03", 0, "ctrZuno558_PM", materias558, {}}};
+
+TEST_F(AspectoPaginas, The558RawMaterialsShowGreyCaptionsAndBlueHeadings) { comprobar(paginas558); }
+
+// The 555 products in process: the bar of buttons under their grid; the raw
+// materials' code list as high as its design.
+constexpr Aspecto boton555[] = {{"picGuardar", std::nullopt, false, false, 11, 780, 6585, 1575, 285},
+                                {"picCancelar", std::nullopt, false, false, 11, 8955, 6585, 1575, 285}};
+const Pagina paginas555[] = {
+    {"555", 10, 2010, "2", "03", 1, "ctrZuno555_PPE_New2009", boton555, {}},
+    {"555", 10, 2008, "2", "03", 1, "ctrZuno555_PPE", boton555, {}},
+};
+
+TEST_F(AspectoPaginas, The555PagesPlaceTheirButtonsAndList) {
+  comprobar(paginas555);
+  Respuestas avisos({1});
+  frmZunoProduccion* w = abrir(bases.cabecera("555", 2010, "2", "03"));
+  ASSERT_TRUE(w);
+  EXPECT_EQ(control(w, "lsvPM_MATERIA")->height(), Pixeles(3195));
+  boton(w, "picCancelar");
+}
+
+// The 554 alcohol movement: Tab goes from a key's button to its column's
+// open boxes, from a closed column's button to the next button; the key boxes come last.
+TEST_F(AspectoPaginas, The554AlcoholPageTabsFromEachKeyButtonToItsColumn) {
+  Respuestas avisos({1});
+  frmZunoProduccion* w = abrir(bases.cabecera("554", 2010, "2", "03"));
+  ASSERT_TRUE(w);
+  w->InsertarControl(9, 1);
+  ASSERT_EQ(QLatin1String(w->pagina()->diseno().nombre), QLatin1String("ctrZuno554_MA"));
+  EXPECT_EQ(recorrerTab(control(w, "picMA_CLAVE1"), 10),
+            QStringList({"picMA_CLAVE1", "picMA_CLAVE2", "picMA_CLAVE3", "picMA_CLAVE4", "picMA_CLAVE5", "picMA_CLAVE6",
+                         "picAtras", "picGuardar", "picCancelar", "txtMA_CLAVE6"}));
+  boton(w, "picCancelar");
+}
+
+}  // namespace
