@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <optional>
 
-#include "Modal.h"
+#include "VentanasModales.h"
 #include "VentanaProduccion.h"
 #include "ventanas/Formulario.h"
 
