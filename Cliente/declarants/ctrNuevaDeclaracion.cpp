@@ -41,7 +41,7 @@ const Control diseno[] = {
     {tipo::BotonLista, "picPeriodo", "", 2700, 1665, 285, 285},
     {tipo::Etiqueta, "lblAdmCom", "", 120, 2085, 2850, 255, 377},
     {tipo::CajaTexto, "txtAdmCom", "", 120, 2280, 2565, 285},
-    {tipo::BotonLista, "picAdmCom", "", 2700, 2280, 285, 285},
+    {tipo::BotonListaConMarco, "picAdmCom", "", 2700, 2280, 285, 285},
     {tipo::Casilla, "chkTarifa", "", 120, 2625, 2850, 255},
     {tipo::Etiqueta, "lblEstablecimiento", "", 120, 2535, 2850, 255, 243},
     {tipo::CajaTexto, "txtEstablecimiento", "", 120, 2760, 2850, 285},
@@ -133,7 +133,6 @@ ctrNuevaDeclaracion::ctrNuevaDeclaracion(QWidget* padre) : QWidget(padre), f_(th
     boton(s)->installEventFilter(this);
     connect(static_cast<CajaImagen*>(boton(s)), &CajaImagen::pulsado, this,
             [this, s] { manejar("AbrirSelector", [this, s] { AbrirSelector(s); }); });
-    if (s != Lista::AdmCom) static_cast<CajaImagen*>(boton(s))->ponerImagenConFoco(ImagenMDI32(ImagenConFocoMDI32));
     connect(l, &Selector::elegida, this, [this, s](const QString& clave, Selector::Gesto gesto) {
       manejar("TomarElemento", [&] { TomarElemento(s, clave, gesto); });
     });

@@ -101,7 +101,6 @@ struct frmZunoDeclarante::Picker {
   const char* lista;
   const char* codigo;
   const char* boton;
-  const char* imagen;
   const char* nombre;
   const char* siguiente;
   const char* siguienteEnter;
@@ -117,15 +116,15 @@ namespace {
 using Picker = frmZunoDeclarante::Picker;
 
 constexpr Picker pickers[] = {
-    {"lsvSiglas", "txtSiglas", "picSiglas", "imgSiglas", "txtNomVia", "txtNumero", "txtViaPub",
+    {"lsvSiglas", "txtSiglas", "picSiglas", "txtNomVia", "txtNumero", "txtViaPub",
      [] { return gDeclarante().leer("Siglas"); }, false,
      [](const QString& codigo, const QString&) { gDeclarante().escribir("Siglas", codigo); }, "lsvSiglas_Click",
      "lsvSiglas_KeyPress", "txtSiglas_LostFocus"},
-    {"lsvProvin", "txtProvin", "picProvin", "imgProvin", "txtNombreProv", "txtCPost", "txtCPost",
+    {"lsvProvin", "txtProvin", "picProvin", "txtNombreProv", "txtCPost", "txtCPost",
      [] { return gDeclarante().leer("Provin"); }, true,
      [](const QString& codigo, const QString&) { gDeclarante().escribir("Provin", codigo); }, "lsvProvin_Click",
      "lsvProvin_KeyPress", "txtProvin_LostFocus"},
-    {"lsvMunicipios", "txtMuni", "picMuni", "imgMuni", "txtNombreMunicipio", "txtTelPre", "txtTelPre",
+    {"lsvMunicipios", "txtMuni", "picMuni", "txtNombreMunicipio", "txtTelPre", "txtTelPre",
      [] { return gDeclarante().leer("CMuni"); }, true,
      [](const QString&, const QString& nombre) { gDeclarante().escribir("Munici", nombre); }, "lsvMunicipios_Click",
      "lsvMunicipios_KeyPress", "txtMuni_LostFocus"},
@@ -172,7 +171,6 @@ frmZunoDeclarante::frmZunoDeclarante() : VentanaZuno(QStringLiteral("frmZunoDecl
       manejar(conEnter ? p.teclas : p.clic, [&] { Tomar(p, clave, conEnter); });
     });
     alPulsar(nombreDe(p.boton), "pic_Click", [this, &p] { MostrarPicker(p); });
-    f_.control<CajaImagen>(nombreDe(p.boton))->ponerImagenConFoco(ImagenMDI32(ImagenConFocoMDI32));
   }
   alPulsarPendiente(u"picAceptar", "Aceptar", [this] { Aceptar(); });
   alPulsarPendiente(u"picCancelar", "Cancelar", [this] { Cancelar(); });
@@ -213,7 +211,7 @@ void frmZunoDeclarante::PresentarDatos() {
 }
 
 void frmZunoDeclarante::PresentaBotones() {
-  for (const Picker& p : pickers) f_.control<QLabel>(nombreDe(p.imagen))->setPixmap(ImagenMDI32(ImagenNormal));
+  for (const Picker& p : pickers) f_.control<CajaImagen>(nombreDe(p.boton))->ponerImagen(ImagenMDI32(ImagenNormal));
 }
 
 void frmZunoDeclarante::Cambios() { ComprobarCambios(0, this, f_.controles()); }

@@ -39,7 +39,7 @@ inline constexpr Control CajaClave{tipo::CajaTexto, ConNumero<"txt" + Clave + "#
 template <const Rejilla& R, Patron Clave, Fila... F>
 inline constexpr auto Columnas = PorLinea<1, 6>([]<int C> {
   constexpr int x = R.izquierdas[C - 1], ancho = R.anchos[C - 1];
-  constexpr Control boton{tipo::BotonLista, ConNumero<"pic" + Clave + "#", C>, "", x + ancho - AnchoBoton,
+  constexpr Control boton{tipo::BotonListaConMarco, ConNumero<"pic" + Clave + "#", C>, "", x + ancho - AnchoBoton,
                           R.topClaves + (R.altoClave - AltoBoton) / 2, AnchoBoton, AltoBoton};
   constexpr auto cajas = std::to_array<Control>(
       {{tipo::Numerica<9>, ConNumero<"cnu" + F.raiz + "#", C>, ConNumero<F.raiz + "#", C>, x, F.top, ancho,

@@ -50,12 +50,7 @@ class AyudaSiCortada : public QObject {
   }
 
  private:
-  void decidir() {
-    const QMargins margen = caja_->textMargins() + caja_->contentsMargins();
-    const QString texto = caja_->text();
-    const bool cabe = caja_->fontMetrics().horizontalAdvance(texto) + 6 <= caja_->width() - margen.left() - margen.right();
-    caja_->setToolTip(cabe ? QString() : texto);
-  }
+  void decidir() { caja_->setToolTip(TextoCortado(caja_) ? caja_->text() : QString()); }
 
   QLineEdit* caja_;
 };
@@ -150,7 +145,6 @@ void VentanaAutoliquidacion::ConectarCelda(const CeldaCodigo& celda) {
   new AyudaSiCortada(caja);
   const QByteArray boton = QByteArray(celda.boton) + "_Click";
   auto* botonCelda = f_.control<CajaImagen>(QString::fromLatin1(celda.boton));
-  botonCelda->ponerImagenConFoco(ImagenMDI16(ImagenConFocoMDI16));
   connect(botonCelda, &CajaImagen::pulsado, this,
           [this, &celda, boton] { manejar(boton.constData(), [&] { AbrirCelda(celda); }); });
 }

@@ -54,6 +54,18 @@ bool CajaImagen::conTexto() const { return dibujo_ && !ayudaDe(dibujo_); }
 void CajaImagen::ponerPartes(QLabel* imagen, QLabel* etiqueta) {
   imagen_ = imagen;
   etiqueta_ = etiqueta;
+  if (imagen_) imagenPropia_ = imagen_->pixmap();
+}
+
+void CajaImagen::ponerImagen(const QPixmap& imagen) {
+  imagenPropia_ = imagen;
+  if (imagen_ && !(hasFocus() && !imagenConFoco_.isNull())) imagen_->setPixmap(imagen);
+}
+
+void CajaImagen::ponerImagenConFoco(const QPixmap& imagen, bool conMarco) {
+  imagenConFoco_ = imagen;
+  marcoConImagen_ = conMarco;
+  mostrarFoco(hasFocus());
 }
 
 QString CajaImagen::ayuda() const {
@@ -105,11 +117,11 @@ void CajaImagen::focusOutEvent(QFocusEvent* e) {
   QFrame::focusOutEvent(e);
 }
 
-// The focused picture, where the button has one, else the focus frame.
+// The focused picture, where the button has one, else (or with it) the focus frame.
 void CajaImagen::mostrarFoco(bool conFoco) {
-  if (imagenConFoco_.isNull() || !imagen_) return mostrarMarco(conFoco);
-  if (conFoco) imagenSinFoco_ = imagen_->pixmap();
-  imagen_->setPixmap(conFoco ? imagenConFoco_ : imagenSinFoco_);
+  const bool conImagen = imagen_ && !imagenConFoco_.isNull();
+  if (conImagen) imagen_->setPixmap(conFoco ? imagenConFoco_ : imagenPropia_);
+  mostrarMarco(conFoco && (!conImagen || marcoConImagen_));
 }
 
 // The focus frame: the shapes this box holds.

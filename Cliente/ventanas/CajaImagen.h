@@ -12,7 +12,8 @@ class QLabel;
 // and a focus frame (the shapes inside it): a click on it or on what it holds,
 // or Enter while it has the focus, raises `pulsado` (Space and Escape do not); the
 // focus frame shows while it has the focus, unless the button has a focused
-// picture, which it shows then instead. Enabled it is white; disabled it is grey
+// picture, which it shows then instead (or as well, for a button that keeps
+// its frame). Enabled it is white; disabled it is grey
 // (&HC0C0C0) with its caption dark enough to read and its picture greyed.
 class CajaImagen : public QFrame {
   Q_OBJECT
@@ -27,9 +28,12 @@ class CajaImagen : public QFrame {
   void ponerPartes(QLabel* imagen, QLabel* etiqueta);
   QLabel* imagen() const { return imagen_; }
   QLabel* etiqueta() const { return etiqueta_; }
-  // The picture it shows while it has the focus; when the focus leaves, it
-  // shows again the picture it had.
-  void ponerImagenConFoco(const QPixmap& imagen) { imagenConFoco_ = imagen; }
+  // Its own picture: shown at once, or once the focus leaves when it then
+  // shows its focused picture.
+  void ponerImagen(const QPixmap& imagen);
+  // The picture it shows while it has the focus, and whether its focus frame
+  // shows with it.
+  void ponerImagenConFoco(const QPixmap& imagen, bool conMarco = false);
   // The tooltip in the current language: the caption without its access
   // mark, or the picture's own text.
   QString ayuda() const;
@@ -51,8 +55,9 @@ class CajaImagen : public QFrame {
   std::optional<Dibujo> dibujo_;
   QLabel* imagen_ = nullptr;
   QLabel* etiqueta_ = nullptr;
+  QPixmap imagenPropia_;
   QPixmap imagenConFoco_;
-  QPixmap imagenSinFoco_;  // the picture it had when the focus came
+  bool marcoConImagen_ = false;
   bool pulsando_ = false;
 };
 

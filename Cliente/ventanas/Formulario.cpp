@@ -3,13 +3,16 @@
 #include "ventanas/Dato.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -101,6 +104,16 @@ QWidget* Imagen(QWidget* padre) { return new QLabel(padre); }
 QWidget* CajaImagen(QWidget* padre) { return new ::CajaImagen(padre); }
 QWidget* BotonImagen(QWidget* padre, Dibujo dibujo) { return new ::CajaImagen(padre, dibujo); }
 
+namespace {
+constexpr const char* PropiedadMarcoConFoco = "marcoConFoco";
+}  // namespace
+
+QWidget* BotonListaConMarco(QWidget* padre) {
+  QWidget* boton = BotonLista(padre);
+  boton->setProperty(PropiedadMarcoConFoco, true);
+  return boton;
+}
+
 QWidget* Forma(QWidget* padre) {
   auto* f = new QFrame(padre);
   f->setFrameShape(QFrame::Box);
@@ -119,6 +132,30 @@ QWidget* Relleno(QWidget* padre, const QColor& color) {
   f->setAutoFillBackground(true);
   return f;
 }
+
+// A dotted focus frame, two pixels wide in the highlight's colour, so that it
+// is seen at a glance on the smallest button.
+class MarcoPunteado : public QFrame {
+ public:
+  explicit MarcoPunteado(QWidget* padre) : QFrame(padre) {
+    setProperty("forma", true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter pintor(this);
+    QPen lapiz(palette().color(QPalette::Active, QPalette::Highlight), Grosor);
+    lapiz.setDashPattern({1, 1});
+    lapiz.setCapStyle(Qt::FlatCap);
+    lapiz.setJoinStyle(Qt::MiterJoin);
+    pintor.setPen(lapiz);
+    pintor.drawRect(QRectF(rect()).adjusted(Grosor / 2.0, Grosor / 2.0, -Grosor / 2.0, -Grosor / 2.0));
+  }
+
+ private:
+  static constexpr int Grosor = 2;
+};
 }  // namespace
 
 QWidget* Panel(QWidget* padre) { return Relleno(padre, QColor(0xE0, 0xE0, 0xE0)); }
@@ -138,7 +175,11 @@ QWidget* CajaCalculada(QWidget* padre, int enteros) {
   return caja;
 }
 
-QWidget* Contenedor(QWidget* padre) { return new QWidget(padre); }
+QWidget* Contenedor(QWidget* padre) {
+  auto* contenedor = new QWidget(padre);
+  contenedor->setProperty(PropiedadContenedor, true);
+  return contenedor;
+}
 
 QWidget* ListaVista(QWidget* padre) {
   auto* l = new QTreeWidget(padre);
@@ -302,22 +343,47 @@ void conservarLinea(QLabel* l, int antes) {
   l->resize(pide, l->height());
 }
 
+// A part (a page) placed in a container of a window.
+bool esParte(const QWidget* w) {
+  return !esVentana(w) && w->parentWidget() && w->parentWidget()->property(PropiedadContenedor).toBool();
+}
+
+// The width a window's controls may take without a sideways scroll: in a
+// scrolling frame of the main window's area, what the frame shows (beside
+// its vertical scroll bar when it needs one); for a part, what its window
+// may take less where the part begins in it; else no limit (0).
+int anchoSinDesplazar(const QWidget* ventana) {
+  if (!esParte(ventana)) return AnchoSinDesplazar(ventana, contenido(ventana).height());
+  const QWidget* exterior = ventana->parentWidget();
+  while (exterior && !esVentana(exterior)) exterior = exterior->parentWidget();
+  const int ancho = exterior ? anchoSinDesplazar(exterior) : 0;
+  return ancho > 0 ? ancho - Margen - ventana->mapTo(exterior, QPoint(0, 0)).x() : 0;
+}
+
 // A window wider than `ancho` closes up its controls sideways to fit it:
 // places and widths scaled alike, a picture box's caption narrower with it,
 // and a caption kept on its line; the pick lists, which open over the
-// others, keep theirs. A window that holds a part (a page) keeps its
-// places, and so does one whose controls fit.
+// others, keep theirs. A container is narrowed with the rest, and the part
+// it holds then closes up in its turn. One whose controls fit keeps them.
 bool estrechar(QWidget* ventana, int ancho) {
+  const int margen = esVentana(ventana) ? Margen : 0;
   const int mide = contenido(ventana).width();
-  if (ancho <= Margen || mide <= ancho) return false;
+  if (ancho <= margen) return false;
+  // A window (or part) whose controls fit is no wider than the area.
+  if (mide <= ancho) {
+    if (ventana->width() > ancho) {
+      ventana->setMinimumWidth(mide);
+      ventana->resize(ancho, ventana->height());
+    }
+    return false;
+  }
   QList<std::pair<QWidget*, int>> controles;  // and the width each had
   for (QObject* o : ventana->children()) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w->isWindow() || w->property(PropiedadSuperpuesto).toBool()) continue;
-    if (w->metaObject() == &QWidget::staticMetaObject && !w->children().isEmpty()) return false;
     controles.append({w, w->width()});
   }
-  const double escala = double(ancho - Margen) / (mide - Margen);
+  const double escala = double(ancho - margen) / (mide - margen);
   for (const auto& [w, antes] : std::as_const(controles)) {
     const QRect g = w->geometry();
     const int izquierda = qRound(g.left() * escala), nuevo = qRound((g.right() + 1) * escala) - izquierda;
@@ -332,6 +398,13 @@ bool estrechar(QWidget* ventana, int ancho) {
   const int anchoVentana = contenido(ventana).width();
   ventana->setMinimumWidth(anchoVentana);
   ventana->resize(anchoVentana, ventana->height());
+  // The parts in its containers fit themselves to what is left.
+  for (const auto& [w, antes] : std::as_const(controles))
+    if (w->property(PropiedadContenedor).toBool())
+      for (QWidget* parte : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QEvent pedir(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(parte, &pedir);
+      }
   return true;
 }
 
@@ -353,8 +426,11 @@ void contener(QWidget* w) {
 class Formulario::Encaje : public QObject {
  public:
   Encaje(QWidget* ventana, const Formulario* formulario) : QObject(ventana), formulario_(formulario) {}
+  // The window's frame resized: the area it shows in may have changed.
   bool eventFilter(QObject* objeto, QEvent* e) override {
-    if ((e->type() == QEvent::Show && objeto == parent()) || e->type() == QEvent::LayoutRequest)
+    const bool ventana = objeto == parent();
+    if ((e->type() == QEvent::Show && ventana) || e->type() == QEvent::LayoutRequest ||
+        (e->type() == QEvent::Resize && !ventana && qobject_cast<QMdiSubWindow*>(objeto)))
       formulario_->encajar();
     return QObject::eventFilter(objeto, e);
   }
@@ -371,9 +447,9 @@ void PonerDato(QLabel* etiqueta, const QString& texto) {
     etiqueta->resize(std::min(pide, anchoDisponible(etiqueta, true)), etiqueta->height());
   const int ancho = etiqueta->contentsRect().width();
   const QFontMetrics& medida = etiqueta->fontMetrics();
-  const QString visto = medida.horizontalAdvance(texto) <= ancho ? texto : medida.elidedText(texto, Qt::ElideRight, ancho);
-  etiqueta->setText(visto);
-  etiqueta->setToolTip(visto == texto ? QString() : texto);
+  const bool cortado = TextoCortado(medida, texto, ancho);
+  etiqueta->setText(cortado ? medida.elidedText(texto, Qt::ElideRight, ancho) : texto);
+  etiqueta->setToolTip(cortado ? texto : QString());
 }
 
 void PonerTexto(QWidget* control, const QString& texto) {
@@ -465,11 +541,13 @@ void Formulario::crearPartes(const Control& c, ::CajaImagen* caja) {
     imagen->setGeometry(QRect(QPoint(0, 0), tamano).translated(zona.center() - QRect(QPoint(0, 0), tamano).center()));
   }
   imagen->setPixmap(icono.pixmap(imagen->size()));
-  auto* marco = tipo::Forma(caja);
+  const bool marcoConFoco = caja->property(tipo::PropiedadMarcoConFoco).toBool();
+  QWidget* marco = marcoConFoco ? new tipo::MarcoPunteado(caja) : tipo::Forma(caja);
   marco->setObjectName(nombre("shp", c.partes ? c.partes->marco : nullptr));
   marco->setGeometry(zona);
   marco->hide();
   caja->ponerPartes(imagen, etiqueta);
+  if (caja->dibujo() == Dibujo::Lista) caja->ponerImagenConFoco(ImagenMDI16(ImagenConFocoMDI16), marcoConFoco);
   anadir(imagen, {});
   if (etiqueta) {
     if (!c.texto.vacio()) etiqueta->setText(c.texto.texto());
@@ -489,18 +567,22 @@ void Formulario::ponerTextos() const {
 }
 
 void Formulario::encajar() const {
-  // Until the window has its size, there is no room to measure.
-  if (!ventana_->isVisible() && !ventana_->testAttribute(Qt::WA_Resized)) return;
+  // Until the window has its size, there is no room to measure; what its
+  // own resizing sets off is done already.
+  if (encajando_ || (!ventana_->isVisible() && !ventana_->testAttribute(Qt::WA_Resized))) return;
+  const QScopedValueRollback guarda(encajando_, true);
+  if (QMdiSubWindow* marco = MarcoDe(ventana_)) marco->installEventFilter(encaje_);
+  darSitio();
+  // A window too wide for the area it shows in closes up, and its captions get their room again.
+  if (estrechar(ventana_, anchoSinDesplazar(ventana_))) darSitio();
+}
+
+void Formulario::darSitio() const {
   for (QWidget* w : controles_) {
     if (auto* l = qobject_cast<QLabel*>(w)) encajarEtiqueta(l);
     else if (auto* b = qobject_cast<QAbstractButton*>(w)) encajarBoton(b);
   }
   contener(ventana_);
-  // Once in its frame, a window too wide for the area closes up, and its captions get their room again.
-  if (!estrechada_ && estrechar(ventana_, AnchoSinDesplazar(ventana_, contenido(ventana_).height()))) {
-    estrechada_ = true;
-    encajar();
-  }
 }
 
 QWidget* Formulario::buscar(QStringView nombre) const {

@@ -110,7 +110,10 @@ inline constexpr Fabrica BotonImprimir = ConDibujo<Dibujo::Imprimir>;
 inline constexpr Fabrica BotonDatos = ConDibujo<Dibujo::Datos>;
 inline constexpr Fabrica BotonEditar = ConDibujo<Dibujo::Editar>;
 inline constexpr Fabrica BotonDeclarante = ConDibujo<Dibujo::Declarante>;
-inline constexpr Fabrica BotonLista = ConDibujo<Dibujo::Lista>;  // opens a pick list
+// Opens a pick list; while it has the focus it shows the focused picture.
+inline constexpr Fabrica BotonLista = ConDibujo<Dibujo::Lista>;
+// The same, and a dotted focus frame around the focused picture.
+QWidget* BotonListaConMarco(QWidget* padre);
 inline constexpr Fabrica BotonUnoF = ConDibujo<Dibujo::UnoF>;
 inline constexpr Fabrica BotonTodosF = ConDibujo<Dibujo::TodosF>;
 inline constexpr Fabrica BotonUnoB = ConDibujo<Dibujo::UnoB>;
@@ -129,8 +132,9 @@ inline constexpr Fabrica BotonEuskera = ConDibujo<Dibujo::Euskera>;
 // (and what holds it) grows to hold every control. This is done when the
 // captions are set, when the window shows and whenever a caption changes.
 // A window that shows in a scrolling frame of the main window's area and is
-// wider than the area closes up its controls sideways, once, so that only
-// its height scrolls.
+// wider than the area closes up its controls sideways, so that only its
+// height scrolls; so does a part (a page) placed in such a window, and both
+// again whenever the window's frame changes its size.
 class Formulario {
  public:
   Formulario(QWidget* ventana, std::span<const Control> diseno);
@@ -158,6 +162,7 @@ class Formulario {
   void crear(const Control& c);
   void crearPartes(const Control& c, ::CajaImagen* caja);
   void anadir(QWidget* w, const Texto& texto);
+  void darSitio() const;
   QWidget* buscar(QStringView nombre) const;
   static plataforma::Error noEncontrado(QStringView nombre);
 
@@ -166,12 +171,14 @@ class Formulario {
   Encaje* encaje_;
   QList<QWidget*> controles_;
   QList<std::pair<QWidget*, Texto>> textos_;
-  mutable bool estrechada_ = false;  // the window has closed up to fit the area
+  mutable bool encajando_ = false;
 };
 
 // The property of a control that opens over the others (a pick list): the
 // window does not grow to hold it.
 inline constexpr const char* PropiedadSuperpuesto = "superpuesto";
+// The property of a container that holds a part (a page).
+inline constexpr const char* PropiedadContenedor = "contenedor";
 
 // The caption of any kind of control; a label's access letter then moves
 // the focus to the next control of its window.

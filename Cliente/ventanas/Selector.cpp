@@ -15,6 +15,7 @@
 
 #include "servicios/Filtros.h"
 #include "ventanas/ClaveElemento.h"
+#include "ventanas/Ventanas.h"
 
 namespace {
 
@@ -137,10 +138,7 @@ int Selector::margenCelda() const {
 }
 
 bool Selector::cortada(const QTreeWidgetItem& elemento, int columna) const {
-  const int ancho = columnWidth(columna) - margenCelda();
-  const QStringList lineas = elemento.text(columna).split(u'\n');
-  return std::any_of(lineas.begin(), lineas.end(),
-                     [&](const QString& linea) { return fontMetrics().horizontalAdvance(linea) > ancho; });
+  return TextoCortado(fontMetrics(), elemento.text(columna), columnWidth(columna) - margenCelda());
 }
 
 QTreeWidgetItem* Selector::fila(const QString& clave) const {

@@ -9,9 +9,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
+#include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 #include "servicios/Cadenas.h"
+#include "ventanas/CajaImagen.h"
 #include "ventanas/Formulario.h"
 #include "ventanas/frmZunoMsgBox.h"
 
@@ -141,6 +145,27 @@ void PosicionaFormulario(QWidget* formulario, Long ancho, Long alto) {
 
 void HabilitarBoton(QWidget* caja, QLabel* imagen, const QPixmap& dibujo, QWidget* etiqueta, bool habilitar) {
   if (caja) caja->setEnabled(habilitar);
-  if (imagen) imagen->setPixmap(dibujo);
+  auto* boton = qobject_cast<CajaImagen*>(caja);
+  if (boton && imagen && boton->imagen() == imagen) boton->ponerImagen(dibujo);
+  else if (imagen) imagen->setPixmap(dibujo);
   if (etiqueta) etiqueta->setEnabled(habilitar);
+}
+
+bool TextoCortado(const QFontMetrics& medida, const QString& texto, int ancho) {
+  const QStringList lineas = texto.split(u'\n');
+  return std::any_of(lineas.begin(), lineas.end(), [&](const QString& linea) { return medida.horizontalAdvance(linea) > ancho; });
+}
+
+// The box's text stands in its contents, less its text margins and the two
+// pixels the box keeps either side of its text.
+bool TextoCortado(const QLineEdit* caja) {
+  constexpr int MargenInterior = 2;
+  QStyleOptionFrame opcion;
+  opcion.initFrom(caja);
+  opcion.lineWidth = caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, caja) : 0;
+  opcion.midLineWidth = 0;
+  opcion.state |= QStyle::State_Sunken;
+  const QRect zona =
+      caja->style()->subElementRect(QStyle::SE_LineEditContents, &opcion, caja).marginsRemoved(caja->textMargins());
+  return TextoCortado(caja->fontMetrics(), caja->text(), zona.width() - 2 * MargenInterior);
 }

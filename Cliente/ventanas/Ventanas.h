@@ -2,7 +2,10 @@
 
 #include "variant/Variant.h"
 
+class QFontMetrics;
 class QLabel;
+class QLineEdit;
+class QString;
 class QMainWindow;
 class QMdiSubWindow;
 class QPixmap;
@@ -63,3 +66,9 @@ void RedimensionarMarco(QMdiSubWindow* marco, QSize tamano);
 // grey (&HC0C0C0), however it was disabled. The image gets the picture given
 // (the caller's normal or greyed one). An absent part is skipped.
 void HabilitarBoton(QWidget* caja, QLabel* imagen, const QPixmap& dibujo, QWidget* etiqueta, bool habilitar);
+
+// Whether a text shows cut in a width: one of its lines is wider than it. A
+// text a control cuts shows whole as its tooltip.
+bool TextoCortado(const QFontMetrics& medida, const QString& texto, int ancho);
+// Whether a one-line box cuts the text it holds.
+bool TextoCortado(const QLineEdit* caja);

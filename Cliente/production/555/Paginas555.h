@@ -33,7 +33,7 @@ template <Patron Clave, int Top, int C>
 inline constexpr Control CajaClave{tipo::CajaTexto, ConNumero<"txt" + Clave + "#", C>, ConNumero<Clave + "#", C>,
                                    Izquierdas[C - 1], Top, Anchos[C - 1] - AnchoBoton, 375};
 template <Patron Clave, int Top, int C>
-inline constexpr Control BotonClave{tipo::BotonLista, ConNumero<"pic" + Clave + "#", C>, "",
+inline constexpr Control BotonClave{tipo::BotonListaConMarco, ConNumero<"pic" + Clave + "#", C>, "",
                                     Izquierdas[C - 1] + Anchos[C - 1] - AnchoBoton, Top + 90, AnchoBoton, AltoBoton};
 
 // Each column's key box with its list button.

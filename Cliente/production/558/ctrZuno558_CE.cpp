@@ -85,7 +85,7 @@ constexpr auto Columna = Unir(
         {tipo::Etiqueta, ConNumero<"lblPro#", C>, "", Izquierdas[C - 1] + 105, 285, 1320, 165, 276 + C},
         {tipo::CajaTexto, ConNumero<"txtCE_EPIG#", C>, ConNumero<"CE_EPIG#", C>, Izquierdas[C - 1], TopClaves,
          Anchos[C - 1] - AnchoBoton, AltoCaja},
-        {tipo::BotonLista, ConNumero<"picCE_EPIG#", C>, "", Izquierdas[C - 1] + Anchos[C - 1] - AnchoBoton, 585,
+        {tipo::BotonListaConMarco, ConNumero<"picCE_EPIG#", C>, "", Izquierdas[C - 1] + Anchos[C - 1] - AnchoBoton, 585,
          AnchoBoton, AltoBoton},
     }),
     DeLaEra<D>([]<std::size_t... I>(std::index_sequence<I...>) {

@@ -31,7 +31,7 @@ inline constexpr auto Columna = Unir(
     std::to_array<Control>({
         {tipo::Etiqueta, ConNumero<"lblPro#", C>, "", G.izquierdas[C - 1] + 105, G.topTitulo, G.anchos[C - 1] - 150,
          165, 276 + C},
-        {tipo::BotonLista, ConNumero<"picEPIG#", C>, "", G.izquierdas[C - 1] + G.anchos[C - 1] - 255,
+        {tipo::BotonListaConMarco, ConNumero<"picEPIG#", C>, "", G.izquierdas[C - 1] + G.anchos[C - 1] - 255,
          G.topEpigrafe + (G.altoEpigrafe - 195) / 2, 225, 195},
     }),
     std::to_array<Control>({{tipo::Numerica<9>, ConNumero<"cnu" + F.raiz + "#", C>, ConNumero<F.raiz + "#", C>,

@@ -584,7 +584,7 @@ TEST_F(VentanasDePrueba, APickListOpensOnItsCodeAndEnterAClickOrEscapeSendTheFoc
   EXPECT_EQ(caja(f, "txtProvin")->text(), "20");
 }
 
-// A picker button reached by Tab shows image 5 of the main window's list,
+// A picker button reached by Tab shows the focused picture of a pick button,
 // and no focus frame; when the focus leaves it, image 4 again.
 TEST_F(VentanasDePrueba, APickerButtonShowsItsFocusedPictureWhileItHasTheFocus) {
   orden("mnuNuedec");
@@ -596,7 +596,7 @@ TEST_F(VentanasDePrueba, APickerButtonShowsItsFocusedPictureWhileItHasTheFocus) 
   QTest::mouseClick(caja(f, "txtCPost"), Qt::LeftButton);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
   ASSERT_EQ(QApplication::focusWidget(), f.control(u"picProvin"));
-  EXPECT_EQ(muestra(), ImagenMDI32(5).toImage());
+  EXPECT_EQ(muestra(), ImagenMDI16(ImagenConFocoMDI16).toImage());
   EXPECT_FALSE(f.control(u"shpProvin")->isVisible());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), caja(f, "txtProvin"));

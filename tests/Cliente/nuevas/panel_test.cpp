@@ -139,9 +139,9 @@ TEST(Panel, SpaceAndAltWithALetterOnAPickersButtonOpenNothingAndChangeNoPick) {
   EXPECT_EQ(periodos->celda(periodos->seleccionada(), 0), "Abril");
 }
 
-// The model's, period's and CAE type's buttons show image 5 of the main
-// window's list while they have the focus, and no focus frame; the
-// administration's shows its frame.
+// The model's, period's and CAE type's buttons show the focused picture of a
+// pick button while they have the focus, and no focus frame; the
+// administration's shows it with its dotted frame.
 TEST(Panel, ThePickersButtonsShowTheirFocusedPictureOrTheAdministrationsItsFrame) {
   Panel p;
   elegir581(p);
@@ -151,11 +151,13 @@ TEST(Panel, ThePickersButtonsShowTheirFocusedPictureOrTheAdministrationsItsFrame
     auto* imagen = p.panel->formulario().control<QLabel>(QStringLiteral("img") + parte);
     const QImage propia = imagen->pixmap().toImage();
     p.control(boton)->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(imagen->pixmap().toImage(), ImagenMDI32(5).toImage());
+    EXPECT_EQ(imagen->pixmap().toImage(), ImagenMDI16(ImagenConFocoMDI16).toImage());
     EXPECT_FALSE(p.panel->formulario().control(QStringLiteral("shp") + parte)->isVisible());
     p.control("picAdmCom")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(imagen->pixmap().toImage(), propia);
     EXPECT_TRUE(p.control("shpAdmCom")->isVisible());
+    EXPECT_EQ(p.panel->formulario().control<QLabel>(u"imgAdmCom")->pixmap().toImage(),
+              ImagenMDI16(ImagenConFocoMDI16).toImage());
   }
 }
 

@@ -478,8 +478,9 @@ TEST_F(VentanaElegidos, ATobaccoReturnRefusesOneEpigraphOnTwoLinesUnlessExactlyO
   EXPECT_EQ(valor("CUOTA"), "700");
 }
 
-// The tobacco epigraph boxes show no tooltip, neither as a code is picked
-// nor once the return opens again with its lines' descriptions.
+// The tobacco epigraph boxes show their code alone and no tooltip, neither
+// as a code is picked nor once the return opens again with its lines'
+// descriptions: no box carries a description, shown or kept for later.
 TEST_F(VentanaElegidos, TheTobaccoEpigraphBoxesShowNoTooltip) {
   const Long secdec = bases.cabecera("566", 2010, "2", "03");
   VentanaAutoliquidacion* w = abrir(secdec);
@@ -488,16 +489,21 @@ TEST_F(VentanaElegidos, TheTobaccoEpigraphBoxesShowNoTooltip) {
   teclear(w, "cnuBL566_1", "10");
   elegirEpigrafe(w, 2, "P1");
   teclear(w, "cnuBL566_2", "10");
-  for (const char* caja : {"txtAEpigrafe566_1", "txtAEpigrafe566_2"}) EXPECT_EQ(ayudaMostrada(control(w, caja)), "") << caja;
+  const auto sinAyuda = [&](const QString& caja, const QString& codigo) {
+    QWidget* c = control(w, caja);
+    EXPECT_EQ(texto(w, caja), codigo) << caja.toStdString();
+    EXPECT_EQ(c->toolTip(), "") << caja.toStdString();
+    EXPECT_EQ(ayudaMostrada(c), "") << caja.toStdString();
+  };
+  sinAyuda("txtAEpigrafe566_1", "2B");
+  sinAyuda("txtAEpigrafe566_2", "P1");
   boton(w, u"picGuardar");
   w = abrir(secdec);
   ASSERT_TRUE(w);
   ASSERT_EQ(texto(w, "txtAEpigrafe566_1"), "2B");
   ASSERT_EQ(g566().leer("Epigrafe1Des").toString(), "Producto 566 2B");
-  for (int n = 1; n <= 5; ++n) {
-    const QString caja = QStringLiteral("txtAEpigrafe566_%1").arg(n);
-    EXPECT_EQ(ayudaMostrada(control(w, caja)), "") << caja.toStdString();
-  }
+  const char* const codigos[] = {"2B", "P1", "", "", ""};
+  for (int n = 1; n <= 5; ++n) sinAyuda(QStringLiteral("txtAEpigrafe566_%1").arg(n), QString::fromLatin1(codigos[n - 1]));
   boton(w, u"picCancelar");
 }
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "AplicacionQt.h"
+#include "PixelesDistintos.h"
 #include "VentanasModales.h"
 #include "cajanum/CajaNum.h"
 #include "servicios/Cadenas.h"
@@ -154,6 +155,35 @@ TEST(Ventanas, HabilitarBotonGivesTheLook) {
   EXPECT_FALSE(caja.isEnabled());
 }
 
+// A pick button keeps its own picture apart from its focused one: a picture
+// given while it has the focus (as a window gives its buttons their state)
+// shows once the focus leaves, and the focused picture shows until then.
+TEST(Imagenes, APictureGivenToAFocusedPickButtonShowsOnceTheFocusLeaves) {
+  QWidget ventana;
+  ventana.resize(200, 100);
+  const Control diseno[] = {
+      {tipo::CajaTexto, "txtCodigo", "", 120, 120, 900, 285},
+      {tipo::BotonLista, "picCodigo", "", 1020, 120, 285, 285},
+  };
+  Formulario f(&ventana, diseno);
+  ventana.show();
+  ventana.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+  auto* boton = f.control<CajaImagen>(u"picCodigo");
+  const auto muestra = [&] { return f.control<QLabel>(u"imgCodigo")->pixmap().toImage(); };
+  const QImage conFoco = ImagenMDI16(ImagenConFocoMDI16).toImage();
+  boton->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(muestra(), conFoco);
+  QPixmap nueva(16, 16);
+  nueva.fill(Qt::red);
+  HabilitarBoton(boton, boton->imagen(), nueva, nullptr, true);
+  EXPECT_EQ(muestra(), conFoco);
+  f.control(u"txtCodigo")->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(muestra(), nueva.toImage());
+  boton->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(muestra(), conFoco);
+}
+
 // The picture a pick button shows while it has the focus (image 5 of the
 // 32-pixel list, image 32 of the 16-pixel one) is told apart at a glance from
 // its usual one: most of its pixels, laid on the button's white, are another
@@ -170,14 +200,7 @@ TEST(Imagenes, APickButtonsFocusedPictureStandsOutFromItsUsualOne) {
   for (const auto& [propia, conFoco] : imagenes) {
     const QImage antes = sobreBlanco(propia), ahora = sobreBlanco(conFoco);
     ASSERT_EQ(antes.size(), ahora.size());
-    int distintos = 0;
-    for (int y = 0; y < antes.height(); ++y)
-      for (int x = 0; x < antes.width(); ++x) {
-        const QColor a = antes.pixelColor(x, y), b = ahora.pixelColor(x, y);
-        if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 150)
-          ++distintos;
-      }
-    EXPECT_GT(distintos * 2, antes.width() * antes.height()) << antes.width();
+    EXPECT_GT(PixelesDistintos(antes, ahora), 0.5) << antes.width();
   }
 }
 

@@ -19,6 +19,7 @@
 #include "BasesAutoliquidacion.h"
 #include "BasesDePrueba.h"
 #include "CatalogoModelos.h"
+#include "PixelesDistintos.h"
 #include "VentanasModales.h"
 #include "Teclas.h"
 #include "dao/Esquema.h"
@@ -28,7 +29,9 @@
 #include "shell/MDIZuno.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
+#include "ventanas/Imagenes.h"
 #include "ventanas/Selector.h"
+#include "ventanas/Ventanas.h"
 
 // On a screen of 800 x 600 pixels, every return window opens inside the main
 // window's area, on its first row, and each of its controls shows there or
@@ -162,6 +165,48 @@ TEST_F(PantallaPequena, EveryReturnWindowAndPageIsReachable) {
       EXPECT_TRUE(seVe(w, w->formulario().control(u"lblDNI"))) << que << ": the NIF row shows";
     }
     alcanzable(w, que);
+  });
+}
+
+// No return window or page scrolls sideways: a production page that also
+// scrolls down closes up to the width left beside the vertical scroll bar.
+TEST_F(PantallaPequena, NoReturnWindowOrPageScrollsSideways) {
+  cadaVista([this](VentanaZuno* w, const std::string& que) {
+    QScrollArea* s = desplazable(w);
+    EXPECT_EQ(s->horizontalScrollBar()->maximum(), 0)
+        << que << ": " << w->width() << " wide in " << s->viewport()->width()
+        << (s->verticalScrollBar()->isVisible() ? " beside the vertical bar" : "");
+  });
+}
+
+// Every pick button of every return window and page, focused, shows the
+// focused picture, and its own again when the focus leaves; it is then
+// seen at a glance at real size: most of its pixels change. A production
+// page's pick button also shows its dotted focus frame.
+TEST_F(PantallaPequena, EveryPickButtonFocusedShowsTheFocusedPictureAndStandsOut) {
+  const QImage conFoco = ImagenMDI16(ImagenConFocoMDI16).toImage();
+  cadaVista([&](VentanaZuno* w, const std::string& que) {
+    for (CajaImagen* boton : BotonesConFoco(w)) {
+      if (boton->dibujo() != Dibujo::Lista) continue;
+      const std::string nombre = que + " " + boton->objectName().toStdString();
+      boton->clearFocus();
+      QApplication::processEvents();
+      const QImage propia = boton->imagen()->pixmap().toImage();
+      const QImage antes = boton->grab().toImage();
+      boton->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      ASSERT_TRUE(boton->hasFocus()) << nombre;
+      EXPECT_EQ(boton->imagen()->pixmap().toImage(), conFoco) << nombre;
+      const QImage ahora = boton->grab().toImage();
+      EXPECT_GT(PixelesDistintos(antes, ahora), 0.4) << nombre;
+      const bool pagina = qobject_cast<frmZunoProduccion*>(w);
+      const auto formas = boton->findChildren<QWidget*>(QStringLiteral("shp") + boton->objectName().mid(3));
+      ASSERT_EQ(formas.size(), 1) << nombre;
+      EXPECT_EQ(formas[0]->isVisible(), pagina) << nombre;
+      boton->clearFocus();
+      QApplication::processEvents();
+      EXPECT_EQ(boton->imagen()->pixmap().toImage(), propia) << nombre;
+    }
   });
 }
 
@@ -334,8 +379,7 @@ TEST_F(PantallaPequena, AHeadingCutOnlyInTheClosedUp581ShowsWholeAsItsTooltipOnR
   const auto ayuda = [&] {
     auto* caja = w->formulario().control<QLineEdit>(u"txtDedCon581_1");
     EXPECT_EQ(caja->text(), entero);
-    const QMargins margen = caja->textMargins() + caja->contentsMargins();
-    EXPECT_GT(caja->fontMetrics().horizontalAdvance(entero) + 6, caja->width() - margen.left() - margen.right());
+    EXPECT_TRUE(TextoCortado(caja));
     return caja->toolTip();
   };
   EXPECT_EQ(ayuda(), entero);
