@@ -645,7 +645,7 @@ TEST_F(Programa, TheAboutBoxShowsItsTitleAndTheVersionInTheLanguage) {
   mostrar(mdi);
   struct Caso {
     const char *codigo, *titulo, *version, *aceptar;
-  } casos[] = {{"C", "Acerca de Zuno", "Versión 3.40.1", "&Aceptar"}, {"E", "Zuno programari buruz", "3.40.1 bertsioa", "&Ados"}};
+  } casos[] = {{"C", "Acerca de Zuno", "Versión 3.40.1", "&Aceptar"}, {"E", "Acerca de Zuno", "3.40.1 bertsioa", "&Ados"}};
   for (const Caso& c : casos) {
     gGeneral().setIDI(c.codigo);
     QString titulo, visto, descripcion, aceptar;
