@@ -222,12 +222,13 @@ void frmZunoDeclarante::HabilitarMunicipio() {
 
 Selector* frmZunoDeclarante::lista(const Picker& p) const { return f_.control<Selector>(nombreDe(p.lista)); }
 
-// The list opens below its button on the entry of the code box's code, else on its first.
+// The list opens at its button on the entry of the code box's code, else on its first.
 void frmZunoDeclarante::MostrarPicker(const Picker& p) {
   auto* codigo = f_.control<QLineEdit>(nombreDe(p.codigo));
+  Selector* l = lista(p);
   // Closed by a key, the list gives the focus back to the code box.
-  lista(p)->abrirBajo(f_.control(nombreDe(p.boton)), codigo, codigo->objectName(),
-                      p.numerico ? ClaveDeCodigo(codigo->text()) : codigo->text());
+  l->abrirEn(f_.control(nombreDe(p.boton))->mapTo(l->parentWidget(), QPoint(0, 0)), codigo, codigo->objectName(),
+             p.numerico ? ClaveDeCodigo(codigo->text()) : codigo->text());
 }
 
 // Takes a pick list's entry into the code and name boxes.

@@ -88,7 +88,7 @@ bool contiene(std::span<const char* const> nombres, const char* nombre) {
 }
 
 // The pick list's columns: the code and its description.
-const Selector::Columna columnasEpigrafes[] = {{{}, 500}, {471, 5000}};
+const Selector::Columna columnasEpigrafes[] = {{{}, 500}, {TituloDescripcion, 5000}};
 
 }  // namespace
 

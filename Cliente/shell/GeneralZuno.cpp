@@ -1,5 +1,6 @@
 #include "shell/GeneralZuno.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include "servicios/cZunoGeneral.h"
 #include "shell/frmZunoInicio.h"
 #include "ventanas/Errores.h"
+#include "ventanas/Imagenes.h"
 #include "ventanas/Puntero.h"
 #include "ventanas/frmZunoMsgBox.h"
 
@@ -174,6 +176,8 @@ void LeerPreferencias() {
 }
 
 bool Arrancar(const QString& carpetaPrograma) {
+  // Every window shows the program's icon, those without a parent too.
+  QApplication::setWindowIcon(Icono(Dibujo::Logo));
   InstalarMensajero();
   InicializarTodo(carpetaPrograma);
   ObtenerVersionPrograma(QCoreApplication::applicationVersion());

@@ -112,7 +112,6 @@ MDIZuno* MDIZuno::principal() { return unica; }
 
 MDIZuno::MDIZuno() : area_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("MDIZuno"));
-  setWindowIcon(QPixmap(QStringLiteral(":/recursos/imagenes/zuno.png")));
   setCentralWidget(area_);
   area_->setBackground(QColor(0x80, 0x80, 0x80));
   // A window larger than the area scrolls in it.

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "servicios/Cadenas.h"
 #include "servicios/Contexto.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Puntero.h"
@@ -21,7 +20,7 @@ const Control diseno[] = {
 
 frmZunoAbout::frmZunoAbout(QWidget* padre) : DialogoZuno(padre), f_(this, diseno) {
   setObjectName(QStringLiteral("frmZunoAbout"));
-  setWindowTitle(CadenaIdioma(436).arg(TituloAplicacion));
+  setWindowTitle(QStringLiteral("Acerca de ") + TituloAplicacion);
   setFixedSize(Pixeles(6720), Pixeles(3600));
   f_.control<QLabel>(u"imgLogo")->setPixmap(Icono(Dibujo::Logo).pixmap(32));
   const QString version = contexto().VersionPrograma;

@@ -13,8 +13,9 @@ class QLabel;
 // or Enter while it has the focus, raises `pulsado` (Space and Escape do not); the
 // focus frame shows while it has the focus, unless the button has a focused
 // picture, which it shows then instead (or as well, for a button that keeps
-// its frame). Enabled it is white; disabled it is grey
-// (&HC0C0C0) with its caption dark enough to read and its picture greyed.
+// its frame). Enabled it is white; disabled it is grey (&HC0C0C0, unless
+// EstadoCaja gives it another) with its caption dark enough to read and its
+// picture greyed.
 class CajaImagen : public QFrame {
   Q_OBJECT
  public:

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QRegularExpression>
+#include <QScreen>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -19,35 +21,38 @@
 #include "servicios/Periodos.h"
 #include "servicios/FicherosPrograma.h"
 #include "ventanas/Puntero.h"
+#include "ventanas/Ventanas.h"
 
 namespace {
 
-// Client heights of the report: compact (the cause and the buttons) and with
-// the technical details.
-constexpr int AltoCompacto = 1665;
-constexpr int AltoCompleto = 5415;
+// Client heights of the report, compact and opened by "Mas": the design's
+// 2040 and 4965 less its frame (4965 high around a client area 4575 high).
+constexpr int AltoCompacto = 1650;
+constexpr int AltoCompleto = 4575;
 constexpr int Ancho = 6045;
 
+// The error's cause, in the user's words, beside "Mas": a longer cause takes
+// more lines, the window growing with it.
 const Control diseno[] = {
     {tipo::Imagen, "Image1", "", 30, 105, 480, 480},
-    {tipo::TextoMultilinea, "txtCausa", "", 570, 105, 5415, 1050},
-    {tipo::Boton, "cmdMas", "", 2880, 1275, 960, 300, "Mas"},
-    {tipo::Boton, "cmdAceptar", "", 4455, 1275, 1530, 300, "&Aceptar"},
-    {tipo::Marco, "Frame1(0)", "", 570, 1665, 5445, 1230},
-    {tipo::Etiqueta, "lblFormulario", "", 60, 180, 1050, 285, "Formulario:", "Frame1(0)"},
-    {tipo::CajaTexto, "txtError(0)", "", 1110, 150, 4275, 285, {}, "Frame1(0)"},
-    {tipo::Etiqueta, "lblEvento", "", 60, 510, 1050, 285, "Evento:", "Frame1(0)"},
-    {tipo::CajaTexto, "txtError(1)", "", 1110, 480, 4275, 285, {}, "Frame1(0)"},
-    {tipo::Etiqueta, "lblFichero", "", 60, 840, 1050, 285, "Fichero:", "Frame1(0)"},
-    {tipo::CajaTexto, "txtError(2)", "", 1110, 810, 4275, 285, {}, "Frame1(0)"},
-    {tipo::Marco, "Frame1(1)", "", 30, 2925, 5985, 2430},
-    {tipo::Etiqueta, "lblDescripcion", "", 645, 30, 3000, 225, "Descripción del Error", "Frame1(1)"},
-    {tipo::Marco, "Frame2", "", 645, 225, 5280, 2160, {}, "Frame1(1)"},
-    {tipo::TextoMultilinea, "txtError(3)", "", 45, 45, 5190, 2070, {}, "Frame2"},
+    {tipo::Etiqueta, "lblFormulario", "", 570, 180, 1050, 285, "Formulario:"},
+    {tipo::Etiqueta, "lblEvento", "", 570, 510, 1050, 285, "Evento:"},
+    {tipo::Etiqueta, "lblFichero", "", 570, 840, 1050, 285, "Fichero:"},
+    {tipo::Marco, "Frame1(0)", "", 1620, 90, 4410, 1065},
+    {tipo::CajaTexto, "txtError(0)", "", 60, 60, 4335, 285, {}, "Frame1(0)"},
+    {tipo::CajaTexto, "txtError(1)", "", 60, 390, 4335, 285, {}, "Frame1(0)"},
+    {tipo::CajaTexto, "txtError(2)", "", 60, 720, 4335, 285, {}, "Frame1(0)"},
+    {tipo::TextoMultilinea, "txtCausa", "", 570, 1275, 4320, 300},
+    {tipo::Boton, "cmdMas", "", 4950, 1275, 960, 300, "Mas"},
+    {tipo::Etiqueta, "lblDescripcion", "", 675, 1650, 3000, 195, "Descripción del Error"},
+    {tipo::Contenedor, "Frame1(1)", "", 675, 1845, 5280, 2235},
+    {tipo::Marco, "Frame2", "", 0, 0, 5280, 2235, {}, "Frame1(1)"},
+    {tipo::TextoMultilinea, "txtError(3)", "", 45, 45, 5190, 2145, {}, "Frame2"},
+    {tipo::Boton, "cmdAceptar", "", 4410, 4140, 1530, 285, "&Aceptar"},
 };
 
 // The parts the compact report leaves out.
-constexpr const char16_t* detalles[] = {u"Frame1(0)", u"Frame1(1)"};
+constexpr const char16_t* detalles[] = {u"lblDescripcion", u"Frame1(1)", u"cmdAceptar"};
 
 // A location that a routine on the way put in front of the description, on
 // a line of its own ("General.MostrarDatosLista").
@@ -138,8 +143,19 @@ frmZunoGestErrores::frmZunoGestErrores() : f_(this, diseno) {
   setWindowIcon(icono);
   f_.control<QLabel>(u"Image1")->setPixmap(icono);
   f_.control(u"Frame1(1)")->setEnabled(false);
-  f_.control<QPlainTextEdit>(u"txtCausa")->setReadOnly(true);
-  // Compact, the window holds the cause and the buttons alone.
+  auto* causa = f_.control<QPlainTextEdit>(u"txtCausa");
+  causa->setReadOnly(true);
+  causa->setFrameShape(QFrame::NoFrame);
+  causa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  causa->viewport()->setAutoFillBackground(false);
+  causa->document()->setDocumentMargin(0);  // a line of text as a label shows it
+  // The buttons keep the design's size, which holds their captions: the
+  // style's least width of a button would widen the window.
+  for (const char16_t* boton : {u"cmdMas", u"cmdAceptar"}) {
+    QWidget* b = f_.control(QStringView(boton));
+    b->setFixedSize(b->size());
+  }
+  // Compact, the window leaves the details out.
   for (const char16_t* parte : detalles) f_.control(QStringView(parte))->hide();
   connect(f_.control<QPushButton>(u"cmdMas"), &QPushButton::clicked, this, [this] {
     ManejarEvento(objectName(), QStringLiteral("frmPQGestErrores.cmdMas_Click"), [this] { cmdMas_Click(); });
@@ -154,7 +170,7 @@ frmZunoGestErrores::frmZunoGestErrores() : f_(this, diseno) {
 
 void frmZunoGestErrores::cmdMas_Click() {
   PunteroReloj();
-  setFixedSize(Pixeles(Ancho), Pixeles(AltoCompleto));
+  setFixedSize(width(), height() + Pixeles(AltoCompleto) - Pixeles(AltoCompacto));
   f_.control(u"cmdMas")->setEnabled(false);
   f_.control(u"Frame1(1)")->setEnabled(true);
   for (const char16_t* parte : detalles) f_.control(QStringView(parte))->show();
@@ -170,7 +186,9 @@ void frmZunoGestErrores::Mostrar(const QString& formulario, const QString& Event
     f_.control<QPlainTextEdit>(u"txtError(3)")->setPlainText(DescError);
     f_.control<QPlainTextEdit>(u"txtCausa")->setPlainText(causa.value_or(CausaError(DescError)));
   });
-  f_.control(u"cmdAceptar")->setFocus();
+  ensurePolished();
+  CrecerAlTexto(this, f_, f_.control<QPlainTextEdit>(u"txtCausa"), screen()->availableGeometry().height());
+  f_.control(u"cmdMas")->setFocus();
   exec();
   PunteroNormal();
 }

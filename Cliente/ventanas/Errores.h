@@ -8,9 +8,10 @@
 #include "ventanas/DialogoZuno.h"
 #include "ventanas/Formulario.h"
 
-// The error report: shows the error's cause, with the window's name, the
-// error's location and its whole description behind "Mas", and writes them to a log file in the user's folder of error
-// logs. Returns when the user has closed the report.
+// The error report: shows the window's name, the error's location, the
+// log's path and the error's cause, with its whole description behind
+// "Mas", and writes them to a log file in the user's folder of error logs.
+// Returns when the user has closed the report.
 void ShowError(const QString& formulario, const QString& Evento, const QString& DescError);
 // The same for an error: its cause as CausaError(e) words it.
 void ShowError(const QString& formulario, const QString& Evento, const plataforma::Error& e);

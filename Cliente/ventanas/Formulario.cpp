@@ -200,6 +200,16 @@ constexpr int IzquierdaImagen = 4, IzquierdaEtiqueta = 22;
 
 bool esForma(const QWidget* w) { return w->property("forma").toBool(); }
 
+// The caption labels of a frame are grey (&H808080) and bold.
+void rotuloDeMarco(QLabel* l) {
+  QPalette colores = l->palette();
+  colores.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+  l->setPalette(colores);
+  QFont letra = l->font();
+  letra.setBold(true);
+  l->setFont(letra);
+}
+
 // The window a widget shows in: a top-level window or the child of a window of the main window's area.
 bool esVentana(const QWidget* w) { return w->isWindow() || MarcoDe(w); }
 
@@ -511,6 +521,7 @@ void Formulario::crear(const Control& c) {
                  c.height ? Pixeles(c.height) : w->height());
   // The shapes of a picture box are its focus frame.
   if (esForma(w) && qobject_cast<::CajaImagen*>(padre)) w->hide();
+  if (auto* l = qobject_cast<QLabel*>(w); l && !c.texto.vacio() && qobject_cast<QGroupBox*>(padre)) rotuloDeMarco(l);
   anadir(w, conPartes ? Texto() : c.texto);
   if (conPartes) crearPartes(c, caja);
 }

@@ -126,6 +126,7 @@ inline constexpr Fabrica BotonEuskera = ConDibujo<Dibujo::Euskera>;
 
 // A window's controls built from its design table, kept in the table's order
 // (the order in which binding and validation walk them; also the tab order).
+// The caption labels of a frame are grey and bold.
 // Every caption gets the room it needs, in either language: a label or
 // button whose text is wider than its box grows to the right as far as its
 // neighbours allow, and a label then wraps and grows downwards; the window

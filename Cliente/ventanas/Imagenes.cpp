@@ -38,8 +38,6 @@ constexpr Origen origenes[] = {
     {Dibujo::TodosB, "go-first", "todosB"},
     {Dibujo::Lista, "go-down", "lista"},
     {Dibujo::Orden, "view-sort-ascending", "orden"},
-    {Dibujo::Informacion, "dialog-information", "informacion"},
-    {Dibujo::Pregunta, "dialog-question", "pregunta"},
     {Dibujo::Exclamacion, "dialog-warning", "aviso"},
     {Dibujo::Error, "dialog-error", "error"},
     {Dibujo::Castellano, nullptr, "castellano"},
@@ -79,9 +77,43 @@ bool prepararTemas() {
   return true;
 }
 
+// The message box's icons, drawn by the program: a white sign on a disc.
+struct Disco {
+  Dibujo dibujo;
+  QRgb color;
+  char16_t signo;
+};
+constexpr Disco discos[] = {
+    {Dibujo::Informacion, qRgb(0x00, 0x00, 0x80), u'i'},  // dark blue
+    {Dibujo::Pregunta, qRgb(0x00, 0x80, 0x00), u'?'},     // green
+};
+
+QPixmap dibujarDisco(const Disco& d, int lado) {
+  QPixmap imagen(lado, lado);
+  imagen.fill(Qt::transparent);
+  QPainter pintor(&imagen);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  pintor.setPen(Qt::NoPen);
+  pintor.setBrush(QColor(d.color));
+  pintor.drawEllipse(QRectF(0.5, 0.5, lado - 1, lado - 1));
+  QFont letra(QStringLiteral("Liberation Serif"));
+  letra.setBold(true);
+  letra.setPixelSize(lado * 3 / 4);
+  pintor.setFont(letra);
+  pintor.setPen(Qt::white);
+  pintor.drawText(QRect(0, 0, lado, lado), Qt::AlignCenter, QString(QChar(d.signo)));
+  return imagen;
+}
+
 }  // namespace
 
 QIcon Icono(Dibujo dibujo) {
+  for (const Disco& d : discos)
+    if (d.dibujo == dibujo) {
+      QIcon icono;
+      for (const int lado : {16, 32, 48}) icono.addPixmap(dibujarDisco(d, lado));
+      return icono;
+    }
   static const bool temas = prepararTemas();
   Q_UNUSED(temas);
   for (const Origen& o : origenes) {

@@ -61,6 +61,17 @@ Selector::Selector(QWidget* padre) : QTreeWidget(padre) {
   // Typed characters search the list as the text fields' filter lets them through.
   FiltrarTeclas(this, Filtro::Aceptable);
   connect(this, &QTreeWidget::itemClicked, this, [this] { elegir(Gesto::Clic); });
+  connect(this, &QTreeWidget::itemSelectionChanged, this, &Selector::seleccionarEntrada);
+}
+
+void Selector::seleccionarEntrada() {
+  QTreeWidgetItem* actual = currentItem();
+  if (!actual || !actual->isSelected()) return;
+  const QString clave = Clave(actual);
+  const int fila = indexOfTopLevelItem(actual);
+  for (const int paso : {-1, 1})
+    for (int i = fila + paso; i >= 0 && i < topLevelItemCount() && Clave(topLevelItem(i)) == clave; i += paso)
+      topLevelItem(i)->setSelected(true);
 }
 
 void Selector::ponerColumnas(std::span<const Columna> columnas, int anchoMaximo) {
@@ -197,18 +208,17 @@ QRect Selector::zonaVisible() const {
   return zona;
 }
 
-void Selector::abrir(QPoint debajo, int arriba, QWidget* vuelta, const QString& servido, const QString& actual) {
+void Selector::abrirEn(QPoint punto, QWidget* vuelta, const QString& servido, const QString& actual, int limite) {
   servido_ = servido;
   vuelta_ = vuelta;
+  if (limite != 0 && punto.x() + width() >= limite) punto.rx() -= width();
   if (parentWidget()) {
     QRect zona = zonaVisible();
     if (zona.isEmpty()) zona = parentWidget()->rect();  // not shown yet
-    int y = debajo.y();
-    if (y + height() > zona.bottom() + 1)
-      y = arriba - height() >= zona.top() ? arriba - height() : zona.bottom() + 1 - height();
-    debajo = {std::max(zona.left(), std::min(debajo.x(), zona.right() + 1 - width())), std::max(zona.top(), y)};
+    punto = {std::max(zona.left(), std::min(punto.x(), zona.right() + 1 - width())),
+             std::max(zona.top(), std::min(punto.y(), zona.bottom() + 1 - height()))};
   }
-  move(debajo);
+  move(punto);
   show();
   raise();
   busqueda_.reiniciar();
@@ -219,16 +229,6 @@ void Selector::abrir(QPoint debajo, int arriba, QWidget* vuelta, const QString& 
   hacerActual(elemento);
   scrollToItem(elemento);
   setFocus(Qt::OtherFocusReason);
-}
-
-void Selector::abrirEn(QPoint punto, QWidget* vuelta, const QString& servido, const QString& actual) {
-  abrir(punto, punto.y(), vuelta, servido, actual);
-}
-
-void Selector::abrirBajo(const QWidget* ancla, QWidget* vuelta, const QString& servido, const QString& actual) {
-  const QWidget* padre = parentWidget() ? parentWidget() : window();
-  const QPoint esquina = padre->mapFrom(window(), ancla->mapTo(window(), QPoint(0, 0)));
-  abrir(esquina + QPoint(0, ancla->height()), esquina.y(), vuelta, servido, actual);
 }
 
 QTreeWidgetItem* Selector::Busqueda::buscar(const QTreeWidget& lista, QChar caracter) {
@@ -286,7 +286,7 @@ void Selector::elegir(Gesto gesto) {
   }
   const QString clave = Clave(elemento);
   if (!disponible(clave)) {
-    elemento->setSelected(false);
+    clearSelection();
     emit rechazada(clave);
     return;
   }

@@ -84,15 +84,15 @@ class Selector : public QTreeWidget {
   QString seleccionada() const;
 
   // Opens for `servido` with its top-left corner at `punto` of its parent,
-  // or just below `ancla`, with the row of key `actual` selected, else the
-  // row of its settings (the first), and takes the focus; `vuelta` takes it
-  // back when the list closes without a pick, but for the focus gone
-  // elsewhere. An empty list opens without either. It
-  // opens where it shows whole on the screen, in the part of its parent
-  // that shows: moved back in at the sides, and above its anchor (its
-  // bottom at `punto`, or at the top of `ancla`) when there is no room below.
-  void abrirEn(QPoint punto, QWidget* vuelta, const QString& servido, const QString& actual = {});
-  void abrirBajo(const QWidget* ancla, QWidget* vuelta, const QString& servido, const QString& actual = {});
+  // or, given a right limit (`limite` pixels of its parent; 0: none) that
+  // it would reach there, that far to the left of `punto` as it is wide;
+  // with the row of key `actual` selected, else the row of its settings
+  // (the first), and takes the focus; `vuelta` takes it back when the list
+  // closes without a pick, but for the focus gone elsewhere. An empty list
+  // opens without either. A list that this place would leave partly off the
+  // screen, or off the part of its parent that shows, moves in just enough
+  // to show whole.
+  void abrirEn(QPoint punto, QWidget* vuelta, const QString& servido, const QString& actual = {}, int limite = 0);
   const QString& servido() const { return servido_; }
   // Closes it without a pick (nothing is signalled).
   void cerrar();
@@ -134,7 +134,8 @@ class Selector : public QTreeWidget {
     QElapsedTimer reloj_;
   };
 
-  void abrir(QPoint debajo, int arriba, QWidget* vuelta, const QString& servido, const QString& actual);
+  // Selects with the current row the other rows of its entry.
+  void seleccionarEntrada();
   void elegir(Gesto gesto);
   QRect zonaVisible() const;
   QTreeWidgetItem* fila(const QString& clave) const;
@@ -159,6 +160,9 @@ class Selector : public QTreeWidget {
   Ajustes ajustes_;
   Busqueda busqueda_;
 };
+
+// The heading of a pick list's description column, the same in both languages.
+inline constexpr Texto TituloDescripcion = "Descripción";
 
 namespace tipo {
 // The kind of control of a design's pick list: hidden, out of the tab order.

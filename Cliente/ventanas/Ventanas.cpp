@@ -7,11 +7,14 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QLineEdit>
 #include <algorithm>
+#include <QTextLayout>
+#include <QtMath>
 #include <cmath>
 
 #include "servicios/Cadenas.h"
@@ -51,8 +54,10 @@ void EstadoCaja(QWidget* caja, bool habilitada, bool blanca) {
   caja->setFocusPolicy(habilitada ? Qt::StrongFocus : Qt::NoFocus);
   QPalette colores = caja->palette();
   const QColor fondo = blanca ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xE0, 0xE0, 0xE0);
+  // A picture box shows its background where a text box shows its text's.
+  const QPalette::ColorRole papel = qobject_cast<CajaImagen*>(caja) ? QPalette::Window : QPalette::Base;
   for (const QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    colores.setColor(grupo, QPalette::Base, fondo);
+    colores.setColor(grupo, papel, fondo);
   // What a disabled box shows stays readable.
   colores.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
   caja->setPalette(colores);
@@ -168,4 +173,44 @@ bool TextoCortado(const QLineEdit* caja) {
   const QRect zona =
       caja->style()->subElementRect(QStyle::SE_LineEditContents, &opcion, caja).marginsRemoved(caja->textMargins());
   return TextoCortado(caja->fontMetrics(), caja->text(), zona.width() - 2 * MargenInterior);
+}
+
+namespace {
+// The height the box's text takes at the box's width, each paragraph laid
+// out in lines as the box lays it out, within the document's margins.
+int altoTexto(const QPlainTextEdit* caja) {
+  const QTextDocument* documento = caja->document();
+  const qreal margen = documento->documentMargin();
+  qreal alto = 2 * margen;
+  for (const QString& parrafo : caja->toPlainText().split(u'\n')) {
+    QTextLayout lineas(parrafo, caja->font());
+    lineas.setTextOption(documento->defaultTextOption());
+    lineas.beginLayout();
+    for (QTextLine l = lineas.createLine(); l.isValid(); l = lineas.createLine()) {
+      l.setLeadingIncluded(true);
+      l.setLineWidth(caja->contentsRect().width() - 2 * margen);
+      alto += l.height();
+    }
+    lineas.endLayout();
+  }
+  return qCeil(alto) + 1;  // the box scrolls once its last line reaches its bottom pixel
+}
+
+}  // namespace
+
+int CrecerAlTexto(QWidget* ventana, const Formulario& f, QPlainTextEdit* caja, int maximo) {
+  const int falta = altoTexto(caja) - caja->contentsRect().height();
+  const int crece = std::min(falta, maximo - ventana->height());
+  if (crece <= 0) return 0;
+  const QRect antes = caja->geometry();
+  for (QWidget* w : f.controles()) {
+    if (w->parentWidget() != ventana || w == caja) continue;
+    const QRect g = w->geometry();
+    if (g.top() > antes.bottom()) w->move(g.x(), g.y() + crece);
+    else if (w->property("forma").toBool() && g.top() <= antes.top() && g.bottom() >= antes.bottom())
+      w->resize(g.width(), g.height() + crece);
+  }
+  caja->resize(caja->width(), caja->height() + crece);
+  ventana->setFixedSize(ventana->width(), ventana->height() + crece);
+  return crece;
 }

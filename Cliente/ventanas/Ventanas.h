@@ -8,6 +8,8 @@ class QLineEdit;
 class QString;
 class QMainWindow;
 class QMdiSubWindow;
+class QPlainTextEdit;
+class Formulario;
 class QPixmap;
 class QSize;
 class QWidget;
@@ -26,8 +28,8 @@ bool ComprobarMargen(double tecleado, double calculado, plataforma::Integer, pla
 // Aceptar; returns when the user has closed it.
 void Aviso(const QString& texto);
 
-// The state of an input box: enabled with a tab stop, or disabled and out
-// of the tab order; its background white (&HFFFFFF) or grey (&HE0E0E0).
+// The state of an input box or a picture box: enabled with a tab stop, or
+// disabled and out of the tab order; its background white (&HFFFFFF) or grey (&HE0E0E0).
 void EstadoCaja(QWidget* caja, bool habilitada, bool blanca);
 
 // The 13-digit check of a quota: when the text of `control` (Text of a numeric
@@ -63,7 +65,7 @@ void RedimensionarMarco(QMdiSubWindow* marco, QSize tamano);
 
 // The state of a picture button: enabled, or disabled with its caption, the
 // box taking no input; the box (CajaImagen) looks as its state is, white or
-// grey (&HC0C0C0), however it was disabled. The image gets the picture given
+// grey (&HC0C0C0, or the grey EstadoCaja gave it), however it was disabled. The image gets the picture given
 // (the caller's normal or greyed one). An absent part is skipped.
 void HabilitarBoton(QWidget* caja, QLabel* imagen, const QPixmap& dibujo, QWidget* etiqueta, bool habilitar);
 
@@ -72,3 +74,8 @@ void HabilitarBoton(QWidget* caja, QLabel* imagen, const QPixmap& dibujo, QWidge
 bool TextoCortado(const QFontMetrics& medida, const QString& texto, int ancho);
 // Whether a one-line box cuts the text it holds.
 bool TextoCortado(const QLineEdit* caja);
+// A multi-line box of a window of fixed size whose text does not fit grows
+// to show it whole, the window with it, up to `maximo` pixels high (the
+// text scrolls beyond): the window's controls below the box move down, and
+// the shapes around it grow. Answers the pixels it grew.
+int CrecerAlTexto(QWidget* ventana, const Formulario& f, QPlainTextEdit* caja, int maximo);

@@ -5,13 +5,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QTextLayout>
-#include <QtMath>
-#include <algorithm>
 
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"
+#include "ventanas/Ventanas.h"
 
 namespace {
 
@@ -19,6 +17,9 @@ constexpr int ImagenInformacion = 2;
 constexpr int ImagenPregunta = 3;
 
 const Control diseno[] = {
+    {tipo::Forma, "Shape1", "", 120, 120, 6225, 2445},
+    {tipo::Forma, "Shape2", "", 1395, 825, 4935, 1170},
+    {tipo::Forma, "Line1", "", 180, 2055, 6105, 15},
     {tipo::Etiqueta, "lblTitulo", "", 180, 240, 3435, 735},
     {tipo::Imagen, "imgMsgBox", "", 450, 1050, 480, 480},
     {tipo::TextoMultilinea, "txtMensaje", "", 1455, 885, 4815, 1050},
@@ -40,26 +41,6 @@ QPixmap imagenDe(avisos::Icono icono) {
   return {};
 }
 
-// The height the box's text takes at the box's width, each paragraph laid
-// out in lines as the box lays it out, within the document's margins.
-int altoTexto(const QPlainTextEdit* caja) {
-  const QTextDocument* documento = caja->document();
-  const qreal margen = documento->documentMargin();
-  qreal alto = 2 * margen;
-  for (const QString& parrafo : caja->toPlainText().split(u'\n')) {
-    QTextLayout lineas(parrafo, caja->font());
-    lineas.setTextOption(documento->defaultTextOption());
-    lineas.beginLayout();
-    for (QTextLine l = lineas.createLine(); l.isValid(); l = lineas.createLine()) {
-      l.setLeadingIncluded(true);
-      l.setLineWidth(caja->contentsRect().width() - 2 * margen);
-      alto += l.height();
-    }
-    lineas.endLayout();
-  }
-  return qCeil(alto) + 1;  // the box scrolls once its last line reaches its bottom pixel
-}
-
 }  // namespace
 
 frmZunoMsgBox::frmZunoMsgBox() : f_(this, diseno) {
@@ -76,21 +57,6 @@ frmZunoMsgBox::frmZunoMsgBox() : f_(this, diseno) {
   mensaje->setFocusPolicy(Qt::NoFocus);
   connect(f_.control<CajaImagen>(u"picAceptar"), &CajaImagen::pulsado, this, &frmZunoMsgBox::Aceptar);
   connect(f_.control<CajaImagen>(u"picCancelar"), &CajaImagen::pulsado, this, &frmZunoMsgBox::Cancelar);
-}
-
-// A text taller than the box: the box, the window with it, grows to show it
-// whole, as far as the screen allows; what lies below the box moves down with it.
-void frmZunoMsgBox::AjustarAlTexto() {
-  ensurePolished();
-  auto* caja = f_.control<QPlainTextEdit>(u"txtMensaje");
-  const int falta = altoTexto(caja) - caja->contentsRect().height();
-  const int crece = std::min(falta, screen()->availableGeometry().height() - height());
-  if (crece <= 0) return;
-  const int debajo = caja->geometry().bottom();
-  for (QWidget* w : f_.controles())
-    if (w->parentWidget() == this && w->y() > debajo) w->move(w->x(), w->y() + crece);
-  caja->resize(caja->width(), caja->height() + crece);
-  setFixedSize(width(), height() + crece);
 }
 
 void frmZunoMsgBox::Aceptar() {
@@ -127,7 +93,8 @@ Integer Mensaje(const QString& texto, const QString& titulo, bool soloAceptar, s
     }
     f.control<QLabel>(u"imgMsgBox")
         ->setPixmap(imagenDe(icono.value_or(soloAceptar ? avisos::Icono::Informacion : avisos::Icono::Pregunta)));
-    ventana.AjustarAlTexto();
+    ventana.ensurePolished();
+    CrecerAlTexto(&ventana, f, f.control<QPlainTextEdit>(u"txtMensaje"), ventana.screen()->availableGeometry().height());
     f.control(u"picAceptar")->setFocus();
     ventana.exec();
     return contexto().RespuestaMensaje;

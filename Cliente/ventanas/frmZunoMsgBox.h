@@ -37,7 +37,6 @@ class frmZunoMsgBox : public DialogoZuno {
 
  private:
   friend Integer Mensaje(const QString&, const QString&, bool, std::optional<avisos::Icono>);
-  void AjustarAlTexto();
   Formulario f_;
   bool respondido_ = false;
 };

@@ -20,7 +20,6 @@ constexpr int LargoPrimeraParte = 50;
 // Columns of the code table's rows: the code, the Spanish and the Basque description.
 constexpr int ColumnaCodigoTabla = 2, ColumnaCastellano = 3, ColumnaEuskera = 4;
 
-constexpr int Descripcion = 471;
 constexpr int AnchoCodigo = 500;
 
 bool mismoCodigo(const QString& a, const QString& b) {
@@ -60,7 +59,7 @@ SelectorCodigos::SelectorCodigos(Selector* lista, const ListaCodigos& ajustes, s
 
 void SelectorCodigos::ponerColumnas() {
   const Selector::Columna columnas[] = {
-      {{}, AnchoCodigo}, {ajustes_.encabezado ? Texto(Descripcion) : Texto(), ajustes_.descripcion}};
+      {{}, AnchoCodigo}, {ajustes_.encabezado ? TituloDescripcion : Texto(), ajustes_.descripcion}};
   lista_->ponerColumnas(columnas, ajustes_.anchoMaximo);
 }
 
@@ -93,11 +92,10 @@ void SelectorCodigos::anadirEntrada(const QString& codigo, const QString& descri
 
 void SelectorCodigos::Abrir(int columna, const QString& actual) {
   if (columna < 1 || columna > static_cast<int>(columnas_.size())) return;
-  const QWidget* boton = columnas_[columna - 1].boton;
-  QWidget* contenedor = lista_->parentWidget();
-  QPoint punto = boton->mapTo(contenedor, QPoint(0, 0));
-  if (punto.x() + lista_->width() >= contenedor->width()) punto.rx() -= lista_->width();
-  lista_->abrirEn(punto, columnas_[columna - 1].boton, columnas_[columna - 1].clave->objectName(), actual);
+  QWidget* boton = columnas_[columna - 1].boton;
+  const QWidget* contenedor = lista_->parentWidget();
+  lista_->abrirEn(boton->mapTo(contenedor, QPoint(0, 0)), boton, columnas_[columna - 1].clave->objectName(), actual,
+                  contenedor->width());
 }
 
 void SelectorCodigos::Vaciar(int columna) {

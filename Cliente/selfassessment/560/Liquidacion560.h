@@ -29,12 +29,13 @@ inline constexpr Control BaseExenta[] = {
     {tipo::Numerica<13>, "cnuBE560_1", "BASEEXE0", 345, 525, 2200, 285, {}, "frm560"},
 };
 
-// Line 0 (A), lines B.1 and B.2 in MWh, total B and the amount to pay, then the buttons.
+// Line 0 (A), lines B.1 and B.2 in MWh, total B and the amount to pay, then the buttons;
+// the marks (3.1) to (3.3) stand clear of the rate captions, bold as the frame's captions are.
 inline constexpr Control Lineas[] = {
     {tipo::Etiqueta, "lblBaseLiq", "", 2580, 285, 2200, 225, 23, "frm560"},
     {tipo::Etiqueta, "Label6", "", 4845, 225, 450, 225, "(€)", "frm560"},
     {tipo::Etiqueta, "lblTipo", "", 5370, 285, 1150, 225, 10, "frm560"},
-    {tipo::Etiqueta, "Label16", "", 6525, 300, 500, 225, "(3.1)", "frm560"},
+    {tipo::Etiqueta, "Label16", "", 6720, 300, 500, 225, "(3.1)", "frm560"},
     {tipo::Etiqueta, "lblCuota", "", 7920, 300, 700, 225, 176, "frm560"},
     {tipo::Etiqueta, "Label17", "", 8670, 285, 400, 225, "(A)", "frm560"},
     {tipo::Numerica<13>, "cnuBL560_1", "BASEIMP0", 2940, 525, 2300, 285, {}, "frm560"},
@@ -43,7 +44,7 @@ inline constexpr Control Lineas[] = {
     {tipo::Etiqueta, "lblBaseLiq1", "", 2580, 825, 2200, 225, 23, "frm560"},
     {tipo::Etiqueta, "Label7", "", 4845, 810, 520, 225, "(MWh)", "frm560"},
     {tipo::Etiqueta, "lblTipo1", "", 5370, 825, 1150, 225, 10, "frm560"},
-    {tipo::Etiqueta, "Label15", "", 6525, 840, 500, 225, "(3.2)", "frm560"},
+    {tipo::Etiqueta, "Label15", "", 6720, 840, 500, 225, "(3.2)", "frm560"},
     {tipo::Etiqueta, "lblCuota1", "", 7920, 840, 700, 225, 176, "frm560"},
     {tipo::Etiqueta, "Label19", "", 8670, 825, 400, 225, "(B.1)", "frm560"},
     {tipo::Numerica<13>, "cnuBL560_2", "BASEIMP1", 2910, 1065, 2300, 285, {}, "frm560"},
@@ -52,7 +53,7 @@ inline constexpr Control Lineas[] = {
     {tipo::Etiqueta, "lblBaseLiq2", "", 2580, 1380, 2200, 225, 23, "frm560"},
     {tipo::Etiqueta, "Label14", "", 4845, 1365, 520, 225, "(MWh)", "frm560"},
     {tipo::Etiqueta, "lblTipo2", "", 5370, 1380, 1150, 225, 10, "frm560"},
-    {tipo::Etiqueta, "Label8", "", 6525, 1395, 500, 225, "(3.3)", "frm560"},
+    {tipo::Etiqueta, "Label8", "", 6720, 1395, 500, 225, "(3.3)", "frm560"},
     {tipo::Etiqueta, "lblCuota2", "", 7920, 1395, 700, 225, 176, "frm560"},
     {tipo::Etiqueta, "Label18", "", 8670, 1380, 400, 225, "(B.2)", "frm560"},
     {tipo::Numerica<13>, "cnuBL560_3", "BASEIMP2", 2910, 1620, 2300, 285, {}, "frm560"},

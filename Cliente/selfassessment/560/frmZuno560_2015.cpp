@@ -7,11 +7,11 @@ namespace {
 
 constexpr Control propios[] = {
     {tipo::Marco, "frm560", "", 120, 1900, 9100, 3000},
-    {tipo::Etiqueta, "Label1", "", 120, 200, 1650, 225, 400, "frm560"},
+    {tipo::Etiqueta, "Label1", "", 120, 200, 1650, 225, "Base imponible", "frm560"},
     {tipo::Etiqueta, "Label2", "", 1900, 200, 1650, 225, "Reducciones", "frm560"},
-    {tipo::Etiqueta, "Label3", "", 3680, 200, 1650, 225, 23, "frm560"},
+    {tipo::Etiqueta, "Label3", "", 3680, 200, 1650, 225, "Base liquidable", "frm560"},
     {tipo::Etiqueta, "Label4", "", 5460, 200, 1650, 225, "Tipo Imp", "frm560"},
-    {tipo::Etiqueta, "Label5", "", 7240, 200, 1650, 225, 176, "frm560"},
+    {tipo::Etiqueta, "Label5", "", 7240, 200, 1650, 225, "Cuota", "frm560"},
     {tipo::Etiqueta, "Label6", "", 120, 430, 1650, 225, "(3.1)", "frm560"},
     {tipo::Etiqueta, "Label7", "", 1900, 430, 1650, 225, "(3.2)", "frm560"},
     {tipo::Etiqueta, "Label8", "", 3680, 430, 1650, 225, "(3.3)", "frm560"},

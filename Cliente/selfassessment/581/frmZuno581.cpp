@@ -227,7 +227,7 @@ class Ventana581 : public VentanaAutoliquidacion {
 
   // The tax-line epigraphs: code, description in the interface language, rate in millionths.
   void CargarListaEpigrafes() {
-    static constexpr Selector::Columna columnas[] = {{{}, 500}, {471, 5000}, {{}, 0}};
+    static constexpr Selector::Columna columnas[] = {{{}, 500}, {TituloDescripcion, 5000}, {{}, 0}};
     Selector* l = lista(u"lsvEpigrafes");
     l->ponerColumnas(columnas);
     const Variant& buffer = registro().BufferEpi();

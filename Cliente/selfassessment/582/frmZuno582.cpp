@@ -189,9 +189,7 @@ void frmZuno582::HabilitarCampos() {
     QLineEdit* epigrafe = caja("txtEpigrafe582_", n);
     const bool conEpigrafe = !epigrafe->text().trimmed().isEmpty();
     epigrafe->setFocusPolicy(conEpigrafe ? Qt::StrongFocus : Qt::ClickFocus);
-    QWidget* boton = f_.control(deLinea("picAdmCom582_", n));
-    boton->setEnabled(conEpigrafe);
-    boton->setFocusPolicy(conEpigrafe ? Qt::StrongFocus : Qt::NoFocus);
+    EstadoCaja(f_.control(deLinea("picAdmCom582_", n)), conEpigrafe, conEpigrafe);
     for (const char* prefijo : {"cnuBL582_", "cnuCuota582_", "txtAdmCom582_", "txtTipoDe582_"}) {
       QLineEdit* c = caja(prefijo, n);
       const bool editable = prefijo[0] == 'c';
@@ -218,7 +216,7 @@ void frmZuno582::HabilitarCampos() {
 // with the administration line n shows.
 void frmZuno582::AbrirEpigrafes(int n) {
   auto* lista = f_.control<Selector>(u"lsvEpigrafes");
-  static constexpr Selector::Columna columnas[] = {{{}, 500}, {471, 5000}, {{}, 0}};
+  static constexpr Selector::Columna columnas[] = {{{}, 500}, {TituloDescripcion, 5000}, {{}, 0}};
   lista->ponerColumnas(columnas);
   const VariantArray& tipos = r_.BufferEpi().array();
   const int nombre = contexto().BaseIdioma != 0 ? 6 : 5;

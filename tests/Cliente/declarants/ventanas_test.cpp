@@ -584,6 +584,25 @@ TEST_F(VentanasDePrueba, APickListOpensOnItsCodeAndEnterAClickOrEscapeSendTheFoc
   EXPECT_EQ(caja(f, "txtProvin")->text(), "20");
 }
 
+// Each pick list opens with its top-left corner on its button's.
+TEST_F(VentanasDePrueba, EachPickListOpensWithItsCornerOnItsButtons) {
+  orden("mnuNuedec");
+  frmZunoDeclarante* w = frmZunoDeclarante::abierta();
+  ASSERT_TRUE(w);
+  const Formulario& f = w->formulario();
+  Teclear(caja(f, "txtProvin"), "20");
+  for (const auto& [boton, nombre] : {std::pair{u"picSiglas", "lsvSiglas"}, std::pair{u"picProvin", "lsvProvin"},
+                                      std::pair{u"picMuni", "lsvMunicipios"}}) {
+    SCOPED_TRACE(nombre);
+    QTreeWidget* l = lista(f, nombre);
+    QWidget* b = f.control(QStringView(boton));
+    pulsar(b);
+    ASSERT_TRUE(l->isVisible());
+    EXPECT_EQ(l->pos(), b->mapTo(l->parentWidget(), QPoint(0, 0)));
+    QTest::keyClick(l, Qt::Key_Escape);
+  }
+}
+
 // A picker button reached by Tab shows the focused picture of a pick button,
 // and no focus frame; when the focus leaves it, image 4 again.
 TEST_F(VentanasDePrueba, APickerButtonShowsItsFocusedPictureWhileItHasTheFocus) {

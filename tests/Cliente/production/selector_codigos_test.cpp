@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <vector>
 
 #include "BasesDePrueba.h"
 #include "VentanasModales.h"
@@ -144,7 +145,7 @@ TEST_F(PaginaConCodigos, ListWithContinuationRowsOfTheModelsKindInBothLanguages)
                                      "Alcohol totalmente desnaturalizado", "Otros productos alcohólicos"}));
   contexto().BaseIdioma = 1000;
   selector();
-  EXPECT_EQ(lista->headerItem()->text(1), CadenaIdioma(471));
+  EXPECT_EQ(lista->headerItem()->text(1), "Descripción");  // the same in both languages
   EXPECT_EQ(columna(0), QStringList({"1", "", "3", "6"}));
   EXPECT_EQ(columna(1), QStringList({"96 % vol.-ko edo gehiagoko gradua duen alkohol ",
                                      "etiliko desnaturalizatu gabea (alkohol zuzendua)",
@@ -232,14 +233,16 @@ struct Rechazo {
   const char* lista;  // "MA": three columns; "PM": two; "PM PE" of 555: three
   const char* otra;
   int clicada, seleccionada, mensaje;
+  std::vector<int> entrada;  // the rows of its entry, all selected
 };
 
 TEST_F(PaginaConCodigos, ACodeOfAnotherColumnIsRefusedAndTheListOpensAgainOnItsRow) {
   const Rechazo casos[] = {
-      {"MA", " 6 ", 3, 3, 208},
-      {"MA", "1", 1, 0, 208},  // the continuation row: its entry's first row
-      {"PM", "2", 1, 1, 343},
-      {"PM PE", "7", 2, 1, 343},  // a continuation row below another entry
+      {"MA", " 6 ", 3, 3, 208, {3}},
+      {"MA", "1", 1, 0, 208, {0, 1}},  // the continuation row: its entry's first row
+      {"MA", "1", 0, 0, 208, {0, 1}},  // the entry's first row
+      {"PM", "2", 1, 1, 343, {1}},
+      {"PM PE", "7", 2, 1, 343, {1, 2}},  // a continuation row below another entry
   };
   EXPECT_EQ(CadenaIdioma(208), "Este epígrafe ya está siendo usado en la declaración");
   EXPECT_EQ(CadenaIdioma(343), "Esta clave ya está siendo usada en la declaración");
@@ -258,7 +261,9 @@ TEST_F(PaginaConCodigos, ACodeOfAnotherColumnIsRefusedAndTheListOpensAgainOnItsR
       EXPECT_EQ(pagina.focusWidget(), lista);
       EXPECT_EQ(lista->servido(), "txtMA_CLAVE3");
       EXPECT_EQ(lista->indexOfTopLevelItem(lista->currentItem()), c.seleccionada);
-      EXPECT_EQ(lista->selectedItems(), QList<QTreeWidgetItem*>({lista->topLevelItem(c.seleccionada)}));
+      QList<QTreeWidgetItem*> entrada;
+      for (const int fila : c.entrada) entrada << lista->topLevelItem(fila);
+      EXPECT_EQ(lista->selectedItems(), entrada);
       EXPECT_EQ(clave(3)->text(), "");
       EXPECT_EQ(elegidas.size(), 0);
       pagina.activateWindow();  // the page active again after the message, the list keeps the focus

@@ -87,8 +87,10 @@ TEST_F(Auditoria, EveryCaptionOfEveryReturnWindowStandsClearOfTheOthersAndOfEver
 }
 
 // A caption that the string table holds in Basque shows in Basque on a
-// Basque window; captions the table does not hold stay as designed.
+// Basque window; captions the table does not hold stay as designed, and so
+// do those the design keeps in Spanish in both languages.
 TEST_F(Auditoria, NoBasqueReturnWindowShowsASpanishCaptionTheStringTableHoldsInBasque) {
+  const QSet<QString> enAmbas = {"frmZuno560_2015.Label1", "frmZuno560_2015.Label3", "frmZuno560_2015.Label5"};
   const QSet<QString> castellano = CastellanoConEuskera();
   ASSERT_TRUE(castellano.contains("Base liquidable"));
   QStringList enCastellano;
@@ -96,7 +98,8 @@ TEST_F(Auditoria, NoBasqueReturnWindowShowsASpanishCaptionTheStringTableHoldsInB
     if (!donde.endsWith(u"[eu]")) return;
     if (castellano.contains(w->windowTitle())) enCastellano << donde + ": the title " + w->windowTitle();
     for (const QLabel* l : w->findChildren<QLabel*>())
-      if (l->isVisibleTo(w) && castellano.contains(SinMnemonico(l->text())))
+      if (l->isVisibleTo(w) && castellano.contains(SinMnemonico(l->text())) &&
+          !enAmbas.contains(w->objectName() + u'.' + l->objectName()))
         enCastellano << donde + ": " + l->objectName() + " \"" + l->text() + "\"";
   });
   EXPECT_TRUE(enCastellano.isEmpty()) << enCastellano.join(u'\n').toStdString();

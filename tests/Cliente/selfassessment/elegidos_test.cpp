@@ -515,7 +515,7 @@ TEST_F(VentanaElegidos, InBasqueTheCaptionsDescriptionsAndMessagesAreTheBasqueOn
   EXPECT_EQ(texto(w, "lblGRADO"), "Plato gradua");
   EXPECT_EQ(texto(w, "lblCuotaInt"), "Kuota osoa");
   auto* lista = control<Selector>(w, "lsvEpigrafes");
-  EXPECT_EQ(lista->headerItem()->text(1), "Deskribapena");
+  EXPECT_EQ(lista->headerItem()->text(1), "Descripción");  // the same in both languages
   EXPECT_EQ(lista->topLevelItem(0)->text(1), "561 A1 produktua");
   EXPECT_EQ(frmZunoListaErrores::ObtenerMensajeError(25),
             "Epigrafeko eta plato graduko lerro bikoiztuak onartzekotan, lerro horietako bat bakarrik salbuetsita "

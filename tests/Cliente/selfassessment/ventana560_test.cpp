@@ -520,9 +520,49 @@ TEST_F(Ventana560, From2015AnElectricityEstablishmentCodeIsCaptionedCIE) {
   contexto().BaseIdioma = 0;
 }
 
+// The caption labels of the liquidation frame are grey (&H808080) and bold,
+// in their places (twips in the frame); the value labels and the header's
+// captions are not.
+TEST_F(Ventana560, TheFramesCaptionLabelsAreGreyAndBoldAndTheValueLabelsNot) {
+  struct Rotulo {
+    int ejercicio;
+    const char* control;
+    bool gris;
+    int left = -1, top = -1;  // -1: not checked here
+  };
+  const Rotulo rotulos[] = {
+      {2010, "lblBaseExe", true},          {2010, "Label4", true, 2265, 225},
+      {2010, "lblBaseLiq", true, 2580, 285}, {2010, "lblTipo", true, 5370, 285},
+      {2010, "Label16", true, 6720, 300},  {2010, "lblCuota", true, 7920, 300},
+      {2010, "Label17", true, 8670, 285},  {2010, "lblTotalCuotaB", true},
+      {2010, "lblTipo560_1", false, 5610, 525}, {2010, "lblCuota560_2", false},
+      {2010, "lblDatosDte", false},        {2016, "Label1", true, 120, 200},
+      {2016, "Label5", true, 7240, 200},   {2016, "Label14", true, 120, 1680},
+      {2016, "Label16", true, 3680, 2580}, {2016, "lblTipo", false, 5460, 680},
+      {2016, "lblTipoInd", false},
+  };
+  const QColor gris(0x80, 0x80, 0x80);
+  for (const int ejercicio : {2010, 2016}) {
+    VentanaAutoliquidacion* w = abrir(bases.cabecera("560", ejercicio, "2", "03"));
+    ASSERT_TRUE(w);
+    QWidget* marco = control(w, "frm560");
+    for (const Rotulo& r : rotulos) {
+      if (r.ejercicio != ejercicio) continue;
+      SCOPED_TRACE(std::string(r.control) + " " + std::to_string(ejercicio));
+      auto* l = control<QLabel>(w, QString::fromLatin1(r.control));
+      EXPECT_EQ(l->palette().color(QPalette::WindowText) == gris, r.gris);
+      EXPECT_EQ(l->font().bold(), r.gris);
+      if (r.left >= 0) {
+        EXPECT_EQ(l->mapTo(marco, QPoint(0, 0)), QPoint(Pixeles(r.left), Pixeles(r.top)));
+      }
+    }
+    boton(w, u"picCancelar");
+  }
+}
+
 // The windows of 2014 and from 2015 caption in the window's language what
-// the string table holds in both; the captions it does not hold stay as
-// designed in both languages.
+// the string table holds in both; the captions the design gives, those of
+// the 2015 frame's first row among them, stay as designed in both languages.
 TEST_F(Ventana560, From2014EachCaptionTheStringTableHoldsShowsInTheWindowsLanguage) {
   struct Rotulo {
     int ejercicio;
@@ -538,11 +578,11 @@ TEST_F(Ventana560, From2014EachCaptionTheStringTableHoldsShowsInTheWindowsLangua
       {2014, "lblTotalCuotaA1A2", "TOTAL CUOTA A (A.1 + A.2)", "A KUOTA, GUZTIRA (A.1 + A.2)"},
       {2014, "lblTotalCuotaB1B2", "TOTAL CUOTA B (B.1 + B.2)", "TOTAL CUOTA B (B.1 + B.2)"},
       {2014, "lblTotalCuotaA", "CUOTA líquida a ingresar", "Ordaintzeko KUOTA likidoa"},
-      {2016, "Label1", "Base imponible", "Oinarri ezargarria"},
+      {2016, "Label1", "Base imponible", "Base imponible"},
       {2016, "Label2", "Reducciones", "Reducciones"},
-      {2016, "Label3", "Base liquidable", "Oinarri likidagarria"},
+      {2016, "Label3", "Base liquidable", "Base liquidable"},
       {2016, "Label4", "Tipo Imp", "Tipo Imp"},
-      {2016, "Label5", "Cuota", "Kuota"},
+      {2016, "Label5", "Cuota", "Cuota"},
       {2016, "Label11", "BASE IMPONIBLE MWh (3.6)", "BASE IMPONIBLE MWh (3.6)"},
       {2016, "Label14", "INDUSTRIAL", "INDUSTRIAL"},
       {2016, "Label15", "OTROS USOS", "OTROS USOS"},

@@ -441,7 +441,7 @@ TEST_F(Ventana581, InBasqueTheListsAndTheMessageAreBasque) {
   ASSERT_TRUE(w);
   pulsar(control(w, "picEpi3"));
   auto* l = control<Selector>(w, "lsvEpigrafes");
-  EXPECT_EQ(l->headerItem()->text(1), "Deskribapena");
+  EXPECT_EQ(l->headerItem()->text(1), "Descripción");  // the same in both languages
   EXPECT_EQ(l->celda("1.1", 1), "1.1 epigrafea");
   QTest::keyClick(l, Qt::Key_Escape);
   pulsar(control(w, "picDedCon1"));

@@ -314,7 +314,7 @@ TEST_F(Ventana582, InBasqueCaptionsAndNamesAreTheBasqueOnes) {
   for (const auto& [etiqueta, caption] : captions) EXPECT_EQ(texto(w, etiqueta), caption) << etiqueta;
   ASSERT_TRUE(epigrafe(w, 1, "1.1"));
   auto* lista = control<QTreeWidget>(w, "lsvEpigrafes");
-  EXPECT_EQ(lista->headerItem()->text(1), "Deskribapena");
+  EXPECT_EQ(lista->headerItem()->text(1), "Descripción");  // the same in both languages
   EXPECT_EQ(elemento(lista, "1.1")->text(1), "1.1 epigrafea");
   ASSERT_TRUE(administracion(w, 1, "20 - Diputación Foral de Lorvena (eu)"));
   EXPECT_EQ(linea(w, "txtAdmCom582_", 1), "Diputación Foral de Lorvena (eu)");
@@ -332,6 +332,22 @@ TEST_F(Ventana582, InBasqueCaptionsAndNamesAreTheBasqueOnes) {
 }  // namespace
 
 // The administration list shows each rate as the rate boxes show it.
+// A line without an epigraph greys its administration picker as its boxes,
+// E0E0E0, and takes it out of the tab order; an epigraph makes it white.
+TEST_F(Ventana582, TheAdministrationPickerOfALineWithoutAnEpigraphIsGreyE0E0E0) {
+  VentanaAutoliquidacion* w = abrir(cabecera582());
+  ASSERT_TRUE(w);
+  auto* boton = control(w, "picAdmCom582_1");
+  const auto fondo = [&] { return boton->grab().toImage().pixelColor(1, 1); };
+  EXPECT_FALSE(boton->isEnabled());
+  EXPECT_EQ(boton->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(fondo(), QColor(0xE0, 0xE0, 0xE0));
+  ASSERT_TRUE(epigrafe(w, 1, "1.3"));
+  EXPECT_TRUE(boton->isEnabled());
+  EXPECT_EQ(fondo(), QColor(0xFF, 0xFF, 0xFF));
+  EXPECT_EQ(control(w, "picAdmCom582_2")->grab().toImage().pixelColor(1, 1), QColor(0xE0, 0xE0, 0xE0));
+}
+
 TEST_F(Ventana582, TheAdministrationListShowsItsRatesFormatted) {
   VentanaAutoliquidacion* w = abrir(cabecera582());
   ASSERT_TRUE(w);

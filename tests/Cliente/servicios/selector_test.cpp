@@ -17,7 +17,7 @@ namespace {
 
 const Selector::Columna columnas[] = {{{}, 500}, {"Descripción", 5000}, {{}, 0}};
 
-// A window with two boxes and a pick list of three rows under the first box;
+// A window with two boxes and a pick list of three rows at the first box;
 // the list hands the focus back to the first box when the user closes it.
 class SelectorAbierto : public ::testing::Test {
  protected:
@@ -41,7 +41,7 @@ class SelectorAbierto : public ::testing::Test {
     caja->setFocus();
   }
 
-  void abrir(const QString& actual = {}) { selector->abrirBajo(caja, caja, caja->objectName(), actual); }
+  void abrir(const QString& actual = {}) { selector->abrirEn(caja->pos(), caja, caja->objectName(), actual); }
   QPoint centroDe(int fila) const {
     return selector->visualItemRect(selector->topLevelItem(fila)).center();
   }
@@ -95,7 +95,7 @@ TEST_F(SelectorAbierto, OpensUnderItsAnchorWithTheCurrentRowElseTheFirst) {
   EXPECT_FALSE(selector->isVisible());
   abrir();
   EXPECT_TRUE(selector->isVisible());
-  EXPECT_EQ(selector->pos(), QPoint(20, 40));
+  EXPECT_EQ(selector->pos(), QPoint(20, 20));
   EXPECT_EQ(selector->servido(), "txtEpigrafe_1");
   EXPECT_EQ(selector->seleccionada(), "_A1");
   EXPECT_EQ(QApplication::focusWidget(), selector);
@@ -109,13 +109,30 @@ TEST_F(SelectorAbierto, OpensUnderItsAnchorWithTheCurrentRowElseTheFirst) {
   EXPECT_EQ(selector->servido(), "txtEpigrafe_1");  // kept after it closes
 }
 
-// Where there is no room below, the list opens above its anchor.
-TEST_F(SelectorAbierto, StaysInsideItsWindowAboveItsAnchorWhereNoRoomBelow) {
-  selector->abrirEn(QPoint(650, 390), caja, "x");
-  EXPECT_EQ(selector->x(), ventana.width() - selector->width());
-  EXPECT_EQ(selector->y(), 390 - selector->height());
-  selector->abrirBajo(otra, otra, otra->objectName());
-  EXPECT_EQ(selector->pos(), QPoint(20, 300 - selector->height()));
+// The list opens with its corner at its anchor, or as far to the left of
+// it as it is wide where it would reach the right limit; where that place
+// would leave part of it out of the window, it moves in just enough.
+TEST_F(SelectorAbierto, OpensAtItsAnchorOrToItsLeftAtTheLimitAndStaysInItsWindow) {
+  const int ancho = selector->width(), alto = selector->height();
+  ASSERT_GT(ancho, 200);
+  ASSERT_LT(ancho, 450);
+  const struct {
+    QPoint ancla;
+    int limite;
+    QPoint sitio;
+  } casos[] = {
+      {{100, 50}, 0, {100, 50}},
+      {{100, 50}, 650, {100, 50}},
+      {{450, 50}, 650, {450 - ancho, 50}},
+      {{450, 50}, 0, {700 - ancho, 50}},           // past the window's right edge: moved in
+      {{650, 390}, 0, {700 - ancho, 400 - alto}},  // and past its bottom: up just enough
+      {{20, 300}, 0, {20, 400 - alto}},
+  };
+  for (const auto& c : casos) {
+    selector->abrirEn(c.ancla, caja, "x", {}, c.limite);
+    EXPECT_EQ(selector->pos(), c.sitio) << c.ancla.x() << "," << c.ancla.y() << " " << c.limite;
+    selector->cerrar();
+  }
 }
 
 TEST_F(SelectorAbierto, AClickEnterAndADoubleClickPickTheRowsKey) {

@@ -42,6 +42,7 @@
 #include "shell/Candado.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
+#include "ventanas/Imagenes.h"
 #include "ventanas/VentanaZuno.h"
 #include "servicios/cZunoGeneral.h"
 #include "shell/frmZunoAbout.h"
@@ -172,6 +173,20 @@ TEST_F(Programa, StartsOnItsFoldersShowsTheSplashAndCreatesTheModifyDatabase) {
   EXPECT_EQ(splash, (QStringList{Cadena(1096) + "/" + Cadena(96), Cadena(1241), Cadena(241), "0"}));
   EXPECT_EQ(contexto().BaseIdioma, 0);
   EXPECT_EQ(ajuste("T00_ACTONLINE").toLong(), -1);
+}
+
+// Started, every window shows the program's icon: the update check's, which
+// have no parent, and the main window.
+TEST_F(Programa, EveryWindowShowsTheProgramsIconThoseWithoutAParentToo) {
+  ASSERT_TRUE(arrancado);
+  const QImage logo = Icono(Dibujo::Logo).pixmap(32).toImage();
+  frmZunoSinConexion sinConexion;
+  FrmZunoVersionCheck version;
+  MDIZuno principal;
+  for (QWidget* w : std::initializer_list<QWidget*>{&sinConexion, &version, &principal}) {
+    ASSERT_FALSE(w->windowIcon().isNull()) << w->metaObject()->className();
+    EXPECT_EQ(w->windowIcon().pixmap(32).toImage(), logo) << w->metaObject()->className();
+  }
 }
 
 // The captions of the main window against the string table at offset `base`.
@@ -632,7 +647,7 @@ TEST_F(Programa, TheAboutBoxShowsItsTitleAndTheVersionInTheLanguage) {
   mostrar(mdi);
   struct Caso {
     const char *codigo, *titulo, *version, *aceptar;
-  } casos[] = {{"C", "Acerca de Zuno", "Versión 3.40.1", "&Aceptar"}, {"E", "Zuno programari buruz", "3.40.1 bertsioa", "&Ados"}};
+  } casos[] = {{"C", "Acerca de Zuno", "Versión 3.40.1", "&Aceptar"}, {"E", "Acerca de Zuno", "3.40.1 bertsioa", "&Ados"}};
   for (const Caso& c : casos) {
     gGeneral().setIDI(c.codigo);
     QString titulo, visto, descripcion, aceptar;

@@ -313,16 +313,17 @@ TEST(InformeErrores, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(f.control<QLineEdit>(u"txtError(0)")->text(), "MDIZuno");
     EXPECT_EQ(f.control<QLineEdit>(u"txtError(1)")->text(), "MDIZuno.mnuAbrDec_Click");
     ruta = f.control<QLineEdit>(u"txtError(2)")->text();
-    // The cause first, without the locations on the way; the details behind "Mas".
+    // The cause, without the locations on the way, beside "Mas"; the description behind it.
     EXPECT_EQ(f.control<QPlainTextEdit>(u"txtCausa")->toPlainText(), "fallo");
-    EXPECT_FALSE(f.control(u"Frame1(0)")->isVisible());
+    EXPECT_TRUE(f.control(u"Frame1(0)")->isVisible());
+    EXPECT_FALSE(f.control(u"Frame1(1)")->isVisible());
     EXPECT_FALSE(f.control(u"Frame1(1)")->isEnabled());
     const int compacto = w->height();
     QTest::mouseClick(f.control(u"cmdMas"), Qt::LeftButton);
     EXPECT_GT(w->height(), compacto);
     EXPECT_FALSE(f.control(u"cmdMas")->isEnabled());
     EXPECT_TRUE(f.control(u"Frame1(1)")->isEnabled());
-    EXPECT_TRUE(f.control(u"Frame1(0)")->isVisible());
+    EXPECT_TRUE(f.control(u"Frame1(1)")->isVisible());
     EXPECT_EQ(f.control<QPlainTextEdit>(u"txtError(3)")->toPlainText(), "General.Mensaje\nfallo");
     QTest::mouseClick(f.control(u"cmdAceptar"), Qt::LeftButton);
   });

@@ -394,7 +394,8 @@ TEST_F(PantallaPequena, AHeadingCutOnlyInTheClosedUp581ShowsWholeAsItsTooltipOnR
 
 // A pick list opens where it shows whole in the part of its window on the
 // screen: the deduction pickers of the 564 and the 581 on their last lines,
-// scrolled into sight at the bottom of the area, open above their buttons.
+// scrolled into sight at the bottom of the area, open moved up just enough
+// to show whole, their bottom at the bottom of the area.
 TEST_F(PantallaPequena, ThePickersOfTheLastDeductionsOpenWhereTheyShow) {
   const auto abreALaVista = [this](VentanaZuno* w, const char* nombre) {
     SCOPED_TRACE(nombre);
@@ -406,7 +407,7 @@ TEST_F(PantallaPequena, ThePickersOfTheLastDeductionsOpenWhereTheyShow) {
     QWidget* lista = QApplication::focusWidget();
     ASSERT_TRUE(qobject_cast<Selector*>(lista) && lista->isVisible());
     EXPECT_TRUE(s->viewport()->rect().contains(enVista(w, lista)));
-    EXPECT_LE(enVista(w, lista).bottom(), enVista(w, boton).top());
+    EXPECT_EQ(enVista(w, lista).bottom(), s->viewport()->rect().bottom());
     QTest::keyClick(lista, Qt::Key_Escape);
   };
   VentanaZuno* w = abrir({"564", 2010, "1", "01"});
