@@ -41,6 +41,7 @@ struct NombreCampo {
 constexpr NombreCampo nombresCampos[] = {
     {"SECDEC", nullptr, nullptr, 545},
     {"MODELO", u"modelo", u"eredua"},
+    {"CSDE", u"declarante", u"aitortzailea"},
     {"TIPOL", nullptr, nullptr, 486},
     {"EJER", u"ejercicio", u"ekitaldia"},
     {"PERDAD", u"periodicidad", u"aldizkakotasuna"},

@@ -17,6 +17,9 @@ class cZunoListaDeclarantes {
   // Code, NIF and name of all declarants, the newest first; a NIF or a name
   // that cannot be read (Null) is the empty text.
   Variant ObtDecl();
+  // The returns whose declarant cannot be read, named as the list of returns
+  // names them (model, fiscal year, period), by model, year and period.
+  QStringList DeclaracionesSinDeclarante();
 };
 
 cZunoListaDeclarantes& gListaDeclarantes();

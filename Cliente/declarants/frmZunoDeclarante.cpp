@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 #include "binding/CamposEnlazados.h"
 #include "binding/ComprobarCambios.h"
@@ -173,7 +174,7 @@ frmZunoDeclarante::frmZunoDeclarante() : VentanaZuno(QStringLiteral("frmZunoDecl
     alPulsar(nombreDe(p.boton), "pic_Click", [this, &p] { MostrarPicker(p); });
   }
   alPulsarPendiente(u"picAceptar", "Aceptar", [this] { Aceptar(); });
-  alPulsarPendiente(u"picCancelar", "Cancelar", [this] { Cancelar(); });
+  alPulsarPendiente(u"picCancelar", "Cancelar", [this] { CancelarConPregunta(); });
   for (QWidget* control : f_.controles()) control->installEventFilter(this);
   manejar("Form_Load", [this] { Form_Load(); });
 }
@@ -263,13 +264,29 @@ void frmZunoDeclarante::AlEntrar(QWidget* control) {
 }
 
 // Leaving a code box looks its code up, unless the focus goes to Cancelar
-// pressed with the mouse.
+// pressed with the mouse: then the box waits for the answer to Cancelar.
 void frmZunoDeclarante::AlSalir(QWidget* control, Qt::FocusReason razon) {
   if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return;
   if (razon == Qt::MouseFocusReason && QApplication::focusWidget() == f_.control(u"picCancelar"))
     CancelarPulsado = true;
   const Picker* p = pickerDe(control);
-  if (p && !CancelarPulsado) manejar(p->salida, [&] { ComprobarCodigo(*p, static_cast<QLineEdit*>(control)); });
+  if (!p) return;
+  if (CancelarPulsado)
+    sinComprobar_ = p;
+  else
+    manejar(p->salida, [&] { ComprobarCodigo(*p, static_cast<QLineEdit*>(control)); });
+}
+
+// A Cancel declined keeps the window: the code box left for it looks its code
+// up now, and every code box does again from then on.
+void frmZunoDeclarante::CancelarConPregunta() {
+  const auto respondido = qScopeGuard([this] {
+    CancelarPulsado = false;
+    sinComprobar_ = nullptr;
+  });
+  Cancelar();
+  if (const Picker* p = sinComprobar_)  // none once the window unloads
+    manejar(p->salida, [&] { ComprobarCodigo(*p, f_.control<QLineEdit>(nombreDe(p->codigo))); });
 }
 
 bool frmZunoDeclarante::eventFilter(QObject* objeto, QEvent* evento) {
@@ -316,6 +333,7 @@ void frmZunoDeclarante::Descartar() {
 
 void frmZunoDeclarante::Form_Unload() {
   CancelarPulsado = false;
+  sinComprobar_ = nullptr;
   cZunoDeclarante& d = gDeclarante();
   d.setModificado(false);
   if (d.Procedencia() == 3) frmZunoListaDeclaraciones::Abrir();

@@ -44,6 +44,8 @@ class frmZunoDeclarante : public VentanaZuno {
   void AlEntrar(QWidget* control);
   void AlSalir(QWidget* control, Qt::FocusReason razon);
   void HabilitarMunicipio();
+  void CancelarConPregunta();
 
   bool CancelarPulsado = false;
+  const Picker* sinComprobar_ = nullptr;  // the code box left for Cancelar, its look-up not run
 };

@@ -77,7 +77,15 @@ frmZunoListaDeclarantes* frmZunoListaDeclarantes::abierta() {
   return VentanaZuno::abierta<frmZunoListaDeclarantes>();
 }
 
-frmZunoListaDeclarantes* frmZunoListaDeclarantes::Abrir() { return AbrirUnica<frmZunoListaDeclarantes>(Ancho, Alto); }
+// Shown, the window tells the returns that no declarant's list holds, their declarant not read.
+frmZunoListaDeclarantes* frmZunoListaDeclarantes::Abrir() {
+  frmZunoListaDeclarantes* w = AbrirUnica<frmZunoListaDeclarantes>(Ancho, Alto);
+  w->manejar("Form_Load", [w] {
+    if (const QStringList sinDeclarante = gListaDeclarantes().DeclaracionesSinDeclarante(); !sinDeclarante.isEmpty())
+      Mensaje(CadenaIdioma(676).arg(sinDeclarante.join(u'\n')), w->windowTitle(), true);
+  });
+  return w;
+}
 
 frmZunoListaDeclarantes::frmZunoListaDeclarantes() : VentanaZuno(QStringLiteral("frmZunoListaDeclarantes"), diseno) {
   QTreeWidget* lista = listaDe(f_);

@@ -65,6 +65,12 @@ std::vector<const char*> clavesDe(const BloqueProduccion& b) {
   return claves;
 }
 
+// Whether the error names a return that has no stored row: one never saved.
+bool nuncaGuardada(const plataforma::Error& e) {
+  const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
+  return d && !d->modelo.isEmpty() && d->campo.isEmpty() && e.number() == dao::errores::NoHayRegistroActivo;
+}
+
 }  // namespace
 
 std::vector<TotalEnlazado> TotalesDeDiferencias(std::span<const DiferenciaProduccion> diferencias) {
@@ -131,7 +137,7 @@ void cZunoProduccion::CargarExistenciasAnteriores(com::Valores& valores) const {
   } catch (const plataforma::Error& e) {  // an earlier return that cannot be read: start empty and say why; where, in the log
     frmZunoGestErrores::ErrorADisco(QStringLiteral("frmZunoProduccion"),
                                     QStringLiteral("cZunoProduccion.CargarExistenciasAnteriores"), e.description());
-    Mensaje(CadenaIdioma(485) + u'\n' + CausaError(e), TituloAplicacion, true);
+    Mensaje(CadenaIdioma(nuncaGuardada(e) ? 675 : 485) + u'\n' + CausaError(e), TituloAplicacion, true);
     return;
   }
   valores = std::move(arrastrados);

@@ -89,10 +89,7 @@ QString CausaError(const QString& DescError) {
   return lineas.join(u'\n').trimmed();
 }
 
-namespace {
-
-// A return as the list of returns names it: its model, fiscal year and period, as far as they read.
-QString nombreDeclaracion(const catalogo::DeclaracionNombrada& d) {
+QString NombreDeclaracion(const catalogo::DeclaracionNombrada& d) {
   const auto corto = [](const std::optional<plataforma::Long>& n) { return n && *n >= 0 && *n <= 32767; };
   QStringList nombre{d.modelo};
   if (d.ejercicio) nombre << QString::number(*d.ejercicio);
@@ -102,9 +99,11 @@ QString nombreDeclaracion(const catalogo::DeclaracionNombrada& d) {
   return nombre.join(QStringLiteral(", "));
 }
 
+namespace {
+
 // A new declarant or return refused because its code would be past 32 bits.
 QString altaDesbordada(const catalogo::AltaDesbordada& a) {
-  if (a.declaracionDesbordada) return CadenaIdioma(622).arg(a.codigo, nombreDeclaracion(*a.declaracionDesbordada));
+  if (a.declaracionDesbordada) return CadenaIdioma(622).arg(a.codigo, NombreDeclaracion(*a.declaracionDesbordada));
   if (a.declarante) return CadenaIdioma(620).arg(a.codigo, *a.declarante);
   return CadenaIdioma(a.declaracion ? 623 : 621).arg(a.codigo);
 }
@@ -115,7 +114,7 @@ QString CausaError(const plataforma::Error& e) {
   if (const std::optional<catalogo::AltaDesbordada> a = catalogo::AltaDesbordada::de(e)) return altaDesbordada(*a);
   const std::optional<catalogo::DeclaracionNombrada> d = catalogo::DeclaracionNombrada::de(e);
   if (!d || d->modelo.isEmpty()) return e.causa().trimmed();
-  const QString declaracion = nombreDeclaracion(*d);
+  const QString declaracion = NombreDeclaracion(*d);
   if (!d->campo.isEmpty()) return CadenaIdioma(488).arg(declaracion, d->campo, d->celda);
   return CadenaIdioma(e.number() == dao::errores::ValoresDuplicados ? 800 : 489).arg(declaracion);
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 
+#include "DeclaracionNombrada.h"
 #include "variant/Error.h"
 #include "ventanas/DialogoZuno.h"
 #include "ventanas/Formulario.h"
@@ -30,6 +31,9 @@ QString CausaError(const QString& DescError);
 // year, period), the fields that cannot be read left out; a new declarant
 // or return refused for a code past 32 bits, in the user's language.
 QString CausaError(const plataforma::Error& e);
+// A return as the list of returns names it: its model, fiscal year and
+// period, as far as they read.
+QString NombreDeclaracion(const catalogo::DeclaracionNombrada& d);
 
 // Runs a window's event handler. An error it raises is reported with the
 // window's name and the handler's location ("MDIZuno.mnuAbrDec_Click"), and

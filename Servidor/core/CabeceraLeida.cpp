@@ -65,10 +65,13 @@ catalogo::DeclaracionNombrada nombrada(const QString& modelo, const CabeceraLeid
   return {modelo, c[Ejercicio], c[Periodicidad], c[Periodo], {}, {}};
 }
 
+QString modeloLeido(const dao::Recordset& filas) {
+  const int modelo = static_cast<int>(CamposCabecera.size());
+  return CeldaLegible(filas, modelo) ? filas.field(modelo).toString().trimmed() : QString();
+}
+
 std::optional<catalogo::DeclaracionNombrada> declaracionDe(std::int64_t secdec, const catalogo::Ejercicios& programa) {
   return leerCabeceraDe(static_cast<double>(secdec), QStringLiteral(", T02_MODELO"), [&](const dao::Recordset& filas) {
-    const int modelo = static_cast<int>(CamposCabecera.size());
-    const QString celda = CeldaLegible(filas, modelo) ? filas.field(modelo).toString().trimmed() : QString();
-    return nombrada(celda, leerCabecera(filas, programa));
+    return nombrada(modeloLeido(filas), leerCabecera(filas, programa));
   });
 }

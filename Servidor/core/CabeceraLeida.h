@@ -38,6 +38,10 @@ std::optional<CabeceraLeida> cabeceraDe(Long secdec, const catalogo::Ejercicios&
 // The return of `modelo` with the header `c`, as an error names it.
 catalogo::DeclaracionNombrada nombrada(const QString& modelo, const CabeceraLeida& c);
 
+// The stored model on the current row of `filas`, in the field after those
+// of CamposCabecera; empty when it cannot be read.
+QString modeloLeido(const dao::Recordset& filas);
+
 // The return of the code, one past 32 bits too, as an error names it by its
 // stored model and header, its year read within `programa`; none when it
 // has no header.

@@ -1,6 +1,11 @@
 #include "core/cZunoDeclaraciones.h"
 
+#include <QScopeGuard>
+#include <vector>
+
+#include "core/CabeceraLeida.h"
 #include "core/Conexion.h"
+#include "core/cZunoDatosGeneral.h"
 #include "core/TablasModelo.h"
 #include "core/cZunoT02.h"
 
@@ -24,6 +29,7 @@ const com::TablaMiembros<cZunoDeclaraciones>& cZunoDeclaraciones::miembros() {
       com::metodo("ObtenerDeclaracion", &cZunoDeclaraciones::ObtenerDeclaracion),
       com::metodo("GuardarDeclaracion", &cZunoDeclaraciones::GuardarDeclaracion),
       com::metodo("DecDuplicadas", &cZunoDeclaraciones::DecDuplicadas),
+      com::metodo("DeclaracionesSinDeclarante", &cZunoDeclaraciones::DeclaracionesSinDeclarante),
   });
   return tabla;
 }
@@ -90,5 +96,36 @@ bool cZunoDeclaraciones::DecDuplicadas(Long lngCSDE, Long lngEjercicio, platafor
     registro.asignar("T02_PERDAD", bitPeriodicidad);
     registro.asignar("T02_MODELO", strModelo);
     return EnBase(gMdbMod, [&] { return registro.DecDuplicadas(); });
+  });
+}
+
+Variant cZunoDeclaraciones::DeclaracionesSinDeclarante() {
+  return plataforma::conUbicacion(QStringLiteral("cZunoDeclaraciones.DeclaracionesSinDeclarante"), [&] {
+    const catalogo::Ejercicios programa = EjerciciosDelPrograma();
+    return EnBase(gMdbMod, [&] {
+      const auto filas = gConexion().consultarPreparada(
+          QStringLiteral("Select %1, T02_Declaraciones.T02_MODELO from T02_Declaraciones order by T02_MODELO ASC, "
+                         "T02_EJER ASC,T02_PERDAD asc,T02_PERNUM ASC,T02_SECDEC ASC")
+              .arg(camposCabecera()),
+          {});
+      const auto cierre = qScopeGuard([&] { filas->close(); });
+      std::vector<catalogo::DeclaracionNombrada> sinDeclarante;
+      for (; !filas->eof(); filas->moveNext()) {
+        const CabeceraLeida c = leerCabecera(*filas, programa);
+        if (!c[Declarante]) sinDeclarante.push_back(nombrada(modeloLeido(*filas), c));
+      }
+      if (sinDeclarante.empty()) return Variant::null();
+      const auto numero = [](const std::optional<Long>& n) { return n ? Variant(*n) : Variant::null(); };
+      VariantArray a(0, 3, 0, static_cast<int>(sinDeclarante.size()));
+      for (std::size_t k = 0; k < sinDeclarante.size(); ++k) {
+        const catalogo::DeclaracionNombrada& d = sinDeclarante[k];
+        const int fila = static_cast<int>(k) + 1;
+        a(0, fila) = d.modelo;
+        a(1, fila) = numero(d.ejercicio);
+        a(2, fila) = numero(d.periodicidad);
+        a(3, fila) = numero(d.periodo);
+      }
+      return Variant(std::move(a));
+    });
   });
 }

@@ -14,6 +14,11 @@ class cZunoDeclaraciones : public com::Clase<cZunoDeclaraciones>, public RutasBD
   Variant ObtenerDeclaraciones(Long lngNumSec);
   Variant ObtenerDeclaracion(Long lngNumSec);
   Long GuardarDeclaracion(const Variant& vBuffer);
+  // The returns whose header names no declarant that can be read, which no
+  // declarant's list holds: a(field, row), rows from 1, fields 0 model (empty
+  // when it cannot be read), 1 fiscal year, 2 periodicity, 3 period (each
+  // Null when it cannot be read), by model, year and period; Null when none.
+  Variant DeclaracionesSinDeclarante();
   bool DecDuplicadas(Long lngCSDE, Long lngEjercicio, plataforma::Integer intPeriodo, std::uint8_t bitPeriodicidad,
                      const QString& strModelo);
 };

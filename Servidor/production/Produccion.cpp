@@ -162,21 +162,31 @@ struct Busqueda {
 };
 
 // Whether the header may be an earlier return of the declarant, model and
-// periodicity: it reads as the declarant's, as the model's (its typology, or
-// a row of the model when its typology cannot be read), and none of the
-// other fields it can read says otherwise.
+// periodicity: it reads as the declarant's or its declarant cannot be read,
+// as the model's (its typology, or a row of the model when its typology
+// cannot be read), and none of the other fields it can read says otherwise.
 bool puedeSerAnterior(const CabeceraLeida& c, bool conFila, const Busqueda& b) {
-  if (c[Declarante] != b.declarante || (c[Tipologia] ? *c[Tipologia] != b.tipologia : !conFila)) return false;
+  if ((c[Declarante] && *c[Declarante] != b.declarante) || (c[Tipologia] ? *c[Tipologia] != b.tipologia : !conFila))
+    return false;
   if ((c[Periodicidad] && *c[Periodicidad] != b.periodicidad) || (c[Ejercicio] && *c[Ejercicio] > b.ejercicio))
     return false;
   return c[Ejercicio] != b.ejercicio || (b.periodo && !(c[Periodo] && *c[Periodo] >= *b.periodo));
 }
 
+// The header fields of CamposCabecera that cannot be read, in their order.
+std::vector<std::size_t> ilegibles(const CabeceraLeida& c) {
+  std::vector<std::size_t> campos;
+  for (std::size_t k = Codigo; k <= Periodo; ++k)
+    if (!c[k]) campos.push_back(k);
+  return campos;
+}
+
 // The header of the latest return of the declarant, model and periodicity
 // whose fiscal year and period come before those searched; none when there
 // is none. A header that may be such a return and cannot be read is an error
-// naming it, never passed over; so is the latest when it has no stored row,
-// whose stocks no older return stands in for.
+// naming it, never passed over: one whose declarant alone cannot be read when
+// it stands after that latest return; so is the latest when it has no stored
+// row, whose stocks no older return stands in for.
 std::optional<CabeceraLeida> anteriorDe(const Definicion& d, const Busqueda& b, Long secdec,
                                         const catalogo::Ejercicios& programa) {
   const auto filas = gConexion().consultarPreparada(d.cabecerasSql, {secdec});
@@ -189,18 +199,25 @@ std::optional<CabeceraLeida> anteriorDe(const Definicion& d, const Busqueda& b, 
   std::optional<Clave> ultima;
   std::optional<CabeceraLeida> anterior;
   std::optional<CabeceraLeida> sinFila;  // the latest, when it has no stored row
+  std::optional<std::pair<Clave, CabeceraLeida>> sinDeclarante;  // the latest whose declarant alone cannot be read
   for (; !filas->eof(); filas->moveNext()) {
     const CabeceraLeida c = leerCabecera(*filas, programa);
     const bool guardada = filas->field(conFila).toLong() != 0;
     if (!puedeSerAnterior(c, guardada, b)) continue;
-    for (std::size_t k = Codigo; k <= Periodo; ++k)
-      if (!c[k]) throw cabeceraDanada(d, c, k);
+    const std::vector<std::size_t> danados = ilegibles(c);
+    if (!danados.empty() && danados != std::vector<std::size_t>{Declarante}) throw cabeceraDanada(d, c, danados.front());
     const Clave clave{*c[Ejercicio], *c[Periodo], *c[Codigo]};
+    if (!c[Declarante]) {
+      if (!sinDeclarante || clave > sinDeclarante->first) sinDeclarante.emplace(clave, c);
+      continue;
+    }
     if (ultima && clave <= *ultima) continue;
     ultima = clave;
     anterior = c;
     sinFila = guardada ? std::nullopt : std::optional<CabeceraLeida>(c);
   }
+  if (sinDeclarante && (!ultima || sinDeclarante->first > *ultima))
+    throw cabeceraDanada(d, sinDeclarante->second, Declarante);
   if (sinFila)
     throw nombrada(d.tabla.modelo, *sinFila)
         .en(dao::errorDao(dao::errores::NoHayRegistroActivo,

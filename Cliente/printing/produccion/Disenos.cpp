@@ -146,9 +146,8 @@ constexpr DisenoProduccion vertical(const char* clase, bool desde2009, Desplazam
           desde2009 ? fechaVertical2009 : fechaVerticalAntes};
 }
 
-// The banner of 553 from 2009 stands below its date box (172 to 198).
 const DisenoProduccion disenos[] = {
-    apaisada("cl553", true, {34, 59, 0, 0, 172}, titulos553, lineas553, establecimiento553, datos553, 199, fecha553,
+    apaisada("cl553", true, {34, 59, 0, 0, 172}, titulos553, lineas553, establecimiento553, datos553, 192, fecha553,
              Secciones553),
     apaisada("cl555", true, {34, 59, 101, 123, 169}, titulos555, {}, establecimiento, datos555, 192, fecha555,
              Secciones555),

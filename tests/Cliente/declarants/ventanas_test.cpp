@@ -497,6 +497,44 @@ TEST_F(VentanasDePrueba, ADamagedDeclarantIsListedAndOpensSayingWhatIsDamagedWit
   }
 }
 
+// A return whose declarant cannot be read is in no declarant's list: the
+// list of declarants says so as it opens, in either mode, naming each such
+// return as the list of returns names it; with none it says nothing.
+TEST_F(VentanasDePrueba, TheListOfDeclarantsNamesTheReturnsWhoseDeclarantCannotBeRead) {
+  const Long declarante = bases.declarante("11111111H", "BUENO");
+  const auto cabecera = [&](const char* csde, const char* modelo, int tipologia, const char* pernum) {
+    bases.ejecutar({QStringLiteral("insert into T02_DECLARACIONES (T02_CSDE, T02_EJER, T02_PERDAD, T02_PERNUM, "
+                                   "T02_MODELO, T02_TIPOL, T02_IMPFIN) values (%1, 2010, '2', '%2', '%3', %4, 0)")
+                       .arg(QLatin1String(csde), QLatin1String(pernum), QLatin1String(modelo))
+                       .arg(tipologia)});
+  };
+  cabecera(QByteArray::number(declarante).constData(), "553", 8, "03");
+  const auto abrir = [&](const char* orden_) {
+    QString aviso;
+    SiSeAbre<frmZunoMsgBox> mensaje([&](frmZunoMsgBox* w) {
+      aviso = w->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      pulsar(w->formulario().control(u"picAceptar"));
+    });
+    Habilitar();
+    orden(orden_);
+    QApplication::processEvents();
+    frmZunoListaDeclarantes* l = frmZunoListaDeclarantes::abierta();
+    EXPECT_TRUE(l);
+    if (l) pulsar(l->formulario().control(u"picCancelar"));
+    QApplication::processEvents();
+    return aviso;
+  };
+  EXPECT_EQ(abrir("mnuAbrDec"), "");
+  cabecera("5.5", "553", 8, "06");
+  cabecera("NULL", "562", 3, "09");
+  cabecera("'cinco'", "553", 8, "03");
+  const QString esperado = QStringLiteral(
+      "No se puede leer el declarante de estas declaraciones, que por eso no están en la lista de ningún declarante:\n"
+      "553, 2010, 1º Trimestre\n553, 2010, 2º Trimestre\n562, 2010, 3º Trimestre");
+  EXPECT_EQ(abrir("mnuAbrDec"), esperado);
+  EXPECT_EQ(abrir("mnuEliDec"), esperado);
+}
+
 TEST_F(VentanasDePrueba, ClosingTheDeclarantWindowWithChangesAsksFirst) {
   orden("mnuNuedec");
   frmZunoDeclarante* w = frmZunoDeclarante::abierta();
@@ -646,6 +684,32 @@ TEST_F(VentanasDePrueba, ATypedCodeShowsItsNameOrOpensItsList) {
     EXPECT_EQ(gDeclarante().leer("Provin").toInteger(), QString::fromLatin1(c.codigo).toInt()) << c.codigo;
     lista(f, "lsvProvin")->hide();
   }
+}
+
+// A Cancel declined leaves the window as it was: the code box left for it
+// looks its code up once the question is answered, and every code box
+// typed and left afterwards does too.
+TEST_F(VentanasDePrueba, AfterADeclinedCancelATypedCodeShowsItsNameOrOpensItsList) {
+  orden("mnuNuedec");
+  frmZunoDeclarante* w = frmZunoDeclarante::abierta();
+  QApplication::setActiveWindow(&principal);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+  const Formulario& f = w->formulario();
+  QLineEdit* provincia = caja(f, "txtProvin");
+  provincia->setFocus();
+  escribir(provincia, "48");
+  mensajeMostrado([&] { pulsar(f.control(u"picCancelar")); }, false);
+  ASSERT_EQ(frmZunoDeclarante::abierta(), w);
+  EXPECT_EQ(caja(f, "txtNombreProv")->text(), "BIZKAIA");
+  EXPECT_FALSE(lista(f, "lsvProvin")->isVisible());
+  QApplication::setActiveWindow(&principal);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+  provincia->setFocus();
+  escribir(provincia, "99");
+  QTest::keyClick(provincia, Qt::Key_Tab);
+  EXPECT_TRUE(lista(f, "lsvProvin")->isVisible());
+  EXPECT_EQ(caja(f, "txtNombreProv")->text(), "");
+  EXPECT_EQ(provincia->text(), "99");
 }
 
 TEST_F(VentanasDePrueba, AFailingDatabaseLeavesTheFlagAndThePointerAsTheyWereAndTheWindowAsTyped) {

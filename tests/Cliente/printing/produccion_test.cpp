@@ -84,7 +84,7 @@ const char* const Sujeto = "Subjektu pasiboaren sinadura";
 const char* const Aitortzailea = "Aitortzailearen sinadura";
 const char* const Alkohola = "Alkoholaren eta edari deribatuen gaineko zerga";
 const Caso casos[] = {
-    {"cl553", true, true, 199, "Ardoaren eta edari hartzituen gaineko zerga",
+    {"cl553", true, true, 192, "Ardoaren eta edari hartzituen gaineko zerga",
      "Fabriketan eta gordailu fiskaletan izandako mugimenduen hiruhileko laburpena", 172, 26, 7, 12, 118, 5, Sujeto},
     {"cl555", true, true, 192, nullptr, "Fabriketan eta gordailu fiskaletan egindako eragiketen aitorpena", 169, 22, 3, 8,
      118, 2, Sujeto},
@@ -132,6 +132,13 @@ TEST(ImpresionProduccion, EveryModelAndEraPrintsEachCopyOnItsPageWithBannerHeade
       const DocumentoGrabado& d = docs[k];
       EXPECT_EQ(d.orientacion, c.apaisada ? QPageLayout::Landscape : QPageLayout::Portrait) << donde;
       Ver(d, Banderas[k], Como::Centrado, c.apaisada ? 150 : 102, c.yBandera, "MS Sans Serif", 7, true, donde);
+      // The banner's ink touches no other text of the page.
+      if (const auto bandera = En(d, Banderas[k], Como::Centrado, c.apaisada ? 150 : 102, c.yBandera)) {
+        for (const Trazo& t : d.trazos) {
+          if (t.tipo != Trazo::Texto || t.texto == bandera->texto) continue;
+          EXPECT_FALSE(Entintado(t).intersects(Entintado(*bandera))) << donde << " \"" << t.texto.toStdString() << "\"";
+        }
+      }
       const double arriba = c.apaisada ? 5 : 14;
       EXPECT_TRUE(Recuadro(d, 10, arriba, c.apaisada ? 276 : 192, arriba + 28)) << donde;
       Ver(d, numero, Como::Centrado, c.apaisada ? 255.5 : 181, c.apaisada ? 18 : 22, "MS Sans Serif", 30, true, donde);

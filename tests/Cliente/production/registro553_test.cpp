@@ -101,22 +101,36 @@ TEST_F(Registro553, ADamagedEarlierReturnIsToldAndTheNewReturnStartsEmpty) {
             "La declaración 553, 2010, 2º Trimestre está dañada: no se puede leer su campo tipología (65544).");
 }
 
-// A header whose declarant cannot be read is no declarant's earlier return:
-// the new return carries its own declarant's stocks, and nothing is said.
-TEST_F(Registro553, AHeaderWhoseDeclarantCannotBeReadStopsNoCarryOver) {
-  bases.fila553(bases.cabecera("553", 2010, "2", "03"), {"EXFIN1=123456"});
-  const Long ajena = bases.cabecera("553", 2010, "2", "06");
-  bases.fila553(ajena, {"EXFIN1=700"});
+// A header whose declarant cannot be read may be the declarant's: standing
+// between the return the carry-over would take and the new one, it is told
+// and the new return starts empty; standing before that return, it stops nothing.
+TEST_F(Registro553, AHeaderWhoseDeclarantCannotBeReadIsToldWhenItStandsBeforeTheNewReturn) {
+  bases.fila553(bases.cabecera("553", 2010, "2", "03"), {"EXFIN1=300"});
+  const Long ilegible = bases.cabecera("553", 2010, "2", "06");
+  bases.fila553(ilegible, {"EXFIN1=500"});
   const Long nueva = bases.cabecera("553", 2010, "2", "09");
-  for (const char* declarante : {"5.5", "NULL", "'cinco'"}) {
+  const std::pair<const char*, const char*> declarantes[] = {{"5.5", "5,5"}, {"NULL", "Null"}, {"'cinco'", "cinco"}};
+  for (const auto& [declarante, celda] : declarantes) {
     bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_CSDE = %1 where T02_SECDEC = %2")
                         .arg(QLatin1String(declarante))
-                        .arg(ajena)});
+                        .arg(ilegible)});
     Respuestas respuestas({1});
     cZuno553& r = abrir(nueva, 2010, "2", 9);
-    EXPECT_EQ(get(r, "EXINI1"), 1234.56) << declarante;
-    EXPECT_TRUE(respuestas.textos.isEmpty()) << declarante << ": " << respuestas.textos.join(u'\n').toStdString();
+    EXPECT_EQ(get(r, "EXINI1"), 0) << declarante;
+    ASSERT_EQ(respuestas.textos.size(), 1) << declarante;
+    EXPECT_EQ(respuestas.textos[0].toStdString(),
+              QStringLiteral("La declaración se abre sin las existencias finales de la anterior, porque no se pueden "
+                             "leer:\nLa declaración 553, 2010, 2º Trimestre está dañada: no se puede leer su campo "
+                             "declarante (%1).")
+                  .arg(QLatin1String(celda))
+                  .toStdString());
   }
+  bases.ejecutar({QStringLiteral("update T02_DECLARACIONES set T02_EJER = 2009, T02_PERNUM = '12' where T02_SECDEC = %1")
+                      .arg(ilegible)});
+  Respuestas respuestas({1});
+  cZuno553& r = abrir(nueva, 2010, "2", 9);
+  EXPECT_EQ(get(r, "EXINI1"), 3);
+  EXPECT_TRUE(respuestas.textos.isEmpty()) << respuestas.textos.join(u'\n').toStdString();
 }
 
 // A header field that cannot be read is left out of the return's name and

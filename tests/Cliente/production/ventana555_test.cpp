@@ -474,7 +474,8 @@ TEST_F(Ventana555, ANewReturnAfterOneCreatedAndCancelledOpensEmptyAndNamesIt) {
   EXPECT_EQ(texto(w, "cnuPM_EXINIL1"), "");
   ASSERT_EQ(respuestas.textos.size(), 1);
   EXPECT_EQ(respuestas.textos[0],
-            "La declaración se abre sin las existencias finales de la anterior, porque no se pueden leer:\n"
+            "La declaración se abre sin las existencias finales de la anterior, porque la anterior no se ha guardado "
+            "nunca:\n"
             "La declaración 555, 2008, 2º Trimestre no tiene existencias guardadas: guárdela o bórrela antes de abrir "
             "la siguiente.");
   boton(w, "picCancelar");
