@@ -84,11 +84,11 @@ constexpr auto deducciones = PorLinea<1, cZuno581::Deducciones>([]<int K> {
 });
 
 const Control pie[] = {
-    {tipo::Etiqueta, "lblCuotaInt", "", 6135, 5685, 3250, 225, 12},
+    {tipo::Etiqueta, "lblCuotaInt", "", 6135, 5670, 3250, 225, 12},
     {tipo::Etiqueta, "lblCuota581", "CUOINT", 9465, 5670, 2415, 240},
-    {tipo::Etiqueta, "lblDeducciones", "", 6135, 5925, 3250, 225, 193},
+    {tipo::Etiqueta, "lblDeducciones", "", 6135, 5910, 3250, 225, 193},
     {tipo::Etiqueta, "lblCuotaDed581", "CUOTADED", 9465, 5910, 2415, 240},
-    {tipo::Etiqueta, "lblCuotaIng", "", 6135, 6180, 3250, 225, 87},
+    {tipo::Etiqueta, "lblCuotaIng", "", 6135, 6165, 3250, 225, 87},
     {tipo::Etiqueta, "lblCuota581Ing", "CUOING", 9465, 6165, 2415, 240},
     {tipo::BotonAceptar, "picGuardar", "", 4620, 7245, 1575, 285, 28},
     {tipo::BotonCancelar, "picCancelar", "", 6225, 7245, 1575, 285, 29},

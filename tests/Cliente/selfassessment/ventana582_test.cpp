@@ -301,6 +301,7 @@ TEST_F(Ventana582, TabGoesFromABaseToItsQuotaTheFirstTimeAsEveryTimeAfter) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "picEpi2") << vez;
     base->setFocus(Qt::BacktabFocusReason);
   }
+  g582().setModificado(false);
   boton(w, u"picCancelar");
 }
 
