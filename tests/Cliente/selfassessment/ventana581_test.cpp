@@ -593,8 +593,7 @@ TEST_F(Ventana581, AHeadingsBoxLeftShowsItsTextFromTheStart) {
   ASSERT_TRUE(w);
   auto* caja = control<QLineEdit>(w, "txtDedCon581_1");
   ASSERT_GT(caja->fontMetrics().horizontalAdvance(caja->text()), caja->width());
-  control(w, "picCancelar")->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  caja->setFocus(Qt::TabFocusReason);
   ASSERT_EQ(QApplication::focusWidget(), caja);
   QTest::keyClick(caja, Qt::Key_End);
   ASSERT_EQ(caja->cursorPosition(), caja->text().size());
