@@ -22,7 +22,7 @@ inline constexpr LineasCondicionadas ConCuotaA{LineasB, CuotaLinea0};
 
 // The exempt base (2009 to 2013), left of line 0.
 inline constexpr Control BaseExenta[] = {
-    {tipo::Etiqueta, "lblBaseExe", "", 0, 285, 2100, 225, 364, "frm560"},
+    {tipo::Etiqueta, "lblBaseExe", "", 120, 285, 2100, 225, 364, "frm560"},
     {tipo::Etiqueta, "Label4", "", 2265, 225, 300, 225, "(€)", "frm560"},
     {tipo::Numerica<13>, "cnuBE560_1", "BASEEXE0", 345, 525, 2200, 285, {}, "frm560"},
 };
