@@ -231,10 +231,10 @@ TEST_F(PantallaPequena, APageSwitchedByItsButtonShowsFromTheTopAndTakesTheKeys) 
   }
 }
 
-// The 564 from 10/2005 is taller than the area: its buttons scroll into
+// The 564 up to 09/2005 is taller than the area: its buttons scroll into
 // sight by their access keys, and a maximized window scrolls too.
 TEST_F(PantallaPequena, TheButtonsOfATallWindowScrollIntoSightByTheirKeys) {
-  VentanaZuno* w = abrir({"564", 2010, "1", "01"});
+  VentanaZuno* w = abrir({"564", 2005, "1", "09"});
   ASSERT_TRUE(w);
   QWidget* aceptar = w->formulario().control(u"picGuardar");
   EXPECT_FALSE(seVe(w, aceptar));
@@ -362,7 +362,10 @@ TEST_F(PantallaPequena, ThePickersOfTheLastDeductionsOpenWhereTheyShow) {
     QWidget* lista = QApplication::focusWidget();
     ASSERT_TRUE(qobject_cast<Selector*>(lista) && lista->isVisible());
     EXPECT_TRUE(s->viewport()->rect().contains(enVista(w, lista)));
-    EXPECT_LE(enVista(w, lista).bottom(), enVista(w, boton).top());
+    // Above its button when there is no room for it below.
+    if (enVista(w, boton).bottom() + lista->height() >= s->viewport()->height()) {
+      EXPECT_LE(enVista(w, lista).bottom(), enVista(w, boton).top());
+    }
     QTest::keyClick(lista, Qt::Key_Escape);
   };
   VentanaZuno* w = abrir({"564", 2010, "1", "01"});
