@@ -573,15 +573,8 @@ TEST_F(Ventana564, TheConceptListIsAsWideForTwoRowsAsForFourAndTwiceAsHighForFou
 TEST_F(Ventana564, TabGoesFromTheEpigraphButtonToTheConceptButtonAndTheConceptBoxesAfterTheButtons) {
   VentanaAutoliquidacion* w = abrir(bases.cabecera("564", 2010, "1", "01"));
   ASSERT_TRUE(w);
-  const auto cadena = [w](const char* desde, std::initializer_list<QString> esperados) {
-    control(w, QLatin1String(desde))->setFocus(Qt::TabFocusReason);
-    for (const QString& esperado : esperados) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      ASSERT_EQ(QApplication::focusWidget()->objectName(), esperado) << "Tab from " << desde;
-    }
-  };
-  cadena("picDedEpi1", {"picDedCon1", "picDedEpi2", "picDedCon2", "picDedEpi3"});
-  cadena("picGuardar", {"picCancelar", "txtDedCon564_1", "txtDedCon564_2"});
+  cadenaTab(w, "picDedEpi1", {"picDedCon1", "picDedEpi2", "picDedCon2", "picDedEpi3"});
+  cadenaTab(w, "picGuardar", {"picCancelar", "txtDedCon564_1", "txtDedCon564_2"});
   boton(w, u"picCancelar");
 }
 

@@ -575,15 +575,8 @@ TEST_F(Ventana581, EachControlHasTheColourWeightAndPlaceOfItsDesign) {
 TEST_F(Ventana581, TabTakesEachDeductionsButtonsInTurnAndTheHeadingsAfterTheButtons) {
   VentanaAutoliquidacion* w = abrir(guardada());
   ASSERT_TRUE(w);
-  const auto cadena = [w](const char* desde, std::initializer_list<QString> esperados) {
-    control(w, QLatin1String(desde))->setFocus(Qt::TabFocusReason);
-    for (const QString& esperado : esperados) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      ASSERT_EQ(QApplication::focusWidget()->objectName(), esperado) << "Tab from " << desde;
-    }
-  };
-  cadena("txtDedEpi581_1", {"picDedEpi1", "picDedCon1", "cnuDC581_1", "picDedEpi2", "picDedCon2", "picDedEpi3"});
-  cadena("picGuardar", {"picCancelar", "txtDedCon581_1", "txtDedCon581_2", "txtDedCon581_3"});
+  cadenaTab(w, "txtDedEpi581_1", {"picDedEpi1", "picDedCon1", "cnuDC581_1", "picDedEpi2", "picDedCon2", "picDedEpi3"});
+  cadenaTab(w, "picGuardar", {"picCancelar", "txtDedCon581_1", "txtDedCon581_2", "txtDedCon581_3"});
   boton(w, u"picCancelar");
 }
 
