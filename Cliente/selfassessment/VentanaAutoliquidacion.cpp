@@ -141,7 +141,7 @@ void VentanaAutoliquidacion::Conectar(CajaNum* caja) {
 void VentanaAutoliquidacion::ConectarCelda(const CeldaCodigo& celda) {
   auto* caja = f_.control<QLineEdit>(QString::fromLatin1(celda.caja));
   caja->setReadOnly(true);
-  if (celda.suprimir) caja->installEventFilter(this);
+  caja->installEventFilter(this);
   new AyudaSiCortada(caja);
   const QByteArray boton = QByteArray(celda.boton) + "_Click";
   auto* botonCelda = f_.control<CajaImagen>(QString::fromLatin1(celda.boton));
@@ -488,8 +488,12 @@ void VentanaAutoliquidacion::Form_Unload() {
   frmZunoListaDeclaraciones::Volver();
 }
 
-// A digit typed in a base marks its line to be recomputed; Delete released in a code cell empties its line.
+// A digit typed in a base marks its line to be recomputed; Delete released in
+// a code cell empties its line; a code cell left shows its text from the start.
 bool VentanaAutoliquidacion::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::FocusOut)
+    for (const CeldaCodigo& celda : diseno_.celdas)
+      if (objeto->objectName() == QLatin1String(celda.caja)) static_cast<QLineEdit*>(objeto)->setCursorPosition(0);
   if (evento->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete)
     for (const CeldaCodigo& celda : diseno_.celdas)
       if (celda.suprimir && objeto->objectName() == QLatin1String(celda.caja)) {
@@ -503,6 +507,15 @@ bool VentanaAutoliquidacion::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void VentanaAutoliquidacion::HabilitarCaja(QWidget* caja, bool abierta) { habilitar(caja, abierta); }
+
+void VentanaAutoliquidacion::TabTrasBotones(const QStringList& nombres) {
+  QWidget* anterior = f_.control(u"picCancelar");
+  for (const QString& nombre : nombres) {
+    QWidget* w = f_.control(nombre);
+    setTabOrder(anterior, w);
+    anterior = w;
+  }
+}
 
 QString VentanaAutoliquidacion::tagDe(const char* campo) const {
   const auto campos = registro_.datos().campos();

@@ -180,6 +180,8 @@ class VentanaAutoliquidacion : public VentanaZuno {
   void Cambios(QStringList recalcular = {});
   // An open box is white and takes input; a closed one is grey.
   static void HabilitarCaja(QWidget* caja, bool abierta);
+  // The controls named come after the buttons in the tab order, in that order.
+  void TabTrasBotones(const QStringList& nombres);
   // The tag of a field and the control that shows it (nullptr: none).
   QString tagDe(const char* campo) const;
   QWidget* controlDe(const char* campo) const;

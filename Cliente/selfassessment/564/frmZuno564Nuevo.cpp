@@ -10,40 +10,80 @@
 
 namespace {
 
-// Deduction K at 6500 + 300 (K - 1) twips: epigraph, concept and amount.
-constexpr auto lineasDeducciones = PorLinea<1, cZuno564Nuevo::Deducciones>([]<int K> {
-  constexpr int y = 6500 + 300 * (K - 1);
+// The header, then the frame "fra564" at (45, 675) that holds the lines,
+// the totals and the buttons; places in twips on the window.
+constexpr int X = 45, Y = 675;
+constexpr int Lineas = 12;
+
+const Control cabecera[] = {
+    {tipo::Imagen, "ImgCabecera", "", 180, 60, 390, 585},
+    {tipo::Imagen, "Image1", "", 4965, 135, 390, 435},
+    {tipo::Etiqueta, "lblNIF", "", 690, 120, 1300, 225, 59},
+    {tipo::Etiqueta, "lblDNI", "", 2055, 120, 3255, 225},
+    {tipo::Etiqueta, "lblTitCAE", "", 5475, 120, 540, 225, 215},
+    {tipo::Etiqueta, "lblCAE", "", 6045, 120, 1860, 225},
+    {tipo::Etiqueta, "lblDeclarante", "", 690, 420, 1300, 225, 60},
+    {tipo::Etiqueta, "lblDec", "", 2055, 420, 3255, 225},
+    {tipo::Etiqueta, "lblEjercicio", "", 5475, 420, 900, 225, 37},
+    {tipo::Etiqueta, "lblEjer", "", 6420, 420, 555, 225},
+    {tipo::Etiqueta, "lblPeriodo", "", 6975, 420, 1000, 225, 38},
+    {tipo::Etiqueta, "lblPer", "", 7995, 420, 1425, 225},
+    {tipo::Forma, "fra564", "", X, Y, 9570, 6885},
+    {tipo::Etiqueta, "lblEpigrafe", "", X + 1605, Y + 30, 1200, 225, 19},
+    {tipo::Etiqueta, "lblBaseLiq", "", X + 2850, Y + 30, 2100, 225, 23},
+    {tipo::Etiqueta, "lblTipo", "", X + 4995, Y + 30, 1700, 225, 10},
+    {tipo::Etiqueta, "lblCuota", "", X + 7470, Y + 30, 2000, 225, 176},
+};
+
+// Tax line K at 285 + 240 (K - 1) in the frame: number, epigraph box with its
+// button over its right end, base, rate and quota.
+constexpr auto lineas = PorLinea<1, Lineas>([]<int K> {
+  constexpr int y = Y + 285 + 240 * (K - 1);
   return std::to_array<Control>({
-      {tipo::Etiqueta, ConNumero<"lblDeduccion#", K>, "", 240, y + 30, 300, 225, ConNumero<"#", K>},
-      {tipo::CajaTexto, ConNumero<"txtDedEpi564_#", K>, ConNumero<"DEDEPI#", K>, 600, y, 840, 285},
-      {tipo::BotonLista, ConNumero<"picDedEpi#", K>, "", 1440, y, 240, 285},
-      {tipo::CajaTexto, ConNumero<"txtDedCon564_#", K>, ConNumero<"DEDCON#", K>, 1750, y, 4050, 285},
-      {tipo::BotonLista, ConNumero<"picDedCon#", K>, "", 5800, y, 240, 285},
-      {tipo::Numerica<11>, ConNumero<"cnuDC564_#", K>, ConNumero<"DEDCUO#", K>, 6100, y, 2700, 285},
+      {tipo::Etiqueta, ConNumero<"lblLinea#", K>, "", X + 1185, y + 15, 285, 225, ConNumero<"#", K>},
+      {tipo::CajaTexto, ConNumero<"txtEpigrafe564_#", K>, ConNumero<"EPI#", K>, X + 1470, y, 1365, 240},
+      {tipo::BotonLista, ConNumero<"picEpi#", K>, "", X + 2565, y + 15, 255, 210},
+      {tipo::Numerica<13>, ConNumero<"cnuBL564_#", K>, ConNumero<"BASEIMP#", K>, X + 2820, y, 2190, 240},
+      {tipo::Etiqueta, ConNumero<"lblTipo564_#", K>, ConNumero<"TIPO#", K>, X + 4965, y + 15, 1725, 225},
+      {tipo::Numerica<13>, ConNumero<"cnuCuota564_#", K>, ConNumero<"CUOTA#", K>, X + 6705, y, 2055, 240},
   });
 });
 
 const Control titulosDeducciones[] = {
-    {tipo::Etiqueta, "lblTitDeducciones", "", 600, 5950, 8200, 225, 193},
-    {tipo::Etiqueta, "lblDedEpi", "", 600, 6250, 1100, 225, 19},
-    {tipo::Etiqueta, "lblDedCon", "", 1750, 6250, 4050, 225, 221},
-    {tipo::Etiqueta, "lblDedCuo", "", 6100, 6250, 2700, 225, 176},
+    {tipo::Etiqueta, "lblTitDeducciones", "", X + 2565, Y + 3270, 6090, 225, 193},
+    {tipo::Etiqueta, "lblDedEpi", "", X + 1605, Y + 3510, 1200, 225, 19},
+    {tipo::Etiqueta, "lblDedCon", "", X + 3405, Y + 3510, 3000, 225, 221},
+    {tipo::Etiqueta, "lblDedCuo", "", X + 7395, Y + 3510, 2000, 225, 176},
 };
 
+// Deduction K at 3750 + 240 (K - 1) in the frame: epigraph, concept (each
+// with its button over its right end) and amount.
+constexpr auto lineasDeducciones = PorLinea<1, cZuno564Nuevo::Deducciones>([]<int K> {
+  constexpr int y = Y + 3750 + 240 * (K - 1);
+  return std::to_array<Control>({
+      {tipo::Etiqueta, ConNumero<"lblDeduccion#", K>, "", X + 1155, y + 15, 285, 225, ConNumero<"#", K>},
+      {tipo::CajaTexto, ConNumero<"txtDedEpi564_#", K>, ConNumero<"DEDEPI#", K>, X + 1440, y, 1365, 240},
+      {tipo::BotonLista, ConNumero<"picDedEpi#", K>, "", X + 2505, y + 15, 255, 210},
+      {tipo::CajaTexto, ConNumero<"txtDedCon564_#", K>, ConNumero<"DEDCON#", K>, X + 2790, y, 3990, 240},
+      {tipo::BotonLista, ConNumero<"picDedCon#", K>, "", X + 6450, y + 15, 255, 210},
+      {tipo::Numerica<11>, ConNumero<"cnuDC564_#", K>, ConNumero<"DEDCUO#", K>, X + 6765, y, 1995, 240},
+  });
+});
+
 const Control propios[] = {
-    {tipo::Etiqueta, "lblCuotaInt", "", 3300, 9030, 2300, 225, 12},
-    {tipo::Etiqueta, "lblLinea17", "", 5750, 9030, 300, 225, "17"},
-    {tipo::Etiqueta, "lblCuota564_17", "CUOINT", 6100, 9000, 2700, 285},
-    {tipo::Etiqueta, "lblDeducciones", "", 3300, 9405, 2300, 225, 193},
-    {tipo::Etiqueta, "lblLinea18", "", 5750, 9405, 300, 225, "18"},
-    {tipo::Etiqueta, "lblCuotaDed564_17", "CUODED", 6100, 9375, 2700, 285},
-    {tipo::Etiqueta, "lblCuotaIng", "", 3300, 9780, 2300, 225, 87},
-    {tipo::Etiqueta, "lblLinea19", "", 5750, 9780, 300, 225, "19"},
-    {tipo::Etiqueta, "lblCuota564_119", "CUOING", 6100, 9750, 2700, 285},
-    {tipo::BotonAceptar, "picGuardar", "", 5500, 10290, 1575, 345, 28},
-    {tipo::BotonCancelar, "picCancelar", "", 7225, 10290, 1575, 345, 29},
+    {tipo::Etiqueta, "lblCuotaInt", "", X + 3735, Y + 5775, 2625, 225, 12},
+    {tipo::Etiqueta, "lblLinea17", "", X + 6390, Y + 5775, 285, 225, "17"},
+    {tipo::Etiqueta, "lblCuota564_17", "CUOINT", X + 6675, Y + 5760, 2055, 240},
+    {tipo::Etiqueta, "lblDeducciones", "", X + 3735, Y + 6015, 2625, 225, 193},
+    {tipo::Etiqueta, "lblLinea18", "", X + 6390, Y + 6015, 285, 225, "18"},
+    {tipo::Etiqueta, "lblCuotaDed564_17", "CUODED", X + 6675, Y + 6000, 2055, 240},
+    {tipo::Etiqueta, "lblCuotaIng", "", X + 3735, Y + 6270, 2625, 225, 87},
+    {tipo::Etiqueta, "lblLinea19", "", X + 6390, Y + 6270, 285, 225, "19"},
+    {tipo::Etiqueta, "lblCuota564_119", "CUOING", X + 6675, Y + 6255, 2055, 240},
+    {tipo::BotonAceptar, "picGuardar", "", X + 2685, Y + 6570, 1575, 285, 28},
+    {tipo::BotonCancelar, "picCancelar", "", X + 4425, Y + 6570, 1575, 285, 29},
     {tipo::Selector, "lsvEpigrafes", "", 0, 0, 5500, 3855},
-    {tipo::Selector, "lsvConcepto", "", 0, 0, 5000, 1290},
+    {tipo::Selector, "lsvConcepto", "", 0, 0, 5080, 645},
 };
 
 // The deduction cells: Delete in an epigraph empties its deduction.
@@ -55,8 +95,8 @@ constexpr auto deducciones = PorLinea<1, cZuno564Nuevo::Deducciones>([]<int K> {
   });
 });
 
-constexpr auto diseno = ConCabecera564(ControlesLineas564<1, 12>, titulosDeducciones, lineasDeducciones, propios);
-constexpr auto celdas = Unir(CeldasLineas564<1, 12>, deducciones);
+constexpr auto diseno = Unir(cabecera, lineas, titulosDeducciones, lineasDeducciones, propios);
+constexpr auto celdas = Unir(CeldasLineas564<1, Lineas>, deducciones);
 
 // The concepts of a deduction by the return's fiscal year, keyed by their
 // codes: before 2009 the two legal grounds, from 2009 the four headings.
@@ -65,6 +105,7 @@ struct Concepto {
   int cadena;
 };
 constexpr Long EjercicioConceptos = 2009;
+constexpr int AnchoConcepto = 5000, MargenColumna = 80;
 constexpr Concepto conceptosAntes[] = {{"A", 218}, {"B", 217}};
 constexpr Concepto conceptosDesde[] = {{"1", 355}, {"2", 356}, {"3", 357}, {"4", 358}};
 
@@ -91,6 +132,12 @@ class Ventana564Nuevo : public VentanaAutoliquidacion {
             [this] { manejar("lsvEpigrafes_LostFocus", [&] { Enfocar(lista(u"lsvEpigrafes"), "picDedEpi"); }); });
     // A concept's cell opens its list when clicked.
     for (int j = 1; j <= cZuno564Nuevo::Deducciones; ++j) caja(n("txtDedCon564_", j))->installEventFilter(this);
+    // The concepts' cells come after the buttons in the tab order.
+    QStringList conceptos;
+    for (int j = 1; j <= cZuno564Nuevo::Deducciones; ++j) conceptos << n("txtDedCon564_", j);
+    TabTrasBotones(conceptos);
+    f_.control<QLabel>(u"ImgCabecera")->setPixmap(Icono(Dibujo::Declarante).pixmap(26, 26));
+    f_.control<QLabel>(u"Image1")->setPixmap(Icono(Dibujo::Datos).pixmap(26, 26));
   }
 
  protected:
@@ -131,13 +178,16 @@ class Ventana564Nuevo : public VentanaAutoliquidacion {
   Selector* lista(const char16_t* nombre) const { return f_.control<Selector>(QStringView(nombre)); }
   bool vacia(const QString& nombre) const { return caja(nombre)->text().trimmed().isEmpty(); }
 
+  // The list is its column and a margin wide, and twice its height for the four headings.
   void RellenarConceptos() {
-    static constexpr Selector::Columna columnas[] = {{{}, 5000}};
+    static constexpr Selector::Columna columnas[] = {{{}, AnchoConcepto}};
     Selector* l = lista(u"lsvConcepto");
+    const int alto = l->height();
     l->ponerColumnas(columnas);
-    const std::span<const Concepto> conceptos =
-        registro().Ejercicio() < EjercicioConceptos ? std::span<const Concepto>(conceptosAntes) : conceptosDesde;
+    const bool desde = registro().Ejercicio() >= EjercicioConceptos;
+    const std::span<const Concepto> conceptos = desde ? std::span<const Concepto>(conceptosDesde) : conceptosAntes;
     for (const Concepto& c : conceptos) l->anadirFila(QLatin1String(c.codigo), {CadenaIdioma(c.cadena)});
+    l->resize(Pixeles(AnchoConcepto + MargenColumna), desde ? 2 * alto : alto);
   }
 
   // A deduction takes the code of the row; its concept's button has the focus.
@@ -170,7 +220,7 @@ class Ventana564Nuevo : public VentanaAutoliquidacion {
 
 }  // namespace
 
-const DisenoAutoliquidacion frmZuno564Nuevo{"frmZuno564Nuevo", diseno, 9240, 11035, 204,
+const DisenoAutoliquidacion frmZuno564Nuevo{"frmZuno564Nuevo", diseno, 10680, 8895, 204,
                                             []() -> cZunoAutoliquidacion& { return g564Nuevo(); }, celdas,
                                             [](const DisenoAutoliquidacion& d) -> VentanaAutoliquidacion* {
                                               return new Ventana564Nuevo(d);

@@ -15,7 +15,11 @@ using plataforma::VariantArray;
 
 namespace {
 
+// The header's grey band and its pictures, behind the titles.
 const Control cabecera[] = {
+    {tipo::Panel, "Shape3", "", 0, 0, 12105, 675},
+    {tipo::Imagen, "ImgCabecera", "", 180, 60, 390, 585},
+    {tipo::Imagen, "Image1", "", 4935, 135, 390, 435},
     {tipo::Etiqueta, "lblNIF", "", 660, 120, 1300, 225, 59},
     {tipo::Etiqueta, "lblDNI", "", 2025, 120, 3255, 225},
     {tipo::Etiqueta, "lblDeclarante", "", 660, 435, 1300, 225, 60},
@@ -25,14 +29,13 @@ const Control cabecera[] = {
     {tipo::Etiqueta, "lblEjercicio", "", 5445, 420, 900, 225, 37},
     {tipo::Etiqueta, "lblEjer", "", 6390, 420, 555, 225},
     {tipo::Etiqueta, "lblAdmCom", "", 7590, 150, 1350, 225, 378},
-    {tipo::Etiqueta, "lblAdmComValue", "", 8970, 150, 3075, 225},
+    {tipo::Etiqueta, "lblAdmComValue", "", 8970, 180, 3075, 225},
     {tipo::Etiqueta, "lblPeriodo", "", 7590, 420, 1000, 225, 38},
-    {tipo::Etiqueta, "lblPer", "", 8610, 420, 1425, 225},
-    {tipo::Forma, "shpCabecera", "", 30, 30, 12045, 630},
+    {tipo::Etiqueta, "lblPer", "", 8610, 405, 1425, 225},
     {tipo::Forma, "fra581", "", 30, 675, 12045, 6885},
     {tipo::Etiqueta, "lblEpigrafe", "", 240, 705, 1200, 225, 19},
     {tipo::Etiqueta, "lblBaseLiq", "", 7170, 705, 1500, 225, 23},
-    {tipo::Etiqueta, "lblTipo", "", 8790, 705, 1400, 225, 10},
+    {tipo::Etiqueta, "lblTipo", "", 8565, 705, 1400, 225, 10},
     {tipo::Etiqueta, "lblCuota", "", 10710, 705, 1100, 225, 176},
 };
 
@@ -45,7 +48,7 @@ constexpr auto lineas = PorLinea<1, cZuno581::Lineas>([]<int K> {
       {tipo::BotonLista, ConNumero<"picEpi#", K>, "", 1185, y, 285, 240},
       {tipo::Etiqueta, ConNumero<"lblCon581_#", K>, ConNumero<"DESEPI#", K>, 1485, y + 15, 5580, 225},
       {tipo::Numerica<13>, ConNumero<"cnuBL581_#", K>, ConNumero<"BASEIMP#", K>, 7125, y, 1620, 240},
-      {tipo::Etiqueta, ConNumero<"lblTipo581_#", K>, ConNumero<"TIPO#", K>, 8790, y + 15, 1260, 225},
+      {tipo::Etiqueta, ConNumero<"lblTipo581_#", K>, ConNumero<"TIPO#", K>, 8940, y + 15, 1110, 225},
       {tipo::Numerica<13>, ConNumero<"cnuCuota581_#", K>, ConNumero<"CUOTA#", K>, 10200, y, 1620, 240},
   });
 });
@@ -81,14 +84,14 @@ constexpr auto deducciones = PorLinea<1, cZuno581::Deducciones>([]<int K> {
 });
 
 const Control pie[] = {
-    {tipo::Etiqueta, "lblCuotaInt", "", 6135, 5685, 3250, 225, 12},
+    {tipo::Etiqueta, "lblCuotaInt", "", 6135, 5670, 3250, 225, 12},
     {tipo::Etiqueta, "lblCuota581", "CUOINT", 9465, 5670, 2415, 240},
-    {tipo::Etiqueta, "lblDeducciones", "", 6135, 5925, 3250, 225, 193},
+    {tipo::Etiqueta, "lblDeducciones", "", 6135, 5910, 3250, 225, 193},
     {tipo::Etiqueta, "lblCuotaDed581", "CUOTADED", 9465, 5910, 2415, 240},
-    {tipo::Etiqueta, "lblCuotaIng", "", 6135, 6180, 3250, 225, 87},
+    {tipo::Etiqueta, "lblCuotaIng", "", 6135, 6165, 3250, 225, 87},
     {tipo::Etiqueta, "lblCuota581Ing", "CUOING", 9465, 6165, 2415, 240},
-    {tipo::BotonAceptar, "picGuardar", "", 4620, 7005, 1575, 345, 28},
-    {tipo::BotonCancelar, "picCancelar", "", 6225, 7005, 1575, 345, 29},
+    {tipo::BotonAceptar, "picGuardar", "", 4620, 7245, 1575, 285, 28},
+    {tipo::BotonCancelar, "picCancelar", "", 6225, 7245, 1575, 285, 29},
     {tipo::Selector, "lsvEpigrafes", "", 0, 0, 5740, 3855},
     {tipo::Selector, "lsvDedEpi", "", 0, 0, 5080, 1470},
     {tipo::Selector, "lsvConcepto", "", 0, 0, 5080, 1455},
@@ -133,6 +136,25 @@ constexpr int PrimerConcepto = 355;
 // An epigraph that this many deductions hold is offered no more.
 constexpr int UsosEpigrafe = 3;
 
+// The header's titles in dark blue; the column and total titles in grey
+// bold; the line numbers bold dark blue; the rates and totals bold.
+const QColor AzulOscuro(0x00, 0x00, 0xC0), GrisTitulos(0x80, 0x80, 0x80);
+constexpr const char* titulosCabecera[] = {"lblNIF", "lblDeclarante", "lblTitCAE", "lblEjercicio", "lblAdmCom", "lblPeriodo"};
+constexpr const char* titulosColumnas[] = {"lblEpigrafe",  "lblBaseLiq", "lblTipo",     "lblCuota",    "lblTitDeducciones",
+                                           "lblDedEpi",    "lblDedCon",  "lblDedCuo",   "lblDedEpi1",  "lblDedCon1",
+                                           "lblDedCuo1",   "lblCuotaInt", "lblDeducciones", "lblCuotaIng"};
+constexpr const char* totales[] = {"lblCuota581", "lblCuotaDed581", "lblCuota581Ing"};
+
+void PonerLetra(QLabel* etiqueta, const QColor* color, bool negrita) {
+  QFont fuente = etiqueta->font();
+  fuente.setBold(negrita);
+  etiqueta->setFont(fuente);
+  if (!color) return;
+  QPalette p = etiqueta->palette();
+  p.setColor(QPalette::WindowText, *color);
+  etiqueta->setPalette(p);
+}
+
 // A closed box is disabled, grey and out of the tab order.
 void AbrirCaja(QWidget* caja, bool abierta) {
   caja->setEnabled(abierta);
@@ -159,6 +181,11 @@ class Ventana581 : public VentanaAutoliquidacion {
     });
     // A heading's cell opens its list when clicked.
     for (int j = 1; j <= cZuno581::Deducciones; ++j) caja(n("txtDedCon581_", j))->installEventFilter(this);
+    PonerAspecto();
+    // The headings' cells come after the buttons in the tab order.
+    QStringList conceptos;
+    for (int j = 1; j <= cZuno581::Deducciones; ++j) conceptos << n("txtDedCon581_", j);
+    TabTrasBotones(conceptos);
   }
 
  protected:
@@ -326,6 +353,18 @@ class Ventana581 : public VentanaAutoliquidacion {
     caja(n("txtDedCon581_", linea))->setText(lista(u"lsvConcepto")->celda(clave, 0));
     Cambios();
     caja(n("cnuDC581_", linea))->setFocus();
+  }
+
+  void PonerAspecto() {
+    for (const char* t : titulosCabecera) PonerLetra(f_.control<QLabel>(QString::fromLatin1(t)), &AzulOscuro, false);
+    for (const char* t : titulosColumnas) PonerLetra(f_.control<QLabel>(QString::fromLatin1(t)), &GrisTitulos, true);
+    for (int k = 1; k <= cZuno581::Lineas; ++k) {
+      PonerLetra(f_.control<QLabel>(n("lblLinea", k)), &AzulOscuro, true);
+      PonerLetra(f_.control<QLabel>(n("lblTipo581_", k)), nullptr, true);
+    }
+    for (const char* t : totales) PonerLetra(f_.control<QLabel>(QString::fromLatin1(t)), nullptr, true);
+    f_.control<QLabel>(u"ImgCabecera")->setPixmap(Icono(Dibujo::Declarante).pixmap(26, 26));
+    f_.control<QLabel>(u"Image1")->setPixmap(Icono(Dibujo::Datos).pixmap(26, 26));
   }
 
   bool vacia(const QString& nombre) const { return caja(nombre)->text().trimmed().isEmpty(); }

@@ -1,6 +1,7 @@
 #include "selfassessment/582/frmZuno582.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -125,6 +126,11 @@ void MarcarUsado(Selector* lista, const QString& codigo) {
   if (!codigo.trimmed().isEmpty()) lista->marcarDisponible(u'_' + codigo, false);
 }
 
+// Whether an amount as shown or being typed is other than zero.
+bool conImporte(const QString& texto) {
+  return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+}
+
 // The language code of the lists of the read database: "C" Spanish, "E" Basque.
 QString idioma() { return QLatin1String(contexto().BaseIdioma != 0 ? "E" : "C"); }
 
@@ -147,6 +153,11 @@ frmZuno582::frmZuno582(const DisenoAutoliquidacion& d) : VentanaAutoliquidacion(
     caja("txtEpigrafe582_", n)->installEventFilter(this);
     for (const char* disenada : {"txtTipoDe582_", "txtAdmCom582_", "txtTipoRe582_", "txtTipoDi582_"})
       caja(disenada, n)->setEnabled(false);
+    // A base being typed opens its quota, so that Tab goes on to it.
+    QLineEdit* base = caja("cnuBL582_", n);
+    connect(base, &QLineEdit::textChanged, this, [this, base, n](const QString& texto) {
+      if (base->hasFocus()) EstadoCaja(caja("cnuCuota582_", n), conImporte(texto), conImporte(texto));
+    });
   }
   auto* epigrafes = f_.control<Selector>(u"lsvEpigrafes");
   connect(epigrafes, &Selector::elegida, this,
@@ -202,8 +213,7 @@ void frmZuno582::HabilitarCampos() {
       if (!conAdministracion) caja(prefijo, n)->clear();
     }
     EstadoCaja(caja("cnuBL582_", n), conAdministracion, conAdministracion);
-    const QString base = caja("cnuBL582_", n)->text();
-    const bool conBase = !base.isEmpty() && base != u"0";
+    const bool conBase = conImporte(caja("cnuBL582_", n)->text());
     EstadoCaja(caja("cnuCuota582_", n), conBase, conBase);
   }
   const bool devolucion = r_.leer("CuoInt").toDouble() < 0;

@@ -512,7 +512,7 @@ TEST_F(VentanasDePrueba, TheListOfDeclarantsNamesTheReturnsWhoseDeclarantCannotB
   const auto abrir = [&](const char* orden_) {
     QString aviso;
     SiSeAbre<frmZunoMsgBox> mensaje([&](frmZunoMsgBox* w) {
-      aviso = w->formulario().control<QPlainTextEdit>(u"txtMensaje")->toPlainText();
+      aviso = TextoDelMensaje(w);
       pulsar(w->formulario().control(u"picAceptar"));
     });
     Habilitar();

@@ -370,3 +370,14 @@ TEST(Panel, TellsItsHostWhenItOpensAndWhenItEnds) {
 }
 
 }  // namespace
+
+// Tab takes Aceptar before Cerrar, whatever their order on the panel.
+TEST(Panel, TabTakesAceptarBeforeCerrar) {
+  Panel p;
+  p.control("picAceptar")->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), p.control("picAceptar"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), p.control("picCerrar"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), p.control("picAceptar"));
+}

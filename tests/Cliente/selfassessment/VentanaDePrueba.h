@@ -43,6 +43,14 @@ struct VentanaDePrueba : ::testing::Test {
   static void boton(VentanaAutoliquidacion* w, const char16_t* nombre) {
     PulsarYEsperar(control(w, QString::fromUtf16(nombre)));
   }
+  // Gives the control the focus, then each Tab must land on the next name.
+  static void cadenaTab(VentanaAutoliquidacion* w, const char* desde, std::initializer_list<QString> esperados) {
+    control(w, QLatin1String(desde))->setFocus(Qt::TabFocusReason);
+    for (const QString& esperado : esperados) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      ASSERT_EQ(QApplication::focusWidget()->objectName(), esperado) << "Tab from " << desde;
+    }
+  }
   // A value of the stored databases: `sql` with the return's code for %1.
   plataforma::Variant columna(const char* sql, Long secdec) {
     return bases.valor(QString::fromLatin1(sql).arg(secdec));

@@ -433,9 +433,10 @@ TEST_F(Ventana564, ATaxLineShowsItsEpigraphBaseRateAndQuotaInThisOrder) {
                                   QStringLiteral("lblTipo564_%1").arg(n), QStringLiteral("cnuCuota564_%1").arg(n)};
       for (int i = 0; i < 4; ++i) {
         const QRect columna = sitio(columnas[i]), titulo = sitio(titulos[i]);
-        EXPECT_EQ(titulo.left(), columna.left()) << ejercicio << " " << columnas[i].toStdString();
+        EXPECT_GE(titulo.left(), columna.left()) << ejercicio << " " << columnas[i].toStdString();
+        EXPECT_LE(titulo.left(), columna.right()) << ejercicio << " " << columnas[i].toStdString();
         if (i < 3) {
-          EXPECT_LT(columna.right(), sitio(columnas[i + 1]).left()) << ejercicio << " " << columnas[i].toStdString();
+          EXPECT_LT(columna.left(), sitio(columnas[i + 1]).left()) << ejercicio << " " << columnas[i].toStdString();
         }
       }
     }
@@ -487,6 +488,94 @@ TEST_F(Ventana564, EscapeInTheEpigraphListGoesBackToItsButtonAndTheSameCodeChang
   epigrafe(w, 9, "1A");
   EXPECT_FALSE(g564Nuevo().Modificado());
   EXPECT_EQ(texto(w, "cnuCuota564_9"), "4,00");
+}
+
+// The window from 10/2005 as its design places it, read from the built
+// window (twips on the window; the frame's
+// controls at the frame's place, 45 and 675, plus theirs).
+TEST_F(Ventana564, TheWindowFrom102005StandsAsItsDesignPlacesIt) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("564", 2010, "1", "01"));
+  ASSERT_TRUE(w);
+  constexpr int X = 45, Y = 675;
+  struct Fila {
+    QString nombre;
+    int left, top, width = -1, height = -1;
+  };
+  std::vector<Fila> filas = {
+      {"lblNIF", 690, 120},          {"lblDNI", 2055, 120, 3255},   {"lblTitCAE", 5475, 120},
+      {"lblCAE", 6045, 120, 1860},   {"lblDeclarante", 690, 420},   {"lblDec", 2055, 420, 3255},
+      {"lblEjercicio", 5475, 420},   {"lblEjer", 6420, 420, 555},   {"lblPeriodo", 6975, 420},
+      {"lblPer", 7995, 420, 1425},   {"fra564", X, Y, 9570, 6885},  {"lblEpigrafe", X + 1605, Y + 30},
+      {"lblBaseLiq", X + 2850, Y + 30}, {"lblTipo", X + 4995, Y + 30}, {"lblCuota", X + 7470, Y + 30},
+      {"lblTitDeducciones", X + 2565, Y + 3270, 6090}, {"lblDedEpi", X + 1605, Y + 3510},
+      {"lblDedCon", X + 3405, Y + 3510}, {"lblDedCuo", X + 7395, Y + 3510},
+      {"picGuardar", X + 2685, Y + 6570, 1575, 285}, {"picCancelar", X + 4425, Y + 6570, 1575, 285},
+  };
+  for (int n = 1; n <= 12; ++n) {
+    const int y = Y + 285 + 240 * (n - 1);
+    filas.push_back({QStringLiteral("txtEpigrafe564_%1").arg(n), X + 1470, y, 1365});
+    filas.push_back({QStringLiteral("picEpi%1").arg(n), X + 2565, -1, 255, 210});
+    filas.push_back({QStringLiteral("cnuBL564_%1").arg(n), X + 2820, y, 2190});
+    filas.push_back({QStringLiteral("lblTipo564_%1").arg(n), X + 4965, -1, 1725});
+    filas.push_back({QStringLiteral("cnuCuota564_%1").arg(n), X + 6705, y, 2055});
+  }
+  for (int m = 1; m <= 8; ++m) {
+    const int y = Y + 3750 + 240 * (m - 1);
+    filas.push_back({QStringLiteral("txtDedEpi564_%1").arg(m), X + 1440, y, 1365});
+    filas.push_back({QStringLiteral("picDedEpi%1").arg(m), X + 2505, -1});
+    filas.push_back({QStringLiteral("txtDedCon564_%1").arg(m), X + 2790, y, 3990});
+    filas.push_back({QStringLiteral("picDedCon%1").arg(m), X + 6450, -1});
+    filas.push_back({QStringLiteral("cnuDC564_%1").arg(m), X + 6765, y, 1995});
+  }
+  const int totales[] = {5775, 6015, 6270};
+  const char* titulos[] = {"lblCuotaInt", "lblDeducciones", "lblCuotaIng"};
+  const char* numeros[] = {"lblLinea17", "lblLinea18", "lblLinea19"};
+  for (int i = 0; i < 3; ++i) {
+    filas.push_back({QLatin1String(titulos[i]), X + 3735, Y + totales[i], 2625});
+    filas.push_back({QLatin1String(numeros[i]), X + 6390, Y + totales[i]});
+  }
+  for (const char* valor : {"lblCuota564_17", "lblCuotaDed564_17", "lblCuota564_119"})
+    filas.push_back({QLatin1String(valor), X + 6675, -1, 2055});
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(f.nombre.toStdString());
+    const QRect g = control(w, f.nombre)->geometry();
+    EXPECT_EQ(g.left(), Pixeles(f.left));
+    if (f.top >= 0) { EXPECT_EQ(g.top(), Pixeles(f.top)); }
+    if (f.width >= 0) { EXPECT_EQ(g.width(), Pixeles(f.width)); }
+    if (f.height >= 0) { EXPECT_EQ(g.height(), Pixeles(f.height)); }
+  }
+  // The head of the other return windows is not this window's.
+  for (const char* ajeno : {"lblDatosDte", "lblDatosDeclaracion", "shpDeclarante", "shpDeclaracion"})
+    EXPECT_FALSE(w->findChild<QWidget*>(QLatin1String(ajeno))) << ajeno;
+  for (const char* imagen : {"ImgCabecera", "Image1"})
+    EXPECT_FALSE(control<QLabel>(w, QLatin1String(imagen))->pixmap().isNull()) << imagen;
+  boton(w, u"picCancelar");
+}
+
+// The concept list is its column and a margin wide, for two rows as
+// designed and twice as high for four.
+TEST_F(Ventana564, TheConceptListIsAsWideForTwoRowsAsForFourAndTwiceAsHighForFour) {
+  for (const auto& [ejercicio, alto] : {std::pair{2008, 645}, std::pair{2010, 1290}}) {
+    VentanaAutoliquidacion* w = abrir(bases.cabecera("564", ejercicio, "1", "01"));
+    ASSERT_TRUE(w) << ejercicio;
+    pulsar(control(w, "picDedCon1"));
+    auto* lista = control<QTreeWidget>(w, "lsvConcepto");
+    ASSERT_TRUE(lista->isVisible()) << ejercicio;
+    EXPECT_EQ(lista->size(), QSize(Pixeles(5080), Pixeles(alto))) << ejercicio;
+    QTest::keyClick(lista, Qt::Key_Escape);
+    w->Descargar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Tab goes from a deduction's epigraph button to its concept's button; the
+// concepts' boxes come after the buttons.
+TEST_F(Ventana564, TabGoesFromTheEpigraphButtonToTheConceptButtonAndTheConceptBoxesAfterTheButtons) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("564", 2010, "1", "01"));
+  ASSERT_TRUE(w);
+  cadenaTab(w, "picDedEpi1", {"picDedCon1", "picDedEpi2", "picDedCon2", "picDedEpi3"});
+  cadenaTab(w, "picGuardar", {"picCancelar", "txtDedCon564_1", "txtDedCon564_2"});
+  boton(w, u"picCancelar");
 }
 
 }  // namespace

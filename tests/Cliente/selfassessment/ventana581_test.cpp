@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QApplication>
 #include <QLabel>
@@ -493,5 +494,104 @@ TEST_F(Ventana581, AHeadingWiderThanItsBoxShowsWholeAsItsTooltip) {
   w = abrir(secdec);
   ASSERT_TRUE(w);
   EXPECT_EQ(control(w, "txtDedCon581_1")->toolTip(), entero);
+  boton(w, u"picCancelar");
+}
+
+// The window as its design draws it, read from the built window on a screen
+// that holds it whole: each row a control with its colour, weight and
+// place. Places are twips on the window (the frame's controls at the
+// frame's place, 30 and 675, plus theirs); -1 where the design gives none.
+TEST_F(Ventana581, EachControlHasTheColourWeightAndPlaceOfItsDesign) {
+  VentanaAutoliquidacion* w = abrir(guardada());
+  ASSERT_TRUE(w);
+  const QColor azul(0x00, 0x00, 0xC0), gris(0x80, 0x80, 0x80), negro = w->palette().color(QPalette::WindowText);
+  struct Fila {
+    QString nombre;
+    QColor color;
+    std::optional<bool> negrita;
+    int left, top, width = -1, height = -1;
+  };
+  constexpr int X = 30, Y = 675;
+  std::vector<Fila> filas = {
+      {"lblNIF", azul, {}, 660, 120},         {"lblDeclarante", azul, {}, 660, 435},
+      {"lblTitCAE", azul, {}, 5445, 150},     {"lblEjercicio", azul, {}, 5445, 420},
+      {"lblAdmCom", azul, {}, 7590, 150},     {"lblPeriodo", azul, {}, 7590, 420},
+      {"lblDNI", negro, {}, 2025, 120, 3255}, {"lblDec", negro, {}, 2025, 435, 3255},
+      {"lblCAE", negro, {}, 5835, 150, 1590}, {"lblEjer", negro, {}, 6390, 420, 555},
+      {"lblAdmComValue", negro, {}, 8970, 180, 3075},
+      {"lblPer", negro, {}, 8610, 405, 1425},
+      {"lblEpigrafe", gris, true, X + 210, -1},
+      {"lblBaseLiq", gris, true, X + 7140, -1},
+      {"lblTipo", gris, true, X + 8535, -1},
+      {"lblCuota", gris, true, X + 10680, -1},
+      {"lblTitDeducciones", gris, true, X + 2865, Y + 2220},
+      {"lblDedEpi", gris, true, X + 135, -1},  {"lblDedCon", gris, true, X + 1935, -1},
+      {"lblDedCuo", gris, true, X + 4905, -1}, {"lblDedEpi1", gris, true, X + 6060, -1},
+      {"lblDedCon1", gris, true, X + 7860, -1}, {"lblDedCuo1", gris, true, X + 10830, -1},
+      {"lblCuotaInt", gris, true, -1, Y + 4995}, {"lblDeducciones", gris, true, -1, Y + 5235},
+      {"lblCuotaIng", gris, true, -1, Y + 5490},
+      {"lblCuota581", negro, true, -1, -1},     {"lblCuotaDed581", negro, true, -1, -1},
+      {"lblCuota581Ing", negro, true, -1, -1},
+      {"picGuardar", {}, {}, X + 4590, Y + 6570, 1575, 285},
+      {"picCancelar", {}, {}, X + 6195, Y + 6570, 1575, 285},
+  };
+  for (int k = 1; k <= cZuno581::Lineas; ++k) {
+    filas.push_back({n("lblLinea", k), azul, true, X + 195, -1, 285});
+    filas.push_back({n("lblTipo581_", k), negro, true, X + 8910, -1, 1110});
+  }
+  // A screen narrower than the window closes it up sideways: places and widths scale alike.
+  const double escala = double(control(w, "fra581")->width()) / Pixeles(12045);
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(f.nombre.toStdString());
+    QWidget* c = control(w, f.nombre);
+    if (f.color.isValid()) { EXPECT_EQ(c->palette().color(QPalette::WindowText), f.color); }
+    if (f.negrita) { EXPECT_EQ(c->font().bold(), *f.negrita); }
+    const QRect g = c->geometry();
+    if (f.left >= 0) { EXPECT_NEAR(g.left(), Pixeles(f.left) * escala, 1); }
+    if (f.top >= 0) { EXPECT_EQ(g.top(), Pixeles(f.top)); }
+    if (f.width >= 0) { EXPECT_NEAR(g.width(), Pixeles(f.width) * escala, 1); }
+    if (f.height >= 0) { EXPECT_EQ(g.height(), Pixeles(f.height)); }
+  }
+  // The header's grey band over the window's top, and its two pictures.
+  QWidget* banda = control(w, "Shape3");
+  EXPECT_EQ(banda->geometry().topLeft(), QPoint(0, 0));
+  EXPECT_NEAR(banda->width(), Pixeles(12105) * escala, 1);
+  EXPECT_EQ(banda->height(), Pixeles(675));
+  EXPECT_TRUE(banda->autoFillBackground());
+  EXPECT_EQ(banda->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+  const std::pair<const char*, QPoint> imagenes[] = {{"ImgCabecera", {180, 60}}, {"Image1", {4935, 135}}};
+  for (const auto& [nombre, sitio] : imagenes) {
+    auto* imagen = control<QLabel>(w, nombre);
+    EXPECT_TRUE(imagen->isVisible()) << nombre;
+    EXPECT_FALSE(imagen->pixmap().isNull()) << nombre;
+    EXPECT_NEAR(imagen->x(), Pixeles(sitio.x()) * escala, 1) << nombre;
+    EXPECT_EQ(imagen->y(), Pixeles(sitio.y())) << nombre;
+  }
+  boton(w, u"picCancelar");
+}
+
+// Tab goes through a deduction's epigraph, its button, its heading's button
+// and its amount; the headings' boxes come after the buttons.
+TEST_F(Ventana581, TabTakesEachDeductionsButtonsInTurnAndTheHeadingsAfterTheButtons) {
+  VentanaAutoliquidacion* w = abrir(guardada());
+  ASSERT_TRUE(w);
+  cadenaTab(w, "txtDedEpi581_1", {"picDedEpi1", "picDedCon1", "cnuDC581_1", "picDedEpi2", "picDedCon2", "picDedEpi3"});
+  cadenaTab(w, "picGuardar", {"picCancelar", "txtDedCon581_1", "txtDedCon581_2", "txtDedCon581_3"});
+  boton(w, u"picCancelar");
+}
+
+// A heading's box left shows its text from the start, its code in sight.
+TEST_F(Ventana581, AHeadingsBoxLeftShowsItsTextFromTheStart) {
+  VentanaAutoliquidacion* w = abrir(guardada());
+  ASSERT_TRUE(w);
+  auto* caja = control<QLineEdit>(w, "txtDedCon581_1");
+  ASSERT_GT(caja->fontMetrics().horizontalAdvance(caja->text()), caja->width());
+  caja->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), caja);
+  QTest::keyClick(caja, Qt::Key_End);
+  ASSERT_EQ(caja->cursorPosition(), caja->text().size());
+  QTest::keyClick(caja, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), caja);
+  EXPECT_EQ(caja->cursorPosition(), 0);
   boton(w, u"picCancelar");
 }

@@ -329,6 +329,28 @@ TEST_F(Ventana582, InBasqueCaptionsAndNamesAreTheBasqueOnes) {
   EXPECT_TRUE(aviso.startsWith("La cuota no puede ser mayor-menor a 15 euros")) << aviso.toStdString();
 }
 
+// Tab goes from a base to its quota the first time as every time after:
+// the line picked and its base typed, each key lands on the next of the
+// line's order.
+TEST_F(Ventana582, TabGoesFromABaseToItsQuotaTheFirstTimeAsEveryTimeAfter) {
+  VentanaAutoliquidacion* w = abrir(cabecera582());
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(epigrafe(w, 1, "1.1"));
+  ASSERT_TRUE(administracion(w, 1, "20 - Diputación Foral de Lorvena"));
+  auto* base = control<QLineEdit>(w, "cnuBL582_1");
+  ASSERT_EQ(w->focusWidget(), base);
+  QTest::keyClicks(base, "1000");
+  for (int vez = 1; vez <= 2; ++vez) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "cnuCuota582_1") << vez;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "picEpi2") << vez;
+    base->setFocus(Qt::BacktabFocusReason);
+  }
+  g582().setModificado(false);
+  boton(w, u"picCancelar");
+}
+
 }  // namespace
 
 // The administration list shows each rate as the rate boxes show it.

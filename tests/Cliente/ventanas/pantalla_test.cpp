@@ -276,10 +276,10 @@ TEST_F(PantallaPequena, APageSwitchedByItsButtonShowsFromTheTopAndTakesTheKeys) 
   }
 }
 
-// The 564 from 10/2005 is taller than the area: its buttons scroll into
+// The 564 up to 09/2005 is taller than the area: its buttons scroll into
 // sight by their access keys, and a maximized window scrolls too.
 TEST_F(PantallaPequena, TheButtonsOfATallWindowScrollIntoSightByTheirKeys) {
-  VentanaZuno* w = abrir({"564", 2010, "1", "01"});
+  VentanaZuno* w = abrir({"564", 2005, "1", "09"});
   ASSERT_TRUE(w);
   QWidget* aceptar = w->formulario().control(u"picGuardar");
   EXPECT_FALSE(seVe(w, aceptar));
@@ -407,7 +407,9 @@ TEST_F(PantallaPequena, ThePickersOfTheLastDeductionsOpenWhereTheyShow) {
     QWidget* lista = QApplication::focusWidget();
     ASSERT_TRUE(qobject_cast<Selector*>(lista) && lista->isVisible());
     EXPECT_TRUE(s->viewport()->rect().contains(enVista(w, lista)));
-    EXPECT_EQ(enVista(w, lista).bottom(), s->viewport()->rect().bottom());
+    // Where the window's view has no room for it at its button, it moves up only as far as the view needs.
+    if (enVista(w, boton).bottom() + lista->height() >= s->viewport()->height())
+      EXPECT_EQ(enVista(w, lista).bottom(), s->viewport()->rect().bottom());
     QTest::keyClick(lista, Qt::Key_Escape);
   };
   VentanaZuno* w = abrir({"564", 2010, "1", "01"});
