@@ -984,6 +984,7 @@ TEST(Fichero, TheExportsFileChoiceGivesANameWithoutExtensionTxt) {
 TEST(Fichero, AnExportToTheProgramsDatabaseByItsNameOrALinkIsRefusedAndTheDatabaseStaysWhole) {
   Entorno e;
   tresDeclarantes(e);
+  const SinInformes sinInformes;
   const QString enlace = e.carpeta.filePath("enlace.txt");
   ASSERT_TRUE(QFile::link(e.mod, enlace));
   const QByteArray modificacion = leer(e.mod), lectura = leer(e.lec);
