@@ -67,6 +67,16 @@ QStringList LeerRegistro(const QString& linea) {
   return campos;
 }
 
+// The value of a field handed to the library: as read, without the blanks
+// that pad it to its width. The NIF and the street-type code, which are
+// looked up, lose the blanks in front as well.
+QString valorGuardado(std::size_t campo, const QString& leido) {
+  if (campo == IndiceCampo("NIF") || campo == IndiceCampo("Siglas")) return leido.trimmed();
+  qsizetype fin = leido.size();
+  while (fin > 0 && leido[fin - 1] == u' ') --fin;
+  return leido.left(fin);
+}
+
 // The error codes of a record, in the order of its fields.
 QList<int> Validar(const QStringList& r, com::Referencia& miscelaneos) {
   QList<int> e;
@@ -221,9 +231,9 @@ class Importacion {
                                                  "inportazioan."))
                                   .arg(nif));
     VariantArray record(0, 17, 0, 1);
-    for (qsizetype k = 0; k < l.registro.size(); ++k) {
-      record(static_cast<int>(k) + 1, 0) = l.registro[k].trimmed();
-      record(static_cast<int>(k) + 1, 1) = Etiquetas()[static_cast<std::size_t>(k)];
+    for (std::size_t k = 0; k < CamposFichero.size(); ++k) {
+      record(static_cast<int>(k) + 1, 0) = valorGuardado(k, l.registro[static_cast<qsizetype>(k)]);
+      record(static_cast<int>(k) + 1, 1) = Etiquetas()[k];
     }
     gImportaciones().vBufferImportados = record;
     gImportaciones().ImportarDeclarante(codigo, declarantes_);
@@ -240,7 +250,7 @@ class Importacion {
   }
 
   void escribir(int numero, const QString& nif, const QString& mensaje) {
-    log_.write((principioLog(numero, nif) + mensaje + QStringLiteral("\r\n")).toUtf8());
+    log_.write(AWindows1252(principioLog(numero, nif) + mensaje + QStringLiteral("\r\n")));
   }
 
   bool automatico_;
@@ -323,7 +333,7 @@ bool Import(const QString& ruta, const Formulario& ventana) {
     c = importacion.contadores;
   } catch (const plataforma::Error& e) {
     const QString causa = e.conCausa(CausaError(e)).description() + QStringLiteral("\r\n") + nadaImportado();
-    log.write((QString(causa).replace(QLatin1String("\r\n"), QLatin1String(" ")) + QStringLiteral("\r\n")).toUtf8());
+    log.write(AWindows1252(QString(causa).replace(QLatin1String("\r\n"), QLatin1String(" ")) + QStringLiteral("\r\n")));
     guardarLog(rutaLog, log.data());
     ShowError(QStringLiteral("Importacion"), QStringLiteral("Importacion.ImportarDeclarantes"), causa);
     return false;

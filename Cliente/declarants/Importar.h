@@ -28,7 +28,9 @@ inline cZunoImportaciones& gImportaciones() { return contexto().global<cZunoImpo
 // of at most TopeFicheroDeclarantes bytes (else the user is told why): each line that reads and validates is
 // stored, as a new declarant for a new NIF or over the declarant of its NIF
 // (without asking when the window's chkAutomatico is ticked); the errors of
-// the other lines go to "Errores.log" in the program's folder. Every question
+// the other lines go to "Errores.log" in the program's folder, written in
+// Windows-1252 as the declarant file is. Values are stored as read, without
+// the blanks that pad them (the NIF and street type trimmed). Every question
 // is asked before the lines are stored, all in one transaction: a line that
 // cannot be stored stores none, and is named with its cause in the log and
 // the error report. Drives the window's progress bar (shpFondo, shpBarra).

@@ -118,16 +118,32 @@ void frmZunoFicheroAExportar::Cancelar() {
   }
 }
 
+// A name typed without an extension takes ".txt"; the program's database is
+// refused and the path stays.
 void frmZunoFicheroAExportar::Explorar() {
   auto* fichero = f_.control<QLabel>(u"lblFichero");
-  const QString elegido = QFileDialog::getSaveFileName(this, QStringLiteral("Cambiar fichero de salida"),
-                                                       fichero->text(), QStringLiteral("*.txt (*)"), nullptr,
-                                                       QFileDialog::DontConfirmOverwrite);
-  if (!Directorio(elegido).isEmpty()) fichero->setText(elegido);
+  QFileDialog dialogo(this, QStringLiteral("Cambiar fichero de salida"), Directorio(fichero->text()),
+                      QStringLiteral("*.txt (*)"));
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+  dialogo.setDefaultSuffix(QStringLiteral("txt"));
+  dialogo.selectFile(fichero->text());
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
+  const QString elegido = dialogo.selectedFiles().first();
+  if (Directorio(elegido).isEmpty()) return;
+  if (DestinoVedado(elegido)) {
+    Mensaje(SobreBaseDatos(elegido), windowTitle(), true);
+    return;
+  }
+  fichero->setText(elegido);
 }
 
 bool frmZunoFicheroAExportar::ExportarDeclarantes() {
   const QString ruta = f_.control<QLabel>(u"lblFichero")->text();
+  if (DestinoVedado(ruta)) {
+    Mensaje(SobreBaseDatos(ruta), windowTitle(), true);
+    return false;
+  }
   if (QFileInfo::exists(ruta) && Mensaje(CadenaIdioma(108), windowTitle(), false) == 2) return false;
   f_.control(u"picAceptar")->hide();
   f_.control(u"picCancelar")->hide();
@@ -151,7 +167,7 @@ bool frmZunoFicheroAExportar::ExportarDeclarantes() {
   }
   QByteArray contenido;
   for (const QString& linea : lineas) contenido += AWindows1252(linea) + "\r\n";
-  if (const int error = EscribirEntero(ruta, contenido, FicheroEntero::ElegidoPorUsuario)) {
+  if (const int error = EscribirElegido(ruta, contenido)) {
     Mensaje(NoEscrito(ruta, MotivoSistema(error)), windowTitle(), true);
     volverAlInicio();
     return false;

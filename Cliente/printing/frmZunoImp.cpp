@@ -19,6 +19,7 @@
 #include "printing/NombreImpreso.h"
 #include "printing/TrabajoImpresion.h"
 #include "servicios/Cadenas.h"
+#include "servicios/FicherosPrograma.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"
@@ -261,7 +262,8 @@ bool frmZunoImp::ImpresoraLista() {
 
 // A printer that writes a file asks at every print where: the file chosen in
 // this dialog's printer set-up, else the file choice; a file that exists is
-// replaced only when the user says so, else the choice opens again.
+// replaced only when the user says so, else the choice opens again, as it
+// does after the program's database is refused.
 bool frmZunoImp::FicheroListo() {
   QPrinter& impresora = ImpresoraPrograma();
   if (!rutina_.dibuja() || impresora.outputFileName().isEmpty()) return true;
@@ -270,6 +272,11 @@ bool frmZunoImp::FicheroListo() {
   while (true) {
     if (fichero.isEmpty()) fichero = ElegirFichero(propuesto);
     if (fichero.isEmpty()) return false;
+    if (DestinoVedado(fichero)) {
+      Mensaje(SobreBaseDatos(fichero), windowTitle(), true);
+      fichero.clear();
+      continue;
+    }
     if (!QFileInfo::exists(fichero) ||
         Mensaje(CadenaIdioma(108) + u'\n' + QDir::toNativeSeparators(fichero), windowTitle(), false) == 1)
       break;

@@ -17,7 +17,7 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
-#include <optional>
+#include <utility>
 
 #include "servicios/Cadenas.h"
 #include "servicios/FicherosPrograma.h"
@@ -30,6 +30,7 @@ namespace {
 constexpr Long SinConexion = 1;
 constexpr Long Descargado = 3;
 constexpr Long Ilegible = 4;
+constexpr Long Excesiva = 5;  // an answer larger than a descriptor may be
 constexpr qint64 TamanoMaximoDescriptor = 64 * 1024;
 constexpr qsizetype LongitudMaximaValor = 1023;
 constexpr long FicheroNoEncontrado = 53;
@@ -66,12 +67,12 @@ void esperarUnSegundo() {
   espera.exec();
 }
 
-// The answer of the address, got within the whole download's deadline and
-// no longer than a descriptor may be; empty when it is not so got.
-std::optional<QByteArray> Descargar(const QUrl& url) {
+// The answer of the address into `datos`, got within the whole download's
+// deadline: Descargado; Excesiva when it is longer than a descriptor may be,
+// else SinConexion.
+Long Descargar(const QUrl& url, QByteArray& datos) {
   QNetworkAccessManager red;
   QNetworkReply* respuesta = red.get(QNetworkRequest(url));
-  QByteArray datos;
   bool cabe = true;
   const auto leer = [&] {
     datos += respuesta->read(TamanoMaximoDescriptor + 1 - datos.size());
@@ -92,29 +93,31 @@ std::optional<QByteArray> Descargar(const QUrl& url) {
   if (respuesta->error() == QNetworkReply::NoError) leer();
   const bool recibida = cabe && respuesta->error() == QNetworkReply::NoError;
   respuesta->deleteLater();
-  if (!recibida) return std::nullopt;
-  return datos;
+  if (!cabe) return Excesiva;
+  return recibida ? Descargado : SinConexion;
 }
 
 void aviso(const QString& texto);
 
 // Downloads the address into the file: 3 when the server answered with the
 // file and it now stands in the program folder, else 1. An answer beyond the
-// deadline or larger than a descriptor is no answer: nothing is written. A
-// file that cannot be written whole is told naming it, and the earlier one stays: 4.
+// deadline is no answer, one larger than a descriptor is too large (5):
+// nothing is written. A file that cannot be written whole is told naming it,
+// and the earlier one stays: 4.
 Long DescargarFichero(const QString& direccion, const QString& destino) {
   const QUrl url(direccion);
   if (!esDireccionWeb(url)) return SinConexion;
-  const std::optional<QByteArray> datos = Descargar(url);
-  if (!datos) return SinConexion;
-  if (const int error = EscribirEntero(destino, *datos)) {
+  QByteArray datos;
+  if (const Long recepcion = Descargar(url, datos); recepcion != Descargado) return recepcion;
+  if (const int error = EscribirEntero(destino, datos)) {
     aviso(NoEscrito(destino, MotivoSistema(error)));
     return Ilegible;
   }
   return Descargado;
 }
 
-// Downloads the new descriptor in place of the old one: 3 arrived, 1 not, 4 on an error.
+// Downloads the new descriptor in place of the old one: 3 arrived, 1 not, 5
+// too large, 4 on an error.
 Long DescargarVersion() {
   try {
     const QString descriptor = enCarpetaPrograma("version.ini");
@@ -225,6 +228,11 @@ bool ComprobarActualizacion(bool desdePreferencias) {
   esperarUnSegundo();
   cZunoActOnline& a = gActOnline();
   const Long descarga = DescargarVersion();
+  if (descarga == Excesiva) {
+    a.SitAct = Ilegible;
+    frmZunoSinConexion(true).exec();
+    return false;
+  }
   if (descarga != SinConexion && descarga != Descargado) return false;
   if (descarga == SinConexion || LeerVersionDisponible() == Ilegible) {
     a.SitAct = descarga == SinConexion ? SinConexion : Ilegible;
@@ -331,7 +339,7 @@ FrmZunoVersionCheck::FrmZunoVersionCheck() : f_(this, disenoVersion) {
   connect(f_.control<QPushButton>(u"CmdContinuar"), &QPushButton::clicked, this, &QDialog::accept);
 }
 
-frmZunoSinConexion::frmZunoSinConexion() : f_(this, disenoSinConexion) {
+frmZunoSinConexion::frmZunoSinConexion(bool excesiva) : f_(this, disenoSinConexion) {
   setObjectName(QStringLiteral("frmZunoSinConexion"));
   setFixedSize(Pixeles(6720), Pixeles(2880));
   setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -339,8 +347,9 @@ frmZunoSinConexion::frmZunoSinConexion() : f_(this, disenoSinConexion) {
   const bool conexion = gActOnline().SitAct == SinConexion;
   const int titulo = conexion ? 237 : 239;
   setWindowTitle(Cadena(titulo) + QStringLiteral(" / ") + Cadena(titulo + 1000));
-  f_.control<QLabel>(u"lblTituloC")->setText(Cadena(titulo + 1));
-  f_.control<QLabel>(u"lblTituloE")->setText(Cadena(titulo + 1 + 1000));
+  for (auto [etiqueta, base] : {std::pair(u"lblTituloC", 0), std::pair(u"lblTituloE", 1000)})
+    f_.control<QLabel>(etiqueta)->setText(excesiva ? Cadena(682 + base).arg(TamanoMaximoDescriptor)
+                                                   : Cadena(titulo + 1 + base));
   move(screen()->availableGeometry().center() - rect().center());
 
   auto* noPreguntar = f_.control<QCheckBox>(u"ChkNoPreg");

@@ -57,11 +57,12 @@ class FrmZunoVersionCheck : public DialogoZuno {
   bool terminar_ = false;
 };
 
-// The no-connection window (also for an unreadable descriptor), bilingual.
+// The no-connection window (also for an unreadable descriptor), bilingual;
+// `excesiva`: the data error of an answer too large to be a descriptor.
 class frmZunoSinConexion : public DialogoZuno {
   Q_OBJECT
  public:
-  frmZunoSinConexion();
+  explicit frmZunoSinConexion(bool excesiva = false);
   const Formulario& formulario() const { return f_; }
 
  private:

@@ -78,7 +78,7 @@ struct TraductorQt {
 QString CarpetaBase(const QString& carpetaPrograma) {
   QStringList partes = QDir::fromNativeSeparators(carpetaPrograma).split(u'/');
   for (qsizetype i = 0; i < partes.size(); ++i)
-    if (partes[i].compare(QStringLiteral("cliente"), Qt::CaseInsensitive) == 0) {
+    if (partes[i].startsWith(QStringLiteral("cliente"), Qt::CaseInsensitive)) {
       partes.resize(i);
       return partes.join(u'/');
     }

@@ -16,7 +16,9 @@ class QWidget;
 bool Arrancar(const QString& carpetaPrograma);
 
 // The folder the databases and templates live under: the program folder, or
-// the part of it in front of a folder named "cliente" (any case).
+// the part of it in front of the first folder whose name begins with
+// "cliente" (any case: "Cliente", "clientes"); a name that holds it further
+// on ("Micliente") cuts nothing.
 QString CarpetaBase(const QString& carpetaPrograma);
 // Sets CarpetaPrograma, RutaTablas, RutaPdfs, RutaMdbMod and RutaMdbLec.
 void InicializarTodo(const QString& carpetaPrograma);

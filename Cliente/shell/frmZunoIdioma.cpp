@@ -1,10 +1,12 @@
 #include "shell/frmZunoIdioma.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <utility>
 
 #include "servicios/Cadenas.h"
 #include "shell/ActOnline.h"
@@ -116,7 +118,7 @@ frmZunoPreferencias::frmZunoPreferencias(QWidget* padre) : DialogoZuno(padre), f
   f_.control(opcionIdioma())->setFocus(Qt::TabFocusReason);
 }
 
-// The saved values and the captions, at the load and at every activation.
+// The saved values and the captions.
 void frmZunoPreferencias::Cargar() {
   f_.control<QCheckBox>(u"chkActOnline")->setChecked(gActOnline().ActOnline == 1);
   f_.control<QRadioButton>(opcionIdioma())->setChecked(true);
@@ -124,10 +126,15 @@ void frmZunoPreferencias::Cargar() {
   f_.ponerTextos();
 }
 
+// The saved values come back when the window is activated again from another
+// window of the program (the update check's), not from another application.
 bool frmZunoPreferencias::event(QEvent* e) {
   // Focus marks show from the start, as after a Tab.
   if (e->type() == QEvent::Show) setAttribute(Qt::WA_KeyboardFocusChange);
-  if (e->type() == QEvent::WindowActivate) Cargar();
+  // Qt has made the window that takes the activation the active one: none
+  // when another application takes it.
+  if (e->type() == QEvent::WindowDeactivate) recargar_ = QApplication::activeWindow() != nullptr;
+  if (e->type() == QEvent::WindowActivate && std::exchange(recargar_, false)) Cargar();
   return QDialog::event(e);
 }
 

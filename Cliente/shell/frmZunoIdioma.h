@@ -24,7 +24,8 @@ class frmZunoIdioma : public DialogoZuno {
 };
 
 // The preferences window: language, update check at start, update now;
-// accepted, the choices are saved.
+// accepted, the choices are saved. Its saved values and captions are loaded
+// again each time another window of the program gives it back the activation.
 class frmZunoPreferencias : public DialogoZuno {
   Q_OBJECT
  public:
@@ -44,4 +45,5 @@ class frmZunoPreferencias : public DialogoZuno {
   void Aceptar();
   Formulario f_;
   QString idiomaPendiente_;
+  bool recargar_ = false;  // another window of the program took the activation
 };

@@ -244,11 +244,12 @@ TEST(Fichero, AnImportCountsStoresAndLogsEveryLine) {
       EXPECT_EQ(r.textos[0], "El declarante 11111111H existe anteriormente. ¿Está seguro de querer reemplazarlo?");
     }
     EXPECT_TRUE(f.control(u"lblFicheroErrores")->isVisible());
-    EXPECT_EQ(QString::fromUtf8(leer(e.carpeta.filePath("Errores.log"))),
-              "Linea 3 - NIF 12345678Z: La línea tiene 14 caracteres y un declarante ocupa 140: no se puede leer\r\n"
+    // In Windows-1252, one byte a character, as the declarant file.
+    EXPECT_EQ(leer(e.carpeta.filePath("Errores.log")),
+              "Linea 3 - NIF 12345678Z: La l\xEDnea tiene 14 caracteres y un declarante ocupa 140: no se puede leer\r\n"
               "Linea 4 - NIF 44444444A: Falta el nombre del declarante\r\n"
-              "Linea 4 - NIF 44444444A: El código de municipio debe ser numérico.\r\n"
-              "Linea 4 - NIF 44444444A: El Número de Teléfono debe ser numérico\r\n");
+              "Linea 4 - NIF 44444444A: El c\xF3" "digo de municipio debe ser num\xE9rico.\r\n"
+              "Linea 4 - NIF 44444444A: El N\xFAmero de Tel\xE9" "fono debe ser num\xE9rico\r\n");
     pulsar(f, "picContinuar");
   }
   com::Referencia declarantes = e.crear("svrZuno.cZunoDeclarante");
@@ -456,7 +457,7 @@ TEST(Fichero, AnImportThatCannotStoreEveryLineStoresNoneAndNamesTheCause) {
       const std::shared_ptr<void> fallo = c.fallo(e);
       pulsar(f, "picAceptar");
     }
-    const QString log = QString::fromUtf8(leer(e.carpeta.filePath("Errores.log")));
+    const QString log = DeWindows1252(leer(e.carpeta.filePath("Errores.log")));
     for (const QString& texto : {informe, log}) {
       EXPECT_TRUE(texto.contains(QString::fromUtf8(c.linea)) && texto.contains(QString::fromUtf8(c.causa)))
           << c.caso << ": " << texto.toStdString();
@@ -921,4 +922,127 @@ TEST(Fichero, AnImportFromAnythingButARegularFileOfADeclarantFilesSizeEndsAtOnce
     EXPECT_TRUE(f.control(u"picAceptar")->isVisible());
     pulsar(f, "picCancelar");
   }
+}
+
+namespace {
+
+// Explorar of the export file window with `tecleado` typed into the dialog's
+// name box and accepted; answers the dialog's title and the files it gave.
+std::pair<QString, QStringList> explorar(const Formulario& f, const QString& tecleado) {
+  QString titulo;
+  QStringList elegidos;
+  QTimer eleccion;
+  eleccion.setInterval(10);
+  QObject::connect(&eleccion, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return;
+    auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!nombre->hasFocus()) {
+      d->activateWindow();
+      nombre->setFocus();
+      return;
+    }
+    if (nombre->text() != tecleado) {
+      nombre->setText(tecleado);
+      return;
+    }
+    eleccion.stop();
+    titulo = d->windowTitle();
+    elegidos = d->selectedFiles();
+    static_cast<QDialog*>(d)->accept();
+  });
+  eleccion.start();
+  pulsar(f, "picExplorar");
+  return {titulo, elegidos};
+}
+
+}  // namespace
+
+// The save dialog of the export gives a name typed without an extension the
+// extension ".txt", and one typed with its own keeps it.
+TEST(Fichero, TheExportsFileChoiceGivesANameWithoutExtensionTxt) {
+  Entorno e;
+  tresDeclarantes(e);
+  frmZunoFicheroAExportar* ventana = exportacion({1, 2, 3}, e.carpeta.filePath("Declaran.txt"));
+  const Formulario& f = ventana->formulario();
+  const auto [titulo, elegidos] = explorar(f, "salida");
+  EXPECT_EQ(titulo, "Cambiar fichero de salida");
+  EXPECT_EQ(elegidos, QStringList{e.carpeta.filePath("salida.txt")});
+  EXPECT_EQ(f.control<QLabel>(u"lblFichero")->text(), e.carpeta.filePath("salida.txt"));
+  explorar(f, "salida.dat");
+  EXPECT_EQ(f.control<QLabel>(u"lblFichero")->text(), e.carpeta.filePath("salida.dat"));
+  pulsar(f, "picAceptar");
+  EXPECT_EQ(leer(e.carpeta.filePath("salida.dat")).size(), 3 * 142);
+  EXPECT_FALSE(QFile::exists(e.carpeta.filePath("salida")));
+  pulsar(f, "picContinuar");
+}
+
+// The program's databases, by their names or through a link, are never the
+// export's file: chosen in the dialog they are refused and the path stays;
+// a path that leads to one is refused before the overwrite question. Both
+// databases stay byte for byte, and the declarants are all there.
+TEST(Fichero, AnExportToTheProgramsDatabaseByItsNameOrALinkIsRefusedAndTheDatabaseStaysWhole) {
+  Entorno e;
+  tresDeclarantes(e);
+  const SinInformes sinInformes;
+  const QString enlace = e.carpeta.filePath("enlace.txt");
+  ASSERT_TRUE(QFile::link(e.mod, enlace));
+  const QByteArray modificacion = leer(e.mod), lectura = leer(e.lec);
+  const QString propuesto = e.carpeta.filePath("Declaran.txt");
+  for (const QString& ruta : {e.mod, enlace, e.lec}) {
+    SCOPED_TRACE(ruta.toStdString());
+    const Formulario& f = exportacion({1, 2, 3}, propuesto)->formulario();
+    {
+      Respuestas r({1});
+      const QStringList elegidos = explorar(f, ruta).second;
+      ASSERT_EQ(elegidos.size(), 1);
+      EXPECT_EQ(r.textos, QStringList{"El fichero " + QDir::toNativeSeparators(elegidos[0]) +
+                                      " es la propia base de datos del programa: Zuno no lo sobreescribe. "
+                                      "Elija otro fichero."});
+    }
+    EXPECT_EQ(f.control<QLabel>(u"lblFichero")->text(), propuesto);
+    f.control<QLabel>(u"lblFichero")->setText(ruta);
+    {
+      Respuestas r({1, 1});
+      pulsar(f, "picAceptar");
+      EXPECT_EQ(r.textos, QStringList{"El fichero " + QDir::toNativeSeparators(ruta) +
+                                      " es la propia base de datos del programa: Zuno no lo sobreescribe. "
+                                      "Elija otro fichero."});
+    }
+    EXPECT_TRUE(f.control(u"picAceptar")->isVisible());
+    EXPECT_FALSE(f.control(u"lblAviso")->isVisible());
+    pulsar(f, "picCancelar");
+  }
+  EXPECT_EQ(leer(e.mod), modificacion);
+  EXPECT_EQ(leer(e.lec), lectura);
+  EXPECT_TRUE(QFileInfo(enlace).isSymLink());
+  EXPECT_EQ(e.crear("svrZuno.cZunoDeclarante").llamar("NumeroDeclarantes").toLong(), 3);
+}
+
+// Blanks in front of a text are part of it: an export and an import give
+// them back; only the blanks that pad a field to its width go.
+TEST(Fichero, BlanksInFrontOfATextComeBackFromAnExportAndAnImport) {
+  Entorno origen;
+  QList<Variant> conBlancos = conocido;
+  conBlancos[1] = "  Peña Núñez, S.L.";
+  conBlancos[3] = " Mayor";
+  conBlancos[5] = " B";
+  conBlancos[12] = "   Zunbabal";
+  const Long codigo = origen.declarante(conBlancos);
+  const QString ruta = origen.carpeta.filePath("salida.txt");
+  const Formulario& f = exportacion({codigo}, ruta)->formulario();
+  pulsar(f, "picAceptar");
+  ASSERT_EQ(leer(ruta).mid(9, 20), "  Pe\xF1" "a N\xFA\xF1" "ez, S.L.  ");
+  pulsar(f, "picContinuar");
+
+  Entorno destino;
+  const Formulario& g = abrirImportacion(ruta)->formulario();
+  EXPECT_EQ(mensajesSinEsperar(g, QString(), false), QStringList{});
+  EXPECT_EQ(g.control<QLabel>(u"lblNumImp")->text(), "1");
+  const Long nuevo = destino.crear("svrZuno.cZunoDeclarante").llamar("NifRepetido", {"12345678Z"}).toLong();
+  ASSERT_NE(nuevo, 0);
+  const plataforma::VariantArray leido = destino.cargar(nuevo).array();
+  for (int k = 1; k <= 15; ++k)
+    EXPECT_TRUE(leido(k) == conBlancos[k - 1]) << "slot " << k << " \"" << leido(k).toString().toStdString() << '"';
+  pulsar(g, "picContinuar");
 }

@@ -356,6 +356,36 @@ TEST(DialogoImpresion, EveryPrintToAFileAsksWhereAndReplacesAFileOnlyWhenTheUser
             QStringList{"otro.pdf"});
 }
 
+// The program's databases chosen as the PDF file, by their names or through
+// a link, are refused before any overwrite question and the choice opens
+// again; the print goes to the next file chosen, and the databases stay whole.
+TEST(DialogoImpresion, APrintToTheProgramsDatabaseByItsNameOrALinkIsRefusedAndTheChoiceOpensAgain) {
+  Con562 bases;
+  bases.opciones("cl562", g562());
+  ImpresionAPdf salida("anterior.pdf");
+  const QDir carpeta(salida.carpeta.path());
+  const QString enlace = carpeta.filePath(QStringLiteral("enlace.pdf"));
+  ASSERT_TRUE(QFile::link(bases.mod, enlace));
+  const QString otro = carpeta.filePath(QStringLiteral("otro.pdf"));
+  const QByteArray modificacion = ContenidoFichero(bases.mod), lectura = ContenidoFichero(bases.lec);
+  {
+    EleccionPdf eleccion({bases.mod, enlace, bases.lec, otro});
+    Respuestas respuestas({1, 1, 1});
+    imprimirCopia(u"chkint");
+    QStringList rechazos;
+    for (const QString& f : {bases.mod, enlace, bases.lec})
+      rechazos << "El fichero " + QDir::toNativeSeparators(f) +
+                      " es la propia base de datos del programa: Zuno no lo sobreescribe. Elija otro fichero.";
+    EXPECT_EQ(respuestas.textos, rechazos);
+    EXPECT_EQ(eleccion.propuestos.size(), 4);
+    EXPECT_EQ(eleccion.avisos, QStringList{CadenaIdioma(455) + u'\n' + otro});
+  }
+  EXPECT_TRUE(TextoPdf(otro).contains("AITORTZAILEAREN ALEA"));
+  EXPECT_EQ(ContenidoFichero(bases.mod), modificacion);
+  EXPECT_EQ(ContenidoFichero(bases.lec), lectura);
+  EXPECT_TRUE(QFileInfo(enlace).isSymLink());
+}
+
 TEST(DialogoImpresion, TheFileOfAPrintIsNamedByModelYearPeriodAndNifMadeSafeForAFileName) {
   BasesImpresion bases;
   struct Caso {

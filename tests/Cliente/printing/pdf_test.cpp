@@ -258,6 +258,31 @@ TEST(ImpresionPdf, APrintOnAFullDiskKeepsTheEarlierFileAndSaysTheDiskIsFull) {
   EXPECT_TRUE(pdfEntero(destino));
 }
 
+// A print whose PDF file is the program's database, by its name or through a
+// link, is refused at the write, naming the file, and the database stays.
+TEST(ImpresionPdf, APrintToTheProgramsDatabaseIsRefusedAtTheWriteAndTheDatabaseStaysWhole) {
+  Con562 bases;
+  const QString enlace = bases.carpeta.filePath(QStringLiteral("enlace.pdf"));
+  ASSERT_TRUE(QFile::link(bases.mod, enlace));
+  const QByteArray modificacion = ContenidoFichero(bases.mod);
+  const Long declarantes = bases.crear("svrZuno.cZunoDeclarante").llamar("NumeroDeclarantes").toLong();
+  for (const QString& destino : {bases.mod, enlace}) {
+    SCOPED_TRACE(destino.toStdString());
+    QString dicho;
+    try {
+      imprimirVersion(destino, 0);
+    } catch (const plataforma::Error& e) {
+      dicho = e.description();
+    }
+    EXPECT_EQ(dicho, "Zuno no ha podido escribir el fichero " + QDir::toNativeSeparators(destino) +
+                         ": es la propia base de datos del programa, que Zuno no sobreescribe. "
+                         "Si ya existía, queda como estaba.");
+    EXPECT_EQ(ContenidoFichero(bases.mod), modificacion);
+  }
+  EXPECT_TRUE(QFileInfo(enlace).isSymLink());
+  EXPECT_EQ(bases.crear("svrZuno.cZunoDeclarante").llamar("NumeroDeclarantes").toLong(), declarantes);
+}
+
 // A print over a PDF of mode 0600, named itself or through a link: the new
 // file keeps that mode, and the link stays with the file it leads to replaced.
 TEST(ImpresionPdf, APrintOverAFileOfMode0600KeepsTheModeAndALinkStays) {

@@ -359,15 +359,21 @@ TEST_P(Actualizacion, AClockSetBackAnHourDuringTheCheckHoldsTheSplashOnlyItsUsua
 }
 
 // An answer larger than a descriptor may be (64 KB) is no descriptor, even
-// when a whole one stands in front: nothing is written, and it counts as no
-// connection. One of exactly 64 KB is taken.
-TEST_P(Actualizacion, AnAnswerAboveTheCapWritesNothing) {
+// when a whole one stands in front: nothing is written, and the data error
+// says it is too large, in both languages. One of exactly 64 KB is taken.
+TEST_P(Actualizacion, AnAnswerAboveTheCapWritesNothingAndIsToldTooLarge) {
   constexpr qsizetype Tope = 64 * 1024;
   const QByteArray valido = descriptor("4.0.0");
   for (const qsizetype tamano : {Tope + 1, qsizetype(1) << 20, qsizetype(20) << 20}) {
     servidor.cuerpo = valido + QByteArray(tamano - valido.size(), ';');
-    sinConexion();
-    EXPECT_EQ(a.SitAct, 1) << tamano;
+    EXPECT_EQ(sinConexion(),
+              (QStringList{"Datos erróneos / Datu okerrak dira",
+                           "La respuesta del servidor de actualizaciones es demasiado grande (más de 65536 bytes) "
+                           "para ser un fichero de versión.",
+                           "Eguneratze-zerbitzariaren erantzuna handiegia da (65536 byte baino gehiago) "
+                           "bertsio-fitxategi bat izateko."}))
+        << tamano;
+    EXPECT_EQ(a.SitAct, 4) << tamano;
     EXPECT_FALSE(QFile::exists(fichero("version.ini"))) << tamano;
   }
   servidor.cuerpo = valido + QByteArray(Tope - valido.size(), ';');

@@ -430,3 +430,62 @@ TEST(FicheroEntero, AReplacedFileKeepsItsModeAndAChosenLinkLeadsToTheNewFile) {
   EXPECT_EQ(ficheros(fuera.path()), QStringList{"real.txt"});
   ::umask(mascara);
 }
+
+// A file the user chose that the system resolves to the modify or the read
+// database, by its name, a link (a relative one through a linked folder too),
+// another hard link or a path through "..", is refused in the user's words
+// and both stay byte for byte; any other file is written.
+TEST(FicheroEntero, AChosenFileThatIsTheProgramsDatabaseIsNeverWritten) {
+  QTemporaryDir carpeta;
+  const QDir d(carpeta.path());
+  ASSERT_TRUE(d.mkpath(QStringLiteral("Tablas")) && d.mkpath(QStringLiteral("otra")));
+  Contexto& c = contexto();
+  c.RutaMdbMod = d.filePath(QStringLiteral("Tablas/ZunoMOD.mdb"));
+  c.RutaMdbLec = d.filePath(QStringLiteral("Tablas/ZunoLEC.mdb"));
+  for (const QString& base : {c.RutaMdbMod, c.RutaMdbLec}) {
+    QFile f(base);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("SQLite format 3" + QByteArray(1000, '\x01'));
+  }
+  const QByteArray modificacion = leer(c.RutaMdbMod), lectura = leer(c.RutaMdbLec);
+  ASSERT_TRUE(QFile::link(QStringLiteral("../Tablas/ZunoMOD.mdb"), d.filePath(QStringLiteral("otra/relativo.txt"))));
+  ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("Tablas")), d.filePath(QStringLiteral("enlazada"))));
+  ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("otra/relativo.txt")), d.filePath(QStringLiteral("dos.txt"))));
+  ASSERT_EQ(::link(QFile::encodeName(c.RutaMdbLec).constData(), QFile::encodeName(d.filePath(QStringLiteral("duro.txt"))).constData()), 0);
+  const char* const vedados[] = {"Tablas/ZunoMOD.mdb", "Tablas/ZunoLEC.mdb", "otra/relativo.txt", "dos.txt",
+                                 "enlazada/ZunoMOD.mdb", "otra/../Tablas/ZunoLEC.mdb", "duro.txt"};
+  for (const Integer idioma : {Integer{0}, Integer{1000}}) {
+    c.BaseIdioma = idioma;
+    for (const char* vedado : vedados) {
+      SCOPED_TRACE(vedado);
+      const QString ruta = d.filePath(QString::fromLatin1(vedado));
+      EXPECT_EQ(DestinoVedado(ruta), BaseDatosPrograma);
+      const int error = EscribirElegido(ruta, "Declarantes\r\n");
+      EXPECT_EQ(error, BaseDatosPrograma);
+      EXPECT_EQ(NoEscrito(ruta, MotivoSistema(error)),
+                idioma ? "Zunok ezin izan du " + ruta +
+                             " fitxategia idatzi: programaren datu-basea bera da, eta Zunok ez du gainidazten. "
+                             "Lehendik bazegoen, zegoen bezala geratzen da."
+                       : "Zuno no ha podido escribir el fichero " + ruta +
+                             ": es la propia base de datos del programa, que Zuno no sobreescribe. "
+                             "Si ya existía, queda como estaba.");
+      EXPECT_EQ(SobreBaseDatos(ruta),
+                idioma ? ruta + " fitxategia programaren datu-basea bera da: Zunok ez du gainidazten. "
+                                "Aukeratu beste fitxategi bat."
+                       : "El fichero " + ruta +
+                             " es la propia base de datos del programa: Zuno no lo sobreescribe. Elija otro fichero.");
+    }
+  }
+  c.BaseIdioma = 0;
+  EXPECT_EQ(leer(c.RutaMdbMod), modificacion);
+  EXPECT_EQ(leer(c.RutaMdbLec), lectura);
+  EXPECT_TRUE(QFileInfo(d.filePath(QStringLiteral("otra/relativo.txt"))).isSymLink());
+  // A copy of a database is another file; so is a new name beside them.
+  ASSERT_TRUE(QFile::copy(c.RutaMdbMod, d.filePath(QStringLiteral("copia.mdb"))));
+  for (const char* otro : {"copia.mdb", "Tablas/nuevo.txt"}) {
+    const QString ruta = d.filePath(QString::fromLatin1(otro));
+    EXPECT_EQ(DestinoVedado(ruta), 0) << otro;
+    EXPECT_EQ(EscribirElegido(ruta, "Declarantes\r\n"), 0) << otro;
+    EXPECT_EQ(leer(ruta), "Declarantes\r\n") << otro;
+  }
+}

@@ -55,13 +55,15 @@
 
 namespace {
 
-TEST(Rutas, OnlyAFolderNamedClienteCutsTheBase) {
+TEST(Rutas, AFolderWhoseNameBeginsWithClienteCutsTheBase) {
   const std::pair<const char*, const char*> casos[] = {
       {"/opt/Prog/Cliente", "/opt/Prog"},
       {"/opt/Zuno/CLIENTE", "/opt/Zuno"},
       {"/opt/Prog/cliente/bin", "/opt/Prog"},
       {"/opt/Micliente/bin", "/opt/Micliente/bin"},
-      {"/opt/clientes", "/opt/clientes"},
+      {"/opt/clientes", "/opt"},
+      {"/opt/Prog/ClienteZuno/bin", "/opt/Prog"},
+      {"/opt/Micliente/Cliente", "/opt/Micliente"},
       {"/opt/Prog", "/opt/Prog"},
   };
   for (auto [programa, base] : casos) EXPECT_EQ(CarpetaBase(programa), base) << programa;
@@ -308,6 +310,53 @@ TEST_F(Programa, PreferencesStartOnTheLanguageInUseAndTabReachesUpdateNow) {
     EXPECT_EQ(comprobaciones, 2) << idioma;
     EXPECT_EQ(ajuste("T00_IDIOMA").toString(), idioma);
   }
+  gActOnline().URLAct = direccion;
+}
+
+// The preferences keep what the user changed while another application is
+// looked at; the update check, a window of the program's own, gives back the
+// saved values when it closes.
+TEST_F(Programa, PreferencesKeepTheirChangesAcrossAnotherApplicationAndReloadAfterTheUpdateCheck) {
+  ASSERT_TRUE(arrancado);
+  const QString direccion = gActOnline().URLAct;
+  gActOnline().URLAct = QStringLiteral("http://127.0.0.1:1/zuno.ini");
+  gActOnline().ActOnline = 1;
+  gGeneral().setIDI("C");
+  MDIZuno mdi;
+  mostrar(mdi);
+  bool visto = false;
+  AlAbrirse<frmZunoPreferencias>([&](frmZunoPreferencias* w) {
+    const Formulario& f = w->formulario();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(f.control(u"optEusk"), Qt::LeftButton, {}, QPoint(8, f.control(u"optEusk")->height() / 2));
+    auto* casilla = f.control<QCheckBox>(u"chkActOnline");
+    QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2));
+    ASSERT_TRUE(f.control<QRadioButton>(u"optEusk")->isChecked());
+    ASSERT_FALSE(casilla->isChecked());
+    // Another application takes the activation, then gives it back.
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }));
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_TRUE(f.control<QRadioButton>(u"optEusk")->isChecked());
+    EXPECT_FALSE(casilla->isChecked());
+    // The update check's window comes and goes: the saved values are back.
+    AlAbrirse<frmZunoSinConexion>([&](frmZunoSinConexion* s) {
+      visto = true;
+      s->formulario().control<QPushButton>(u"CmdContinuar")->click();
+    });
+    f.control(u"lblActAhora")->setFocus();
+    QTest::keyClick(f.control(u"lblActAhora"), Qt::Key_Return);
+    // The window system gives the activation back to the window under it.
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_TRUE(f.control<QRadioButton>(u"optCast")->isChecked());
+    EXPECT_TRUE(casilla->isChecked());
+    w->reject();
+  });
+  mdi.accion("mnuPreferencias")->trigger();
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(ajuste("T00_IDIOMA").toString(), "C");
   gActOnline().URLAct = direccion;
 }
 
