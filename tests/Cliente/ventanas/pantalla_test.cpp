@@ -408,8 +408,9 @@ TEST_F(PantallaPequena, ThePickersOfTheLastDeductionsOpenWhereTheyShow) {
     ASSERT_TRUE(qobject_cast<Selector*>(lista) && lista->isVisible());
     EXPECT_TRUE(s->viewport()->rect().contains(enVista(w, lista)));
     // Where the window's view has no room for it at its button, it moves up only as far as the view needs.
-    if (enVista(w, boton).bottom() + lista->height() >= s->viewport()->height())
+    if (enVista(w, boton).bottom() + lista->height() >= s->viewport()->height()) {
       EXPECT_EQ(enVista(w, lista).bottom(), s->viewport()->rect().bottom());
+    }
     QTest::keyClick(lista, Qt::Key_Escape);
   };
   VentanaZuno* w = abrir({"564", 2010, "1", "01"});
