@@ -28,6 +28,11 @@ struct Forma {
   int left, top, width, height;
   bool banda = false;
 };
+// A control's place and size in twips, whatever it shows.
+struct Sitio {
+  const char* control;
+  int left, top, width, height;
+};
 
 // A page of a model's return of that fiscal year.
 struct Pagina {
@@ -40,6 +45,7 @@ struct Pagina {
   const char* nombre;
   std::span<const Aspecto> aspectos;
   std::span<const Forma> formas;
+  std::span<const Sitio> sitios = {};
 };
 
 struct AspectoPaginas : VentanaProduccion {
@@ -89,6 +95,12 @@ struct AspectoPaginas : VentanaProduccion {
         } else {
           EXPECT_EQ(c->frameShape(), QFrame::Box) << f.nombre;
         }
+      }
+      for (const Sitio& s : p.sitios) {
+        QWidget* c = pagina->findChild<QWidget*>(QLatin1String(s.control));
+        ASSERT_TRUE(c) << s.control;
+        EXPECT_EQ(c->geometry(), QRect(Pixeles(s.left), Pixeles(s.top), Pixeles(s.width), Pixeles(s.height)))
+            << s.control;
       }
       boton(w, "picCancelar");
     }
@@ -156,9 +168,13 @@ constexpr Aspecto existencias580New[] = {
 constexpr Forma formas580New[] = {{"Shape1", 1470, 180, 8415, 6750},    {"Shape2", 1470, 6195, 8415, 360, true},
                                   {"linRaya1", 1770, 345, 15, 6195},   {"linRaya15", 1470, 5505, 2595, 15},
                                   {"Line18", 1455, 5850, 2610, 15}};
+// Both 580 pages: the epigraph buttons over the right end of their boxes, the epigraph row's caption.
+constexpr Sitio sitios580[] = {{"picEPIG1", 5265, 420, 225, 195}, {"picEPIG2", 6705, 420, 225, 195},
+                               {"picEPIG3", 8130, 420, 225, 195}, {"picEPIG4", 9555, 420, 225, 195},
+                               {"lblEPIG", 1545, 420, 2505, 195}};
 const Pagina paginas580[] = {
-    {"580", 14, 2008, "1", "05", 0, "ctrZuno580", existencias580, formas580},
-    {"580", 14, 2010, "1", "05", 0, "ctrZuno580_New2009", existencias580New, formas580New},
+    {"580", 14, 2008, "1", "05", 0, "ctrZuno580", existencias580, formas580, sitios580},
+    {"580", 14, 2010, "1", "05", 0, "ctrZuno580_New2009", existencias580New, formas580New, sitios580},
 };
 
 TEST_F(AspectoPaginas, The580PagesShowTheirCaptionsFrameBandAndRules) { comprobar(paginas580); }
