@@ -212,8 +212,10 @@ TEST_F(AspectoPaginas, The558RawMaterialsShowGreyCaptionsAndBlueHeadings) { comp
 // materials' code list as high as its design.
 constexpr Aspecto boton555[] = {{"picGuardar", std::nullopt, false, false, 11, 780, 6585, 1575, 285},
                                 {"picCancelar", std::nullopt, false, false, 11, 8955, 6585, 1575, 285}};
+// From 2009 the list buttons over the right end of the two key boxes.
+constexpr Sitio listas555[] = {{"picPPE_CLAVE1", 6525, 2325, 225, 195}, {"picPPE_CLAVE2", 7965, 2325, 225, 195}};
 const Pagina paginas555[] = {
-    {"555", 10, 2010, "2", "03", 1, "ctrZuno555_PPE_New2009", boton555, {}},
+    {"555", 10, 2010, "2", "03", 1, "ctrZuno555_PPE_New2009", boton555, {}, listas555},
     {"555", 10, 2008, "2", "03", 1, "ctrZuno555_PPE", boton555, {}},
 };
 
