@@ -204,9 +204,16 @@ constexpr Aspecto materias558[] = {
     {"lblEXTRLUPULO", Gris, true, false, 11}, {"lblPRODUCTOS", Gris, true, false, 11},
     {"lblPro1", Azul, true, false, 11},   {"lblPro2", Azul, true, false, 11},
 };
+// The beer from 2009: the difference labels and letter on the band, the
+// final stock's caption as high as its text.
+constexpr Sitio cerveza558[] = {{"lblCE_DIFER1", 2610, 5610, 1470, 240}, {"lblCE_DIFER6", 9765, 5610, 1470, 240},
+                                {"Label15", 15, 5595, 315, 195}, {"lblEXFIN", 345, 5265, 2250, 165}};
 const Pagina paginas558[] = {{"558", 12, 2010, "2", "03", 0, "ctrZuno558_PM", materias558, {}}};
+const Pagina paginas558CE[] = {{"558", 12, 2010, "2", "03", 1, "ctrZuno558_CE_New2009", {}, {}, cerveza558}};
 
 TEST_F(AspectoPaginas, The558RawMaterialsShowGreyCaptionsAndBlueHeadings) { comprobar(paginas558); }
+
+TEST_F(AspectoPaginas, The558BeerPageFrom2009PlacesItsDifferenceRowAndButtons) { comprobar(paginas558CE); }
 
 // The 555 products in process: the bar of buttons under their grid; the raw
 // materials' code list as high as its design.
