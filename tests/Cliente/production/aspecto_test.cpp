@@ -46,6 +46,7 @@ struct Pagina {
   std::span<const Aspecto> aspectos;
   std::span<const Forma> formas;
   std::span<const Sitio> sitios = {};
+  int anchoPagina = 0;  // in twips; 0: not checked
 };
 
 struct AspectoPaginas : VentanaProduccion {
@@ -63,6 +64,9 @@ struct AspectoPaginas : VentanaProduccion {
       PaginaProduccion* pagina = w->pagina();
       ASSERT_TRUE(pagina);
       ASSERT_EQ(QLatin1String(pagina->diseno().nombre), QLatin1String(p.nombre));
+      if (p.anchoPagina) {
+        EXPECT_EQ(pagina->width(), Pixeles(p.anchoPagina));
+      }
       EXPECT_TRUE(pagina->autoFillBackground());
       EXPECT_EQ(pagina->palette().color(QPalette::Window), Blanco);
       for (const Aspecto& a : p.aspectos) {
@@ -234,6 +238,27 @@ TEST_F(AspectoPaginas, The555PagesPlaceTheirButtonsAndList) {
   EXPECT_EQ(control(w, "lsvPM_MATERIA")->height(), Pixeles(3195));
   boton(w, "picCancelar");
 }
+
+// The 554 raw materials: rows 360 apart; before 2009 the rows after the
+// partly-made entries, whose caption takes three lines in Basque, lower;
+// the receptions a pixel clear of the formula.
+constexpr Sitio materias554[] = {
+    {"cnuPM_EXINI1", 2790, 870, 1470, 375},   {"cnuPM_EINTERPA1", 2790, 1590, 1470, 375},
+    {"cnuPM_ERESTO6", 9945, 2130, 1470, 375}, {"cnuPM_EXFIN1", 2790, 3210, 1470, 375},
+    {"lblPM_DIFER1", 2790, 3615, 1470, 255},  {"cnuPM_RECEP1", 2790, 3945, 1470, 375},
+    {"Shape1", 0, 0, 11610, 4380},
+};
+constexpr Sitio materias554New[] = {
+    {"cnuPM_EXINI1", 2790, 870, 1470, 375},  {"cnuPM_ERESTO1", 2790, 1590, 1470, 375},
+    {"cnuPM_EXFIN6", 9945, 2670, 1470, 375}, {"lblPM_DIFER1", 2790, 3075, 1470, 255},
+    {"cnuPM_RECEP1", 2790, 3405, 1470, 375}, {"Shape1", 0, 0, 11535, 3840},
+};
+const Pagina paginas554[] = {
+    {"554", 9, 2008, "2", "03", 0, "ctrZuno554_PM", {}, {}, materias554, 11610},
+    {"554", 9, 2010, "2", "03", 0, "ctrZuno554_PM_New2009", {}, {}, materias554New, 11535},
+};
+
+TEST_F(AspectoPaginas, The554RawMaterialsPagesPlaceTheirRowsAndFrame) { comprobar(paginas554); }
 
 // The 554 alcohol movement: Tab goes from a key's button to its column's
 // open boxes, from a closed column's button to the next button; the key boxes come last.
