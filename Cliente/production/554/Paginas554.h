@@ -9,14 +9,19 @@
 // the receptions last, the difference band, the headings, the buttons and the code lists.
 namespace pagina554 {
 
-// Rows of boxes go AltoFila apart: a caption may take two lines; AltoFilaLarga for three.
-inline constexpr int AltoCaja = 375, AltoFila = 405, AltoFilaLarga = 540;
+// Rows of boxes go AltoFila apart: a caption may take two lines; AltoFilaLarga
+// for three; AltoFilaCorta where the captions fit.
+inline constexpr int AltoCaja = 375, AltoFila = 405, AltoFilaLarga = 540, AltoFilaCorta = 360;
 inline constexpr int IzquierdaRotulo = 120, AnchoRotulo = 2280, IzquierdaLetra = 2430, AnchoLetra = 330;
 inline constexpr int TopTitulo = 45, TopEncabezados = 285, TopClaves = 510;
 inline constexpr int AnchoPagina = 11610, AltoPagina = 6690;
 
 // The top of amount row r (from 1) under the key row, rows `alto` apart.
 constexpr int TopFila(int r, int alto = AltoFila) { return TopClaves + 360 + alto * (r - 1); }
+template <int Alto>
+constexpr int TopCada(int r) {
+  return TopFila(r, Alto);
+}
 
 inline constexpr columnas::Rejilla rejilla{.izquierdas = {2790, 4245, 5670, 7095, 8520, 9945},
                                           .anchos = {1470, 1440, 1440, 1440, 1440, 1470},
@@ -39,14 +44,15 @@ inline constexpr columnas::Rejilla rejillaClavesAlFinal = [] {
 }();
 
 // The columns of grid `R` with an amount box for each stem of `Raices` in
-// rows 1, 2 ... (`Alto` apart) and the receptions at `TopRecepciones`.
-template <const columnas::Rejilla& R, int Alto, Patron Clave, Patron Recepciones, int TopRecepciones, Patron... Raices>
+// rows 1, 2 ... (row r at `Top`(r)) and the receptions at `TopRecepciones`.
+template <const columnas::Rejilla& R, int (*Top)(int), Patron Clave, Patron Recepciones, int TopRecepciones,
+          Patron... Raices>
 inline constexpr auto ColumnasDe = []<std::size_t... I>(std::index_sequence<I...>) {
-  return columnas::Columnas<R, Clave, columnas::Fila{Raices, TopFila(int(I) + 1, Alto)}...,
+  return columnas::Columnas<R, Clave, columnas::Fila{Raices, Top(int(I) + 1)}...,
                             columnas::Fila{Recepciones, TopRecepciones}>;
 }(std::make_index_sequence<sizeof...(Raices)>());
-template <int Alto, Patron Clave, Patron Recepciones, int TopRecepciones, Patron... Raices>
-inline constexpr auto Columnas = ColumnasDe<rejilla, Alto, Clave, Recepciones, TopRecepciones, Raices...>;
+template <int (*Top)(int), Patron Clave, Patron Recepciones, int TopRecepciones, Patron... Raices>
+inline constexpr auto Columnas = ColumnasDe<rejilla, Top, Clave, Recepciones, TopRecepciones, Raices...>;
 
 // The difference row of stem `Diferencia` at `top`: a grey band across the
 // page, its caption and letter standing on it, and the row's labels.

@@ -40,7 +40,7 @@ constexpr Control propios[] = {
 
 constexpr auto diseno =
     Unir(std::to_array<Control>({{tipo::Selector, "lsvMA_CLAVE", "", 0, 0, 0, 3855}}), Encabezados<277>,
-         ColumnasDe<rejillaClavesAlFinal, AltoFila, "MA_CLAVE", "MA_RECEP", TopRecepciones, "MA_EXINI", "MA_FABR", "MA_EINTER", "MA_ERESTO", "MA_EIMPOR",
+         ColumnasDe<rejillaClavesAlFinal, TopCada<AltoFila>, "MA_CLAVE", "MA_RECEP", TopRecepciones, "MA_EXINI", "MA_FABR", "MA_EINTER", "MA_ERESTO", "MA_EIMPOR",
                   "MA_SCONIMPPB", "MA_SCONIMPC", "MA_SINTER", "MA_SRESTO", "MA_SEXPOR", "MA_SEXENT", "MA_PROPIO",
                   "MA_EXFIN">,
          Diferencias<"MA_DIFER", TopDiferencia>, propios, std::to_array({Atras<TopBotones>, Guardar<TopBotones>, Cancelar<TopBotones>, Adelante<TopBotones>}),

@@ -6,10 +6,12 @@ namespace {
 
 using namespace pagina554;
 
-// Rows three lines high: the captions of the entries take three lines in Basque.
-constexpr int Top(int r) { return TopFila(r, AltoFilaLarga); }
+// Rows 360 apart; the partly-made entries' caption takes three lines in
+// Basque, so the rows after it stand lower.
+constexpr int Top(int r) { return TopFila(r, AltoFilaCorta) + (r > 3 ? AltoFilaLarga - AltoFilaCorta : 0); }
 
-constexpr int TopDiferencia = Top(8) + 45, TopRecepciones = Top(9);
+// The receptions' caption a pixel clear of the formula above it.
+constexpr int TopDiferencia = Top(8) + 45, TopRecepciones = Top(9) + 15;
 
 constexpr Control propios[] = {
     {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina, TopRecepciones + AltoCaja + 60},
@@ -26,7 +28,7 @@ constexpr Control propios[] = {
     {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo, TopDiferencia + 135, AnchoRotulo, 180, nullptr},
     Rotulo("lblRECEP", TopRecepciones, 258),
     Letra("lblB", Top(1), "(A)"),
-    Letra("lblC", Top(3) + AltoFilaLarga / 2, "(B)"),
+    Letra("lblC", Top(3) + AltoFilaCorta / 2, "(B)"),
     Letra("lblD", Top(6), "(C)"),
     Letra("lblE", Top(7), "(D)"),
     Letra("lblF", TopDiferencia - 60, "(E)"),
@@ -34,7 +36,7 @@ constexpr Control propios[] = {
 
 constexpr auto diseno =
     Unir(std::to_array<Control>({{tipo::Selector, "lsvPM_MATERIA", "", 0, 0, 0, 3855}}), Encabezados<301>,
-         Columnas<AltoFilaLarga, "PM_MATERIA", "PM_RECEP", TopRecepciones, "PM_EXINI", "PM_EINTERPP", "PM_EINTERPA", "PM_ERESTO",
+         Columnas<Top, "PM_MATERIA", "PM_RECEP", TopRecepciones, "PM_EXINI", "PM_EINTERPP", "PM_EINTERPA", "PM_ERESTO",
                   "PM_EIMPOR", "PM_EMPL", "PM_EXFIN">,
          Diferencias<"PM_DIFER", TopDiferencia>, propios, std::to_array({Adelante<>, Guardar<>, Cancelar<>, Atras<>}));
 

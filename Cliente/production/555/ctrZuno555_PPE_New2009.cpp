@@ -9,6 +9,8 @@ using namespace pagina555;
 // Product 1 binds the fields without suffix, product 2 those of suffix 1.
 constexpr int Izquierda1 = 5325, Ancho1 = 1470, Izquierda2 = 6780, Ancho2 = 1440, AltoCaja = 375;
 constexpr int TopClave = 2250, TopDiferencia = 4470;
+// The list buttons over the right end of the key boxes.
+constexpr int IzquierdaBoton1 = 6525, IzquierdaBoton2 = 7965;
 constexpr int TopFilas[] = {2610, 2970, 3330, 3690, 4050};
 constexpr int IzquierdaRotuloPPE = 1260, AnchoRotuloPPE = 3960, IzquierdaLetraPPE = 780;
 
@@ -28,9 +30,9 @@ constexpr Control propios[] = {
     {tipo::Etiqueta, "lblPRODUCTOS", "", IzquierdaRotuloPPE, 1350, 7000, 195, 312},
     {tipo::Etiqueta, "lblPro1", "", Izquierda1 + 60, 1830, Ancho1 - 120, 390, 313},
     {tipo::Etiqueta, "lblPro2", "", Izquierda2 + 60, 1830, Ancho2 - 120, 390, 372},
-    {tipo::BotonListaConMarco, "picPPE_CLAVE1", "", Izquierda1 + Ancho1 - AnchoBoton, TopClave + 75, AnchoBoton, AltoBoton},
+    {tipo::BotonListaConMarco, "picPPE_CLAVE1", "", IzquierdaBoton1, TopClave + 75, AnchoBoton, AltoBoton},
     {tipo::CajaTexto, "txtPPE_CLAVE1", "PPE_CLAVE", Izquierda1, TopClave, Ancho1 - AnchoBoton, AltoCaja},
-    {tipo::BotonListaConMarco, "picPPE_CLAVE2", "", Izquierda2 + Ancho2 - AnchoBoton, TopClave + 75, AnchoBoton, AltoBoton},
+    {tipo::BotonListaConMarco, "picPPE_CLAVE2", "", IzquierdaBoton2, TopClave + 75, AnchoBoton, AltoBoton},
     {tipo::CajaTexto, "txtPPE_CLAVE2", "PPE_CLAVE1", Izquierda2, TopClave, Ancho2 - AnchoBoton, AltoCaja},
     Caja("cnuPPE_EXINI1", "PPE_EXINI", 0, Izquierda1, Ancho1),
     Caja("cnuPPE_ENTR1", "PPE_ENTR", 1, Izquierda1, Ancho1),

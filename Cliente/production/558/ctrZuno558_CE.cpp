@@ -18,7 +18,8 @@ constexpr int Ninguna = -1;
 // A row of the beer account in each layout: the stem of its fields, its
 // caption label and string, the top of its boxes and its group letter
 // (Ninguna: the layout has no such row or letter), before 2009 another
-// when `letraAntes` says so.
+// when `letraAntes` says so; from 2009 its caption's top and height when
+// they differ from its boxes'.
 struct Fila {
   Patron raiz;
   const char* rotulo;
@@ -28,6 +29,7 @@ struct Fila {
   const char* nombreLetra = nullptr;
   int topLetra = Ninguna, topLetra2009 = Ninguna;
   const char* letraAntes = nullptr;
+  int topRotulo2009 = Ninguna, altoRotulo2009 = 0;
 };
 
 constexpr Fila Filas[] = {
@@ -43,22 +45,22 @@ constexpr Fila Filas[] = {
     {"CE_SEXPOR", "lblSEXPOR", 254, 254, 4065, 4065},
     {"CE_SEXENT", "lblSEXENT", 255, 255, 4425, 4425},
     {"CE_OPEPRO", "lblOPEPRO", 285, 285, Ninguna, 4785, "(E)", "Label1", Ninguna, 4875},
-    {"CE_EXFIN", "lblEXFIN", 256, 256, 4785, 5145, "(F)", "Label13", 4875, 5250, "(E)"},
+    {"CE_EXFIN", "lblEXFIN", 256, 256, 4785, 5145, "(F)", "Label13", 4875, 5250, "(E)", 5265, 165},
     {"CE_RECEP", "lblRECEP", 258, 258, 5625, 6000},
 };
 constexpr std::size_t NumeroFilas = std::size(Filas);
 
-// The difference row: its labels' top, the band behind it (from just below
-// the final stock's boxes), its letter and the letter's top, the formula
-// under its caption, both inside the band, and the frame's height, three
-// pixels below the receptions' boxes.
+// The difference row: its labels' top, the band behind it (clear of the
+// final stock's and the receptions' boxes), its letter and the letter's
+// top, the formula under its caption, both inside the band, and the
+// frame's height, three pixels below the receptions' boxes.
 struct Diferencia {
   int top, topBanda;
   const char* letra;
   int topLetra, topFormula, altoGrid;
 };
 constexpr int AltoBanda = 420;
-constexpr Diferencia Diferencias[] = {{5250, 5175, "(F)", 5280, 5370, 6045}, {5625, 5550, "(G)", 5655, 5745, 6420}};
+constexpr Diferencia Diferencias[] = {{5250, 5175, "(F)", 5280, 5370, 6045}, {5610, 5550, "(G)", 5595, 5745, 6420}};
 
 template <bool D>
 constexpr int TopDe(const Fila& f) {
@@ -97,14 +99,20 @@ constexpr auto Columna = Unir(
 // A caption is as high as its row, up to the next row of the layout.
 template <bool D>
 constexpr int AltoRotulo(std::size_t i) {
+  if (D && Filas[i].altoRotulo2009) return Filas[i].altoRotulo2009;
   for (std::size_t j = i + 1; j < NumeroFilas; ++j)
     if (TopDe<D>(Filas[j]) != Ninguna) return std::min(AltoCaja, TopDe<D>(Filas[j]) - TopDe<D>(Filas[i]));
   return AltoCaja;
 }
 
 template <bool D>
+constexpr int TopRotulo(const Fila& f) {
+  return D && f.topRotulo2009 != Ninguna ? f.topRotulo2009 : TopDe<D>(f);
+}
+
+template <bool D>
 constexpr auto Rotulos = DeLaEra<D>([]<std::size_t... I>(std::index_sequence<I...>) {
-  return std::to_array<Control>({{tipo::Etiqueta, Filas[I].rotulo, "", IzquierdaRotulo, TopDe<D>(Filas[I]),
+  return std::to_array<Control>({{tipo::Etiqueta, Filas[I].rotulo, "", IzquierdaRotulo, TopRotulo<D>(Filas[I]),
                                   AnchoRotulo, AltoRotulo<D>(I), D ? Filas[I].cadena2009 : Filas[I].cadena}...});
 }(std::make_index_sequence<NumeroFilas>()));
 

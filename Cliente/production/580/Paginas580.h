@@ -18,7 +18,9 @@ inline constexpr existencias::Geometria Geometria{.izquierdas = {4080, 5535, 696
                                                   .izquierdaLetra = 1485,
                                                   .topTitulo = 195,
                                                   .topEpigrafe = 345,
-                                                  .altoEpigrafe = 360};
+                                                  .altoEpigrafe = 360,
+                                                  .izquierdasBoton = {5265, 6705, 8130, 9555},
+                                                  .topBoton = 420};
 
 // The columns with the rows down to the exempt exits, then `Resto`.
 template <Fila... Resto>
@@ -54,7 +56,7 @@ using existencias::Letra;
 // the exits under suspension and the exempt ones (E).
 inline constexpr Control Encabezados[] = {
     {tipo::Etiqueta, "lblPRODUCTOS", "", 4050, 0, 5715, 150, 333},
-    {tipo::Etiqueta, "lblEPIG", "", 1545, 420, 2250, 195, 19},
+    {tipo::Etiqueta, "lblEPIG", "", 1545, 420, 2505, 195, 19},
     Letra<Geometria>("lblB", 690, "(A)"),
     Letra<Geometria>("lblC", 1035, "(B)"),
     Letra<Geometria>("lblD", 1725, "(C)"),

@@ -19,7 +19,17 @@ struct Geometria {
   int altoCaja;
   int izquierdaRotulo, anchoRotulo, izquierdaLetra;
   int topTitulo, topEpigrafe, altoEpigrafe;
+  // The lefts and top of the epigraph boxes' buttons (0: at the box's
+  // right end, centred on its height).
+  int izquierdasBoton[6] = {};
+  int topBoton = 0;
 };
+
+template <const Geometria& G, int C>
+inline constexpr int IzquierdaBoton =
+    G.izquierdasBoton[C - 1] ? G.izquierdasBoton[C - 1] : G.izquierdas[C - 1] + G.anchos[C - 1] - 255;
+template <const Geometria& G>
+inline constexpr int TopBoton = G.topBoton ? G.topBoton : G.topEpigrafe + (G.altoEpigrafe - 195) / 2;
 
 // A row of amounts: the stem of its fields and the top of its boxes.
 using columnas::Fila;
@@ -31,8 +41,7 @@ inline constexpr auto Columna = Unir(
     std::to_array<Control>({
         {tipo::Etiqueta, ConNumero<"lblPro#", C>, "", G.izquierdas[C - 1] + 105, G.topTitulo, G.anchos[C - 1] - 150,
          165, 276 + C},
-        {tipo::BotonListaConMarco, ConNumero<"picEPIG#", C>, "", G.izquierdas[C - 1] + G.anchos[C - 1] - 255,
-         G.topEpigrafe + (G.altoEpigrafe - 195) / 2, 225, 195},
+        {tipo::BotonListaConMarco, ConNumero<"picEPIG#", C>, "", IzquierdaBoton<G, C>, TopBoton<G>, 225, 195},
     }),
     std::to_array<Control>({{tipo::Numerica<9>, ConNumero<"cnu" + F.raiz + "#", C>, ConNumero<F.raiz + "#", C>,
                              G.izquierdas[C - 1], F.top, G.anchos[C - 1], G.altoCaja}...}));

@@ -28,6 +28,11 @@ struct Forma {
   int left, top, width, height;
   bool banda = false;
 };
+// A control's place and size in twips, whatever it shows.
+struct Sitio {
+  const char* control;
+  int left, top, width, height;
+};
 
 // A page of a model's return of that fiscal year.
 struct Pagina {
@@ -40,6 +45,8 @@ struct Pagina {
   const char* nombre;
   std::span<const Aspecto> aspectos;
   std::span<const Forma> formas;
+  std::span<const Sitio> sitios = {};
+  int anchoPagina = 0;  // in twips; 0: not checked
 };
 
 struct AspectoPaginas : VentanaProduccion {
@@ -57,6 +64,9 @@ struct AspectoPaginas : VentanaProduccion {
       PaginaProduccion* pagina = w->pagina();
       ASSERT_TRUE(pagina);
       ASSERT_EQ(QLatin1String(pagina->diseno().nombre), QLatin1String(p.nombre));
+      if (p.anchoPagina) {
+        EXPECT_EQ(pagina->width(), Pixeles(p.anchoPagina));
+      }
       EXPECT_TRUE(pagina->autoFillBackground());
       EXPECT_EQ(pagina->palette().color(QPalette::Window), Blanco);
       for (const Aspecto& a : p.aspectos) {
@@ -89,6 +99,12 @@ struct AspectoPaginas : VentanaProduccion {
         } else {
           EXPECT_EQ(c->frameShape(), QFrame::Box) << f.nombre;
         }
+      }
+      for (const Sitio& s : p.sitios) {
+        QWidget* c = pagina->findChild<QWidget*>(QLatin1String(s.control));
+        ASSERT_TRUE(c) << s.control;
+        EXPECT_EQ(c->geometry(), QRect(Pixeles(s.left), Pixeles(s.top), Pixeles(s.width), Pixeles(s.height)))
+            << s.control;
       }
       boton(w, "picCancelar");
     }
@@ -156,9 +172,13 @@ constexpr Aspecto existencias580New[] = {
 constexpr Forma formas580New[] = {{"Shape1", 1470, 180, 8415, 6750},    {"Shape2", 1470, 6195, 8415, 360, true},
                                   {"linRaya1", 1770, 345, 15, 6195},   {"linRaya15", 1470, 5505, 2595, 15},
                                   {"Line18", 1455, 5850, 2610, 15}};
+// Both 580 pages: the epigraph buttons over the right end of their boxes, the epigraph row's caption.
+constexpr Sitio sitios580[] = {{"picEPIG1", 5265, 420, 225, 195}, {"picEPIG2", 6705, 420, 225, 195},
+                               {"picEPIG3", 8130, 420, 225, 195}, {"picEPIG4", 9555, 420, 225, 195},
+                               {"lblEPIG", 1545, 420, 2505, 195}};
 const Pagina paginas580[] = {
-    {"580", 14, 2008, "1", "05", 0, "ctrZuno580", existencias580, formas580},
-    {"580", 14, 2010, "1", "05", 0, "ctrZuno580_New2009", existencias580New, formas580New},
+    {"580", 14, 2008, "1", "05", 0, "ctrZuno580", existencias580, formas580, sitios580},
+    {"580", 14, 2010, "1", "05", 0, "ctrZuno580_New2009", existencias580New, formas580New, sitios580},
 };
 
 TEST_F(AspectoPaginas, The580PagesShowTheirCaptionsFrameBandAndRules) { comprobar(paginas580); }
@@ -188,16 +208,25 @@ constexpr Aspecto materias558[] = {
     {"lblEXTRLUPULO", Gris, true, false, 11}, {"lblPRODUCTOS", Gris, true, false, 11},
     {"lblPro1", Azul, true, false, 11},   {"lblPro2", Azul, true, false, 11},
 };
+// The beer from 2009: the difference labels and letter on the band, the
+// final stock's caption as high as its text.
+constexpr Sitio cerveza558[] = {{"lblCE_DIFER1", 2610, 5610, 1470, 240}, {"lblCE_DIFER6", 9765, 5610, 1470, 240},
+                                {"Label15", 15, 5595, 315, 195}, {"lblEXFIN", 345, 5265, 2250, 165}};
 const Pagina paginas558[] = {{"558", 12, 2010, "2", "03", 0, "ctrZuno558_PM", materias558, {}}};
+const Pagina paginas558CE[] = {{"558", 12, 2010, "2", "03", 1, "ctrZuno558_CE_New2009", {}, {}, cerveza558}};
 
 TEST_F(AspectoPaginas, The558RawMaterialsShowGreyCaptionsAndBlueHeadings) { comprobar(paginas558); }
+
+TEST_F(AspectoPaginas, The558BeerPageFrom2009PlacesItsDifferenceRowAndButtons) { comprobar(paginas558CE); }
 
 // The 555 products in process: the bar of buttons under their grid; the raw
 // materials' code list as high as its design.
 constexpr Aspecto boton555[] = {{"picGuardar", std::nullopt, false, false, 11, 780, 6585, 1575, 285},
                                 {"picCancelar", std::nullopt, false, false, 11, 8955, 6585, 1575, 285}};
+// From 2009 the list buttons over the right end of the two key boxes.
+constexpr Sitio listas555[] = {{"picPPE_CLAVE1", 6525, 2325, 225, 195}, {"picPPE_CLAVE2", 7965, 2325, 225, 195}};
 const Pagina paginas555[] = {
-    {"555", 10, 2010, "2", "03", 1, "ctrZuno555_PPE_New2009", boton555, {}},
+    {"555", 10, 2010, "2", "03", 1, "ctrZuno555_PPE_New2009", boton555, {}, listas555},
     {"555", 10, 2008, "2", "03", 1, "ctrZuno555_PPE", boton555, {}},
 };
 
@@ -209,6 +238,27 @@ TEST_F(AspectoPaginas, The555PagesPlaceTheirButtonsAndList) {
   EXPECT_EQ(control(w, "lsvPM_MATERIA")->height(), Pixeles(3195));
   boton(w, "picCancelar");
 }
+
+// The 554 raw materials: rows 360 apart; before 2009 the rows after the
+// partly-made entries, whose caption takes three lines in Basque, lower;
+// the receptions a pixel clear of the formula.
+constexpr Sitio materias554[] = {
+    {"cnuPM_EXINI1", 2790, 870, 1470, 375},   {"cnuPM_EINTERPA1", 2790, 1590, 1470, 375},
+    {"cnuPM_ERESTO6", 9945, 2130, 1470, 375}, {"cnuPM_EXFIN1", 2790, 3210, 1470, 375},
+    {"lblPM_DIFER1", 2790, 3615, 1470, 255},  {"cnuPM_RECEP1", 2790, 3945, 1470, 375},
+    {"Shape1", 0, 0, 11610, 4380},
+};
+constexpr Sitio materias554New[] = {
+    {"cnuPM_EXINI1", 2790, 870, 1470, 375},  {"cnuPM_ERESTO1", 2790, 1590, 1470, 375},
+    {"cnuPM_EXFIN6", 9945, 2670, 1470, 375}, {"lblPM_DIFER1", 2790, 3075, 1470, 255},
+    {"cnuPM_RECEP1", 2790, 3405, 1470, 375}, {"Shape1", 0, 0, 11535, 3840},
+};
+const Pagina paginas554[] = {
+    {"554", 9, 2008, "2", "03", 0, "ctrZuno554_PM", {}, {}, materias554, 11610},
+    {"554", 9, 2010, "2", "03", 0, "ctrZuno554_PM_New2009", {}, {}, materias554New, 11535},
+};
+
+TEST_F(AspectoPaginas, The554RawMaterialsPagesPlaceTheirRowsAndFrame) { comprobar(paginas554); }
 
 // The 554 alcohol movement: Tab goes from a key's button to its column's
 // open boxes, from a closed column's button to the next button; the key boxes come last.
