@@ -13,11 +13,16 @@ namespace pagina555 {
 // The row captions take the width their longest needs in both languages.
 inline constexpr int Izquierdas[] = {4290, 5745, 7170, 8595, 10020};
 inline constexpr int Anchos[] = {1470, 1440, 1440, 1440, 1440};
-inline constexpr int AnchoPagina = 11610, AltoPagina = 7110;
+// The pages are AltoPagina high; the finished products' rows take a taller page.
+inline constexpr int AnchoPagina = 11610, AltoPagina = 6930, AltoElaborados = 7110;
 inline constexpr int IzquierdaLetra = 60, AnchoLetra = 390, IzquierdaRotulo = 450, AnchoRotulo = 3780;
 inline constexpr int TopTitulo = 45, TopEncabezados = 285, TopClaves = 510;
-// The list button at the right end of its key box.
+// The list button inside the right end of its key box, a little in from the
+// box's end: 315 twips from it in the wider first column, 300 in the others.
 inline constexpr int AnchoBoton = 225, AltoBoton = 195;
+inline constexpr int DentroBoton[] = {315, 300, 300, 300, 300};
+// How far below its key box's top each column's button stands, in the code row and in the grade row.
+inline constexpr int BajadasClave[] = {45, 45, 45, 45, 45}, BajadasGrado[] = {30, 30, 30, 30, 45};
 
 // The caption of the row at `top`, `alto` high: a long one takes two lines.
 constexpr Control Rotulo(const char* nombre, int top, int cadena, int alto) {
@@ -28,18 +33,21 @@ constexpr Control Letra(const char* nombre, int top, const char* letra) {
   return {tipo::Etiqueta, nombre, "", IzquierdaLetra, top + 60, AnchoLetra, 255, letra};
 }
 
-// The key box of column C at `Top`, "txt" + `Clave` + C, and its list button at the box's right end.
+// The key box of column C at `Top`, "txt" + `Clave` + C, as wide as its
+// column, and its list button inside the box's right end, `Bajada` below its top.
 template <Patron Clave, int Top, int C>
 inline constexpr Control CajaClave{tipo::CajaTexto, ConNumero<"txt" + Clave + "#", C>, ConNumero<Clave + "#", C>,
-                                   Izquierdas[C - 1], Top, Anchos[C - 1] - AnchoBoton, 375};
-template <Patron Clave, int Top, int C>
+                                   Izquierdas[C - 1], Top, Anchos[C - 1], 375};
+template <Patron Clave, int Top, int C, int Bajada = BajadasClave[C - 1]>
 inline constexpr Control BotonClave{tipo::BotonListaConMarco, ConNumero<"pic" + Clave + "#", C>, "",
-                                    Izquierdas[C - 1] + Anchos[C - 1] - AnchoBoton, Top + 90, AnchoBoton, AltoBoton};
+                                    Izquierdas[C - 1] + Anchos[C - 1] - DentroBoton[C - 1], Top + Bajada, AnchoBoton,
+                                    AltoBoton};
 
 // Each column's key box with its list button.
-template <Patron Clave, int Top>
-inline constexpr auto Claves = PorLinea<1, 5>(
-    []<int C> { return std::to_array<Control>({BotonClave<Clave, Top, C>, CajaClave<Clave, Top, C>}); });
+template <Patron Clave, int Top, const int (&Bajadas)[5] = BajadasClave>
+inline constexpr auto Claves = PorLinea<1, 5>([]<int C> {
+  return std::to_array<Control>({BotonClave<Clave, Top, C, Bajadas[C - 1]>, CajaClave<Clave, Top, C>});
+});
 
 // Column C's box of each stem of `Raices`, one row after another from `Top`,
 // `Paso` apart and `Alto` high.
@@ -82,12 +90,12 @@ inline constexpr Control BotonCancelarEn{tipo::BotonCancelar, "picCancelar", "",
 template <int Top>
 inline constexpr auto BotonesEn =
     Unir(std::to_array({BotonGuardarEn<Top>}), PestanasEn<Top>, std::to_array({BotonCancelarEn<Top>}));
-// The raw materials' and the finished products' row; the products in process have theirs higher.
-inline constexpr int TopBotones = 6795, TopBotonesEnProceso = 6585;
+// The bottom row of the raw materials and the products in process; the
+// finished products have theirs lower, under their receptions.
+inline constexpr int TopBotones = 6585, TopBotonesElaborados = 6795;
 inline constexpr const Control& BotonGuardar = BotonGuardarEn<TopBotones>;
 inline constexpr const Control (&Pestanas)[3] = PestanasEn<TopBotones>;
 inline constexpr const Control& BotonCancelar = BotonCancelarEn<TopBotones>;
-inline constexpr const auto& Botones = BotonesEn<TopBotones>;
 // The raw materials are page 0, the products in process page 1, the finished products page 2.
 inline constexpr BotonPagina BotonesMaterias[] = {{"picPM", BotonPagina::EstaPagina}, {"picPPE", 1}, {"picPE", 2}};
 inline constexpr BotonPagina BotonesEnProceso[] = {{"picPM", 0}, {"picPPE", BotonPagina::EstaPagina}, {"picPE", 2}};

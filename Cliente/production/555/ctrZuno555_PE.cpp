@@ -18,7 +18,7 @@ constexpr Control propios[] = {
     {tipo::Selector, "lsvPE_CLAVE", "", 0, 0, 0, 3855},
     {tipo::Selector, "lsvPE_GRADO", "", 0, 0, 0, 2580},
     // The frame ends between the receptions' boxes and the buttons, clear of both.
-    {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina, TopBotones - 30},
+    {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina, TopBotonesElaborados - 30},
     {tipo::Etiqueta, "lblPRODUCTOS", "", IzquierdaRotulo, TopTitulo, 8625, 195, 307},
     {tipo::Etiqueta, "lblCLAVE", "", IzquierdaRotulo, TopClaves + 60, AnchoRotulo, 255, 298},
     {tipo::Etiqueta, "lblGRADO", "", IzquierdaRotulo, TopGrados + 60, AnchoRotulo, 255, 292},
@@ -49,12 +49,12 @@ constexpr Control propios[] = {
 };
 
 template <int Elaborado>
-constexpr auto diseno = Unir(Encabezados, Claves<"PE_CLAVE", TopClaves>, Claves<"PE_GRADO", TopGrados>,
+constexpr auto diseno = Unir(Encabezados, Claves<"PE_CLAVE", TopClaves>, Claves<"PE_GRADO", TopGrados, BajadasGrado>,
                              Cajas<TopPrimera, AltoFila, AltoCaja, "PE_EXINI", "PE_ELAB", "PE_EINTER", "PE_ERESTO",
                                    "PE_EIMPOR", "PE_SCONIMPPB", "PE_SCONIMPC", "PE_SINTER", "PE_SRESTO", "PE_SEXPOR",
                                    "PE_SEXENT", "PE_PROPIO", "PE_EXFIN">,
                              Diferencias<"PE_DIFER", TopDiferencia>,
-                             Cajas<TopRecepciones, AltoFila, AltoRecepciones, "PE_RECEP">, propios<Elaborado>, Botones);
+                             Cajas<TopRecepciones, AltoFila, AltoRecepciones, "PE_RECEP">, propios<Elaborado>, BotonesEn<TopBotonesElaborados>);
 
 constexpr const char* mayusculas[] = {
     "lblPRODUCTOS", "lblCLAVE",  "lblGRADO",  "lblEXINI",  "lblELAB",   "lblEINTER", "lblERESTO", "lblEIMPOR",
@@ -85,7 +85,7 @@ constexpr FormulaDiferencia formula{"lblFormula", terminos};
 
 }  // namespace
 
-const DisenoPagina ctrZuno555_PE{"ctrZuno555_PE",  diseno<Elaborado>, AnchoPagina, AltoPagina, {}, mayusculas,
+const DisenoPagina ctrZuno555_PE{"ctrZuno555_PE",  diseno<Elaborado>, AnchoPagina, AltoElaborados, {}, mayusculas,
                                  BotonesElaborados, &productos, {}, &letra, &grados, &formula};
-const DisenoPagina ctrZuno555_PE_New2009{"ctrZuno555_PE", diseno<Fabricado>, AnchoPagina, AltoPagina, {}, mayusculas,
+const DisenoPagina ctrZuno555_PE_New2009{"ctrZuno555_PE", diseno<Fabricado>, AnchoPagina, AltoElaborados, {}, mayusculas,
                                          BotonesElaborados, &productos, {}, &letra, &grados, &formula};

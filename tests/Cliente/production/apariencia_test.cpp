@@ -47,6 +47,7 @@ struct Pagina {
   std::span<const Forma> formas;
   std::span<const Sitio> sitios = {};
   int anchoPagina = 0;  // in twips; 0: not checked
+  int altoPagina = 0;   // in twips; 0: not checked
 };
 
 struct AspectoPaginas : VentanaProduccion {
@@ -66,6 +67,9 @@ struct AspectoPaginas : VentanaProduccion {
       ASSERT_EQ(QLatin1String(pagina->diseno().nombre), QLatin1String(p.nombre));
       if (p.anchoPagina) {
         EXPECT_EQ(pagina->width(), Pixeles(p.anchoPagina));
+      }
+      if (p.altoPagina) {
+        EXPECT_EQ(pagina->height(), Pixeles(p.altoPagina));
       }
       EXPECT_TRUE(pagina->autoFillBackground());
       EXPECT_EQ(pagina->palette().color(QPalette::Window), Blanco);
@@ -219,15 +223,44 @@ TEST_F(AspectoPaginas, The558RawMaterialsShowGreyCaptionsAndBlueHeadings) { comp
 
 TEST_F(AspectoPaginas, The558BeerPageFrom2009PlacesItsDifferenceRowAndButtons) { comprobar(paginas558CE); }
 
-// The 555 products in process: the bar of buttons under their grid; the raw
-// materials' code list as high as its design.
+// The 553 pages: the rule left of the boxes and the products' titles a
+// little left of their boxes, as far as the design has them.
+constexpr Sitio rejilla553[] = {{"linRotulos", 5295, 900, 15, 5205},
+                                {"lblTitulo1", 5370, 525, 2865, 195},
+                                {"lblTitulo2", 8460, 525, 2865, 195}};
+constexpr Sitio rejilla553New[] = {{"linRotulos", 5295, 900, 15, 5610},
+                                   {"lblTitulo1", 5370, 525, 2865, 195},
+                                   {"lblTitulo2", 8460, 525, 2865, 195}};
+const Pagina paginas553[] = {
+    {"553", 8, 2008, "2", "03", 0, "ctrZuno553", {}, {}, rejilla553},
+    {"553", 8, 2010, "2", "03", 0, "ctrZuno553_New2009", {}, {}, rejilla553New},
+};
+
+TEST_F(AspectoPaginas, The553PagesPlaceTheirRuleAndTitlesByTheirBoxes) { comprobar(paginas553); }
+
+// The 555 pages: the raw materials and the products in process 6930 high
+// with the bar of buttons under their grid; the raw materials' code list as
+// high as its design; the list buttons inside the right end of key boxes as
+// wide as their columns.
 constexpr Aspecto boton555[] = {{"picGuardar", std::nullopt, false, false, 11, 780, 6585, 1575, 285},
                                 {"picCancelar", std::nullopt, false, false, 11, 8955, 6585, 1575, 285}};
 // From 2009 the list buttons over the right end of the two key boxes.
 constexpr Sitio listas555[] = {{"picPPE_CLAVE1", 6525, 2325, 225, 195}, {"picPPE_CLAVE2", 7965, 2325, 225, 195}};
+constexpr Sitio materias555[] = {{"txtPM_MATERIA1", 4290, 510, 1470, 375}, {"picPM_MATERIA1", 5445, 555, 225, 195},
+                                 {"txtPM_MATERIA5", 10020, 510, 1440, 375}, {"picPM_MATERIA5", 11160, 555, 225, 195}};
+// The finished products: the code buttons 45 below their boxes' top, the
+// grade buttons 30 (the fifth 45).
+constexpr Sitio elaborados555[] = {
+    {"txtPE_CLAVE1", 4290, 510, 1470, 375}, {"picPE_CLAVE1", 5445, 555, 225, 195},
+    {"picPE_CLAVE3", 8310, 555, 225, 195},  {"txtPE_GRADO2", 5745, 870, 1440, 375},
+    {"picPE_GRADO2", 6885, 900, 225, 195},  {"picPE_GRADO5", 11160, 915, 225, 195},
+    {"picGuardar", 780, 6795, 1575, 285},
+};
 const Pagina paginas555[] = {
-    {"555", 10, 2010, "2", "03", 1, "ctrZuno555_PPE_New2009", boton555, {}, listas555},
-    {"555", 10, 2008, "2", "03", 1, "ctrZuno555_PPE", boton555, {}},
+    {"555", 10, 2010, "2", "03", 1, "ctrZuno555_PPE_New2009", boton555, {}, listas555, 0, 6930},
+    {"555", 10, 2008, "2", "03", 1, "ctrZuno555_PPE", boton555, {}, {}, 0, 6930},
+    {"555", 10, 2010, "2", "03", 0, "ctrZuno555_PM", boton555, {}, materias555, 11610, 6930},
+    {"555", 10, 2010, "2", "03", 2, "ctrZuno555_PE", {}, {}, elaborados555, 11610, 7110},
 };
 
 TEST_F(AspectoPaginas, The555PagesPlaceTheirButtonsAndList) {
