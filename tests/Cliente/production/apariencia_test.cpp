@@ -274,24 +274,34 @@ TEST_F(AspectoPaginas, The555PagesPlaceTheirButtonsAndList) {
 
 // The 554 raw materials: rows 360 apart; before 2009 the rows after the
 // partly-made entries, whose caption takes three lines in Basque, lower;
-// the receptions a pixel clear of the formula.
+// the receptions a pixel clear of the formula; on every page the list
+// buttons over the right end of key boxes as wide as their columns.
 constexpr Sitio materias554[] = {
     {"cnuPM_EXINI1", 2790, 870, 1470, 375},   {"cnuPM_EINTERPA1", 2790, 1590, 1470, 375},
     {"cnuPM_ERESTO6", 9945, 2130, 1470, 375}, {"cnuPM_EXFIN1", 2790, 3210, 1470, 375},
     {"lblPM_DIFER1", 2790, 3615, 1470, 255},  {"cnuPM_RECEP1", 2790, 3945, 1470, 375},
     {"Shape1", 0, 0, 11610, 4380},
+    {"txtPM_MATERIA1", 2790, 510, 1470, 375}, {"picPM_MATERIA1", 3945, 600, 225, 195},
+    {"txtPM_MATERIA2", 4245, 510, 1440, 375}, {"picPM_MATERIA2", 5385, 600, 225, 195},
 };
 constexpr Sitio materias554New[] = {
     {"cnuPM_EXINI1", 2790, 870, 1470, 375},  {"cnuPM_ERESTO1", 2790, 1590, 1470, 375},
     {"cnuPM_EXFIN6", 9945, 2670, 1470, 375}, {"lblPM_DIFER1", 2790, 3075, 1470, 255},
     {"cnuPM_RECEP1", 2790, 3405, 1470, 375}, {"Shape1", 0, 0, 11535, 3840},
+    {"txtPM_MATERIA6", 9945, 510, 1470, 375}, {"picPM_MATERIA6", 11100, 600, 225, 195},
 };
+// The alcohol movement: the list buttons over the right end of key boxes as wide as their columns.
+constexpr Sitio alcohol554[] = {{"txtMA_CLAVE1", 2790, 510, 1470, 375}, {"picMA_CLAVE1", 3945, 600, 225, 195},
+                                {"txtMA_CLAVE3", 5670, 510, 1440, 375}, {"picMA_CLAVE3", 6810, 600, 225, 195}};
 const Pagina paginas554[] = {
     {"554", 9, 2008, "2", "03", 0, "ctrZuno554_PM", {}, {}, materias554, 11610},
     {"554", 9, 2010, "2", "03", 0, "ctrZuno554_PM_New2009", {}, {}, materias554New, 11535},
 };
+const Pagina alcoholes554[] = {{"554", 9, 2010, "2", "03", 1, "ctrZuno554_MA", {}, {}, alcohol554}};
 
 TEST_F(AspectoPaginas, The554RawMaterialsPagesPlaceTheirRowsAndFrame) { comprobar(paginas554); }
+
+TEST_F(AspectoPaginas, The554AlcoholPageLaysItsListButtonsOverItsKeyBoxes) { comprobar(alcoholes554); }
 
 // The 554 alcohol movement: Tab goes from a key's button to its column's
 // open boxes, from a closed column's button to the next button; the key boxes come last.
