@@ -238,29 +238,32 @@ const Pagina paginas553[] = {
 
 TEST_F(AspectoPaginas, The553PagesPlaceTheirRuleAndTitlesByTheirBoxes) { comprobar(paginas553); }
 
-// The 555 pages: the raw materials and the products in process 6930 high
-// with the bar of buttons under their grid; the raw materials' code list as
-// high as its design; the list buttons inside the right end of key boxes as
-// wide as their columns.
+// The 555 pages: every page 6930 high with the bar of buttons under its
+// grid; the raw materials' code list as high as its design; the list
+// buttons inside the right end of key boxes as wide as their columns.
 constexpr Aspecto boton555[] = {{"picGuardar", std::nullopt, false, false, 11, 780, 6585, 1575, 285},
                                 {"picCancelar", std::nullopt, false, false, 11, 8955, 6585, 1575, 285}};
 // From 2009 the list buttons over the right end of the two key boxes.
 constexpr Sitio listas555[] = {{"picPPE_CLAVE1", 6525, 2325, 225, 195}, {"picPPE_CLAVE2", 7965, 2325, 225, 195}};
 constexpr Sitio materias555[] = {{"txtPM_MATERIA1", 4290, 510, 1470, 375}, {"picPM_MATERIA1", 5445, 555, 225, 195},
                                  {"txtPM_MATERIA5", 10020, 510, 1440, 375}, {"picPM_MATERIA5", 11160, 555, 225, 195}};
-// The finished products: the code buttons 45 below their boxes' top, the
-// grade buttons 30 (the fifth 45).
+// The finished products: the columns, the rows 360 apart, the difference
+// and the receptions at their design places; the code buttons 45 below
+// their boxes' top, the grade buttons 30 (the fifth 45).
 constexpr Sitio elaborados555[] = {
-    {"txtPE_CLAVE1", 4290, 510, 1470, 375}, {"picPE_CLAVE1", 5445, 555, 225, 195},
-    {"picPE_CLAVE3", 8310, 555, 225, 195},  {"txtPE_GRADO2", 5745, 870, 1440, 375},
-    {"picPE_GRADO2", 6885, 900, 225, 195},  {"picPE_GRADO5", 11160, 915, 225, 195},
-    {"picGuardar", 780, 6795, 1575, 285},
+    {"txtPE_CLAVE1", 3390, 510, 1470, 375},   {"picPE_CLAVE1", 4545, 555, 225, 195},
+    {"picPE_CLAVE3", 7410, 555, 225, 195},    {"txtPE_GRADO2", 4845, 870, 1440, 375},
+    {"picPE_GRADO2", 5985, 900, 225, 195},    {"picPE_GRADO5", 10260, 915, 225, 195},
+    {"cnuPE_EXINI1", 3390, 1230, 1470, 345},  {"cnuPE_EXFIN5", 9120, 5550, 1440, 345},
+    {"lblPE_DIFER1", 3390, 5910, 1470, 255},  {"cnuPE_RECEP1", 3390, 6195, 1470, 330},
+    {"picGuardar", 780, 6585, 1575, 285},
 };
 const Pagina paginas555[] = {
     {"555", 10, 2010, "2", "03", 1, "ctrZuno555_PPE_New2009", boton555, {}, listas555, 0, 6930},
     {"555", 10, 2008, "2", "03", 1, "ctrZuno555_PPE", boton555, {}, {}, 0, 6930},
     {"555", 10, 2010, "2", "03", 0, "ctrZuno555_PM", boton555, {}, materias555, 11610, 6930},
-    {"555", 10, 2010, "2", "03", 2, "ctrZuno555_PE", {}, {}, elaborados555, 11610, 7110},
+    {"555", 10, 2010, "2", "03", 2, "ctrZuno555_PE", {}, {}, elaborados555, 11610, 6930},
+    {"555", 10, 2008, "2", "03", 2, "ctrZuno555_PE", {}, {}, elaborados555, 11610, 6930},
 };
 
 TEST_F(AspectoPaginas, The555PagesPlaceTheirButtonsAndList) {
