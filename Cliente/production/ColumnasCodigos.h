@@ -18,6 +18,10 @@ struct Rejilla {
   int anchoLetra = 315;
   // The key boxes stand last in the tab order, column 6 first (ClavesAlFinal), not in their columns.
   bool clavesAlFinal = false;
+  // How far left of its key box's right end each list button starts: the
+  // button lies over the end of a box as wide as its column. 0: the box
+  // stops where its button starts.
+  int dentroBoton[6] = {};
 };
 inline constexpr int AltoEtiqueta = 255;
 // The list button at the right end of its key box.
@@ -32,14 +36,16 @@ struct Fila {
 // The key box of column C.
 template <const Rejilla& R, Patron Clave, int C>
 inline constexpr Control CajaClave{tipo::CajaTexto, ConNumero<"txt" + Clave + "#", C>, ConNumero<Clave + "#", C>,
-                                   R.izquierdas[C - 1], R.topClaves, R.anchos[C - 1] - AnchoBoton, R.altoClave};
+                                   R.izquierdas[C - 1], R.topClaves,
+                                   R.anchos[C - 1] - (R.dentroBoton[C - 1] ? 0 : AnchoBoton), R.altoClave};
 
 // Column C: its list button "pic" + `Clave` + C, its key box (unless the
 // grid puts the key boxes last), then an amount box for each row.
 template <const Rejilla& R, Patron Clave, Fila... F>
 inline constexpr auto Columnas = PorLinea<1, 6>([]<int C> {
   constexpr int x = R.izquierdas[C - 1], ancho = R.anchos[C - 1];
-  constexpr Control boton{tipo::BotonListaConMarco, ConNumero<"pic" + Clave + "#", C>, "", x + ancho - AnchoBoton,
+  constexpr int dentro = R.dentroBoton[C - 1] ? R.dentroBoton[C - 1] : AnchoBoton;
+  constexpr Control boton{tipo::BotonListaConMarco, ConNumero<"pic" + Clave + "#", C>, "", x + ancho - dentro,
                           R.topClaves + (R.altoClave - AltoBoton) / 2, AnchoBoton, AltoBoton};
   constexpr auto cajas = std::to_array<Control>(
       {{tipo::Numerica<9>, ConNumero<"cnu" + F.raiz + "#", C>, ConNumero<F.raiz + "#", C>, x, F.top, ancho,

@@ -11,9 +11,12 @@ namespace pagina553 {
 
 inline constexpr int Izquierdas[] = {5430, 6855, 8490, 9915};
 inline constexpr int AnchoCaja = 1440, AltoCaja = 285;
-// The row captions take the room left of the boxes, on one line in either
-// language; the letters of their groups stand before them.
-inline constexpr int IzquierdaRotulo = 420, AnchoRotulo = 4950, IzquierdaLetra = 120;
+// The rule left of the boxes stands MargenRaya before them; the row captions
+// take the room left of it, on one line in either language; the letters of
+// their groups stand before them.
+inline constexpr int MargenRaya = 135;
+inline constexpr int IzquierdaRotulo = 420, AnchoRotulo = Izquierdas[0] - MargenRaya - IzquierdaRotulo,
+                     IzquierdaLetra = 120;
 // Rows of boxes go AltoFila apart, a rule between each two.
 inline constexpr int AltoFila = 405;
 inline constexpr int DerechaRejilla = Izquierdas[3] + AnchoCaja;
@@ -62,16 +65,16 @@ inline constexpr auto Rayas = Unir(
           {{tipo::Forma, ConNumero<"linFila#", R>, "", izquierda, TopRaya(R), DerechaRejilla - izquierda, 15}});
     }),
     std::to_array<Control>({
-        {tipo::Forma, "linRotulos", "", Izquierdas[0] - 60, TopFila(1) - 60, 15, TopRaya(Filas) - TopFila(1)},
+        {tipo::Forma, "linRotulos", "", Izquierdas[0] - MargenRaya, TopFila(1) - 60, 15, TopRaya(Filas) - TopFila(1)},
         {tipo::Forma, "linProductos", "", (Izquierdas[1] + AnchoCaja + Izquierdas[2]) / 2, TopFila(1) - 60, 15,
          TopRaya(Filas) - TopFila(1)},
     }));
 
-// The headings over the four box columns.
+// The headings over the four box columns; each product's title starts a little left of its boxes.
 inline constexpr Control Encabezados[] = {
     {tipo::Etiqueta, "lblPRODUCTOS", "", Izquierdas[0], 330, DerechaRejilla - Izquierdas[0], 195, 259},
-    {tipo::Etiqueta, "lblTitulo1", "", Izquierdas[0], 525, 2865, 195, 264},
-    {tipo::Etiqueta, "lblTitulo2", "", Izquierdas[2], 525, 2865, 195, 265},
+    {tipo::Etiqueta, "lblTitulo1", "", Izquierdas[0] - 60, 525, 2865, 195, 264},
+    {tipo::Etiqueta, "lblTitulo2", "", Izquierdas[2] - 30, 525, 2865, 195, 265},
     {tipo::Etiqueta, "lblPro1", "", Izquierdas[0], 720, AnchoCaja, 195, 262},
     {tipo::Etiqueta, "lblPro2", "", Izquierdas[1], 720, AnchoCaja, 195, 263},
     {tipo::Etiqueta, "lblPro3", "", Izquierdas[2], 720, AnchoCaja, 195, 262},

@@ -32,7 +32,8 @@ inline constexpr columnas::Rejilla rejilla{.izquierdas = {2790, 4245, 5670, 7095
                                           .izquierdaRotulo = IzquierdaRotulo,
                                           .anchoRotulo = AnchoRotulo,
                                           .izquierdaLetra = IzquierdaLetra,
-                                          .anchoLetra = AnchoLetra};
+                                          .anchoLetra = AnchoLetra,
+                                          .dentroBoton = {315, 300, 300, 300, 300, 315}};
 inline constexpr const int (&Izquierdas)[6] = rejilla.izquierdas;
 inline constexpr const int (&Anchos)[6] = rejilla.anchos;
 

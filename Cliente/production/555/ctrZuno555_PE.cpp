@@ -7,11 +7,11 @@ namespace {
 using namespace pagina555;
 
 // The code row, the grade row, then thirteen rows from the opening to the
-// final stock, far enough apart for a caption on two lines, the difference
-// and the receptions.
-constexpr int TopGrados = 870, TopPrimera = 1230, AltoFila = 375, AltoCaja = 360;
+// final stock 360 apart, a caption on two lines in the smaller letter fitting
+// its row, the difference and the receptions.
+constexpr int TopGrados = 870, TopPrimera = 1230, AltoFila = 360, AltoCaja = 345;
 constexpr int TopFila(int r) { return TopPrimera + AltoFila * (r - 1); }
-constexpr int TopDiferencia = 6120, TopRecepciones = 6405, AltoRecepciones = 330;
+constexpr int TopDiferencia = 5910, TopRecepciones = 6195, AltoRecepciones = 330;
 
 template <int Elaborado>
 constexpr Control propios[] = {
@@ -20,25 +20,26 @@ constexpr Control propios[] = {
     // The frame ends between the receptions' boxes and the buttons, clear of both.
     {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina, TopBotones - 30},
     {tipo::Etiqueta, "lblPRODUCTOS", "", IzquierdaRotulo, TopTitulo, 8625, 195, 307},
-    {tipo::Etiqueta, "lblCLAVE", "", IzquierdaRotulo, TopClaves + 60, AnchoRotulo, 255, 298},
-    {tipo::Etiqueta, "lblGRADO", "", IzquierdaRotulo, TopGrados + 60, AnchoRotulo, 255, 292},
-    Rotulo("lblEXINI", TopFila(1), 245, AltoFila),
-    Rotulo("lblELAB", TopFila(2), Elaborado, AltoFila),
-    Rotulo("lblEINTER", TopFila(3), 248, AltoFila),
-    Rotulo("lblERESTO", TopFila(4), 249, AltoFila),
-    Rotulo("lblEIMPOR", TopFila(5), 250, AltoFila),
-    Rotulo("lblSCONIMPPB", TopFila(6), 283, AltoFila),
-    Rotulo("lblSCONIMPC", TopFila(7), 284, AltoFila),
-    Rotulo("lblSINTER", TopFila(8), 252, AltoFila),
-    Rotulo("lblSRESTO", TopFila(9), 253, AltoFila),
-    Rotulo("lblSEXPOR", TopFila(10), 254, AltoFila),
-    Rotulo("lblSEXENT", TopFila(11), 255, AltoFila),
-    Rotulo("lblPROPIO", TopFila(12), 285, AltoFila),
-    Rotulo("lblEXFIN", TopFila(13), 256, AltoFila),
-    Rotulo("lblDIFER", TopDiferencia - 45, 257, 180),
+    {tipo::Etiqueta, "lblCLAVE", "", IzquierdaRotulo, TopClaves + 60, Elaborados.anchoRotulo, 255, 298},
+    {tipo::Etiqueta, "lblGRADO", "", IzquierdaRotulo, TopGrados + 60, Elaborados.anchoRotulo, 255, 292},
+    Rotulo(Elaborados, "lblEXINI", TopFila(1), 245, AltoFila),
+    Rotulo(Elaborados, "lblELAB", TopFila(2), Elaborado, AltoFila),
+    Rotulo(Elaborados, "lblEINTER", TopFila(3), 248, AltoFila),
+    Rotulo(Elaborados, "lblERESTO", TopFila(4), 249, AltoFila),
+    Rotulo(Elaborados, "lblEIMPOR", TopFila(5), 250, AltoFila),
+    Rotulo(Elaborados, "lblSCONIMPPB", TopFila(6), 283, AltoFila),
+    Rotulo(Elaborados, "lblSCONIMPC", TopFila(7), 284, AltoFila),
+    Rotulo(Elaborados, "lblSINTER", TopFila(8), 252, AltoFila),
+    Rotulo(Elaborados, "lblSRESTO", TopFila(9), 253, AltoFila),
+    Rotulo(Elaborados, "lblSEXPOR", TopFila(10), 254, AltoFila),
+    Rotulo(Elaborados, "lblSEXENT", TopFila(11), 255, AltoFila),
+    Rotulo(Elaborados, "lblPROPIO", TopFila(12), 285, AltoFila),
+    Rotulo(Elaborados, "lblEXFIN", TopFila(13), 256, AltoFila),
+    Rotulo(Elaborados, "lblDIFER", TopDiferencia - 45, 257, 180),
     // The formula beside the caption: the row has no room for a second line.
-    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo + AnchoRotulo / 2, TopDiferencia - 45, AnchoRotulo / 2, 180},
-    Rotulo("lblRECEP", TopRecepciones, 258, AltoFila),
+    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo + Elaborados.anchoRotulo / 2, TopDiferencia - 45,
+     Elaborados.anchoRotulo / 2, 180},
+    Rotulo(Elaborados, "lblRECEP", TopRecepciones, 258, AltoFila),
     Letra("lblB", TopFila(1), "(A)"),
     Letra("lblD", TopFila(2), "(B)"),
     Letra("lblC", TopFila(4), "(C)"),
@@ -49,12 +50,13 @@ constexpr Control propios[] = {
 };
 
 template <int Elaborado>
-constexpr auto diseno = Unir(Encabezados, Claves<"PE_CLAVE", TopClaves>, Claves<"PE_GRADO", TopGrados>,
-                             Cajas<TopPrimera, AltoFila, AltoCaja, "PE_EXINI", "PE_ELAB", "PE_EINTER", "PE_ERESTO",
+constexpr auto diseno = Unir(Encabezados<Elaborados>, Claves<Elaborados, "PE_CLAVE", TopClaves>,
+                             Claves<Elaborados, "PE_GRADO", TopGrados, BajadasGrado>,
+                             Cajas<Elaborados, TopPrimera, AltoFila, AltoCaja, "PE_EXINI", "PE_ELAB", "PE_EINTER", "PE_ERESTO",
                                    "PE_EIMPOR", "PE_SCONIMPPB", "PE_SCONIMPC", "PE_SINTER", "PE_SRESTO", "PE_SEXPOR",
                                    "PE_SEXENT", "PE_PROPIO", "PE_EXFIN">,
-                             Diferencias<"PE_DIFER", TopDiferencia>,
-                             Cajas<TopRecepciones, AltoFila, AltoRecepciones, "PE_RECEP">, propios<Elaborado>, Botones);
+                             Diferencias<Elaborados, "PE_DIFER", TopDiferencia>,
+                             Cajas<Elaborados, TopRecepciones, AltoFila, AltoRecepciones, "PE_RECEP">, propios<Elaborado>, Botones);
 
 constexpr const char* mayusculas[] = {
     "lblPRODUCTOS", "lblCLAVE",  "lblGRADO",  "lblEXINI",  "lblELAB",   "lblEINTER", "lblERESTO", "lblEIMPOR",

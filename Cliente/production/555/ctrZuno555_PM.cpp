@@ -14,23 +14,23 @@ constexpr int TopFila(int r) { return TopPrimera + AltoFila * (r - 1); }
 constexpr Control propios[] = {
     {tipo::Forma, "Shape1", "", 0, 0, AnchoPagina, TopFila(17) + 45},
     {tipo::Etiqueta, "lblPRODUCTOS", "", IzquierdaRotulo, TopTitulo, 11000, 195, 308},
-    {tipo::Etiqueta, "lblCLAVE", "", IzquierdaRotulo, TopClaves + 60, AnchoRotulo, 255, 298},
-    Rotulo("lblEXINIV", TopFila(1), 0, AltoFila),
-    Rotulo("lblEXINIL", TopFila(2), 0, AltoFila),
-    Rotulo("lblEINTERV", TopFila(3), 0, AltoFila),
-    Rotulo("lblEINTERL", TopFila(4), 0, AltoFila),
-    Rotulo("lblERESTOV", TopFila(5), 0, AltoFila),
-    Rotulo("lblERESTOL", TopFila(6), 0, AltoFila),
-    Rotulo("lblEIMPORV", TopFila(7), 0, AltoFila),
-    Rotulo("lblEIMPORL", TopFila(8), 0, AltoFila),
-    Rotulo("lblEMPLV", TopFila(9), 0, AltoFila),
-    Rotulo("lblEMPLL", TopFila(10), 0, AltoFila),
-    Rotulo("lblEXFINV", TopFila(11), 0, AltoFila),
-    Rotulo("lblEXFINL", TopFila(12), 0, AltoFila),
-    Rotulo("lblDIFERV", TopFila(13), 0, AltoFila),
-    Rotulo("lblDIFERL", TopFila(14), 0, AltoFila),
-    Rotulo("lblRECEPV", TopFila(15), 0, AltoFila),
-    Rotulo("lblRECEPL", TopFila(16), 0, AltoFila),
+    {tipo::Etiqueta, "lblCLAVE", "", IzquierdaRotulo, TopClaves + 60, Materias.anchoRotulo, 255, 298},
+    Rotulo(Materias, "lblEXINIV", TopFila(1), 0, AltoFila),
+    Rotulo(Materias, "lblEXINIL", TopFila(2), 0, AltoFila),
+    Rotulo(Materias, "lblEINTERV", TopFila(3), 0, AltoFila),
+    Rotulo(Materias, "lblEINTERL", TopFila(4), 0, AltoFila),
+    Rotulo(Materias, "lblERESTOV", TopFila(5), 0, AltoFila),
+    Rotulo(Materias, "lblERESTOL", TopFila(6), 0, AltoFila),
+    Rotulo(Materias, "lblEIMPORV", TopFila(7), 0, AltoFila),
+    Rotulo(Materias, "lblEIMPORL", TopFila(8), 0, AltoFila),
+    Rotulo(Materias, "lblEMPLV", TopFila(9), 0, AltoFila),
+    Rotulo(Materias, "lblEMPLL", TopFila(10), 0, AltoFila),
+    Rotulo(Materias, "lblEXFINV", TopFila(11), 0, AltoFila),
+    Rotulo(Materias, "lblEXFINL", TopFila(12), 0, AltoFila),
+    Rotulo(Materias, "lblDIFERV", TopFila(13), 0, AltoFila),
+    Rotulo(Materias, "lblDIFERL", TopFila(14), 0, AltoFila),
+    Rotulo(Materias, "lblRECEPV", TopFila(15), 0, AltoFila),
+    Rotulo(Materias, "lblRECEPL", TopFila(16), 0, AltoFila),
     Letra("lblB", TopFila(1) + AltoFila / 2, "(A)"),
     Letra("lblD", TopFila(5) + AltoFila / 2, "(B)"),
     Letra("lblC", TopFila(9) + AltoFila / 2, "(C)"),
@@ -42,18 +42,18 @@ constexpr Control propios[] = {
 // from top to bottom, the receptions' last; then the tabs, save and cancel,
 // and the key boxes last of all.
 constexpr auto columnas = PorLinea<1, 5>([]<int C> {
-  return Unir(std::to_array({BotonClave<"PM_MATERIA", TopClaves, C>}),
-              CajasColumna<C, TopFila(1), AltoFila, AltoFila, "PM_EXINIV", "PM_EXINIL", "PM_EINTERV", "PM_EINTERL",
+  return Unir(std::to_array({BotonClave<Materias, "PM_MATERIA", TopClaves, C>}),
+              CajasColumna<Materias, C, TopFila(1), AltoFila, AltoFila, "PM_EXINIV", "PM_EXINIL", "PM_EINTERV", "PM_EINTERL",
                            "PM_ERESTOV", "PM_ERESTOL", "PM_EIMPORV", "PM_EIMPORL", "PM_EMPLV", "PM_EMPLL",
                            "PM_EXFINV", "PM_EXFINL">,
-              CajasColumna<C, TopFila(15), AltoFila, AltoFila, "PM_RECEPV", "PM_RECEPL">);
+              CajasColumna<Materias, C, TopFila(15), AltoFila, AltoFila, "PM_RECEPV", "PM_RECEPL">);
 });
 constexpr auto claves =
-    PorLinea<1, 5>([]<int C> { return std::to_array({CajaClave<"PM_MATERIA", TopClaves, C>}); });
+    PorLinea<1, 5>([]<int C> { return std::to_array({CajaClave<Materias, "PM_MATERIA", TopClaves, C>}); });
 
 constexpr auto diseno = Unir(std::to_array<Control>({{tipo::Selector, "lsvPM_MATERIA", "", 0, 0, 0, 3195}}),
-                             Encabezados, columnas, Diferencias<"PM_DIFERV", TopFila(13) + 45>,
-                             Diferencias<"PM_DIFERL", TopFila(14) + 45>, propios, Pestanas,
+                             Encabezados<Materias>, columnas, Diferencias<Materias, "PM_DIFERV", TopFila(13) + 45>,
+                             Diferencias<Materias, "PM_DIFERL", TopFila(14) + 45>, propios, Pestanas,
                              std::to_array({BotonGuardar, BotonCancelar}), claves);
 
 // Each row caption: its row title in capitals, a blank and its measure as the table holds it.
@@ -73,9 +73,9 @@ constexpr const char* mayusculas[] = {"lblCLAVE"};
 
 // The raw materials' codes: the list of kinds PM and PE, long descriptions on continuation rows.
 constexpr const char* tiposMaterias[] = {"PM", "PE"};
-constexpr CodigosPagina materias{"PM_MATERIA", "PM_EXINIV", 5, {"555", tiposMaterias, true, 343, 344}};
+constexpr CodigosPagina codigosMaterias{"PM_MATERIA", "PM_EXINIV", 5, {"555", tiposMaterias, true, 343, 344}};
 
 }  // namespace
 
 const DisenoPagina ctrZuno555_PM{"ctrZuno555_PM", diseno,           AnchoPagina, AltoPagina, {},
-                                 mayusculas,      BotonesMaterias, &materias,   compuestos};
+                                 mayusculas,      BotonesMaterias, &codigosMaterias,   compuestos};

@@ -43,7 +43,7 @@ constexpr Control propios[] = {
     LetraPPE("Label4", 3540, "(E)"),
 };
 
-constexpr auto diseno = Unir(propios, BotonesEn<TopBotonesEnProceso>);
+constexpr auto diseno = Unir(propios, Botones);
 
 constexpr LetraDiferencia terminos[] = {{"lblB", {"PPE_EXINI"}},
                                         {"Label2", {"PPE_ENTR"}},

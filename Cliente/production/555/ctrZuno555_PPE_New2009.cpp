@@ -61,7 +61,7 @@ constexpr Control propios[] = {
     LetraPPE("Label4", TopDiferencia - 90, "(E)"),
 };
 
-constexpr auto diseno = Unir(propios, BotonesEn<TopBotonesEnProceso>);
+constexpr auto diseno = Unir(propios, Botones);
 
 constexpr LetraDiferencia terminos[] = {{"lblB", {"PPE_EXINI"}},
                                         {"Label2", {"PPE_ENTR"}},

@@ -47,6 +47,7 @@ struct Pagina {
   std::span<const Forma> formas;
   std::span<const Sitio> sitios = {};
   int anchoPagina = 0;  // in twips; 0: not checked
+  int altoPagina = 0;   // in twips; 0: not checked
 };
 
 struct AspectoPaginas : VentanaProduccion {
@@ -66,6 +67,9 @@ struct AspectoPaginas : VentanaProduccion {
       ASSERT_EQ(QLatin1String(pagina->diseno().nombre), QLatin1String(p.nombre));
       if (p.anchoPagina) {
         EXPECT_EQ(pagina->width(), Pixeles(p.anchoPagina));
+      }
+      if (p.altoPagina) {
+        EXPECT_EQ(pagina->height(), Pixeles(p.altoPagina));
       }
       EXPECT_TRUE(pagina->autoFillBackground());
       EXPECT_EQ(pagina->palette().color(QPalette::Window), Blanco);
@@ -219,15 +223,47 @@ TEST_F(AspectoPaginas, The558RawMaterialsShowGreyCaptionsAndBlueHeadings) { comp
 
 TEST_F(AspectoPaginas, The558BeerPageFrom2009PlacesItsDifferenceRowAndButtons) { comprobar(paginas558CE); }
 
-// The 555 products in process: the bar of buttons under their grid; the raw
-// materials' code list as high as its design.
+// The 553 pages: the rule left of the boxes and the products' titles a
+// little left of their boxes, as far as the design has them.
+constexpr Sitio rejilla553[] = {{"linRotulos", 5295, 900, 15, 5205},
+                                {"lblTitulo1", 5370, 525, 2865, 195},
+                                {"lblTitulo2", 8460, 525, 2865, 195}};
+constexpr Sitio rejilla553New[] = {{"linRotulos", 5295, 900, 15, 5610},
+                                   {"lblTitulo1", 5370, 525, 2865, 195},
+                                   {"lblTitulo2", 8460, 525, 2865, 195}};
+const Pagina paginas553[] = {
+    {"553", 8, 2008, "2", "03", 0, "ctrZuno553", {}, {}, rejilla553},
+    {"553", 8, 2010, "2", "03", 0, "ctrZuno553_New2009", {}, {}, rejilla553New},
+};
+
+TEST_F(AspectoPaginas, The553PagesPlaceTheirRuleAndTitlesByTheirBoxes) { comprobar(paginas553); }
+
+// The 555 pages: every page 6930 high with the bar of buttons under its
+// grid; the raw materials' code list as high as its design; the list
+// buttons inside the right end of key boxes as wide as their columns.
 constexpr Aspecto boton555[] = {{"picGuardar", std::nullopt, false, false, 11, 780, 6585, 1575, 285},
                                 {"picCancelar", std::nullopt, false, false, 11, 8955, 6585, 1575, 285}};
 // From 2009 the list buttons over the right end of the two key boxes.
 constexpr Sitio listas555[] = {{"picPPE_CLAVE1", 6525, 2325, 225, 195}, {"picPPE_CLAVE2", 7965, 2325, 225, 195}};
+constexpr Sitio materias555[] = {{"txtPM_MATERIA1", 4290, 510, 1470, 375}, {"picPM_MATERIA1", 5445, 555, 225, 195},
+                                 {"txtPM_MATERIA5", 10020, 510, 1440, 375}, {"picPM_MATERIA5", 11160, 555, 225, 195}};
+// The finished products: the columns, the rows 360 apart, the difference
+// and the receptions at their design places; the code buttons 45 below
+// their boxes' top, the grade buttons 30 (the fifth 45).
+constexpr Sitio elaborados555[] = {
+    {"txtPE_CLAVE1", 3390, 510, 1470, 375},   {"picPE_CLAVE1", 4545, 555, 225, 195},
+    {"picPE_CLAVE3", 7410, 555, 225, 195},    {"txtPE_GRADO2", 4845, 870, 1440, 375},
+    {"picPE_GRADO2", 5985, 900, 225, 195},    {"picPE_GRADO5", 10260, 915, 225, 195},
+    {"cnuPE_EXINI1", 3390, 1230, 1470, 345},  {"cnuPE_EXFIN5", 9120, 5550, 1440, 345},
+    {"lblPE_DIFER1", 3390, 5910, 1470, 255},  {"cnuPE_RECEP1", 3390, 6195, 1470, 330},
+    {"picGuardar", 780, 6585, 1575, 285},
+};
 const Pagina paginas555[] = {
-    {"555", 10, 2010, "2", "03", 1, "ctrZuno555_PPE_New2009", boton555, {}, listas555},
-    {"555", 10, 2008, "2", "03", 1, "ctrZuno555_PPE", boton555, {}},
+    {"555", 10, 2010, "2", "03", 1, "ctrZuno555_PPE_New2009", boton555, {}, listas555, 0, 6930},
+    {"555", 10, 2008, "2", "03", 1, "ctrZuno555_PPE", boton555, {}, {}, 0, 6930},
+    {"555", 10, 2010, "2", "03", 0, "ctrZuno555_PM", boton555, {}, materias555, 11610, 6930},
+    {"555", 10, 2010, "2", "03", 2, "ctrZuno555_PE", {}, {}, elaborados555, 11610, 6930},
+    {"555", 10, 2008, "2", "03", 2, "ctrZuno555_PE", {}, {}, elaborados555, 11610, 6930},
 };
 
 TEST_F(AspectoPaginas, The555PagesPlaceTheirButtonsAndList) {
@@ -241,24 +277,34 @@ TEST_F(AspectoPaginas, The555PagesPlaceTheirButtonsAndList) {
 
 // The 554 raw materials: rows 360 apart; before 2009 the rows after the
 // partly-made entries, whose caption takes three lines in Basque, lower;
-// the receptions a pixel clear of the formula.
+// the receptions a pixel clear of the formula; on every page the list
+// buttons over the right end of key boxes as wide as their columns.
 constexpr Sitio materias554[] = {
     {"cnuPM_EXINI1", 2790, 870, 1470, 375},   {"cnuPM_EINTERPA1", 2790, 1590, 1470, 375},
     {"cnuPM_ERESTO6", 9945, 2130, 1470, 375}, {"cnuPM_EXFIN1", 2790, 3210, 1470, 375},
     {"lblPM_DIFER1", 2790, 3615, 1470, 255},  {"cnuPM_RECEP1", 2790, 3945, 1470, 375},
     {"Shape1", 0, 0, 11610, 4380},
+    {"txtPM_MATERIA1", 2790, 510, 1470, 375}, {"picPM_MATERIA1", 3945, 600, 225, 195},
+    {"txtPM_MATERIA2", 4245, 510, 1440, 375}, {"picPM_MATERIA2", 5385, 600, 225, 195},
 };
 constexpr Sitio materias554New[] = {
     {"cnuPM_EXINI1", 2790, 870, 1470, 375},  {"cnuPM_ERESTO1", 2790, 1590, 1470, 375},
     {"cnuPM_EXFIN6", 9945, 2670, 1470, 375}, {"lblPM_DIFER1", 2790, 3075, 1470, 255},
     {"cnuPM_RECEP1", 2790, 3405, 1470, 375}, {"Shape1", 0, 0, 11535, 3840},
+    {"txtPM_MATERIA6", 9945, 510, 1470, 375}, {"picPM_MATERIA6", 11100, 600, 225, 195},
 };
+// The alcohol movement: the list buttons over the right end of key boxes as wide as their columns.
+constexpr Sitio alcohol554[] = {{"txtMA_CLAVE1", 2790, 510, 1470, 375}, {"picMA_CLAVE1", 3945, 600, 225, 195},
+                                {"txtMA_CLAVE3", 5670, 510, 1440, 375}, {"picMA_CLAVE3", 6810, 600, 225, 195}};
 const Pagina paginas554[] = {
     {"554", 9, 2008, "2", "03", 0, "ctrZuno554_PM", {}, {}, materias554, 11610},
     {"554", 9, 2010, "2", "03", 0, "ctrZuno554_PM_New2009", {}, {}, materias554New, 11535},
 };
+const Pagina alcoholes554[] = {{"554", 9, 2010, "2", "03", 1, "ctrZuno554_MA", {}, {}, alcohol554}};
 
 TEST_F(AspectoPaginas, The554RawMaterialsPagesPlaceTheirRowsAndFrame) { comprobar(paginas554); }
+
+TEST_F(AspectoPaginas, The554AlcoholPageLaysItsListButtonsOverItsKeyBoxes) { comprobar(alcoholes554); }
 
 // The 554 alcohol movement: Tab goes from a key's button to its column's
 // open boxes, from a closed column's button to the next button; the key boxes come last.
