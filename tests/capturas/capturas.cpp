@@ -4,8 +4,9 @@
 // About, the update check's two windows (in both of their forms), the message
 // box (a question and a notice), the error report (compact and opened), a
 // declarant and the validation-error list of its emptied name and postal
-// code, the list of declarants (to open and to delete), the list of returns with the
-// new-return panel open (and with the excise-code type chosen), the return windows of models 562 and 563 and the
+// code, the list of declarants (to open and to delete), the list of returns alone and with the
+// new-return panel open (and with the excise-code type chosen, and on a
+// production return's establishment), the return windows of models 562 and 563 and the
 // four of model 560 (before 2009, 2009 to 2013, 2014, from 2015) and those
 // of models 561 and 566 with an amount typed, that of model 581 with a tax line and a deduction picked,
 // that of model 582 with a line picked and its administration list open,
@@ -89,7 +90,8 @@ Long declarante(const QString& nif, const QString& nombre, const QString& siglas
       .toLong();
 }
 
-// The returns of a declarant: model, exercise, periodicity, period, typology, result in hundredths, CAE.
+// The returns of a declarant: model, exercise, periodicity, period, typology, result in hundredths, CAE;
+// the tariff and the establishment blank, as the library's upgrade leaves them.
 void declaraciones(Long csde) {
   struct Fila {
     const char* modelo;
@@ -121,7 +123,8 @@ void declaraciones(Long csde) {
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
     db->execute(QStringLiteral("insert into T02_DECLARACIONES (T02_CSDE, T02_EJER, T02_PERDAD, T02_PERNUM, T02_MODELO, "
-                               "T02_TIPOL, T02_IMPFIN, T02_CAE, T02_ADMCOM) values (%1, %2, '%3', '%4', '%5', %6, %7, '%8', '%9')")
+                               "T02_TIPOL, T02_IMPFIN, T02_CAE, T02_ADMCOM, T02_TTA, T02_NESTAB, T02_DIRESTAB) "
+                               "values (%1, %2, '%3', '%4', '%5', %6, %7, '%8', '%9', ' ', ' ', ' ')")
                     .arg(csde)
                     .arg(f.ejercicio)
                     .arg(QLatin1String(f.periodicidad), QLatin1String(f.periodo), QLatin1String(f.modelo))
@@ -186,6 +189,7 @@ class Capturas {
     listaAbierta(mdi, frmZunoDeclarante::abierta(), u"picProvin", "lsvProvin", "declarante-lista");
     erroresDeclarante();
     pulsar(frmZunoDeclarante::abierta(), u"picCancelar");
+    guardar(mdi, "lista-declaraciones");
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picNueva");
     guardar(mdi, "declaraciones");
     listaAbierta(mdi, frmZunoListaDeclaraciones::abierta(), u"picModelo", "lsvModelo", "declaraciones-lista");
@@ -195,6 +199,10 @@ class Capturas {
       QTest::keyClick(tipos, Qt::Key_Return);
     }
     guardar(mdi, "declaraciones-cae");
+    pulsar(frmZunoListaDeclaraciones::abierta(), u"picCerrar");
+    seleccionar("553");
+    pulsar(frmZunoListaDeclaraciones::abierta(), u"picEdCAE");
+    guardar(mdi, "declaraciones-establecimiento");
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picCerrar");
     const Ventana ventanas[] = {
         {"562", 2016, "frmZuno562", "cnuBL562_1", "modelo562"},
@@ -558,16 +566,21 @@ class Capturas {
   }
   void escogerPrimera(QWidget* ventana, QStringView boton, const char* lista) { escoger(ventana, boton, lista, 0); }
 
-  // The window `nombre` of the model's return of that fiscal year opened from
-  // the list; nullptr when it did not open.
-  QWidget* abrirModelo(const char* modelo, int ejercicio, const char* nombre) {
+  // The last return of the model (of that fiscal year, when given) selected in the list of returns.
+  static void seleccionar(const char* modelo, int ejercicio = 0) {
     frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
     auto* l = lista ? lista->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones")) : nullptr;
     for (int i = 0; l && i < l->topLevelItemCount(); ++i)
       if (l->topLevelItem(i)->text(4) == QLatin1String(modelo) &&
-          l->topLevelItem(i)->text(1) == QString::number(ejercicio))
+          (ejercicio == 0 || l->topLevelItem(i)->text(1) == QString::number(ejercicio)))
         l->setCurrentItem(l->topLevelItem(i));
-    pulsar(lista, u"picDatos");
+  }
+
+  // The window `nombre` of the model's return of that fiscal year opened from
+  // the list; nullptr when it did not open.
+  QWidget* abrirModelo(const char* modelo, int ejercicio, const char* nombre) {
+    seleccionar(modelo, ejercicio);
+    pulsar(frmZunoListaDeclaraciones::abierta(), u"picDatos");
     for (QWidget* w : QApplication::allWidgets())
       if (w->objectName() == QLatin1String(nombre)) return w;
     std::fprintf(stderr, "the window %s did not open\n", nombre);
@@ -602,9 +615,7 @@ class Capturas {
   // chosen, saved as "imprimir"; then cancelled.
   void dialogoImpresion(const char* modelo) {
     frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
-    auto* l = lista ? lista->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones")) : nullptr;
-    for (int i = 0; l && i < l->topLevelItemCount(); ++i)
-      if (l->topLevelItem(i)->text(4) == QLatin1String(modelo)) l->setCurrentItem(l->topLevelItem(i));
+    seleccionar(modelo);
     bool visto = false;
     const auto accion = modales_.alDialogo([this, &visto](frmZunoImp* d) {
       visto = true;
