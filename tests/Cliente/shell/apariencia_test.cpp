@@ -95,7 +95,7 @@ TEST(Aspecto, TheValidationErrorListDrawsItsShapesRoundTheWindowAndRoundTheList)
   AlAbrirse<frmZunoListaErrores>([&](frmZunoListaErrores* w) {
     const Formulario& f = w->formulario();
     const Sitio sitios[] = {
-        {"Shape1", 120, 120, 8340, 3960},         {"Shape2", 225, 525, 8130, 3030},
+        {"Shape1", 60, 60, 8400, 4020},           {"Shape2", 225, 525, 8130, 3030},
         {"lblListaErrores", 240, 150, 6000, 285}, {"lstListaErrores", 240, 540, 8100, 3000},
         {"picAceptar", 6765, 3720, 1575, 285},
     };
