@@ -13,6 +13,8 @@
 namespace {
 
 const Control diseno[] = {
+    {tipo::Forma, "Shape1", "", 60, 60, 8400, 4020},
+    {tipo::Forma, "Shape2", "", 225, 525, 8130, 3030},
     {tipo::Etiqueta, "lblListaErrores", "", 240, 150, 6000, 285, 226},
     {tipo::ListaVista, "lstListaErrores", "", 240, 540, 8100, 3000},
     {tipo::BotonAceptar, "picAceptar", "", 6765, 3720, 1575, 285, 28},

@@ -61,9 +61,21 @@ void Modales::mirar() {
   std::fprintf(stderr, "window %s: %s\n", qPrintable(dicho), qPrintable(responder(ventana)));
 }
 
+// The look first, from an event of its own as the answer (a timer's slot is not called again while it runs).
+QString Modales::responder(QWidget* ventana) {
+  if (auto ver = std::exchange(ver_, nullptr)) {
+    QTimer::singleShot(0, ventana, [this, ventana, ver = std::move(ver)] {
+      ver(ventana);
+      responderSolo(ventana);
+    });
+    return QStringLiteral("looked at, then answered");
+  }
+  return responderSolo(ventana);
+}
+
 // Answered from an event of its own, so that the windows the answer opens are
 // answered too (a timer's slot is not called again while it runs).
-QString Modales::responder(QWidget* ventana) {
+QString Modales::responderSolo(QWidget* ventana) {
   if (auto* d = qobject_cast<frmZunoImp*>(ventana); d && accion_) {
     QTimer::singleShot(0, d, [d, accion = std::exchange(accion_, nullptr)] { accion(d); });
     return QStringLiteral("acted on");

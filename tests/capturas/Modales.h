@@ -16,7 +16,7 @@ class QWidget;
 class frmZunoImp;
 
 // Answers every modal window that shows while the screenshots are taken and
-// says each on stderr: the print dialog through the action set for it
+// says each on stderr, after the look set for it: the print dialog through the action set for it
 // (cancelled when none is), a file choice with the file set for it, a message
 // box by Aceptar, any other window by rejecting it. A watchdog thread ends the program with a failure line when
 // nothing moves on for `limite`: the event loop stands still, or a window
@@ -34,6 +34,12 @@ class Modales : public QObject {
     return qScopeGuard([this] { accion_ = nullptr; });
   }
 
+  // A look at the next modal window, taken before it is answered, until the guard answered goes.
+  [[nodiscard]] auto alVer(std::function<void(QWidget*)> ver) {
+    ver_ = std::move(ver);
+    return qScopeGuard([this] { ver_ = nullptr; });
+  }
+
   // The file typed into the next file choice, until the guard answered goes.
   [[nodiscard]] auto alFichero(QString fichero) {
     fichero_ = std::move(fichero);
@@ -45,8 +51,9 @@ class Modales : public QObject {
 
  private:
   void mirar();
-  // Answers the window; says how.
+  // Answers the window, after the look set for it; says how.
   QString responder(QWidget* ventana);
+  QString responderSolo(QWidget* ventana);
   // Marks a step on (`avanza`) and the window answered that is open now.
   void latir(const QString& abierta = {}, bool avanza = true);
   void vigilar(std::stop_token parar);
@@ -55,6 +62,7 @@ class Modales : public QObject {
   QList<QPointer<QWidget>> respondidas_;
   QPointer<QWidget> arriba_;  // the modal window on top at the last look
   std::function<void(frmZunoImp*)> accion_;
+  std::function<void(QWidget*)> ver_;
   QString fichero_;
   const std::chrono::seconds limite_;
   const std::function<void()> alFallar_;

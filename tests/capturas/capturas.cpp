@@ -1,13 +1,18 @@
 // Starts the program on a copy of its folder holding three declarants and
 // their returns, and saves what the user sees, as PNG files in the folder
-// given: the main window, a declarant, the list of returns with the
-// new-return panel open (and with the excise-code type chosen), the return windows of models 562 and 563 and the
+// given: the splash, the main window, the language window, the preferences,
+// About, the update check's two windows (in both of their forms), the message
+// box (a question and a notice), the error report (compact and opened), a
+// declarant and the validation-error list of its emptied name and postal
+// code, the list of declarants (to open and to delete), the list of returns alone and with the
+// new-return panel open (and with the excise-code type chosen, and on a
+// production return's establishment), the return windows of models 562 and 563 and the
 // four of model 560 (before 2009, 2009 to 2013, 2014, from 2015) and those
 // of models 561 and 566 with an amount typed, that of model 581 with a tax line and a deduction picked,
 // that of model 582 with a line picked and its administration list open,
 // the two of model 564 with their epigraph list open, those of models 570
-// and 580 with an epigraph picked, and the export window, and every return
-// printed, in Spanish and in Basque. Each modal window met on the way is said
+// and 580 with an epigraph picked, the export window and its file window, the
+// import window, and every return printed, in Spanish and in Basque. Each modal window met on the way is said
 // on stderr and answered; a hang ends the run with a failure line.
 #include <QApplication>
 #include <QDesktopServices>
@@ -22,6 +27,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdio>
+#include <functional>
 
 #include "Modales.h"
 #include "CatalogoModelos.h"
@@ -37,6 +43,12 @@
 #include "shell/ActOnline.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
+#include "shell/frmZunoIdioma.h"
+#include "shell/frmZunoInicio.h"
+#include "servicios/Cadenas.h"
+#include "declarants/frmZunoListaDeclarantes.h"
+#include "ventanas/Errores.h"
+#include "ventanas/frmZunoMsgBox.h"
 #include "servicios/cZunoGeneral.h"
 #include "variant/VariantArray.h"
 #include "ventanas/Formulario.h"
@@ -78,7 +90,8 @@ Long declarante(const QString& nif, const QString& nombre, const QString& siglas
       .toLong();
 }
 
-// The returns of a declarant: model, exercise, periodicity, period, typology, result in hundredths, CAE.
+// The returns of a declarant: model, exercise, periodicity, period, typology, result in hundredths, CAE;
+// the tariff and the establishment blank, as the library's upgrade leaves them.
 void declaraciones(Long csde) {
   struct Fila {
     const char* modelo;
@@ -110,7 +123,8 @@ void declaraciones(Long csde) {
   auto db = dao::Database::abrir(contexto().RutaMdbMod);
   for (const Fila& f : filas)
     db->execute(QStringLiteral("insert into T02_DECLARACIONES (T02_CSDE, T02_EJER, T02_PERDAD, T02_PERNUM, T02_MODELO, "
-                               "T02_TIPOL, T02_IMPFIN, T02_CAE, T02_ADMCOM) values (%1, %2, '%3', '%4', '%5', %6, %7, '%8', '%9')")
+                               "T02_TIPOL, T02_IMPFIN, T02_CAE, T02_ADMCOM, T02_TTA, T02_NESTAB, T02_DIRESTAB) "
+                               "values (%1, %2, '%3', '%4', '%5', %6, %7, '%8', '%9', ' ', ' ', ' ')")
                     .arg(csde)
                     .arg(f.ejercicio)
                     .arg(QLatin1String(f.periodicidad), QLatin1String(f.periodo), QLatin1String(f.modelo))
@@ -133,8 +147,17 @@ class Capturas {
   // What the main window shows now, painted and saved as `nombre`-<language>.png.
   void guardar(const MDIZuno& mdi, const char* nombre) {
     QTest::qWait(400);
+    guardarImagen(mdi.screen()->grabWindow(mdi.winId()), nombre);
+  }
+
+  // A window of its own, painted and saved the same way.
+  void guardarVentana(QWidget* ventana, const char* nombre) {
+    QTest::qWait(300);
+    guardarImagen(ventana->grab(), nombre);
+  }
+
+  void guardarImagen(const QPixmap& imagen, const char* nombre) {
     const QString ruta = QDir(carpeta_).filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(nombre), idioma_));
-    const QPixmap imagen = mdi.screen()->grabWindow(mdi.winId());
     if (imagen.isNull() || !imagen.save(ruta)) {
       std::fprintf(stderr, "could not save %s\n", qPrintable(ruta));
       fallos_ = true;
@@ -147,6 +170,8 @@ class Capturas {
   void enIdioma(const QString& codigo, const QString& sufijo) {
     idioma_ = sufijo;
     gGeneral().setIDI(codigo);
+    gActOnline().ActOnline = 0;
+    inicio();
     MDIZuno mdi;
     ConectarDeclarantes(mdi);
     mdi.show();
@@ -156,12 +181,15 @@ class Capturas {
       fallos_ = true;
     }
     guardar(mdi, "principal");
+    ventanasDelPrograma(mdi);
 
     mdi.accion(QStringLiteral("d1"))->trigger();
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picDeclarante");
     guardar(mdi, "declarante");
     listaAbierta(mdi, frmZunoDeclarante::abierta(), u"picProvin", "lsvProvin", "declarante-lista");
+    erroresDeclarante();
     pulsar(frmZunoDeclarante::abierta(), u"picCancelar");
+    guardar(mdi, "lista-declaraciones");
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picNueva");
     guardar(mdi, "declaraciones");
     listaAbierta(mdi, frmZunoListaDeclaraciones::abierta(), u"picModelo", "lsvModelo", "declaraciones-lista");
@@ -171,6 +199,10 @@ class Capturas {
       QTest::keyClick(tipos, Qt::Key_Return);
     }
     guardar(mdi, "declaraciones-cae");
+    pulsar(frmZunoListaDeclaraciones::abierta(), u"picCerrar");
+    seleccionar("553");
+    pulsar(frmZunoListaDeclaraciones::abierta(), u"picEdCAE");
+    guardar(mdi, "declaraciones-establecimiento");
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picCerrar");
     const Ventana ventanas[] = {
         {"562", 2016, "frmZuno562", "cnuBL562_1", "modelo562"},
@@ -206,12 +238,106 @@ class Capturas {
 
     mdi.accion(QStringLiteral("mnuExport"))->trigger();
     guardar(mdi, "exportar");
+    pulsar(llamada("frmZunoExpDeclarantes"), u"picTodosF");
+    pulsar(llamada("frmZunoExpDeclarantes"), u"picAceptar");
+    guardar(mdi, "exportar-fichero");
+    pulsar(llamada("frmZunoFicheroAExportar"), u"picCancelar");
+    mdi.accion(QStringLiteral("mnuImportDec"))->trigger();
+    guardar(mdi, "importar");
+    pulsar(llamada("frmZunoImpDeclarantes"), u"picCancelar");
+    mdi.accion(QStringLiteral("mnuAbrDec"))->trigger();
+    guardar(mdi, "declarantes");
+    pulsar(frmZunoListaDeclarantes::abierta(), u"picCancelar");
+    mdi.accion(QStringLiteral("mnuEliDec"))->trigger();
+    guardar(mdi, "declarantes-borrar");
+    pulsar(frmZunoListaDeclarantes::abierta(), u"picCancelar");
     mdi.area()->closeAllSubWindows();
   }
 
   bool fallos() const { return fallos_; }
 
  private:
+  // The splash as the program starts it, saved once its wait is over.
+  void inicio() {
+    frmZunoInicio ventana;
+    ventana.Cargar();
+    guardarVentana(&ventana, "inicio");
+  }
+
+  // The modal window that `abrir` opens, saved as `nombre` before it is
+  // answered, after which `luego` may act on it.
+  void modal(const char* nombre, const std::function<void()>& abrir,
+             const std::function<void(QWidget*)>& luego = {}) {
+    bool vista = false;
+    const auto ver = modales_.alVer([&](QWidget* ventana) {
+      vista = true;
+      guardarVentana(ventana, nombre);
+      if (luego) luego(ventana);
+    });
+    abrir();
+    if (!vista) {
+      std::fprintf(stderr, "the window %s did not open\n", nombre);
+      fallos_ = true;
+    }
+  }
+
+  // The windows of the program's own: the language window as on a first
+  // run, the preferences and About from the menu, the update check's windows
+  // with a newer version offered, without a connection and with a descriptor
+  // it cannot read, the message box asking and telling, and the error report,
+  // compact and opened with "Mas".
+  void ventanasDelPrograma(MDIZuno& mdi) {
+    modal("idioma", [&] { frmZunoIdioma(&mdi).exec(); });
+    modal("preferencias", [&] { mdi.accion(QStringLiteral("mnuPreferencias"))->trigger(); });
+    modal("acerca", [&] { mdi.accion(QStringLiteral("mnuacerca"))->trigger(); });
+    cZunoActOnline& a = gActOnline();
+    const cZunoActOnline antes = a;
+    const auto restaurar = qScopeGuard([&] { a = antes; });
+    a.ProgVer1 = QStringLiteral("3"), a.ProgVer2 = QStringLiteral("40"), a.ProgVer3 = QStringLiteral("1");
+    a.ActVer1 = QStringLiteral("3"), a.ActVer2 = QStringLiteral("41"), a.ActVer3 = QStringLiteral("0");
+    a.ComVer = 1;
+    a.ActDownloadURL = QStringLiteral("https://zuno.lorvena.example/descargas/zuno-3.41.0.tar.gz");
+    a.ActFile = QDir(contexto().CarpetaPrograma).filePath(QStringLiteral("Zuno"));
+    a.ActDescripcion = QStringLiteral("Modelos de 2017 / 2017ko ereduak");
+    modal("actualizar", [] { FrmZunoVersionCheck().exec(); });
+    a.SitAct = 1;
+    modal("sinconexion", [] { frmZunoSinConexion().exec(); });
+    a.SitAct = 4;
+    modal("sinconexion-datos", [] { frmZunoSinConexion().exec(); });
+    modal("mensaje-pregunta", [] { Mensaje(CadenaIdioma(100), CadenaIdioma(75), false); });
+    modal("mensaje-aviso", [] { Mensaje(CadenaIdioma(56), CadenaIdioma(102), true); });
+    modal(
+        "error",
+        [] {
+          ShowError(QStringLiteral("frmZunoListaDeclarantes"), QStringLiteral("frmZunoListaDeclarantes.Form_Load"),
+                    QStringLiteral("General.MostrarDatosLista\r\nNo se puede leer la tabla T01_Provincias"));
+        },
+        [this](QWidget* informe) {
+          pulsar(informe, u"cmdMas");
+          guardarVentana(informe, "error-mas");
+        });
+  }
+
+  // The open declarant without its name and postal code, accepted: the
+  // validation-error list lists what is missing.
+  void erroresDeclarante() {
+    QWidget* ventana = frmZunoDeclarante::abierta();
+    for (const char* nombre : {"txtNombre", "txtCPost"})
+      if (auto* caja = ventana ? ventana->findChild<QLineEdit*>(QLatin1String(nombre)) : nullptr) {
+        caja->setFocus();
+        caja->selectAll();
+        QTest::keyClick(caja, Qt::Key_Backspace);
+      }
+    modal("errores", [&] { pulsar(ventana, u"picAceptar"); });
+  }
+
+  // The window of the program by that name; nullptr when none is open.
+  static QWidget* llamada(const char* nombre) {
+    for (QWidget* w : QApplication::allWidgets())
+      if (w->objectName() == QLatin1String(nombre) && w->isVisible()) return w;
+    return nullptr;
+  }
+
   // The return of model 554 or 557 of that fiscal year opened from the list:
   // the first raw material on column 1 with an opening stock, saved as
   // `materias` with the list open on column 2; with `movimiento`, the
@@ -440,16 +566,21 @@ class Capturas {
   }
   void escogerPrimera(QWidget* ventana, QStringView boton, const char* lista) { escoger(ventana, boton, lista, 0); }
 
-  // The window `nombre` of the model's return of that fiscal year opened from
-  // the list; nullptr when it did not open.
-  QWidget* abrirModelo(const char* modelo, int ejercicio, const char* nombre) {
+  // The last return of the model (of that fiscal year, when given) selected in the list of returns.
+  static void seleccionar(const char* modelo, int ejercicio = 0) {
     frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
     auto* l = lista ? lista->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones")) : nullptr;
     for (int i = 0; l && i < l->topLevelItemCount(); ++i)
       if (l->topLevelItem(i)->text(4) == QLatin1String(modelo) &&
-          l->topLevelItem(i)->text(1) == QString::number(ejercicio))
+          (ejercicio == 0 || l->topLevelItem(i)->text(1) == QString::number(ejercicio)))
         l->setCurrentItem(l->topLevelItem(i));
-    pulsar(lista, u"picDatos");
+  }
+
+  // The window `nombre` of the model's return of that fiscal year opened from
+  // the list; nullptr when it did not open.
+  QWidget* abrirModelo(const char* modelo, int ejercicio, const char* nombre) {
+    seleccionar(modelo, ejercicio);
+    pulsar(frmZunoListaDeclaraciones::abierta(), u"picDatos");
     for (QWidget* w : QApplication::allWidgets())
       if (w->objectName() == QLatin1String(nombre)) return w;
     std::fprintf(stderr, "the window %s did not open\n", nombre);
@@ -484,17 +615,12 @@ class Capturas {
   // chosen, saved as "imprimir"; then cancelled.
   void dialogoImpresion(const char* modelo) {
     frmZunoListaDeclaraciones* lista = frmZunoListaDeclaraciones::abierta();
-    auto* l = lista ? lista->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones")) : nullptr;
-    for (int i = 0; l && i < l->topLevelItemCount(); ++i)
-      if (l->topLevelItem(i)->text(4) == QLatin1String(modelo)) l->setCurrentItem(l->topLevelItem(i));
+    seleccionar(modelo);
     bool visto = false;
     const auto accion = modales_.alDialogo([this, &visto](frmZunoImp* d) {
       visto = true;
       QTest::mouseClick(d->formulario().control(u"chkadm"), Qt::LeftButton);
-      QTest::qWait(300);
-      const QString ruta = QDir(carpeta_).filePath(QStringLiteral("imprimir-%1.png").arg(idioma_));
-      if (!d->grab().save(ruta)) fallos_ = true;
-      else std::printf("%s\n", qPrintable(QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath())));
+      guardarVentana(d, "imprimir");
       QTest::mouseClick(d->formulario().control(u"picCancelar"), Qt::LeftButton);
     });
     pulsar(lista, u"picImprimir");
@@ -585,6 +711,8 @@ int main(int argc, char** argv) {
   QTemporaryDir programa;
   // A hang ends the program with a failure line; its copy of the program folder goes.
   Modales modales(std::chrono::seconds(60), [ruta = programa.path()] { QDir(ruta).removeRecursively(); });
+  // The error report's log goes into the copy too.
+  qputenv("XDG_DATA_HOME", QFile::encodeName(programa.path()));
   if (!QDir().mkpath(QString::fromLocal8Bit(argv[1])) || !copiarPrograma(programa.path())) return 1;
   RegistrarDeclarantes();
   RegistrarAutoliquidaciones();

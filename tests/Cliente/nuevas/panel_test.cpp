@@ -161,6 +161,26 @@ TEST(Panel, ThePickersButtonsShowTheirFocusedPictureOrTheAdministrationsItsFrame
   }
 }
 
+// Cerrar and Aceptar are white; the pick buttons keep the grey of the
+// list side's buttons while the panel is open, enabled or not.
+TEST(Panel, ItsPickButtonsStayGreyBesideItsTwoWhiteButtons) {
+  Panel p;
+  elegir581(p);
+  const QColor blanco(0xFF, 0xFF, 0xFF), gris(0xC0, 0xC0, 0xC0);
+  const struct {
+    const char* boton;
+    QColor fondo;
+  } botones[] = {{"picCerrar", blanco}, {"picAceptar", blanco}, {"picModelo", gris},
+                 {"picPeriodo", gris},  {"picAdmCom", gris},    {"picCAE", gris}};
+  for (const auto& b : botones) {
+    SCOPED_TRACE(b.boton);
+    QWidget* boton = p.control(b.boton);
+    ASSERT_TRUE(boton->isVisible());
+    ASSERT_TRUE(boton->isEnabled());
+    EXPECT_EQ(boton->grab().toImage().pixelColor(boton->width() - 2, boton->height() - 2).name(), b.fondo.name());
+  }
+}
+
 // Another year typed clears the model alone: the period, periodicity and
 // administration stay in the header until a model is chosen.
 TEST(Panel, AnotherYearClearsOnlyTheModel) {

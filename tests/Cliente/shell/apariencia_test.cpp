@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +14,7 @@
 #include "shell/frmZunoAbout.h"
 #include "ventanas/Errores.h"
 #include "ventanas/Imagenes.h"
+#include "ventanas/frmZunoListaErrores.h"
 #include "ventanas/frmZunoMsgBox.h"
 
 namespace {
@@ -83,6 +86,34 @@ TEST(Aspecto, TheMessageBoxDrawsItsShapesAndLineAndItsIconIsAWhiteSignOnADisc) {
     });
     Mensaje("¿Seguir?", "Zuno", c.soloAceptar);
   }
+}
+
+// The validation-error list draws its decorative shapes round the window and
+// round the list, whose lines are in Courier New.
+TEST(Aspecto, TheValidationErrorListDrawsItsShapesRoundTheWindowAndRoundTheList) {
+  bool visto = false;
+  AlAbrirse<frmZunoListaErrores>([&](frmZunoListaErrores* w) {
+    const Formulario& f = w->formulario();
+    const Sitio sitios[] = {
+        {"Shape1", 60, 60, 8400, 4020},           {"Shape2", 225, 525, 8130, 3030},
+        {"lblListaErrores", 240, 150, 6000, 285}, {"lstListaErrores", 240, 540, 8100, 3000},
+        {"picAceptar", 6765, 3720, 1575, 285},
+    };
+    const bool todos = std::all_of(std::begin(sitios), std::end(sitios), [w](const Sitio& s) {
+      return w->findChild<QWidget*>(QString::fromUtf8(s.nombre)) != nullptr;
+    });
+    EXPECT_TRUE(todos);
+    if (todos) {
+      comprobarSitios(f, w, sitios);
+      for (const char* forma : {"Shape1", "Shape2"})
+        EXPECT_TRUE(f.control(QString::fromUtf8(forma))->property("forma").toBool()) << forma;
+    }
+    EXPECT_EQ(f.control(u"lstListaErrores")->font().family(), "Courier New");
+    visto = true;
+    QTest::mouseClick(f.control(u"picAceptar"), Qt::LeftButton);
+  });
+  MostrarListaErrores(ListaDeErrores({1}));
+  EXPECT_TRUE(visto);
 }
 
 // The error report opens compact, 2040 high with its frame, with the form,
