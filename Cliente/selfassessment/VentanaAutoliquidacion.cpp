@@ -87,6 +87,26 @@ bool contiene(std::span<const char* const> nombres, const char* nombre) {
   return std::any_of(nombres.begin(), nombres.end(), [&](const char* n) { return std::string_view(n) == nombre; });
 }
 
+// The side of the header's pictures, in pixels.
+constexpr int LadoImagen = 26;
+// The size a declarant's name takes when it does not fit at the window's:
+// 6.75 pt, the designs' small size.
+constexpr int PixelesNombrePequeno = 9;
+
+// A declarant's name on one line: at the window's size, or at the small
+// size when it would be cut at that one; cut with an ellipsis only when it
+// does not fit even then.
+void PonerNombre(QLabel* etiqueta, const QString& nombre) {
+  QFont letra = etiqueta->font();
+  letra.setPixelSize(FuenteVentanas().pixelSize());
+  etiqueta->setFont(letra);
+  PonerDato(etiqueta, nombre);
+  if (etiqueta->toolTip().isEmpty()) return;
+  letra.setPixelSize(PixelesNombrePequeno);
+  etiqueta->setFont(letra);
+  PonerDato(etiqueta, nombre);
+}
+
 // The pick list's columns: the code and its description.
 const Selector::Columna columnasEpigrafes[] = {{{}, 500}, {TituloDescripcion, 5000}};
 
@@ -120,6 +140,10 @@ VentanaAutoliquidacion::VentanaAutoliquidacion(const DisenoAutoliquidacion& dise
   if (findChild<Selector*>(QStringLiteral("lsvEpigrafes"))) ConectarLista();
   // Lines that follow their boxes open as designed.
   if (diseno.condicionadas && diseno.condicionadas->alSalir) HabilitarLineas(true);
+  // The header's pictures: the declarant's and the return's.
+  const std::pair<const char*, Dibujo> imagenes[] = {{"ImgCabecera", Dibujo::Declarante}, {"Image1", Dibujo::Datos}};
+  for (const auto& [nombre, dibujo] : imagenes)
+    if (auto* imagen = findChild<QLabel*>(QLatin1String(nombre))) imagen->setPixmap(Icono(dibujo).pixmap(LadoImagen, LadoImagen));
   alPulsarPendiente(u"picGuardar", "PulsarGuardar", [this] { Guardar(); });
   alPulsarPendiente(u"picCancelar", "PulsarCancelar", [this] { Cancelar(); });
 }
@@ -324,9 +348,9 @@ void VentanaAutoliquidacion::PresentarDatos() {
   const std::pair<const char16_t*, QString> cabecera[] = {
       {u"lblEjer", QString::number(registro_.Ejercicio())}, {u"lblPer", registro_.Periodo()},
       {u"lblCAE", registro_.CAE()},                         {u"lblDNI", d.leer("NIF").toString()},
-      {u"lblDec", d.leer("Nombre").toString()},
   };
   for (const auto& [etiqueta, texto] : cabecera) PonerDato(f_.control<QLabel>(QStringView(etiqueta)), texto);
+  PonerNombre(f_.control<QLabel>(u"lblDec"), d.leer("Nombre").toString());
   if (diseno_.condicionadas && !diseno_.condicionadas->alSalir) HabilitarLineas(CamposPositivos(false));
   if (lista_) HabilitarEpigrafes();
   Presentado();
@@ -515,6 +539,15 @@ void VentanaAutoliquidacion::TabTrasBotones(const QStringList& nombres) {
     setTabOrder(anterior, w);
     anterior = w;
   }
+}
+
+void VentanaAutoliquidacion::RotulosDeMarco(const char* marco) {
+  const auto rectangulo = [](const Control& c) { return QRect(c.left, c.top, c.width, c.height); };
+  const auto fila = std::ranges::find_if(diseno_.diseno, [&](const Control& c) { return std::string_view(c.nombre) == marco; });
+  const QRect dentro = rectangulo(*fila);
+  for (const Control& c : diseno_.diseno)
+    if (c.tipo == tipo::Etiqueta && !c.texto.vacio() && dentro.contains(rectangulo(c)))
+      RotuloDeMarco(f_.control<QLabel>(QString::fromLatin1(c.nombre)));
 }
 
 QString VentanaAutoliquidacion::tagDe(const char* campo) const {

@@ -137,7 +137,8 @@ constexpr int PrimerConcepto = 355;
 constexpr int UsosEpigrafe = 3;
 
 // The header's titles in dark blue; the column and total titles in grey
-// bold; the line numbers bold dark blue; the rates and totals bold.
+// bold; the line numbers bold dark blue; the rates and totals bold; the
+// epigraph boxes bold, the descriptions and headings bold at the small size.
 const QColor AzulOscuro(0x00, 0x00, 0xC0), GrisTitulos(0x80, 0x80, 0x80);
 constexpr const char* titulosCabecera[] = {"lblNIF", "lblDeclarante", "lblTitCAE", "lblEjercicio", "lblAdmCom", "lblPeriodo"};
 constexpr const char* titulosColumnas[] = {"lblEpigrafe",  "lblBaseLiq", "lblTipo",     "lblCuota",    "lblTitDeducciones",
@@ -145,9 +146,12 @@ constexpr const char* titulosColumnas[] = {"lblEpigrafe",  "lblBaseLiq", "lblTip
                                            "lblDedCuo1",   "lblCuotaInt", "lblDeducciones", "lblCuotaIng"};
 constexpr const char* totales[] = {"lblCuota581", "lblCuotaDed581", "lblCuota581Ing"};
 
-void PonerLetra(QLabel* etiqueta, const QColor* color, bool negrita) {
+constexpr int PixelesPequena = 9;  // 6.75 pt
+
+void PonerLetra(QWidget* etiqueta, const QColor* color, bool negrita, int pixeles = 0) {
   QFont fuente = etiqueta->font();
   fuente.setBold(negrita);
+  if (pixeles) fuente.setPixelSize(pixeles);
   etiqueta->setFont(fuente);
   if (!color) return;
   QPalette p = etiqueta->palette();
@@ -361,10 +365,14 @@ class Ventana581 : public VentanaAutoliquidacion {
     for (int k = 1; k <= cZuno581::Lineas; ++k) {
       PonerLetra(f_.control<QLabel>(n("lblLinea", k)), &AzulOscuro, true);
       PonerLetra(f_.control<QLabel>(n("lblTipo581_", k)), nullptr, true);
+      PonerLetra(caja(n("txtEpigrafe581_", k)), nullptr, true);
+      PonerLetra(f_.control<QLabel>(n("lblCon581_", k)), nullptr, true, PixelesPequena);
+    }
+    for (int j = 1; j <= cZuno581::Deducciones; ++j) {
+      PonerLetra(caja(n("txtDedEpi581_", j)), nullptr, true);
+      PonerLetra(caja(n("txtDedCon581_", j)), nullptr, true, PixelesPequena);
     }
     for (const char* t : totales) PonerLetra(f_.control<QLabel>(QString::fromLatin1(t)), nullptr, true);
-    f_.control<QLabel>(u"ImgCabecera")->setPixmap(Icono(Dibujo::Declarante).pixmap(26, 26));
-    f_.control<QLabel>(u"Image1")->setPixmap(Icono(Dibujo::Datos).pixmap(26, 26));
   }
 
   bool vacia(const QString& nombre) const { return caja(nombre)->text().trimmed().isEmpty(); }
