@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "binding/ComprobarCambios.h"
@@ -89,23 +90,50 @@ bool contiene(std::span<const char* const> nombres, const char* nombre) {
 
 // The side of the header's pictures, in pixels.
 constexpr int LadoImagen = 26;
-// The size a declarant's name takes when it does not fit at the window's:
-// 6.75 pt, the designs' small size.
-constexpr int PixelesNombrePequeno = 9;
+// The sizes a declarant's name takes, in pixels, the first at which it
+// fits: the window's, 6.75 pt (the designs' small size), then 6 pt for a
+// window closed up on a narrow screen.
+constexpr int PixelesNombre[] = {0, 9, 8};
 
-// A declarant's name on one line: at the window's size, or at the small
-// size when it would be cut at that one; cut with an ellipsis only when it
-// does not fit even then.
-void PonerNombre(QLabel* etiqueta, const QString& nombre) {
-  QFont letra = etiqueta->font();
-  letra.setPixelSize(FuenteVentanas().pixelSize());
-  etiqueta->setFont(letra);
-  PonerDato(etiqueta, nombre);
-  if (etiqueta->toolTip().isEmpty()) return;
-  letra.setPixelSize(PixelesNombrePequeno);
-  etiqueta->setFont(letra);
-  PonerDato(etiqueta, nombre);
-}
+// A declarant's name on one line at the first of those sizes at which it is
+// whole; cut with an ellipsis only when it does not fit even at the last.
+// Decided again whenever the label's width changes (a window that closes up).
+class NombreDeclarante : public QObject {
+ public:
+  explicit NombreDeclarante(QLabel* etiqueta) : QObject(etiqueta), etiqueta_(etiqueta) {
+    etiqueta->installEventFilter(this);
+  }
+
+  static void Poner(QLabel* etiqueta, const QString& nombre) {
+    NombreDeclarante* n = nullptr;
+    for (QObject* hijo : etiqueta->children())
+      if ((n = dynamic_cast<NombreDeclarante*>(hijo))) break;
+    if (!n) n = new NombreDeclarante(etiqueta);
+    n->nombre_ = nombre;
+    n->ajustar();
+  }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Resize && !ajustando_) ajustar();
+    return false;
+  }
+
+ private:
+  void ajustar() {
+    const QScopedValueRollback guarda(ajustando_, true);
+    QFont letra = etiqueta_->font();
+    for (const int pixeles : PixelesNombre) {
+      letra.setPixelSize(pixeles ? pixeles : FuenteVentanas().pixelSize());
+      etiqueta_->setFont(letra);
+      PonerDato(etiqueta_, nombre_);
+      if (etiqueta_->toolTip().isEmpty()) return;
+    }
+  }
+
+  QLabel* etiqueta_;
+  QString nombre_;
+  bool ajustando_ = false;
+};
 
 // The pick list's columns: the code and its description.
 const Selector::Columna columnasEpigrafes[] = {{{}, 500}, {TituloDescripcion, 5000}};
@@ -350,7 +378,7 @@ void VentanaAutoliquidacion::PresentarDatos() {
       {u"lblCAE", registro_.CAE()},                         {u"lblDNI", d.leer("NIF").toString()},
   };
   for (const auto& [etiqueta, texto] : cabecera) PonerDato(f_.control<QLabel>(QStringView(etiqueta)), texto);
-  PonerNombre(f_.control<QLabel>(u"lblDec"), d.leer("Nombre").toString());
+  NombreDeclarante::Poner(f_.control<QLabel>(u"lblDec"), d.leer("Nombre").toString());
   if (diseno_.condicionadas && !diseno_.condicionadas->alSalir) HabilitarLineas(CamposPositivos(false));
   if (lista_) HabilitarEpigrafes();
   Presentado();
