@@ -91,13 +91,14 @@ bool contiene(std::span<const char* const> nombres, const char* nombre) {
 // The side of the header's pictures, in pixels.
 constexpr int LadoImagen = 26;
 // The sizes a declarant's name takes, in pixels, the first at which it
-// fits: the window's, 6.75 pt (the designs' small size), then 6 pt for a
-// window closed up on a narrow screen.
+// fits: the window's, 6.75 pt (the designs' small size), then 6 pt.
 constexpr int PixelesNombre[] = {0, 9, 8};
 
-// A declarant's name on one line at the first of those sizes at which it is
-// whole; cut with an ellipsis only when it does not fit even at the last.
-// Decided again whenever the label's width changes (a window that closes up).
+// A declarant's name on one line, clear of the controls its label runs
+// under (the header's picture), at the first of those sizes at which it is
+// whole; at the last size, cut with an ellipsis when it does not fit even
+// then. Decided again whenever the label's width changes (a window that
+// closes up).
 class NombreDeclarante : public QObject {
  public:
   explicit NombreDeclarante(QLabel* etiqueta) : QObject(etiqueta), etiqueta_(etiqueta) {
@@ -119,15 +120,27 @@ class NombreDeclarante : public QObject {
   }
 
  private:
+  // The width the name may take: its label's, up to the first control that stands over it.
+  int sitio() const {
+    const QRect g = etiqueta_->geometry();
+    int ancho = etiqueta_->contentsRect().right() + 1;
+    for (const QObject* o : etiqueta_->parentWidget()->children())
+      if (const auto* v = qobject_cast<const QWidget*>(o);
+          v && v != etiqueta_ && !v->isHidden() && !v->property("forma").toBool() && v->x() > g.x() &&
+          v->geometry().intersects(g))
+        ancho = std::min(ancho, v->x() - g.x());
+    return ancho - etiqueta_->contentsRect().left();
+  }
+
   void ajustar() {
     const QScopedValueRollback guarda(ajustando_, true);
     QFont letra = etiqueta_->font();
     for (const int pixeles : PixelesNombre) {
       letra.setPixelSize(pixeles ? pixeles : FuenteVentanas().pixelSize());
       etiqueta_->setFont(letra);
-      PonerDato(etiqueta_, nombre_);
-      if (etiqueta_->toolTip().isEmpty()) return;
+      if (etiqueta_->fontMetrics().horizontalAdvance(nombre_) <= sitio()) break;
     }
+    PonerDato(etiqueta_, nombre_);
   }
 
   QLabel* etiqueta_;
