@@ -38,9 +38,10 @@ constexpr int IdMensajeMargen = 450;
 
 // A cell narrower than its text shows it whole as its tooltip: decided
 // again whenever its text or its width changes (a window that closes up).
+// A button standing over the cell's right end keeps the text clear of it.
 class AyudaSiCortada : public QObject {
  public:
-  explicit AyudaSiCortada(QLineEdit* caja) : QObject(caja), caja_(caja) {
+  AyudaSiCortada(QLineEdit* caja, const QWidget* boton) : QObject(caja), caja_(caja), boton_(boton) {
     caja->installEventFilter(this);
     connect(caja, &QLineEdit::textChanged, this, [this] { decidir(); });
   }
@@ -51,9 +52,18 @@ class AyudaSiCortada : public QObject {
   }
 
  private:
-  void decidir() { caja_->setToolTip(TextoCortado(caja_) ? caja_->text() : QString()); }
+  void decidir() {
+    const QRect caja = caja_->geometry(), boton = boton_->geometry();
+    const bool encima = boton_->parentWidget() == caja_->parentWidget() && boton.left() > caja.left() &&
+                        boton.left() <= caja.right() && boton.intersects(caja);
+    QMargins margenes = caja_->textMargins();
+    margenes.setRight(encima ? caja.right() - boton.left() + 1 : 0);
+    if (margenes != caja_->textMargins()) caja_->setTextMargins(margenes);
+    caja_->setToolTip(TextoCortado(caja_) ? caja_->text() : QString());
+  }
 
   QLineEdit* caja_;
+  const QWidget* boton_;
 };
 
 QString tag(const QObject* control) { return control->property("Tag").toString(); }
@@ -207,9 +217,9 @@ void VentanaAutoliquidacion::ConectarCelda(const CeldaCodigo& celda) {
   auto* caja = f_.control<QLineEdit>(QString::fromLatin1(celda.caja));
   caja->setReadOnly(true);
   caja->installEventFilter(this);
-  new AyudaSiCortada(caja);
   const QByteArray boton = QByteArray(celda.boton) + "_Click";
   auto* botonCelda = f_.control<CajaImagen>(QString::fromLatin1(celda.boton));
+  new AyudaSiCortada(caja, botonCelda);
   connect(botonCelda, &CajaImagen::pulsado, this,
           [this, &celda, boton] { manejar(boton.constData(), [&] { AbrirCelda(celda); }); });
 }

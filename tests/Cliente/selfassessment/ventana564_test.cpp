@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -18,6 +19,7 @@
 #include "declarants/NuevaDeclaracion.h"
 #include "selfassessment/564/cZuno564.h"
 #include "selfassessment/564/cZuno564Nuevo.h"
+#include "servicios/Contexto.h"
 #include "servicios/Periodos.h"
 #include "ventanas/frmZunoListaErrores.h"
 
@@ -261,6 +263,36 @@ TEST_F(Ventana564, TheConceptsOfferedAreThoseOfTheReturnsFiscalYear) {
       elegirEn(w, "picDedCon1", "lsvConcepto", c.conceptos[0]);
       EXPECT_EQ(texto(w, "txtDedCon564_1"), "Artículo 51.3");
       EXPECT_EQ(g564Nuevo().leer("DedConcep1").toString(), "A");
+    }
+    w->Descargar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// A concept's cell keeps its text clear of the button over its right end:
+// a concept that does not fit before the button shows whole as its tooltip,
+// in either language.
+TEST_F(Ventana564, AConceptLongerThanItsCellBeforeTheButtonShowsWholeAsItsTooltip) {
+  const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
+  for (const Integer idioma : {Integer(0), Integer(1000)}) {
+    contexto().BaseIdioma = idioma;
+    VentanaAutoliquidacion* w = abrir(bases.cabecera("564", 2010, "1", "01"));
+    ASSERT_TRUE(w);
+    auto* caja = control<QLineEdit>(w, "txtDedCon564_1");
+    const QWidget* boton = control(w, "picDedCon1");
+    ASSERT_GT(boton->x(), caja->x());
+    ASSERT_LT(boton->x(), caja->geometry().right());
+    constexpr int MarcoYMargen = 1 + 2;
+    const int visible = boton->x() - caja->x() - MarcoYMargen;
+    for (int concepto = 1; concepto <= 4; ++concepto) {
+      pulsar(control(w, "picDedCon1"));
+      auto* lista = control<QTreeWidget>(w, "lsvConcepto");
+      ASSERT_TRUE(lista->isVisible());
+      lista->setCurrentItem(lista->topLevelItem(concepto - 1));
+      QTest::keyClick(lista, Qt::Key_Return);
+      SCOPED_TRACE(caja->text().toStdString());
+      ASSERT_FALSE(caja->text().isEmpty());
+      if (caja->fontMetrics().horizontalAdvance(caja->text()) > visible) { EXPECT_EQ(caja->toolTip(), caja->text()); }
     }
     w->Descargar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
