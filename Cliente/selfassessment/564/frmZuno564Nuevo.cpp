@@ -114,8 +114,11 @@ class Ventana564Nuevo : public VentanaAutoliquidacion {
             [this] { manejar("lsvConcepto_LostFocus", [&] { Enfocar(lista(u"lsvConcepto"), "picDedCon"); }); });
     connect(lista(u"lsvEpigrafes"), &Selector::cerrada, this,
             [this] { manejar("lsvEpigrafes_LostFocus", [&] { Enfocar(lista(u"lsvEpigrafes"), "picDedEpi"); }); });
-    // A concept's cell opens its list when clicked.
-    for (int j = 1; j <= cZuno564Nuevo::Deducciones; ++j) caja(n("txtDedCon564_", j))->installEventFilter(this);
+    // A concept's cell opens its list when clicked; a deduction's epigraph is centred as a line's is.
+    for (int j = 1; j <= cZuno564Nuevo::Deducciones; ++j) {
+      caja(n("txtDedCon564_", j))->installEventFilter(this);
+      caja(n("txtDedEpi564_", j))->setAlignment(Qt::AlignCenter);
+    }
     // The concepts' cells come after the buttons in the tab order.
     QStringList conceptos;
     for (int j = 1; j <= cZuno564Nuevo::Deducciones; ++j) conceptos << n("txtDedCon564_", j);

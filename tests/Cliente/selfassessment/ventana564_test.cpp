@@ -666,6 +666,11 @@ TEST_F(Ventana564, EachLayoutShowsItsFramesCaptionsGreyAndBoldAndItsAmountsInThe
       if (qobject_cast<QLabel*>(c)) { EXPECT_EQ(c->palette().color(QPalette::WindowText), f.gris ? gris : texto); }
       EXPECT_EQ(c->font().bold(), f.negrita);
     }
+    // The epigraph boxes, the lines' and the deductions', centre their codes.
+    for (const char* epigrafe : {"txtEpigrafe564_1", "txtEpigrafe564_12", "txtDedEpi564_1", "txtDedEpi564_8"})
+      if (auto* c = w->findChild<QLineEdit*>(QLatin1String(epigrafe))) {
+        EXPECT_EQ(c->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << ejercicio << " " << epigrafe;
+      }
     boton(w, u"picCancelar");
   }
 }
