@@ -34,7 +34,8 @@ const Control cabecera[] = {
     {tipo::Etiqueta, "lblPer", "", 8610, 405, 1425, 225},
     {tipo::Forma, "fra581", "", 30, 675, 12045, 6885},
     {tipo::Etiqueta, "lblEpigrafe", "", 240, 705, 1200, 225, 19},
-    {tipo::Etiqueta, "lblBaseLiq", "", 7170, 705, 1500, 225, 23},
+    // The base's title 150 left of the design's, so that its Basque caption ends before the rate's title.
+    {tipo::Etiqueta, "lblBaseLiq", "", 7020, 705, 1500, 225, 23},
     {tipo::Etiqueta, "lblTipo", "", 8565, 705, 1400, 225, 10},
     {tipo::Etiqueta, "lblCuota", "", 10710, 705, 1100, 225, 176},
 };

@@ -522,7 +522,7 @@ TEST_F(Ventana581, EachControlHasTheColourWeightAndPlaceOfItsDesign) {
       {"lblAdmComValue", negro, {}, 8970, 180, 3075},
       {"lblPer", negro, {}, 8610, 405, 1425},
       {"lblEpigrafe", gris, true, X + 210, -1},
-      {"lblBaseLiq", gris, true, X + 7140, -1},
+      {"lblBaseLiq", gris, true, X + 6990, -1},  // clear of the rate's title in Basque
       {"lblTipo", gris, true, X + 8535, -1},
       {"lblCuota", gris, true, X + 10680, -1},
       {"lblTitDeducciones", gris, true, X + 2865, Y + 2220},
