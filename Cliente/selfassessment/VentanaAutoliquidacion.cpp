@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "binding/ComprobarCambios.h"
@@ -37,9 +38,10 @@ constexpr int IdMensajeMargen = 450;
 
 // A cell narrower than its text shows it whole as its tooltip: decided
 // again whenever its text or its width changes (a window that closes up).
+// A button standing over the cell's right end keeps the text clear of it.
 class AyudaSiCortada : public QObject {
  public:
-  explicit AyudaSiCortada(QLineEdit* caja) : QObject(caja), caja_(caja) {
+  AyudaSiCortada(QLineEdit* caja, const QWidget* boton) : QObject(caja), caja_(caja), boton_(boton) {
     caja->installEventFilter(this);
     connect(caja, &QLineEdit::textChanged, this, [this] { decidir(); });
   }
@@ -50,9 +52,18 @@ class AyudaSiCortada : public QObject {
   }
 
  private:
-  void decidir() { caja_->setToolTip(TextoCortado(caja_) ? caja_->text() : QString()); }
+  void decidir() {
+    const QRect caja = caja_->geometry(), boton = boton_->geometry();
+    const bool encima = boton_->parentWidget() == caja_->parentWidget() && boton.left() > caja.left() &&
+                        boton.left() <= caja.right() && boton.intersects(caja);
+    QMargins margenes = caja_->textMargins();
+    margenes.setRight(encima ? caja.right() - boton.left() + 1 : 0);
+    if (margenes != caja_->textMargins()) caja_->setTextMargins(margenes);
+    caja_->setToolTip(TextoCortado(caja_) ? caja_->text() : QString());
+  }
 
   QLineEdit* caja_;
+  const QWidget* boton_;
 };
 
 QString tag(const QObject* control) { return control->property("Tag").toString(); }
@@ -87,6 +98,66 @@ bool contiene(std::span<const char* const> nombres, const char* nombre) {
   return std::any_of(nombres.begin(), nombres.end(), [&](const char* n) { return std::string_view(n) == nombre; });
 }
 
+// The side of the header's pictures, in pixels.
+constexpr int LadoImagen = 26;
+// The sizes a declarant's name takes, in pixels, the first at which it
+// fits: the window's, 6.75 pt (the designs' small size), then 6 pt.
+constexpr int PixelesNombre[] = {0, 9, 8};
+
+// A declarant's name on one line, clear of the controls its label runs
+// under (the header's picture), at the first of those sizes at which it is
+// whole; at the last size, cut with an ellipsis when it does not fit even
+// then. Decided again whenever the label's width changes (a window that
+// closes up).
+class NombreDeclarante : public QObject {
+ public:
+  explicit NombreDeclarante(QLabel* etiqueta) : QObject(etiqueta), etiqueta_(etiqueta) {
+    etiqueta->installEventFilter(this);
+  }
+
+  static void Poner(QLabel* etiqueta, const QString& nombre) {
+    NombreDeclarante* n = nullptr;
+    for (QObject* hijo : etiqueta->children())
+      if ((n = dynamic_cast<NombreDeclarante*>(hijo))) break;
+    if (!n) n = new NombreDeclarante(etiqueta);
+    n->nombre_ = nombre;
+    n->ajustar();
+  }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Resize && !ajustando_) ajustar();
+    return false;
+  }
+
+ private:
+  // The width the name may take: its label's, up to the first control that stands over it.
+  int sitio() const {
+    const QRect g = etiqueta_->geometry();
+    int ancho = etiqueta_->contentsRect().right() + 1;
+    for (const QObject* o : etiqueta_->parentWidget()->children())
+      if (const auto* v = qobject_cast<const QWidget*>(o);
+          v && v != etiqueta_ && !v->isHidden() && !v->property("forma").toBool() && v->x() > g.x() &&
+          v->geometry().intersects(g))
+        ancho = std::min(ancho, v->x() - g.x());
+    return ancho - etiqueta_->contentsRect().left();
+  }
+
+  void ajustar() {
+    const QScopedValueRollback guarda(ajustando_, true);
+    QFont letra = etiqueta_->font();
+    for (const int pixeles : PixelesNombre) {
+      letra.setPixelSize(pixeles ? pixeles : FuenteVentanas().pixelSize());
+      etiqueta_->setFont(letra);
+      if (etiqueta_->fontMetrics().horizontalAdvance(nombre_) <= sitio()) break;
+    }
+    PonerDato(etiqueta_, nombre_);
+  }
+
+  QLabel* etiqueta_;
+  QString nombre_;
+  bool ajustando_ = false;
+};
+
 // The pick list's columns: the code and its description.
 const Selector::Columna columnasEpigrafes[] = {{{}, 500}, {TituloDescripcion, 5000}};
 
@@ -120,6 +191,10 @@ VentanaAutoliquidacion::VentanaAutoliquidacion(const DisenoAutoliquidacion& dise
   if (findChild<Selector*>(QStringLiteral("lsvEpigrafes"))) ConectarLista();
   // Lines that follow their boxes open as designed.
   if (diseno.condicionadas && diseno.condicionadas->alSalir) HabilitarLineas(true);
+  // The header's pictures: the declarant's and the return's.
+  const std::pair<const char*, Dibujo> imagenes[] = {{"ImgCabecera", Dibujo::Declarante}, {"Image1", Dibujo::Datos}};
+  for (const auto& [nombre, dibujo] : imagenes)
+    if (auto* imagen = findChild<QLabel*>(QLatin1String(nombre))) imagen->setPixmap(Icono(dibujo).pixmap(LadoImagen, LadoImagen));
   alPulsarPendiente(u"picGuardar", "PulsarGuardar", [this] { Guardar(); });
   alPulsarPendiente(u"picCancelar", "PulsarCancelar", [this] { Cancelar(); });
 }
@@ -142,9 +217,9 @@ void VentanaAutoliquidacion::ConectarCelda(const CeldaCodigo& celda) {
   auto* caja = f_.control<QLineEdit>(QString::fromLatin1(celda.caja));
   caja->setReadOnly(true);
   caja->installEventFilter(this);
-  new AyudaSiCortada(caja);
   const QByteArray boton = QByteArray(celda.boton) + "_Click";
   auto* botonCelda = f_.control<CajaImagen>(QString::fromLatin1(celda.boton));
+  new AyudaSiCortada(caja, botonCelda);
   connect(botonCelda, &CajaImagen::pulsado, this,
           [this, &celda, boton] { manejar(boton.constData(), [&] { AbrirCelda(celda); }); });
 }
@@ -324,9 +399,9 @@ void VentanaAutoliquidacion::PresentarDatos() {
   const std::pair<const char16_t*, QString> cabecera[] = {
       {u"lblEjer", QString::number(registro_.Ejercicio())}, {u"lblPer", registro_.Periodo()},
       {u"lblCAE", registro_.CAE()},                         {u"lblDNI", d.leer("NIF").toString()},
-      {u"lblDec", d.leer("Nombre").toString()},
   };
   for (const auto& [etiqueta, texto] : cabecera) PonerDato(f_.control<QLabel>(QStringView(etiqueta)), texto);
+  NombreDeclarante::Poner(f_.control<QLabel>(u"lblDec"), d.leer("Nombre").toString());
   if (diseno_.condicionadas && !diseno_.condicionadas->alSalir) HabilitarLineas(CamposPositivos(false));
   if (lista_) HabilitarEpigrafes();
   Presentado();
@@ -515,6 +590,15 @@ void VentanaAutoliquidacion::TabTrasBotones(const QStringList& nombres) {
     setTabOrder(anterior, w);
     anterior = w;
   }
+}
+
+void VentanaAutoliquidacion::RotulosDeMarco(const char* marco) {
+  const auto rectangulo = [](const Control& c) { return QRect(c.left, c.top, c.width, c.height); };
+  const auto fila = std::ranges::find_if(diseno_.diseno, [&](const Control& c) { return std::string_view(c.nombre) == marco; });
+  const QRect dentro = rectangulo(*fila);
+  for (const Control& c : diseno_.diseno)
+    if (c.tipo == tipo::Etiqueta && !c.texto.vacio() && dentro.contains(rectangulo(c)))
+      RotuloDeMarco(f_.control<QLabel>(QString::fromLatin1(c.nombre)));
 }
 
 QString VentanaAutoliquidacion::tagDe(const char* campo) const {

@@ -182,6 +182,9 @@ class VentanaAutoliquidacion : public VentanaZuno {
   static void HabilitarCaja(QWidget* caja, bool abierta);
   // The controls named come after the buttons in the tab order, in that order.
   void TabTrasBotones(const QStringList& nombres);
+  // The labels the design captions that stand inside the shape `marco` take
+  // the look of a frame's caption labels.
+  void RotulosDeMarco(const char* marco);
   // The tag of a field and the control that shows it (nullptr: none).
   QString tagDe(const char* campo) const;
   QWidget* controlDe(const char* campo) const;

@@ -200,15 +200,6 @@ constexpr int IzquierdaImagen = 4, IzquierdaEtiqueta = 22;
 
 bool esForma(const QWidget* w) { return w->property("forma").toBool(); }
 
-// The caption labels of a frame are grey (&H808080) and bold.
-void rotuloDeMarco(QLabel* l) {
-  QPalette colores = l->palette();
-  colores.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-  l->setPalette(colores);
-  QFont letra = l->font();
-  letra.setBold(true);
-  l->setFont(letra);
-}
 
 // The window a widget shows in: a top-level window or the child of a window of the main window's area.
 bool esVentana(const QWidget* w) { return w->isWindow() || MarcoDe(w); }
@@ -449,6 +440,15 @@ class Formulario::Encaje : public QObject {
   const Formulario* formulario_;
 };
 
+void RotuloDeMarco(QLabel* etiqueta) {
+  QPalette colores = etiqueta->palette();
+  colores.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+  etiqueta->setPalette(colores);
+  QFont letra = etiqueta->font();
+  letra.setBold(true);
+  etiqueta->setFont(letra);
+}
+
 void PonerDato(QLabel* etiqueta, const QString& texto) {
   etiqueta->setWordWrap(false);
   const int margenes = etiqueta->width() - etiqueta->contentsRect().width();
@@ -521,7 +521,7 @@ void Formulario::crear(const Control& c) {
                  c.height ? Pixeles(c.height) : w->height());
   // The shapes of a picture box are its focus frame.
   if (esForma(w) && qobject_cast<::CajaImagen*>(padre)) w->hide();
-  if (auto* l = qobject_cast<QLabel*>(w); l && !c.texto.vacio() && qobject_cast<QGroupBox*>(padre)) rotuloDeMarco(l);
+  if (auto* l = qobject_cast<QLabel*>(w); l && !c.texto.vacio() && qobject_cast<QGroupBox*>(padre)) RotuloDeMarco(l);
   anadir(w, conPartes ? Texto() : c.texto);
   if (conPartes) crearPartes(c, caja);
 }

@@ -11,6 +11,7 @@
 #include "ventanas/Imagenes.h"
 
 class CajaImagen;
+class QLabel;
 
 // The designs measure in twips: 15 twips are one pixel at 96 dpi.
 constexpr int TwipsPorPixel = 15;
@@ -180,6 +181,9 @@ class Formulario {
 inline constexpr const char* PropiedadSuperpuesto = "superpuesto";
 // The property of a container that holds a part (a page).
 inline constexpr const char* PropiedadContenedor = "contenedor";
+
+// The look of a frame's caption labels: grey (&H808080) and bold.
+void RotuloDeMarco(QLabel* etiqueta);
 
 // The caption of any kind of control; a label's access letter then moves
 // the focus to the next control of its window.

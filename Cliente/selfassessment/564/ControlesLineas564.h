@@ -2,37 +2,34 @@
 
 #include "selfassessment/VentanaAutoliquidacion.h"
 
-// The headings of the 564 windows' tax lines: epigraph from 600, base from
-// 1750, rate from 4550, quota from 6100.
-inline constexpr Control TitulosLineas564[] = {
-    {tipo::Etiqueta, "lblEpigrafe", "", 600, 1950, 1100, 225, 19},
-    {tipo::Etiqueta, "lblBaseLiq", "", 1750, 1950, 2700, 225, 23},
-    {tipo::Etiqueta, "lblTipo", "", 4550, 1950, 1500, 225, 10},
-    {tipo::Etiqueta, "lblCuota", "", 6100, 1950, 2700, 225, 176},
-};
+// Both 564 windows draw their tax lines in the frame "fra564", whose corner
+// stands at (X, Y) on the window; places in twips on the window.
 
-// The rows of tax lines Desde to Hasta of the 564 windows, line K at 2250 +
-// 300 (K - 1) twips: the line's number, its epigraph box and the button that
-// opens the epigraph list, its base, its rate and its quota. Lines 1 to 12
-// stand in both windows, lines 13 to 16 in the first layout's only.
-template <int Desde, int Hasta>
-inline constexpr auto ControlesLineas564 = PorLinea<Desde, Hasta>([]<int K> {
-  constexpr int y = 2250 + 300 * (K - 1);
-  return std::to_array<Control>({
-      {tipo::Etiqueta, ConNumero<"lblLinea#", K>, "", 240, y + 30, 300, 225, ConNumero<"#", K>},
-      {tipo::CajaTexto, ConNumero<"txtEpigrafe564_#", K>, ConNumero<"EPI#", K>, 600, y, 840, 285},
-      {tipo::BotonLista, ConNumero<"picEpi#", K>, "", 1440, y, 240, 285},
-      {tipo::Numerica<13>, ConNumero<"cnuBL564_#", K>, ConNumero<"BASEIMP#", K>, 1750, y, 2700, 285},
-      {tipo::Etiqueta, ConNumero<"lblTipo564_#", K>, ConNumero<"TIPO#", K>, 4550, y + 30, 1450, 225},
-      {tipo::Numerica<13>, ConNumero<"cnuCuota564_#", K>, ConNumero<"CUOTA#", K>, 6100, y, 2700, 285},
-  });
+// The headings of the tax lines, at Arriba in the frame: epigraph from 1605,
+// base from 2850, rate from 4995, quota from 7470.
+template <int X, int Y, int Arriba>
+inline constexpr auto TitulosLineas564 = std::to_array<Control>({
+    {tipo::Etiqueta, "lblEpigrafe", "", X + 1605, Y + Arriba, 1200, 225, 19},
+    {tipo::Etiqueta, "lblBaseLiq", "", X + 2850, Y + Arriba, 2100, 225, 23},
+    {tipo::Etiqueta, "lblTipo", "", X + 4995, Y + Arriba, 1700, 225, 10},
+    {tipo::Etiqueta, "lblCuota", "", X + 7470, Y + Arriba, 2000, 225, 176},
 });
 
-// A 564 window: the head of every return window, the tax lines' headings, then its own rows.
-template <class... Partes>
-constexpr auto ConCabecera564(const Partes&... propios) {
-  return Unir(CabeceraAutoliquidacion, TitulosLineas564, propios...);
-}
+// Tax lines Desde to Hasta, line K at Primera + 240 (K - 1) in the frame: the
+// line's number, its epigraph box with the button that opens the epigraph
+// list over its right end, its base, its rate and its quota.
+template <int X, int Y, int Primera, int Desde, int Hasta>
+inline constexpr auto ControlesLineas564 = PorLinea<Desde, Hasta>([]<int K> {
+  constexpr int y = Y + Primera + 240 * (K - 1);
+  return std::to_array<Control>({
+      {tipo::Etiqueta, ConNumero<"lblLinea#", K>, "", X + 1185, y + 15, 285, 225, ConNumero<"#", K>},
+      {tipo::CajaTexto, ConNumero<"txtEpigrafe564_#", K>, ConNumero<"EPI#", K>, X + 1470, y, 1365, 240},
+      {tipo::BotonLista, ConNumero<"picEpi#", K>, "", X + 2565, y + 15, 255, 210},
+      {tipo::Numerica<13>, ConNumero<"cnuBL564_#", K>, ConNumero<"BASEIMP#", K>, X + 2820, y, 2190, 240},
+      {tipo::Etiqueta, ConNumero<"lblTipo564_#", K>, ConNumero<"TIPO#", K>, X + 4965, y + 15, 1725, 225},
+      {tipo::Numerica<13>, ConNumero<"cnuCuota564_#", K>, ConNumero<"CUOTA#", K>, X + 6705, y, 2055, 240},
+  });
+});
 
 // Their epigraph cells: Delete empties the line. The list of a line below
 // the seventh opens at the height of line 7, so that it ends inside the lines.

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "cajanum/CajaNum.h"
 #include "selfassessment/564/ControlesLineas564.h"
 #include "selfassessment/564/cZuno564Nuevo.h"
 #include "servicios/Cadenas.h"
@@ -29,25 +30,7 @@ const Control cabecera[] = {
     {tipo::Etiqueta, "lblPeriodo", "", 6975, 420, 1000, 225, 38},
     {tipo::Etiqueta, "lblPer", "", 7995, 420, 1425, 225},
     {tipo::Forma, "fra564", "", X, Y, 9570, 6885},
-    {tipo::Etiqueta, "lblEpigrafe", "", X + 1605, Y + 30, 1200, 225, 19},
-    {tipo::Etiqueta, "lblBaseLiq", "", X + 2850, Y + 30, 2100, 225, 23},
-    {tipo::Etiqueta, "lblTipo", "", X + 4995, Y + 30, 1700, 225, 10},
-    {tipo::Etiqueta, "lblCuota", "", X + 7470, Y + 30, 2000, 225, 176},
 };
-
-// Tax line K at 285 + 240 (K - 1) in the frame: number, epigraph box with its
-// button over its right end, base, rate and quota.
-constexpr auto lineas = PorLinea<1, Lineas>([]<int K> {
-  constexpr int y = Y + 285 + 240 * (K - 1);
-  return std::to_array<Control>({
-      {tipo::Etiqueta, ConNumero<"lblLinea#", K>, "", X + 1185, y + 15, 285, 225, ConNumero<"#", K>},
-      {tipo::CajaTexto, ConNumero<"txtEpigrafe564_#", K>, ConNumero<"EPI#", K>, X + 1470, y, 1365, 240},
-      {tipo::BotonLista, ConNumero<"picEpi#", K>, "", X + 2565, y + 15, 255, 210},
-      {tipo::Numerica<13>, ConNumero<"cnuBL564_#", K>, ConNumero<"BASEIMP#", K>, X + 2820, y, 2190, 240},
-      {tipo::Etiqueta, ConNumero<"lblTipo564_#", K>, ConNumero<"TIPO#", K>, X + 4965, y + 15, 1725, 225},
-      {tipo::Numerica<13>, ConNumero<"cnuCuota564_#", K>, ConNumero<"CUOTA#", K>, X + 6705, y, 2055, 240},
-  });
-});
 
 const Control titulosDeducciones[] = {
     {tipo::Etiqueta, "lblTitDeducciones", "", X + 2565, Y + 3270, 6090, 225, 193},
@@ -95,7 +78,8 @@ constexpr auto deducciones = PorLinea<1, cZuno564Nuevo::Deducciones>([]<int K> {
   });
 });
 
-constexpr auto diseno = Unir(cabecera, lineas, titulosDeducciones, lineasDeducciones, propios);
+constexpr auto diseno = Unir(cabecera, TitulosLineas564<X, Y, 30>, ControlesLineas564<X, Y, 285, 1, Lineas>,
+                             titulosDeducciones, lineasDeducciones, propios);
 constexpr auto celdas = Unir(CeldasLineas564<1, Lineas>, deducciones);
 
 // The concepts of a deduction by the return's fiscal year, keyed by their
@@ -130,20 +114,24 @@ class Ventana564Nuevo : public VentanaAutoliquidacion {
             [this] { manejar("lsvConcepto_LostFocus", [&] { Enfocar(lista(u"lsvConcepto"), "picDedCon"); }); });
     connect(lista(u"lsvEpigrafes"), &Selector::cerrada, this,
             [this] { manejar("lsvEpigrafes_LostFocus", [&] { Enfocar(lista(u"lsvEpigrafes"), "picDedEpi"); }); });
-    // A concept's cell opens its list when clicked.
-    for (int j = 1; j <= cZuno564Nuevo::Deducciones; ++j) caja(n("txtDedCon564_", j))->installEventFilter(this);
+    // A concept's cell opens its list when clicked; a deduction's epigraph is centred as a line's is.
+    for (int j = 1; j <= cZuno564Nuevo::Deducciones; ++j) {
+      caja(n("txtDedCon564_", j))->installEventFilter(this);
+      caja(n("txtDedEpi564_", j))->setAlignment(Qt::AlignCenter);
+    }
     // The concepts' cells come after the buttons in the tab order.
     QStringList conceptos;
     for (int j = 1; j <= cZuno564Nuevo::Deducciones; ++j) conceptos << n("txtDedCon564_", j);
     TabTrasBotones(conceptos);
-    f_.control<QLabel>(u"ImgCabecera")->setPixmap(Icono(Dibujo::Declarante).pixmap(26, 26));
-    f_.control<QLabel>(u"Image1")->setPixmap(Icono(Dibujo::Datos).pixmap(26, 26));
+    RotulosDeMarco("fra564");
   }
 
  protected:
   void Cargado() override {
     auto* titulo = f_.control<QLabel>(u"lblTitDeducciones");
     titulo->setText(titulo->text().toUpper());
+    // The quotas keep the regular weight of their design; only the bases and deductions are bold.
+    for (int k = 1; k <= Lineas; ++k) f_.control<cajanum::CajaNum>(n("cnuCuota564_", k))->setFontBold(false);
     RellenarConceptos();
   }
 

@@ -34,7 +34,8 @@ const Control cabecera[] = {
     {tipo::Etiqueta, "lblPer", "", 8610, 405, 1425, 225},
     {tipo::Forma, "fra581", "", 30, 675, 12045, 6885},
     {tipo::Etiqueta, "lblEpigrafe", "", 240, 705, 1200, 225, 19},
-    {tipo::Etiqueta, "lblBaseLiq", "", 7170, 705, 1500, 225, 23},
+    // The base's title 150 left of the design's, so that its Basque caption ends before the rate's title.
+    {tipo::Etiqueta, "lblBaseLiq", "", 7020, 705, 1500, 225, 23},
     {tipo::Etiqueta, "lblTipo", "", 8565, 705, 1400, 225, 10},
     {tipo::Etiqueta, "lblCuota", "", 10710, 705, 1100, 225, 176},
 };
@@ -137,7 +138,8 @@ constexpr int PrimerConcepto = 355;
 constexpr int UsosEpigrafe = 3;
 
 // The header's titles in dark blue; the column and total titles in grey
-// bold; the line numbers bold dark blue; the rates and totals bold.
+// bold; the line numbers bold dark blue; the rates and totals bold; the
+// epigraph boxes bold, the descriptions and headings bold at the small size.
 const QColor AzulOscuro(0x00, 0x00, 0xC0), GrisTitulos(0x80, 0x80, 0x80);
 constexpr const char* titulosCabecera[] = {"lblNIF", "lblDeclarante", "lblTitCAE", "lblEjercicio", "lblAdmCom", "lblPeriodo"};
 constexpr const char* titulosColumnas[] = {"lblEpigrafe",  "lblBaseLiq", "lblTipo",     "lblCuota",    "lblTitDeducciones",
@@ -145,9 +147,12 @@ constexpr const char* titulosColumnas[] = {"lblEpigrafe",  "lblBaseLiq", "lblTip
                                            "lblDedCuo1",   "lblCuotaInt", "lblDeducciones", "lblCuotaIng"};
 constexpr const char* totales[] = {"lblCuota581", "lblCuotaDed581", "lblCuota581Ing"};
 
-void PonerLetra(QLabel* etiqueta, const QColor* color, bool negrita) {
+constexpr int PixelesPequena = 9;  // 6.75 pt
+
+void PonerLetra(QWidget* etiqueta, const QColor* color, bool negrita, int pixeles = 0) {
   QFont fuente = etiqueta->font();
   fuente.setBold(negrita);
+  if (pixeles) fuente.setPixelSize(pixeles);
   etiqueta->setFont(fuente);
   if (!color) return;
   QPalette p = etiqueta->palette();
@@ -361,10 +366,14 @@ class Ventana581 : public VentanaAutoliquidacion {
     for (int k = 1; k <= cZuno581::Lineas; ++k) {
       PonerLetra(f_.control<QLabel>(n("lblLinea", k)), &AzulOscuro, true);
       PonerLetra(f_.control<QLabel>(n("lblTipo581_", k)), nullptr, true);
+      PonerLetra(caja(n("txtEpigrafe581_", k)), nullptr, true);
+      PonerLetra(f_.control<QLabel>(n("lblCon581_", k)), nullptr, true, PixelesPequena);
+    }
+    for (int j = 1; j <= cZuno581::Deducciones; ++j) {
+      PonerLetra(caja(n("txtDedEpi581_", j)), nullptr, true);
+      PonerLetra(caja(n("txtDedCon581_", j)), nullptr, true, PixelesPequena);
     }
     for (const char* t : totales) PonerLetra(f_.control<QLabel>(QString::fromLatin1(t)), nullptr, true);
-    f_.control<QLabel>(u"ImgCabecera")->setPixmap(Icono(Dibujo::Declarante).pixmap(26, 26));
-    f_.control<QLabel>(u"Image1")->setPixmap(Icono(Dibujo::Datos).pixmap(26, 26));
   }
 
   bool vacia(const QString& nombre) const { return caja(nombre)->text().trimmed().isEmpty(); }

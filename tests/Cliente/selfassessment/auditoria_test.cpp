@@ -104,3 +104,28 @@ TEST_F(Auditoria, NoBasqueReturnWindowShowsASpanishCaptionTheStringTableHoldsInB
   });
   EXPECT_TRUE(enCastellano.isEmpty()) << enCastellano.join(u'\n').toStdString();
 }
+
+// A declarant's name as long as the declarant file holds (40 characters)
+// shows whole on one line in every return window, on a screen that holds
+// the window, in both languages, and clear of the other controls and of
+// the header's picture.
+TEST_F(Auditoria, ANameAsLongAsTheDeclarantFileHoldsShowsWholeInEveryReturnWindow) {
+  const QString nombre = QStringLiteral("PEÑA NÚÑEZ DESTILERÍAS SOCIEDAD LIMITADA");
+  ASSERT_EQ(nombre.size(), 40);
+  principal.resize(1280, 1024);
+  bases.declaranteActual(bases.declarante("12345678Z", nombre));
+  QStringList faltas;
+  cadaVentana([&](VentanaAutoliquidacion* w, const QString& donde) {
+    const auto* l = control<QLabel>(w, "lblDec");
+    if (l->text() != nombre || !l->toolTip().isEmpty() ||
+        l->fontMetrics().horizontalAdvance(nombre) > l->contentsRect().width())
+      faltas << donde + ": \"" + l->text() + "\"";
+    const int fin = l->x() + l->contentsRect().left() + l->fontMetrics().horizontalAdvance(l->text());
+    if (const auto* imagen = w->findChild<QLabel*>(QStringLiteral("Image1"));
+        imagen && imagen->geometry().intersects(l->geometry()) && fin > imagen->x())
+      faltas << donde + ": the name runs under the picture";
+    faltas << Faltas(w, donde);
+    for (const QString& s : Solapes(w)) faltas << donde + ": " + s;
+  });
+  EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+}

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -18,6 +19,7 @@
 #include "declarants/NuevaDeclaracion.h"
 #include "selfassessment/564/cZuno564.h"
 #include "selfassessment/564/cZuno564Nuevo.h"
+#include "servicios/Contexto.h"
 #include "servicios/Periodos.h"
 #include "ventanas/frmZunoListaErrores.h"
 
@@ -267,6 +269,36 @@ TEST_F(Ventana564, TheConceptsOfferedAreThoseOfTheReturnsFiscalYear) {
   }
 }
 
+// A concept's cell keeps its text clear of the button over its right end:
+// a concept that does not fit before the button shows whole as its tooltip,
+// in either language.
+TEST_F(Ventana564, AConceptLongerThanItsCellBeforeTheButtonShowsWholeAsItsTooltip) {
+  const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
+  for (const Integer idioma : {Integer(0), Integer(1000)}) {
+    contexto().BaseIdioma = idioma;
+    VentanaAutoliquidacion* w = abrir(bases.cabecera("564", 2010, "1", "01"));
+    ASSERT_TRUE(w);
+    auto* caja = control<QLineEdit>(w, "txtDedCon564_1");
+    const QWidget* boton = control(w, "picDedCon1");
+    ASSERT_GT(boton->x(), caja->x());
+    ASSERT_LT(boton->x(), caja->geometry().right());
+    constexpr int MarcoYMargen = 1 + 2;
+    const int visible = boton->x() - caja->x() - MarcoYMargen;
+    for (int concepto = 1; concepto <= 4; ++concepto) {
+      pulsar(control(w, "picDedCon1"));
+      auto* lista = control<QTreeWidget>(w, "lsvConcepto");
+      ASSERT_TRUE(lista->isVisible());
+      lista->setCurrentItem(lista->topLevelItem(concepto - 1));
+      QTest::keyClick(lista, Qt::Key_Return);
+      SCOPED_TRACE(caja->text().toStdString());
+      ASSERT_FALSE(caja->text().isEmpty());
+      if (caja->fontMetrics().horizontalAdvance(caja->text()) > visible) { EXPECT_EQ(caja->toolTip(), caja->text()); }
+    }
+    w->Descargar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 // Repeated epigraphs and deductions: the validation-error list shows both,
 // nothing is written and the window stays with every value; once mended the
 // return saves.
@@ -490,6 +522,44 @@ TEST_F(Ventana564, EscapeInTheEpigraphListGoesBackToItsButtonAndTheSameCodeChang
   EXPECT_EQ(texto(w, "cnuCuota564_9"), "4,00");
 }
 
+// A control's place and size in twips on the window; -1 where the design gives none.
+struct Sitio {
+  QString nombre;
+  int left, top, width = -1, height = -1;
+};
+
+// The tax lines of a 564 window, their headings at `arriba` and line 1 at
+// `primera` in the frame at (x, y).
+std::vector<Sitio> SitiosLineas(int x, int y, int arriba, int primera, int lineas) {
+  std::vector<Sitio> filas = {{"lblEpigrafe", x + 1605, y + arriba},
+                              {"lblBaseLiq", x + 2850, y + arriba},
+                              {"lblTipo", x + 4995, y + arriba},
+                              {"lblCuota", x + 7470, y + arriba}};
+  for (int n = 1; n <= lineas; ++n) {
+    const int top = y + primera + 240 * (n - 1);
+    filas.push_back({QStringLiteral("lblLinea%1").arg(n), x + 1185, -1});
+    filas.push_back({QStringLiteral("txtEpigrafe564_%1").arg(n), x + 1470, top, 1365});
+    filas.push_back({QStringLiteral("picEpi%1").arg(n), x + 2565, -1, 255, 210});
+    filas.push_back({QStringLiteral("cnuBL564_%1").arg(n), x + 2820, top, 2190});
+    filas.push_back({QStringLiteral("lblTipo564_%1").arg(n), x + 4965, -1, 1725});
+    filas.push_back({QStringLiteral("cnuCuota564_%1").arg(n), x + 6705, top, 2055});
+  }
+  return filas;
+}
+
+void ComprobarSitios(VentanaAutoliquidacion* w, const std::vector<Sitio>& filas) {
+  for (const Sitio& f : filas) {
+    SCOPED_TRACE(f.nombre.toStdString());
+    const QRect g = VentanaDePrueba::control(w, f.nombre)->geometry();
+    EXPECT_EQ(g.left(), Pixeles(f.left));
+    if (f.top >= 0) { EXPECT_EQ(g.top(), Pixeles(f.top)); }
+    if (f.width >= 0) { EXPECT_EQ(g.width(), Pixeles(f.width)); }
+    if (f.height >= 0) { EXPECT_EQ(g.height(), Pixeles(f.height)); }
+  }
+}
+
+}  // namespace
+
 // The window from 10/2005 as its design places it, read from the built
 // window (twips on the window; the frame's
 // controls at the frame's place, 45 and 675, plus theirs).
@@ -497,28 +567,16 @@ TEST_F(Ventana564, TheWindowFrom102005StandsAsItsDesignPlacesIt) {
   VentanaAutoliquidacion* w = abrir(bases.cabecera("564", 2010, "1", "01"));
   ASSERT_TRUE(w);
   constexpr int X = 45, Y = 675;
-  struct Fila {
-    QString nombre;
-    int left, top, width = -1, height = -1;
-  };
-  std::vector<Fila> filas = {
+  std::vector<Sitio> filas = {
       {"lblNIF", 690, 120},          {"lblDNI", 2055, 120, 3255},   {"lblTitCAE", 5475, 120},
       {"lblCAE", 6045, 120, 1860},   {"lblDeclarante", 690, 420},   {"lblDec", 2055, 420, 3255},
       {"lblEjercicio", 5475, 420},   {"lblEjer", 6420, 420, 555},   {"lblPeriodo", 6975, 420},
-      {"lblPer", 7995, 420, 1425},   {"fra564", X, Y, 9570, 6885},  {"lblEpigrafe", X + 1605, Y + 30},
-      {"lblBaseLiq", X + 2850, Y + 30}, {"lblTipo", X + 4995, Y + 30}, {"lblCuota", X + 7470, Y + 30},
+      {"lblPer", 7995, 420, 1425},   {"fra564", X, Y, 9570, 6885},
       {"lblTitDeducciones", X + 2565, Y + 3270, 6090}, {"lblDedEpi", X + 1605, Y + 3510},
       {"lblDedCon", X + 3405, Y + 3510}, {"lblDedCuo", X + 7395, Y + 3510},
       {"picGuardar", X + 2685, Y + 6570, 1575, 285}, {"picCancelar", X + 4425, Y + 6570, 1575, 285},
   };
-  for (int n = 1; n <= 12; ++n) {
-    const int y = Y + 285 + 240 * (n - 1);
-    filas.push_back({QStringLiteral("txtEpigrafe564_%1").arg(n), X + 1470, y, 1365});
-    filas.push_back({QStringLiteral("picEpi%1").arg(n), X + 2565, -1, 255, 210});
-    filas.push_back({QStringLiteral("cnuBL564_%1").arg(n), X + 2820, y, 2190});
-    filas.push_back({QStringLiteral("lblTipo564_%1").arg(n), X + 4965, -1, 1725});
-    filas.push_back({QStringLiteral("cnuCuota564_%1").arg(n), X + 6705, y, 2055});
-  }
+  std::ranges::copy(SitiosLineas(X, Y, 30, 285, 12), std::back_inserter(filas));
   for (int m = 1; m <= 8; ++m) {
     const int y = Y + 3750 + 240 * (m - 1);
     filas.push_back({QStringLiteral("txtDedEpi564_%1").arg(m), X + 1440, y, 1365});
@@ -536,14 +594,7 @@ TEST_F(Ventana564, TheWindowFrom102005StandsAsItsDesignPlacesIt) {
   }
   for (const char* valor : {"lblCuota564_17", "lblCuotaDed564_17", "lblCuota564_119"})
     filas.push_back({QLatin1String(valor), X + 6675, -1, 2055});
-  for (const Fila& f : filas) {
-    SCOPED_TRACE(f.nombre.toStdString());
-    const QRect g = control(w, f.nombre)->geometry();
-    EXPECT_EQ(g.left(), Pixeles(f.left));
-    if (f.top >= 0) { EXPECT_EQ(g.top(), Pixeles(f.top)); }
-    if (f.width >= 0) { EXPECT_EQ(g.width(), Pixeles(f.width)); }
-    if (f.height >= 0) { EXPECT_EQ(g.height(), Pixeles(f.height)); }
-  }
+  ComprobarSitios(w, filas);
   // The head of the other return windows is not this window's.
   for (const char* ajeno : {"lblDatosDte", "lblDatosDeclaracion", "shpDeclarante", "shpDeclaracion"})
     EXPECT_FALSE(w->findChild<QWidget*>(QLatin1String(ajeno))) << ajeno;
@@ -551,6 +602,80 @@ TEST_F(Ventana564, TheWindowFrom102005StandsAsItsDesignPlacesIt) {
     EXPECT_FALSE(control<QLabel>(w, QLatin1String(imagen))->pixmap().isNull()) << imagen;
   boton(w, u"picCancelar");
 }
+
+// The window of the first layout as its design places it: the two blocks of
+// the header, then the frame at 345 and 1500 with sixteen lines 240 apart,
+// the totals and the buttons.
+TEST_F(Ventana564, TheWindowOfTheFirstLayoutStandsAsItsDesignPlacesIt) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("564", 2005, "1", "01"));
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->objectName(), "frmZuno564");
+  constexpr int X = 345, Y = 1500;
+  std::vector<Sitio> filas = {
+      {"lblDatosDte", 7545, 90},       {"lblNIF", 1005, 345},          {"lblDNI", 2370, 345, 5220},
+      {"lblDeclarante", 1005, 630},    {"lblDec", 2370, 630, 5220},    {"lblDatosDeclaracion", 7515, 1110},
+      {"lblEjercicio", 960, 1215},     {"lblEjer", 1875, 1215},        {"lblPeriodo", 2385, 1215},
+      {"lblPer", 3435, 1215},          {"lblTitCAE", 4905, 1215},      {"lblCAE", 5475, 1215},
+      {"fra564", X, Y, 9585, 5880},
+      {"lblCuotaInt", X + 3735, Y + 4395, 2625},   {"lblLinea17", X + 6390, Y + 4395},
+      {"lblCuota564_17", X + 6675, -1, 2055},      {"lblDeducciones", X + 3735, Y + 4605, 2625},
+      {"lblLinea18", X + 6390, Y + 4605},          {"cnuCuota564_17", X + 6705, Y + 4605, 2055},
+      {"lblCuotaIng", X + 3735, Y + 4875, 2625},   {"lblLinea19", X + 6390, Y + 4875},
+      {"lblCuota564_119", X + 6675, -1, 2055},
+      {"picGuardar", X + 3150, Y + 5460, 1575, 285}, {"picCancelar", X + 4890, Y + 5460, 1575, 285},
+  };
+  std::ranges::copy(SitiosLineas(X, Y, 225, 525, 16), std::back_inserter(filas));
+  ComprobarSitios(w, filas);
+  for (const char* ajeno : {"shpDeclarante", "shpDeclaracion"})
+    EXPECT_FALSE(w->findChild<QWidget*>(QLatin1String(ajeno))) << ajeno;
+  for (const char* imagen : {"ImgCabecera", "Image1"})
+    EXPECT_FALSE(control<QLabel>(w, QLatin1String(imagen))->pixmap().isNull()) << imagen;
+  boton(w, u"picCancelar");
+}
+
+// Each layout's look: the captions of the frame grey and bold, the header
+// as the window's text; in the layout from 10/2005 only the bases and the
+// deductions bold, in the first one every amount box.
+TEST_F(Ventana564, EachLayoutShowsItsFramesCaptionsGreyAndBoldAndItsAmountsInTheirWeight) {
+  struct Letra {
+    const char* nombre;
+    bool gris, negrita;
+  };
+  const std::vector<Letra> nuevo = {
+      {"lblNIF", false, false},        {"lblDec", false, false},          {"lblEpigrafe", true, true},
+      {"lblCuota", true, true},        {"lblTitDeducciones", true, true}, {"lblDedCon", true, true},
+      {"lblCuotaInt", true, true},     {"lblCuotaIng", true, true},       {"lblLinea1", true, true},
+      {"lblLinea12", true, true},      {"lblDeduccion8", true, true},     {"lblLinea19", true, true},
+      {"lblTipo564_1", false, false},  {"lblCuota564_17", false, false},  {"cnuBL564_1", false, true},
+      {"cnuCuota564_1", false, false}, {"cnuCuota564_12", false, false},  {"cnuDC564_8", false, true},
+  };
+  const std::vector<Letra> primero = {
+      {"lblDatosDte", false, false},   {"lblNIF", false, false},          {"lblEpigrafe", true, true},
+      {"lblBaseLiq", true, true},      {"lblDeducciones", true, true},    {"lblLinea16", true, true},
+      {"lblLinea18", true, true},      {"lblCuota564_119", false, false}, {"cnuBL564_16", false, true},
+      {"cnuCuota564_1", false, true},  {"cnuCuota564_17", false, true},
+  };
+  const QColor gris(0x80, 0x80, 0x80);
+  for (const auto& [ejercicio, filas] : {std::pair{2010, nuevo}, std::pair{2005, primero}}) {
+    VentanaAutoliquidacion* w = abrir(bases.cabecera("564", ejercicio, "1", "01"));
+    ASSERT_TRUE(w) << ejercicio;
+    const QColor texto = w->palette().color(QPalette::WindowText);
+    for (const Letra& f : filas) {
+      SCOPED_TRACE(QStringLiteral("%1 %2").arg(ejercicio).arg(QLatin1String(f.nombre)).toStdString());
+      QWidget* c = control(w, QLatin1String(f.nombre));
+      if (qobject_cast<QLabel*>(c)) { EXPECT_EQ(c->palette().color(QPalette::WindowText), f.gris ? gris : texto); }
+      EXPECT_EQ(c->font().bold(), f.negrita);
+    }
+    // The epigraph boxes, the lines' and the deductions', centre their codes.
+    for (const char* epigrafe : {"txtEpigrafe564_1", "txtEpigrafe564_12", "txtDedEpi564_1", "txtDedEpi564_8"})
+      if (auto* c = w->findChild<QLineEdit*>(QLatin1String(epigrafe))) {
+        EXPECT_EQ(c->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << ejercicio << " " << epigrafe;
+      }
+    boton(w, u"picCancelar");
+  }
+}
+
+namespace {
 
 // The concept list is its column and a margin wide, for two rows as
 // designed and twice as high for four.

@@ -510,6 +510,7 @@ TEST_F(Ventana581, EachControlHasTheColourWeightAndPlaceOfItsDesign) {
     QColor color;
     std::optional<bool> negrita;
     int left, top, width = -1, height = -1;
+    int pixeles = 0;  // the font's size; 0: the window's
   };
   constexpr int X = 30, Y = 675;
   std::vector<Fila> filas = {
@@ -521,7 +522,7 @@ TEST_F(Ventana581, EachControlHasTheColourWeightAndPlaceOfItsDesign) {
       {"lblAdmComValue", negro, {}, 8970, 180, 3075},
       {"lblPer", negro, {}, 8610, 405, 1425},
       {"lblEpigrafe", gris, true, X + 210, -1},
-      {"lblBaseLiq", gris, true, X + 7140, -1},
+      {"lblBaseLiq", gris, true, X + 6990, -1},  // clear of the rate's title in Basque
       {"lblTipo", gris, true, X + 8535, -1},
       {"lblCuota", gris, true, X + 10680, -1},
       {"lblTitDeducciones", gris, true, X + 2865, Y + 2220},
@@ -538,6 +539,13 @@ TEST_F(Ventana581, EachControlHasTheColourWeightAndPlaceOfItsDesign) {
   for (int k = 1; k <= cZuno581::Lineas; ++k) {
     filas.push_back({n("lblLinea", k), azul, true, X + 195, -1, 285});
     filas.push_back({n("lblTipo581_", k), negro, true, X + 8910, -1, 1110});
+    filas.push_back({n("txtEpigrafe581_", k), {}, true, X + 480, -1});
+    filas.push_back({n("lblCon581_", k), negro, true, X + 1455, -1, -1, -1, 9});
+  }
+  // The deductions' epigraphs bold; their headings bold at 6.75 pt.
+  for (int j = 1; j <= cZuno581::Deducciones; ++j) {
+    filas.push_back({n("txtDedEpi581_", j), {}, true, -1, -1});
+    filas.push_back({n("txtDedCon581_", j), {}, true, -1, -1, -1, -1, 9});
   }
   // A screen narrower than the window closes it up sideways: places and widths scale alike.
   const double escala = double(control(w, "fra581")->width()) / Pixeles(12045);
@@ -546,6 +554,7 @@ TEST_F(Ventana581, EachControlHasTheColourWeightAndPlaceOfItsDesign) {
     QWidget* c = control(w, f.nombre);
     if (f.color.isValid()) { EXPECT_EQ(c->palette().color(QPalette::WindowText), f.color); }
     if (f.negrita) { EXPECT_EQ(c->font().bold(), *f.negrita); }
+    EXPECT_EQ(c->font().pixelSize(), f.pixeles ? f.pixeles : w->font().pixelSize());
     const QRect g = c->geometry();
     if (f.left >= 0) { EXPECT_NEAR(g.left(), Pixeles(f.left) * escala, 1); }
     if (f.top >= 0) { EXPECT_EQ(g.top(), Pixeles(f.top)); }

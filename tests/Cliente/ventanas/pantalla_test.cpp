@@ -276,9 +276,12 @@ TEST_F(PantallaPequena, APageSwitchedByItsButtonShowsFromTheTopAndTakesTheKeys) 
   }
 }
 
-// The 564 up to 09/2005 is taller than the area: its buttons scroll into
-// sight by their access keys, and a maximized window scrolls too.
+// On a screen 480 high the 564 up to 09/2005 is taller than the area: its
+// buttons scroll into sight by their access keys, and a maximized window
+// scrolls too.
 TEST_F(PantallaPequena, TheButtonsOfATallWindowScrollIntoSightByTheirKeys) {
+  principal.resize(800, 480);
+  QApplication::processEvents();
   VentanaZuno* w = abrir({"564", 2005, "1", "09"});
   ASSERT_TRUE(w);
   QWidget* aceptar = w->formulario().control(u"picGuardar");
@@ -354,8 +357,8 @@ TEST_F(PantallaPequena, The581ShowsItsAmountsWholeAndItsButtonsInReachScrollingO
   EXPECT_EQ(s->horizontalScrollBar()->value(), 0);
 }
 
-// A heading that its box cuts only once the 581 has closed up to the area
-// shows whole as its tooltip, typed and when the stored return reopens.
+// A heading that its box cuts once the 581 has closed up to the area shows
+// whole as its tooltip, typed and when the stored return reopens.
 TEST_F(PantallaPequena, AHeadingCutOnlyInTheClosedUp581ShowsWholeAsItsTooltipOnReopening) {
   const Long secdec = bases.cabecera("581", 2016, "1", "01", "S", "20");
   VentanaZuno* w = AbrirDesdeLista<VentanaZuno>(secdec);
@@ -371,11 +374,10 @@ TEST_F(PantallaPequena, AHeadingCutOnlyInTheClosedUp581ShowsWholeAsItsTooltipOnR
   pulsar(w->formulario().control(u"picDedEpi1"));
   tecla(Qt::Key_Return);
   tecla(Qt::Key_Return);
-  tecla(Qt::Key_Down);
   tecla(Qt::Key_Return);
   teclear("10");
   tecla(Qt::Key_Tab);
-  const QString entero = "2 - PRODUCTOS CONTAMINADOS";
+  const QString entero = "1 - PROYECTOS PILOTOS (BIOCARBURANTES)";
   const auto ayuda = [&] {
     auto* caja = w->formulario().control<QLineEdit>(u"txtDedCon581_1");
     EXPECT_EQ(caja->text(), entero);
