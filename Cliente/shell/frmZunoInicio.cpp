@@ -55,7 +55,7 @@ bool frmZunoInicio::Cargar() {
   const qint64 resto = plazo.remainingTime();
   if (resto > 0) {
     QEventLoop espera;
-    QTimer::singleShot(resto, &espera, &QEventLoop::quit);
+    QTimer::singleShot(resto, Qt::PreciseTimer, &espera, &QEventLoop::quit);  // a coarse timer may end early
     espera.exec();
   }
   return true;
