@@ -103,7 +103,7 @@ void frmZunoProduccion::DatosCabecera(Long tipologia) {
   }
   const cZunoDeclarante& d = gDeclarante();
   PonerDato(f_.control<QLabel>(u"lblDNI"), d.leer("NIF").toString());
-  PonerDato(f_.control<QLabel>(u"lblDec"), d.leer("Nombre").toString());
+  PonerNombreDeclarante(f_.control<QLabel>(u"lblDec"), d.leer("Nombre").toString());
 }
 
 // The captions of the data carry no colon.

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "binding/ComprobarCambios.h"
@@ -100,64 +99,6 @@ bool contiene(std::span<const char* const> nombres, const char* nombre) {
 
 // The side of the header's pictures, in pixels.
 constexpr int LadoImagen = 26;
-// The sizes a declarant's name takes, in pixels, the first at which it
-// fits: the window's, 6.75 pt (the designs' small size), then 6 pt.
-constexpr int PixelesNombre[] = {0, 9, 8};
-
-// A declarant's name on one line, clear of the controls its label runs
-// under (the header's picture), at the first of those sizes at which it is
-// whole; at the last size, cut with an ellipsis when it does not fit even
-// then. Decided again whenever the label's width changes (a window that
-// closes up).
-class NombreDeclarante : public QObject {
- public:
-  explicit NombreDeclarante(QLabel* etiqueta) : QObject(etiqueta), etiqueta_(etiqueta) {
-    etiqueta->installEventFilter(this);
-  }
-
-  static void Poner(QLabel* etiqueta, const QString& nombre) {
-    NombreDeclarante* n = nullptr;
-    for (QObject* hijo : etiqueta->children())
-      if ((n = dynamic_cast<NombreDeclarante*>(hijo))) break;
-    if (!n) n = new NombreDeclarante(etiqueta);
-    n->nombre_ = nombre;
-    n->ajustar();
-  }
-
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Resize && !ajustando_) ajustar();
-    return false;
-  }
-
- private:
-  // The width the name may take: its label's, up to the first control that stands over it.
-  int sitio() const {
-    const QRect g = etiqueta_->geometry();
-    int ancho = etiqueta_->contentsRect().right() + 1;
-    for (const QObject* o : etiqueta_->parentWidget()->children())
-      if (const auto* v = qobject_cast<const QWidget*>(o);
-          v && v != etiqueta_ && !v->isHidden() && !v->property("forma").toBool() && v->x() > g.x() &&
-          v->geometry().intersects(g))
-        ancho = std::min(ancho, v->x() - g.x());
-    return ancho - etiqueta_->contentsRect().left();
-  }
-
-  void ajustar() {
-    const QScopedValueRollback guarda(ajustando_, true);
-    QFont letra = etiqueta_->font();
-    for (const int pixeles : PixelesNombre) {
-      letra.setPixelSize(pixeles ? pixeles : FuenteVentanas().pixelSize());
-      etiqueta_->setFont(letra);
-      if (etiqueta_->fontMetrics().horizontalAdvance(nombre_) <= sitio()) break;
-    }
-    PonerDato(etiqueta_, nombre_);
-  }
-
-  QLabel* etiqueta_;
-  QString nombre_;
-  bool ajustando_ = false;
-};
-
 // The pick list's columns: the code and its description.
 const Selector::Columna columnasEpigrafes[] = {{{}, 500}, {TituloDescripcion, 5000}};
 
@@ -401,7 +342,7 @@ void VentanaAutoliquidacion::PresentarDatos() {
       {u"lblCAE", registro_.CAE()},                         {u"lblDNI", d.leer("NIF").toString()},
   };
   for (const auto& [etiqueta, texto] : cabecera) PonerDato(f_.control<QLabel>(QStringView(etiqueta)), texto);
-  NombreDeclarante::Poner(f_.control<QLabel>(u"lblDec"), d.leer("Nombre").toString());
+  PonerNombreDeclarante(f_.control<QLabel>(u"lblDec"), d.leer("Nombre").toString());
   if (diseno_.condicionadas && !diseno_.condicionadas->alSalir) HabilitarLineas(CamposPositivos(false));
   if (lista_) HabilitarEpigrafes();
   Presentado();

@@ -11,6 +11,7 @@
 #include "VentanaProduccion.h"
 #include "VentanasModales.h"
 #include "Usuario.h"
+#include "declarants/cZunoDeclarante.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "production/553/cZuno553.h"
 #include "production/frmZunoProduccion.h"
@@ -120,6 +121,36 @@ TEST_F(Ventana553, AReturnOfEachLayoutIsTypedColumnByColumnPagedSavedAndOpenedAg
     EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
     EXPECT_TRUE(frmZunoListaDeclaraciones::abierta());
   }
+}
+
+// A declarant's name as long as the declarant file holds (40 characters)
+// shows whole on one line in the header of every production return, in
+// both languages, at its size or a smaller one, before the picture beside it.
+TEST_F(Ventana553, ANameAsLongAsTheDeclarantFileHoldsShowsWholeInTheHeader) {
+  const QString nombre = QStringLiteral("PEÑA NÚÑEZ DESTILERÍAS SOCIEDAD LIMITADA");
+  ASSERT_EQ(nombre.size(), 40);
+  principal.resize(1280, 1024);
+  bases.ejecutar({QStringLiteral("update T01_DECLARANTES set T01_NOMB = '%1' where T01_CSDE = %2")
+                      .arg(nombre)
+                      .arg(bases.codigoDeclarante)});
+  gDeclarante().InicializaDatos();
+  const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
+  for (const Integer idioma : {Integer(0), Integer(1000)})
+    for (const Diseno& d : disenos) {
+      contexto().BaseIdioma = idioma;
+      SCOPED_TRACE(QStringLiteral("%1 [%2]").arg(d.ejercicio).arg(idioma).toStdString());
+      const Long secdec = bases.cabecera("553", d.ejercicio, "2", "03");
+      bases.fila553(secdec, {});  // stored: no carry-over to tell
+      frmZunoProduccion* w = abrir(secdec);
+      ASSERT_TRUE(w);
+      const auto* l = control<QLabel>(w, "lblDec");
+      EXPECT_EQ(l->text().toStdString(), nombre.toStdString());
+      EXPECT_EQ(l->toolTip().toStdString(), "");
+      const int fin = l->x() + l->contentsRect().left() + l->fontMetrics().horizontalAdvance(nombre);
+      EXPECT_LE(fin, l->x() + l->contentsRect().right() + 1);
+      EXPECT_LE(fin, control(w, "Image1")->x());
+      boton(w, "picCancelar");
+    }
 }
 
 TEST_F(Ventana553, ANewReturnShowsThePreviousFinalStocksAndSavedUnchangedStoresThem) {

@@ -1,0 +1,71 @@
+#include <QEvent>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <algorithm>
+
+#include "ventanas/Dato.h"
+#include "ventanas/Formulario.h"
+
+namespace {
+
+// The sizes a declarant's name takes, in pixels, the first at which it
+// fits: the window's, 6.75 pt (the designs' small size), then 6 pt.
+constexpr int PixelesNombre[] = {0, 9, 8};
+
+// A declarant's name on one line, clear of the controls its label runs
+// under (the header's picture), at the first of those sizes at which it is
+// whole; at the last size, cut with an ellipsis when it does not fit even
+// then. Decided again whenever the label's width changes (a window that
+// closes up).
+class NombreDeclarante : public QObject {
+ public:
+  explicit NombreDeclarante(QLabel* etiqueta) : QObject(etiqueta), etiqueta_(etiqueta) {
+    etiqueta->installEventFilter(this);
+  }
+
+  static void Poner(QLabel* etiqueta, const QString& nombre) {
+    NombreDeclarante* n = nullptr;
+    for (QObject* hijo : etiqueta->children())
+      if ((n = dynamic_cast<NombreDeclarante*>(hijo))) break;
+    if (!n) n = new NombreDeclarante(etiqueta);
+    n->nombre_ = nombre;
+    n->ajustar();
+  }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Resize && !ajustando_) ajustar();
+    return false;
+  }
+
+ private:
+  // The width the name may take: its label's, up to the first control that stands over it.
+  int sitio() const {
+    const QRect g = etiqueta_->geometry();
+    int ancho = etiqueta_->contentsRect().right() + 1;
+    for (const QObject* o : etiqueta_->parentWidget()->children())
+      if (const auto* v = qobject_cast<const QWidget*>(o);
+          v && v != etiqueta_ && !v->isHidden() && !v->property("forma").toBool() && v->x() > g.x() &&
+          v->geometry().intersects(g))
+        ancho = std::min(ancho, v->x() - g.x());
+    return ancho - etiqueta_->contentsRect().left();
+  }
+
+  void ajustar() {
+    const QScopedValueRollback guarda(ajustando_, true);
+    QFont letra = etiqueta_->font();
+    for (const int pixeles : PixelesNombre) {
+      letra.setPixelSize(pixeles ? pixeles : FuenteVentanas().pixelSize());
+      etiqueta_->setFont(letra);
+      if (etiqueta_->fontMetrics().horizontalAdvance(nombre_) <= sitio()) break;
+    }
+    PonerDato(etiqueta_, nombre_);
+  }
+
+  QLabel* etiqueta_;
+  QString nombre_;
+  bool ajustando_ = false;
+};
+
+}  // namespace
+
+void PonerNombreDeclarante(QLabel* etiqueta, const QString& nombre) { NombreDeclarante::Poner(etiqueta, nombre); }
