@@ -19,7 +19,7 @@ constexpr auto diseno = Unir(Marcos<6585, 5850>, existencias::Rayas<Rayas<6195>>
                              existencias::Diferencias<Geometria, 4, 5910>, Botones<6600>, existencias::Epigrafes<Geometria, 4>);
 
 constexpr LetraDiferencia terminos[] = {TerminoExistencia, TerminoElaborado, TerminoEntradas,
-                                        TerminoConImpuesto, TerminoSinImpuesto, {"Label13", {"EXFIN"}}};
+                                        TerminoSalidas, TerminoExentas, {"Label13", {"EXFIN"}}};
 constexpr FormulaDiferencia formula{"Label18", terminos};
 
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",  "lblEXINI",  "lblELAB",  "lblEINTER", "lblERESTO",

@@ -172,10 +172,12 @@ constexpr Aspecto existencias580New[] = {
 constexpr Forma formas580New[] = {{"Shape1", 1470, 180, 8415, 6750},    {"Shape2", 1470, 6195, 8415, 360, true},
                                   {"linRaya1", 1770, 345, 15, 6195},   {"linRaya15", 1470, 5505, 2595, 15},
                                   {"Line18", 1455, 5850, 2610, 15}};
-// Both 580 pages: the epigraph buttons over the right end of their boxes, the epigraph row's caption.
+// Both 580 pages: the epigraph buttons over the right end of their boxes, the epigraph row's caption;
+// (D) at the middle of the eight exit rows, (E) beside the exempt exits, the bound between them.
 constexpr Sitio sitios580[] = {{"picEPIG1", 5265, 420, 225, 195}, {"picEPIG2", 6705, 420, 225, 195},
                                {"picEPIG3", 8130, 420, 225, 195}, {"picEPIG4", 9555, 420, 225, 195},
-                               {"lblEPIG", 1545, 420, 2505, 195}};
+                               {"lblEPIG", 1545, 420, 2505, 195},  {"lblE", 1485, 3675, 300, 195},
+                               {"lblF", 1485, 5160, 300, 360},     {"linRaya16", 1470, 5145, 300, 15}};
 const Pagina paginas580[] = {
     {"580", 14, 2008, "1", "05", 0, "ctrZuno580", existencias580, formas580, sitios580},
     {"580", 14, 2010, "1", "05", 0, "ctrZuno580_New2009", existencias580New, formas580New, sitios580},
