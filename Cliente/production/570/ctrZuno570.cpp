@@ -15,7 +15,9 @@ constexpr existencias::Geometria geometria{.izquierdas = {2790, 4245, 5670, 7095
                                            .izquierdaLetra = 195,
                                            .topTitulo = 285,
                                            .topEpigrafe = 510,
-                                           .altoEpigrafe = 375};
+                                           .altoEpigrafe = 375,
+                                           .izquierdasBoton = {3975, 5415, 6840, 8265, 9690, 11145},
+                                           .topBoton = 600};
 
 constexpr auto columnas =
     existencias::Columnas<geometria, 6, Fila{"EXINI", 870}, Fila{"ELAB", 1215}, Fila{"EINTER", 1575},

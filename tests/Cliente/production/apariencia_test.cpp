@@ -192,7 +192,11 @@ constexpr Aspecto existencias570[] = {
 };
 constexpr Forma formas570[] = {{"Shape1", 180, 0, 11295, 6255}, {"Shape2", 180, 5505, 11295, 360, true},
                                {"linRaya1", 480, 885, 15, 5340}, {"linRaya12", 180, 4425, 2595, 15}};
-const Pagina paginas570[] = {{"570", 13, 2010, "1", "05", 0, "ctrZuno570", existencias570, formas570}};
+// The epigraph buttons over the right end of their boxes.
+constexpr Sitio sitios570[] = {{"picEPIG1", 3975, 600, 225, 195}, {"picEPIG2", 5415, 600, 225, 195},
+                               {"picEPIG3", 6840, 600, 225, 195}, {"picEPIG4", 8265, 600, 225, 195},
+                               {"picEPIG5", 9690, 600, 225, 195}, {"picEPIG6", 11145, 600, 225, 195}};
+const Pagina paginas570[] = {{"570", 13, 2010, "1", "05", 0, "ctrZuno570", existencias570, formas570, sitios570}};
 
 TEST_F(AspectoPaginas, The570PageShowsItsCaptionsFrameBandAndRules) {
   comprobar(paginas570);
