@@ -143,7 +143,7 @@ constexpr auto Propios = [] {
   constexpr Diferencia d = Diferencias[D];
   return std::to_array<Control>({
       {tipo::Forma, "Shape1", "", 0, 0, AnchoGrid, d.altoGrid},
-      {tipo::Forma, "Shape2", "", 0, d.topBanda, AnchoGrid, AltoBanda},
+      {tipo::Panel, "Shape2", "", 0, d.topBanda, AnchoGrid, AltoBanda},
       {tipo::Etiqueta, "lblPRODUCTOS", "", 2580, 45, 8670, 195, 319},
       {tipo::Etiqueta, "lblCLAVE", "", 75, 615, 2505, 195, 19},
       {tipo::Etiqueta, "lblDIFER", "", IzquierdaRotulo, d.topBanda + 15, AnchoRotulo, 195, 257},

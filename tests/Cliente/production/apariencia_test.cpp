@@ -218,8 +218,17 @@ constexpr Aspecto materias558[] = {
 // final stock's caption as high as its text.
 constexpr Sitio cerveza558[] = {{"lblCE_DIFER1", 2610, 5610, 1470, 240}, {"lblCE_DIFER6", 9765, 5610, 1470, 240},
                                 {"Label15", 15, 5595, 315, 195}, {"lblEXFIN", 345, 5265, 2250, 165}};
-const Pagina paginas558[] = {{"558", 12, 2010, "2", "03", 0, "ctrZuno558_PM", materias558, {}}};
-const Pagina paginas558CE[] = {{"558", 12, 2010, "2", "03", 1, "ctrZuno558_CE_New2009", {}, {}, cerveza558}};
+// The raw materials' grid: rules under the title and the headings, between the lines and the columns.
+constexpr Forma rejilla558[] = {{"Shape1", 0, 0, 11235, 4920},        {"linTitulos", 0, 300, 11235, 15},
+                                {"linEncabezados", 0, 555, 11235, 15}, {"linLinea1", 0, 990, 11235, 15},
+                                {"linLinea9", 0, 4350, 11235, 15},     {"linColumna1", 780, 300, 15, 4620},
+                                {"linColumna2", 5160, 300, 15, 4620},  {"linColumna3", 7800, 300, 15, 4620}};
+// The beer pages: the grey band behind the difference row.
+constexpr Forma banda558[] = {{"Shape2", 0, 5175, 11295, 420, true}};
+constexpr Forma banda558New[] = {{"Shape2", 0, 5550, 11295, 420, true}};
+const Pagina paginas558[] = {{"558", 12, 2010, "2", "03", 0, "ctrZuno558_PM", materias558, rejilla558}};
+const Pagina paginas558CE[] = {{"558", 12, 2010, "2", "03", 1, "ctrZuno558_CE_New2009", {}, banda558New, cerveza558},
+                               {"558", 12, 2008, "2", "03", 1, "ctrZuno558_CE", {}, banda558}};
 
 TEST_F(AspectoPaginas, The558RawMaterialsShowGreyCaptionsAndBlueHeadings) { comprobar(paginas558); }
 
