@@ -12,6 +12,8 @@ constexpr int Anchos[] = {1470, 1440, 1440, 1440, 1440, 1470};
 constexpr int TopClaves = 510, AltoCaja = 375, AnchoBoton = 225, AltoBoton = 195;
 // The frame ends four pixels right of the sixth column.
 constexpr int IzquierdaRotulo = 345, AnchoRotulo = 2250, AnchoGrid = Izquierdas[5] + Anchos[5] + 60;
+// The caption area's rules end a pixel short of the first column's boxes.
+constexpr int IzquierdaRejilla = Izquierdas[0] - 15;
 constexpr int AnchoPagina = 11610, AltoPagina = 6930, TopBotones = 6450;
 constexpr int Ninguna = -1;
 
@@ -54,13 +56,17 @@ constexpr std::size_t NumeroFilas = std::size(Filas);
 // final stock's and the receptions' boxes), its letter and the letter's
 // top, the formula under its caption, both inside the band, and the
 // frame's height, three pixels below the receptions' boxes.
+// The rule under the final stock crosses the letter and caption columns.
 struct Diferencia {
   int top, topBanda;
   const char* letra;
-  int topLetra, topFormula, altoGrid;
+  int topLetra, topFormula, altoGrid, topRaya;
 };
 constexpr int AltoBanda = 420;
-constexpr Diferencia Diferencias[] = {{5250, 5175, "(F)", 5280, 5370, 6045}, {5610, 5550, "(G)", 5595, 5745, 6420}};
+constexpr Diferencia Diferencias[] = {{5250, 5175, "(F)", 5280, 5370, 6045, 5145},
+                                      {5610, 5550, "(G)", 5595, 5745, 6420, 5520}};
+// From 2009 a rule under the own operations too.
+constexpr int TopRayaPropias = 5145;
 
 template <bool D>
 constexpr int TopDe(const Fila& f) {
@@ -138,12 +144,24 @@ constexpr auto Difer = PorLinea<1, 6>([]<int C> {
 
 inline constexpr Partes PartesAtras{"imgAtras", "lblAtras", "shpBoton1"};
 
+// The rules of the caption area: the one under the final stock and, from
+// 2009, the one under the own operations. The letter column has no rule of
+// its own: the letters' brackets stand there, broken at the rows they leave out.
+template <bool D>
+constexpr auto Rayas = [] {
+  constexpr Control final{tipo::Forma, "Line15", "", 0, Diferencias[D].topRaya, IzquierdaRejilla, 15};
+  if constexpr (D)
+    return std::to_array<Control>({final, {tipo::Forma, "Line17", "", 0, TopRayaPropias, IzquierdaRejilla, 15}});
+  else
+    return std::to_array<Control>({final});
+}();
+
 template <bool D>
 constexpr auto Propios = [] {
   constexpr Diferencia d = Diferencias[D];
   return std::to_array<Control>({
-      {tipo::Forma, "Shape1", "", 0, 0, AnchoGrid, d.altoGrid},
       {tipo::Panel, "Shape2", "", 0, d.topBanda, AnchoGrid, AltoBanda},
+      {tipo::Forma, "Shape1", "", 0, 0, AnchoGrid, d.altoGrid},
       {tipo::Etiqueta, "lblPRODUCTOS", "", 2580, 45, 8670, 195, 319},
       {tipo::Etiqueta, "lblCLAVE", "", 75, 615, 2505, 195, 19},
       {tipo::Etiqueta, "lblDIFER", "", IzquierdaRotulo, d.topBanda + 15, AnchoRotulo, 195, 257},
@@ -161,7 +179,7 @@ constexpr auto Botones = std::to_array<Control>({
 
 template <bool D>
 constexpr auto Diseno =
-    Unir(Propios<D>, Rotulos<D>, Letras<D>,
+    Unir(Propios<D>, Rayas<D>, Rotulos<D>, Letras<D>,
          PorLinea<1, 6>([]<int C> { return Columna<D, C>; }), Difer<D>, Botones);
 
 // The row captions, of two lines in a letter two pixels smaller, so that

@@ -223,9 +223,11 @@ constexpr Forma rejilla558[] = {{"Shape1", 0, 0, 11235, 4920},        {"linTitul
                                 {"linEncabezados", 0, 555, 11235, 15}, {"linLinea1", 0, 990, 11235, 15},
                                 {"linLinea9", 0, 4350, 11235, 15},     {"linColumna1", 780, 300, 15, 4620},
                                 {"linColumna2", 5160, 300, 15, 4620},  {"linColumna3", 7800, 300, 15, 4620}};
-// The beer pages: the grey band behind the difference row.
-constexpr Forma banda558[] = {{"Shape2", 0, 5175, 11295, 420, true}};
-constexpr Forma banda558New[] = {{"Shape2", 0, 5550, 11295, 420, true}};
+// The beer pages: the grey band behind the difference row, the rules under
+// the final stock and the own operations.
+constexpr Forma banda558[] = {{"Shape2", 0, 5175, 11295, 420, true}, {"Line15", 0, 5145, 2595, 15}};
+constexpr Forma banda558New[] = {
+    {"Shape2", 0, 5550, 11295, 420, true}, {"Line15", 0, 5520, 2595, 15}, {"Line17", 0, 5145, 2595, 15}};
 const Pagina paginas558[] = {{"558", 12, 2010, "2", "03", 0, "ctrZuno558_PM", materias558, rejilla558}};
 const Pagina paginas558CE[] = {{"558", 12, 2010, "2", "03", 1, "ctrZuno558_CE_New2009", {}, banda558New, cerveza558},
                                {"558", 12, 2008, "2", "03", 1, "ctrZuno558_CE", {}, banda558}};
