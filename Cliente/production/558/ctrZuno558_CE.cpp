@@ -172,9 +172,9 @@ constexpr auto Propios = [] {
 }();
 
 constexpr auto Botones = std::to_array<Control>({
-    {tipo::BotonAnteriores, "picAtras", "", 2815, TopBotones, 2565, 285, 287, nullptr, &PartesAtras},
-    {tipo::BotonAceptar, "picGuardar", "", 600, TopBotones, 1575, 285, 28},
-    {tipo::BotonCancelar, "picCancelar", "", 8880, TopBotones, 1575, 285, 29},
+    {tipo::ConMarco<tipo::BotonAnteriores>, "picAtras", "", 2815, TopBotones, 2565, 285, 287, nullptr, &PartesAtras},
+    {tipo::ConMarco<tipo::BotonAceptar>, "picGuardar", "", 600, TopBotones, 1575, 285, 28},
+    {tipo::ConMarco<tipo::BotonCancelar>, "picCancelar", "", 8880, TopBotones, 1575, 285, 29},
 });
 
 template <bool D>

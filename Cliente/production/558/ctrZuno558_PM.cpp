@@ -61,9 +61,9 @@ constexpr Control propios[] = {
     {tipo::Etiqueta, "lblPRODUCTOS", "", IzquierdaMaterial, 90, 9480, 195, 320},
     {tipo::Etiqueta, "lblPro1", "", IzquierdaKilos, 330, AnchoCaja, 195, 331},
     {tipo::Etiqueta, "lblPro2", "", IzquierdaExtracto, 330, AnchoCaja, 195, 332},
-    {tipo::BotonPosteriores, "picAdelante", "", 2815, TopBotones, 3600, 285, 319, nullptr, &PartesAdelante},
-    {tipo::BotonAceptar, "picGuardar", "", 600, TopBotones, 1575, 285, 28},
-    {tipo::BotonCancelar, "picCancelar", "", 8880, TopBotones, 1575, 285, 29},
+    {tipo::ConMarco<tipo::BotonPosteriores>, "picAdelante", "", 2815, TopBotones, 3600, 285, 319, nullptr, &PartesAdelante},
+    {tipo::ConMarco<tipo::BotonAceptar>, "picGuardar", "", 600, TopBotones, 1575, 285, 28},
+    {tipo::ConMarco<tipo::BotonCancelar>, "picCancelar", "", 8880, TopBotones, 1575, 285, 29},
 };
 
 constexpr auto diseno = Unir(rayas, lineas, propios);

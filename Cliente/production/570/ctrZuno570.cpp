@@ -59,8 +59,8 @@ constexpr Control propios[] = {
     Letra<geometria>("Label13", 5145, "(G)"),
     Letra<geometria>("Label15", 5565, "(H)", 255),
     {tipo::Etiqueta, "Label18", "", 525, 5700, 2250, 165},
-    {tipo::BotonAceptar, "picGuardar", "", 4020, 6360, 1575, 285, 28},
-    {tipo::BotonCancelar, "picCancelar", "", 5880, 6360, 1575, 285, 29},
+    {tipo::ConMarco<tipo::BotonAceptar>, "picGuardar", "", 4020, 6360, 1575, 285, 28},
+    {tipo::ConMarco<tipo::BotonCancelar>, "picCancelar", "", 5880, 6360, 1575, 285, 29},
     {tipo::Selector, "lsvEPIG", "", 0, 0, 0, 3855},
 };
 

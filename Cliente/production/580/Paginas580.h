@@ -102,8 +102,8 @@ inline constexpr CodigosPagina Codigos = existencias::Codigos("580", 4, 5000);
 // The Save and Cancel buttons at `Top`, then the epigraph list.
 template <int Top>
 inline constexpr Control Botones[] = {
-    {tipo::BotonAceptar, "picGuardar", "", 4005, Top, 1575, 285, 28},
-    {tipo::BotonCancelar, "picCancelar", "", 5985, Top, 1575, 285, 29},
+    {tipo::ConMarco<tipo::BotonAceptar>, "picGuardar", "", 4005, Top, 1575, 285, 28},
+    {tipo::ConMarco<tipo::BotonCancelar>, "picCancelar", "", 5985, Top, 1575, 285, 29},
     {tipo::Selector, "lsvEPIG", "", 0, 0, 0, 3855},
 };
 

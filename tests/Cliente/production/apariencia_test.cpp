@@ -1,9 +1,11 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <optional>
 
 #include "VentanasModales.h"
 #include "VentanaProduccion.h"
+#include "ventanas/CajaImagen.h"
 #include "ventanas/Formulario.h"
 
 using namespace Qt::StringLiterals;
@@ -106,6 +108,32 @@ struct AspectoPaginas : VentanaProduccion {
         EXPECT_EQ(c->geometry(), QRect(Pixeles(s.left), Pixeles(s.top), Pixeles(s.width), Pixeles(s.height)))
             << s.control;
       }
+      boton(w, "picCancelar");
+    }
+  }
+
+  // Each page's buttons, focused, show a dotted frame along their edge: its
+  // top row changes colour every few pixels.
+  void comprobarMarcos(std::span<const Pagina> paginas) {
+    Respuestas avisos(QList<int>(8, 1));
+    for (const Pagina& p : paginas) {
+      SCOPED_TRACE(std::string(p.nombre) + " " + std::to_string(p.ejercicio));
+      frmZunoProduccion* w = abrir(bases.cabecera(p.modelo, p.ejercicio, p.periodicidad, p.periodo));
+      ASSERT_TRUE(w);
+      w->InsertarControl(p.tipologia, p.numero);
+      int vistos = 0;
+      for (CajaImagen* b : w->pagina()->findChildren<CajaImagen*>(Qt::FindDirectChildrenOnly)) {
+        if (b->dibujo() == Dibujo::Lista || !b->isVisible() || !b->isEnabled()) continue;
+        ++vistos;
+        b->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(b->hasFocus()) << b->objectName().toStdString();
+        const QImage imagen = b->grab().toImage();
+        int cambios = 0;
+        for (int x = 3; x < imagen.width() - 3; ++x) cambios += imagen.pixel(x, 0) != imagen.pixel(x - 1, 0);
+        EXPECT_GT(cambios, imagen.width() / 4) << b->objectName().toStdString();
+      }
+      EXPECT_GE(vistos, 2);
       boton(w, "picCancelar");
     }
   }
@@ -289,6 +317,14 @@ TEST_F(AspectoPaginas, The554AlcoholPageTabsFromEachKeyButtonToItsColumn) {
             QStringList({"picMA_CLAVE1", "picMA_CLAVE2", "picMA_CLAVE3", "picMA_CLAVE4", "picMA_CLAVE5", "picMA_CLAVE6",
                          "picAtras", "picGuardar", "picCancelar", "txtMA_CLAVE6"}));
   boton(w, "picCancelar");
+}
+
+// The Save, Cancel and page buttons of the 557, 558, 570 and 580 pages.
+TEST_F(AspectoPaginas, TheButtonsOfTheStockPagesShowADottedFocusFrame) {
+  for (const auto paginas : {std::span<const Pagina>(paginas557), std::span<const Pagina>(paginas558),
+                             std::span<const Pagina>(paginas558CE), std::span<const Pagina>(paginas570),
+                             std::span<const Pagina>(paginas580)})
+    comprobarMarcos(paginas);
 }
 
 }  // namespace
