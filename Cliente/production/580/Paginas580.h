@@ -89,13 +89,16 @@ using existencias::Raya;
 // between rows of one group only the captions'. The band marks the
 // difference row; no rule runs where a caption of two lines needs the room
 // (under the exits with duty; over the exempt exits, where the exits' bound
-// crosses the letter column alone).
+// crosses the letter column alone). Then the rules between the column
+// headings, from the frame's top down to the epigraph boxes.
 template <int Fin>
 inline constexpr Raya Rayas[] = {
-    {1770, 345, Fin - 345, true}, {1470, 345, 2595},  {1470, 690, 2595},  {1470, 1035, 2595},
-    {1470, 1380, 2595},           {1770, 1725, 2295}, {1770, 2070, 2295}, {1470, 2415, 2595},
-    {1770, 2760, 2295},           {1770, 3435, 2295}, {1770, 3780, 2295}, {1755, 4125, 2310},
-    {1770, 4470, 2295},           {1770, 4815, 2295}, {1470, 5505, 2595}, {1470, 5145, 300}};
+    {1770, 345, Fin - 345, true}, {1470, 345, 2595},       {1470, 690, 2595},       {1470, 1035, 2595},
+    {1470, 1380, 2595},           {1770, 1725, 2295},      {1770, 2070, 2295},      {1470, 2415, 2595},
+    {1770, 2760, 2295},           {1770, 3435, 2295},      {1770, 3780, 2295},      {1755, 4125, 2310},
+    {1770, 4470, 2295},           {1770, 4815, 2295},      {1470, 5505, 2595},      {1470, 5145, 300},
+    {4080, 180, 150, true},       {5535, 180, 150, true},  {6960, 180, 150, true},  {8385, 180, 150, true},
+    {9810, 180, 150, true}};
 
 inline constexpr CodigosPagina Codigos = existencias::Codigos("580", 4, 5000);
 

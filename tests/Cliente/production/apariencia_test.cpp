@@ -192,7 +192,8 @@ constexpr Aspecto existencias580[] = {
 constexpr Forma formas580[] = {{"Shape1", 1470, 180, 8415, 6405},     {"Shape2", 1470, 5850, 8415, 360, true},
                                {"linRaya1", 1770, 345, 15, 5850},     {"linRaya2", 1470, 345, 2595, 15},
                                {"linRaya6", 1770, 1725, 2295, 15},    {"linRaya12", 1755, 4125, 2310, 15},
-                               {"linRaya15", 1470, 5505, 2595, 15}};
+                               {"linRaya15", 1470, 5505, 2595, 15},   {"linRaya17", 4080, 180, 15, 150},
+                               {"linRaya21", 9810, 180, 15, 150}};
 constexpr Aspecto existencias580New[] = {
     Rotulo("lblOPEPRO"), Rotulo("Label2"), Rotulo("lblEXFIN"), Encabezado("lblPro2"), Clave("txtEPIG4"),
     Diferencia("lblDIFER2", 5535, 6255, 1440, 255),
@@ -219,7 +220,9 @@ constexpr Aspecto existencias570[] = {
     Rotulo("Label18"),  Encabezado("lblPro3"), Clave("txtEPIG6"),    Diferencia("lblDIFER6", 9945, 5565, 1470, 255),
 };
 constexpr Forma formas570[] = {{"Shape1", 180, 0, 11295, 6255}, {"Shape2", 180, 5505, 11295, 360, true},
-                               {"linRaya1", 480, 885, 15, 5340}, {"linRaya12", 180, 4425, 2595, 15}};
+                               {"linRaya1", 480, 885, 15, 5340}, {"linRaya12", 180, 4425, 2595, 15},
+                               {"linRaya15", 2790, 240, 8610, 15}, {"linRaya16", 2790, 240, 15, 255},
+                               {"linRaya21", 9945, 240, 15, 255}};
 // The epigraph buttons over the right end of their boxes.
 constexpr Sitio sitios570[] = {{"picEPIG1", 3975, 600, 225, 195}, {"picEPIG2", 5415, 600, 225, 195},
                                {"picEPIG3", 6840, 600, 225, 195}, {"picEPIG4", 8265, 600, 225, 195},
