@@ -92,18 +92,8 @@ constexpr Control Letra(const char* nombre, int top, const char* letra, int alto
 // column headings dark blue.
 inline constexpr LetraRotulos LetraPagina{{}, 2, "lblPro", true};
 
-// A thin rule of a page, in twips: from (x, y), `largo` long, across or down.
-struct Raya {
-  int x, y, largo;
-  bool vertical = false;
-};
-// The rules of `R` as line shapes "linRaya1", "linRaya2" ...
-template <const auto& R>
-inline constexpr auto Rayas = PorLinea<1, int(std::size(R))>([]<int C> {
-  constexpr Raya r = R[C - 1];
-  return std::to_array<Control>({{tipo::Forma, ConNumero<"linRaya#", C>, "", r.x, r.y, r.vertical ? 15 : r.largo,
-                                  r.vertical ? r.largo : 15}});
-});
+using columnas::Raya;
+using columnas::Rayas;
 
 // The epigraphs of the read database's list of a model.
 inline constexpr const char* TiposEpigrafe[] = {"EP"};

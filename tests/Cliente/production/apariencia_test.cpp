@@ -160,7 +160,8 @@ constexpr Aspecto materias557[] = {
     Caja("cnuPM_EMPL5", 8535, 2310, 1440, 375),  Caja("cnuPM_EXFIN6", 9960, 2670, 1470, 375),
     Caja("cnuPM_RECEP1", 2805, 3360, 1470, 375), Diferencia("lblPM_DIFER1", 2805, 3075, 1470, 255),
 };
-constexpr Forma formas557PM[] = {{"Shape1", 195, 0, 11295, 3795}, {"shpDIFER", 195, 3030, 11295, 345, true}};
+constexpr Forma formas557PM[] = {{"Shape1", 195, 0, 11295, 3795}, {"shpDIFER", 195, 3030, 11295, 345, true},
+                                 {"linRaya1", 195, 510, 2595, 15},  {"linRaya4", 555, 1590, 2235, 15}};
 
 // The spirits movement of 557: the Part's columns, rows and buttons.
 constexpr Aspecto bebidas557[] = {
@@ -173,7 +174,8 @@ constexpr Aspecto bebidas557[] = {
     Diferencia("lblMB_DIFER1", 3000, 5910, 1380, 255),
     {"picGuardar", std::nullopt, false, false, 11, 990, 6570, 1575, 285},
 };
-constexpr Forma formas557MB[] = {{"Shape1", 0, 180, 11265, 6735}, {"shpDIFER", 0, 5850, 11265, 360, true}};
+constexpr Forma formas557MB[] = {{"Shape1", 0, 180, 11265, 6735}, {"shpDIFER", 0, 5850, 11265, 360, true},
+                                 {"linRaya1", 0, 345, 2985, 15},   {"linRaya9", 345, 3435, 2640, 15}};
 
 const Pagina paginas557[] = {
     {"557", 11, 2010, "2", "03", 0, "ctrZuno557_PM", materias557, formas557PM},
