@@ -9,6 +9,10 @@ namespace {
 
 constexpr int Izquierdas[] = {2610, 4065, 5490, 6915, 8340, 9765};
 constexpr int Anchos[] = {1470, 1440, 1440, 1440, 1440, 1470};
+// The column headings, and the list buttons inside the right end of the key boxes.
+constexpr int IzquierdasEncabezado[] = {2715, 4140, 5580, 7005, 8445, 9870};
+constexpr int IzquierdasBoton[] = {3795, 5235, 6660, 8085, 9510, 10965};
+constexpr int TopBoton = 585;
 constexpr int TopClaves = 510, AltoCaja = 375, AnchoBoton = 225, AltoBoton = 195;
 // The frame ends four pixels right of the sixth column.
 constexpr int IzquierdaRotulo = 345, AnchoRotulo = 2250, AnchoGrid = Izquierdas[5] + Anchos[5] + 60;
@@ -90,11 +94,11 @@ constexpr auto DeLaEra(const std::array<Control, N>& todas) {
 template <bool D, int C>
 constexpr auto Columna = Unir(
     std::to_array<Control>({
-        {tipo::Etiqueta, ConNumero<"lblPro#", C>, "", Izquierdas[C - 1] + 105, 285, 1320, 165, 276 + C},
+        {tipo::Etiqueta, ConNumero<"lblPro#", C>, "", IzquierdasEncabezado[C - 1], 285, 1320, 165, 276 + C},
         {tipo::CajaTexto, ConNumero<"txtCE_EPIG#", C>, ConNumero<"CE_EPIG#", C>, Izquierdas[C - 1], TopClaves,
-         Anchos[C - 1] - AnchoBoton, AltoCaja},
-        {tipo::BotonListaConMarco, ConNumero<"picCE_EPIG#", C>, "", Izquierdas[C - 1] + Anchos[C - 1] - AnchoBoton, 585,
-         AnchoBoton, AltoBoton},
+         Anchos[C - 1], AltoCaja},
+        {tipo::BotonListaConMarco, ConNumero<"picCE_EPIG#", C>, "", IzquierdasBoton[C - 1], TopBoton, AnchoBoton,
+         AltoBoton},
     }),
     DeLaEra<D>([]<std::size_t... I>(std::index_sequence<I...>) {
       return std::to_array<Control>({{tipo::Numerica<9>, ConNumero<"cnu" + Filas[I].raiz + "#", C>,

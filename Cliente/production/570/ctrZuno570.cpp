@@ -17,7 +17,9 @@ constexpr existencias::Geometria geometria{.izquierdas = {2790, 4245, 5670, 7095
                                            .topEpigrafe = 510,
                                            .altoEpigrafe = 375,
                                            .izquierdasBoton = {3975, 5415, 6840, 8265, 9690, 11145},
-                                           .topBoton = 600};
+                                           .topBoton = 600,
+                                           .izquierdasTitulo = {2895, 4320, 5760, 7185, 8625, 10050},
+                                           .altoDiferencia = 240};
 
 constexpr auto columnas =
     existencias::Columnas<geometria, 6, Fila{"EXINI", 870}, Fila{"ELAB", 1215}, Fila{"EINTER", 1575},

@@ -20,7 +20,8 @@ inline constexpr existencias::Geometria Geometria{.izquierdas = {4080, 5535, 696
                                                   .topEpigrafe = 345,
                                                   .altoEpigrafe = 360,
                                                   .izquierdasBoton = {5265, 6705, 8130, 9555},
-                                                  .topBoton = 420};
+                                                  .topBoton = 420,
+                                                  .izquierdasTitulo = {4185, 5610, 7050, 8475}};
 
 // The columns with the rows down to the exempt exits, then `Resto`.
 template <Fila... Resto>

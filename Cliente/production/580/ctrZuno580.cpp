@@ -9,7 +9,7 @@ using namespace pagina580;
 constexpr Control propios[] = {
     Letra<Geometria>("Label13", 5505, "(F)"),
     Letra<Geometria>("Label15", 5910, "(G)", 255),
-    {tipo::Etiqueta, "Label18", "", 1815, 6030, 2250, 165, nullptr},
+    {tipo::Etiqueta, "Label18", "", 1815, 6015, 2250, 195, nullptr},
 };
 
 // The buttons stand clear under the frame, which keeps clear of the receptions.

@@ -10,7 +10,7 @@ constexpr Control propios[] = {
     Letra<Geometria>("Label2", 5505, "(F)"),
     Letra<Geometria>("Label13", 5850, "(G)"),
     Letra<Geometria>("Label15", 6255, "(H)", 255),
-    {tipo::Etiqueta, "Label18", "", 1815, 6375, 2250, 165, nullptr},
+    {tipo::Etiqueta, "Label18", "", 1815, 6360, 2250, 195, nullptr},
     {tipo::Forma, "Line18", "", 1455, 5850, 2610, 15},
 };
 

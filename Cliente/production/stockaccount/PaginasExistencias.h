@@ -23,6 +23,10 @@ struct Geometria {
   // right end, centred on its height).
   int izquierdasBoton[6] = {};
   int topBoton = 0;
+  // The lefts of the column headings, 1320 wide.
+  int izquierdasTitulo[6] = {};
+  // The height of the difference labels.
+  int altoDiferencia = 255;
 };
 
 template <const Geometria& G, int C>
@@ -39,8 +43,7 @@ using columnas::Fila;
 template <const Geometria& G, int C, Fila... F>
 inline constexpr auto Columna = Unir(
     std::to_array<Control>({
-        {tipo::Etiqueta, ConNumero<"lblPro#", C>, "", G.izquierdas[C - 1] + 105, G.topTitulo, G.anchos[C - 1] - 150,
-         165, 276 + C},
+        {tipo::Etiqueta, ConNumero<"lblPro#", C>, "", G.izquierdasTitulo[C - 1], G.topTitulo, 1320, 165, 276 + C},
         {tipo::BotonListaConMarco, ConNumero<"picEPIG#", C>, "", IzquierdaBoton<G, C>, TopBoton<G>, 225, 195},
     }),
     std::to_array<Control>({{tipo::Numerica<9>, ConNumero<"cnu" + F.raiz + "#", C>, ConNumero<F.raiz + "#", C>,
@@ -78,7 +81,7 @@ inline constexpr auto Rotulos = std::to_array<Control>({{tipo::Etiqueta, ConNume
 template <const Geometria& G, int N, int Top>
 inline constexpr auto Diferencias = PorLinea<1, N>([]<int C> {
   return std::to_array<Control>({{tipo::Etiqueta, ConNumero<"lblDIFER#", C>, ConNumero<"DIFER#", C>,
-                                  G.izquierdas[C - 1], Top, G.anchos[C - 1], 255}});
+                                  G.izquierdas[C - 1], Top, G.anchos[C - 1], G.altoDiferencia}});
 });
 
 // A letter that names a term of the difference beside the row at `top`, as

@@ -30,7 +30,8 @@ struct Forma {
   int left, top, width, height;
   bool banda = false;
 };
-// A control's place and size in twips, whatever it shows.
+// A control's place and size in twips, whatever it shows (height < 0: as
+// high as its text needs, not checked).
 struct Sitio {
   const char* control;
   int left, top, width, height;
@@ -105,8 +106,8 @@ struct AspectoPaginas : VentanaProduccion {
       for (const Sitio& s : p.sitios) {
         QWidget* c = pagina->findChild<QWidget*>(QLatin1String(s.control));
         ASSERT_TRUE(c) << s.control;
-        EXPECT_EQ(c->geometry(), QRect(Pixeles(s.left), Pixeles(s.top), Pixeles(s.width), Pixeles(s.height)))
-            << s.control;
+        const int alto = s.height < 0 ? c->height() : Pixeles(s.height);
+        EXPECT_EQ(c->geometry(), QRect(Pixeles(s.left), Pixeles(s.top), Pixeles(s.width), alto)) << s.control;
       }
       boton(w, "picCancelar");
     }
@@ -188,7 +189,8 @@ TEST_F(AspectoPaginas, The557PagesShowTheirCaptionsBandsAndPlaces) { comprobar(p
 // The 580 pages: the captions centred, the frame, the band and the rules of the captions.
 constexpr Aspecto existencias580[] = {
     Rotulo("lblEXINI"), Rotulo("lblSCONIMPV"), Rotulo("lblSEXENT"), Rotulo("lblDIFER"), Rotulo("lblB"),
-    Rotulo("lblE"),     Rotulo("Label18"),     Encabezado("lblPro1"), Encabezado("lblPro4"), Clave("txtEPIG1"),
+    Rotulo("lblE"),     {"Label18", Gris, true, true, 9, 1815, 6015, 2250, 195}, Encabezado("lblPro1"),
+    Encabezado("lblPro4"), Clave("txtEPIG1"),
     Diferencia("lblDIFER1", 4080, 5910, 1470, 255),
 };
 constexpr Forma formas580[] = {{"Shape1", 1470, 180, 8415, 6405},     {"Shape2", 1470, 5850, 8415, 360, true},
@@ -198,6 +200,7 @@ constexpr Forma formas580[] = {{"Shape1", 1470, 180, 8415, 6405},     {"Shape2",
                                {"linRaya21", 9810, 180, 15, 150}};
 constexpr Aspecto existencias580New[] = {
     Rotulo("lblOPEPRO"), Rotulo("Label2"), Rotulo("lblEXFIN"), Encabezado("lblPro2"), Clave("txtEPIG4"),
+    {"Label18", Gris, true, true, 9, 1815, 6360, 2250, 195},
     Diferencia("lblDIFER2", 5535, 6255, 1440, 255),
 };
 constexpr Forma formas580New[] = {{"Shape1", 1470, 180, 8415, 6750},    {"Shape2", 1470, 6195, 8415, 360, true},
@@ -208,7 +211,8 @@ constexpr Forma formas580New[] = {{"Shape1", 1470, 180, 8415, 6750},    {"Shape2
 constexpr Sitio sitios580[] = {{"picEPIG1", 5265, 420, 225, 195}, {"picEPIG2", 6705, 420, 225, 195},
                                {"picEPIG3", 8130, 420, 225, 195}, {"picEPIG4", 9555, 420, 225, 195},
                                {"lblEPIG", 1545, 420, 2505, 195},  {"lblE", 1485, 3675, 300, 195},
-                               {"lblF", 1485, 5160, 300, 360},     {"linRaya16", 1470, 5145, 300, 15}};
+                               {"lblF", 1485, 5160, 300, 360},     {"linRaya16", 1470, 5145, 300, 15},
+                               {"lblPro2", 5610, 195, 1320, -1},  {"lblPro3", 7050, 195, 1320, -1}};
 const Pagina paginas580[] = {
     {"580", 14, 2008, "1", "05", 0, "ctrZuno580", existencias580, formas580, sitios580},
     {"580", 14, 2010, "1", "05", 0, "ctrZuno580_New2009", existencias580New, formas580New, sitios580},
@@ -219,7 +223,7 @@ TEST_F(AspectoPaginas, The580PagesShowTheirCaptionsFrameBandAndRules) { comproba
 // The 570 page: as the 580 pages, its letters (A) to (H).
 constexpr Aspecto existencias570[] = {
     Rotulo("lblEXINI"), Rotulo("lblSCONIMP"), Rotulo("Label5"),      Rotulo("Label15"),
-    Rotulo("Label18"),  Encabezado("lblPro3"), Clave("txtEPIG6"),    Diferencia("lblDIFER6", 9945, 5565, 1470, 255),
+    Rotulo("Label18"),  Encabezado("lblPro3"), Clave("txtEPIG6"),    Diferencia("lblDIFER6", 9945, 5565, 1470, 240),
 };
 constexpr Forma formas570[] = {{"Shape1", 180, 0, 11295, 6255}, {"Shape2", 180, 5505, 11295, 360, true},
                                {"linRaya1", 480, 885, 15, 5340}, {"linRaya12", 180, 4425, 2595, 15},
@@ -228,7 +232,8 @@ constexpr Forma formas570[] = {{"Shape1", 180, 0, 11295, 6255}, {"Shape2", 180, 
 // The epigraph buttons over the right end of their boxes.
 constexpr Sitio sitios570[] = {{"picEPIG1", 3975, 600, 225, 195}, {"picEPIG2", 5415, 600, 225, 195},
                                {"picEPIG3", 6840, 600, 225, 195}, {"picEPIG4", 8265, 600, 225, 195},
-                               {"picEPIG5", 9690, 600, 225, 195}, {"picEPIG6", 11145, 600, 225, 195}};
+                               {"picEPIG5", 9690, 600, 225, 195}, {"picEPIG6", 11145, 600, 225, 195},
+                               {"lblPro2", 4320, 285, 1320, -1},  {"lblPro4", 7185, 285, 1320, -1}};
 const Pagina paginas570[] = {{"570", 13, 2010, "1", "05", 0, "ctrZuno570", existencias570, formas570, sitios570}};
 
 TEST_F(AspectoPaginas, The570PageShowsItsCaptionsFrameBandAndRules) {
@@ -251,6 +256,11 @@ constexpr Aspecto materias558[] = {
 // final stock's caption as high as its text.
 constexpr Sitio cerveza558[] = {{"lblCE_DIFER1", 2610, 5610, 1470, 240}, {"lblCE_DIFER6", 9765, 5610, 1470, 240},
                                 {"Label15", 15, 5595, 315, 195}, {"lblEXFIN", 345, 5265, 2250, 165}};
+// Both beer pages: the headings, the key boxes as wide as their columns and
+// their list buttons inside their right ends.
+constexpr Sitio claves558[] = {{"lblPro2", 4140, 285, 1320, -1},    {"lblPro4", 7005, 285, 1320, -1},
+                               {"txtCE_EPIG1", 2610, 510, 1470, 375}, {"txtCE_EPIG3", 5490, 510, 1440, 375},
+                               {"picCE_EPIG1", 3795, 585, 225, 195},  {"picCE_EPIG6", 10965, 585, 225, 195}};
 // The raw materials' grid: rules under the title and the headings, between the lines and the columns.
 constexpr Forma rejilla558[] = {{"Shape1", 0, 0, 11235, 4920},        {"linTitulos", 0, 300, 11235, 15},
                                 {"linEncabezados", 0, 555, 11235, 15}, {"linLinea1", 0, 990, 11235, 15},
@@ -263,7 +273,8 @@ constexpr Forma banda558New[] = {
     {"Shape2", 0, 5550, 11295, 420, true}, {"Line15", 0, 5520, 2595, 15}, {"Line17", 0, 5145, 2595, 15}};
 const Pagina paginas558[] = {{"558", 12, 2010, "2", "03", 0, "ctrZuno558_PM", materias558, rejilla558}};
 const Pagina paginas558CE[] = {{"558", 12, 2010, "2", "03", 1, "ctrZuno558_CE_New2009", {}, banda558New, cerveza558},
-                               {"558", 12, 2008, "2", "03", 1, "ctrZuno558_CE", {}, banda558}};
+                               {"558", 12, 2010, "2", "03", 1, "ctrZuno558_CE_New2009", {}, {}, claves558},
+                               {"558", 12, 2008, "2", "03", 1, "ctrZuno558_CE", {}, banda558, claves558}};
 
 TEST_F(AspectoPaginas, The558RawMaterialsShowGreyCaptionsAndBlueHeadings) { comprobar(paginas558); }
 
