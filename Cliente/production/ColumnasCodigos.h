@@ -18,6 +18,8 @@ struct Rejilla {
   int anchoLetra = 315;
   // The key boxes stand last in the tab order, column 6 first (ClavesAlFinal), not in their columns.
   bool clavesAlFinal = false;
+  // The key boxes run the column's width, under their list buttons.
+  bool botonDentro = false;
 };
 inline constexpr int AltoEtiqueta = 255;
 // The list button at the right end of its key box.
@@ -32,7 +34,8 @@ struct Fila {
 // The key box of column C.
 template <const Rejilla& R, Patron Clave, int C>
 inline constexpr Control CajaClave{tipo::CajaTexto, ConNumero<"txt" + Clave + "#", C>, ConNumero<Clave + "#", C>,
-                                   R.izquierdas[C - 1], R.topClaves, R.anchos[C - 1] - AnchoBoton, R.altoClave};
+                                   R.izquierdas[C - 1], R.topClaves,
+                                   R.anchos[C - 1] - (R.botonDentro ? 0 : AnchoBoton), R.altoClave};
 
 // Column C: its list button "pic" + `Clave` + C, its key box (unless the
 // grid puts the key boxes last), then an amount box for each row.

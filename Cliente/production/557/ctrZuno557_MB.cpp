@@ -17,7 +17,8 @@ constexpr Rejilla rejilla{.izquierdas = {3000, 4365, 5730, 7095, 8460, 9825},
                           .izquierdaRotulo = 345,
                           .anchoRotulo = 2640,
                           .izquierdaLetra = 30,
-                          .clavesAlFinal = true};
+                          .clavesAlFinal = true,
+                          .botonDentro = true};
 
 // The tops of the amount rows under the key row; the boxes of two rows in a row share their border.
 constexpr int Tops[] = {690, 1035, 1380, 1725, 2070, 2415, 2760, 3090, 3435, 3780, 4125, 4470, 4815, 5160, 5505};

@@ -15,7 +15,8 @@ constexpr Rejilla rejilla{.izquierdas = {2805, 4260, 5685, 7110, 8535, 9960},
                           .izquierdaRotulo = 540,
                           .anchoRotulo = 2250,
                           .izquierdaLetra = 240,
-                          .clavesAlFinal = true};
+                          .clavesAlFinal = true,
+                          .botonDentro = true};
 
 // The top of amount row r (from 1) under the key row.
 constexpr int TopFila(int r) { return 870 + AltoFila * (r - 1); }

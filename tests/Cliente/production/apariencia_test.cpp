@@ -149,13 +149,15 @@ constexpr Aspecto Caja(const char* c, int left, int top, int width, int height) 
 constexpr Aspecto Diferencia(const char* c, int left, int top, int width, int height) {
   return {c, std::nullopt, true, false, 11, left, top, width, height};
 }
-constexpr Aspecto Clave(const char* c) { return {c, std::nullopt, true, true, 13}; }
+constexpr Aspecto Clave(const char* c, int left = -1, int top = -1, int width = -1, int height = -1) {
+  return {c, std::nullopt, true, true, 13, left, top, width, height};
+}
 
 // The raw materials of 557: rows 360 apart, the band behind the difference.
 constexpr Aspecto materias557[] = {
     Rotulo("lblEXINI"),  Rotulo("lblEINTER"),  Rotulo("lblEXFIN"), Rotulo("lblDIFER"), Rotulo("lblRECEP"),
     Rotulo("lblB"),      Rotulo("lblE"),       Encabezado("lblPro1"), Encabezado("lblPro6"),
-    Clave("txtPM_MATERIA1"),
+    Clave("txtPM_MATERIA1", 2805, 510, 1470, 375),
     Caja("cnuPM_EXINI1", 2805, 870, 1470, 375),  Caja("cnuPM_EINTER2", 4260, 1230, 1440, 375),
     Caja("cnuPM_ERESTO3", 5685, 1590, 1440, 375), Caja("cnuPM_EIMPOR4", 7110, 1950, 1440, 375),
     Caja("cnuPM_EMPL5", 8535, 2310, 1440, 375),  Caja("cnuPM_EXFIN6", 9960, 2670, 1470, 375),
@@ -168,7 +170,7 @@ constexpr Forma formas557PM[] = {{"Shape1", 195, 0, 11295, 3795}, {"shpDIFER", 1
 constexpr Aspecto bebidas557[] = {
     Rotulo("lblEXINI"),  Rotulo("lblSCONIMPPBV"), Rotulo("lblSEXENT"), Rotulo("lblDIFER"), Rotulo("lblRECEP"),
     Rotulo("lblB"),      Rotulo("Label15"),       Encabezado("lblPro1"), Encabezado("lblPro6"),
-    Clave("txtMB_CLAVE1"),
+    Clave("txtMB_CLAVE1", 3000, 345, 1380, 360),
     Caja("cnuMB_EXINI1", 3000, 690, 1380, 360),    Caja("cnuMB_ELAB2", 4365, 1035, 1380, 360),
     Caja("cnuMB_SCONIMPCV3", 5730, 3090, 1380, 360), Caja("cnuMB_SEXENT4", 7095, 4815, 1380, 360),
     Caja("cnuMB_EXFIN6", 9825, 5505, 1380, 360),   Caja("cnuMB_RECEP5", 8460, 6195, 1380, 360),
