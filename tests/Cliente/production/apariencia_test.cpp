@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 #include <optional>
 
 #include "VentanasModales.h"
@@ -55,9 +56,8 @@ struct Pagina {
 struct AspectoPaginas : VentanaProduccion {
   AspectoPaginas() { bases.epigrafesCerveza(); }
 
-  // Each page opened in its return's window: on white, each named control
-  // and shape as the table gives them.
-  void comprobar(std::span<const Pagina> paginas) {
+  // Each page opened in its return's window and shown to `ver`, then cancelled.
+  void cadaPagina(std::span<const Pagina> paginas, const std::function<void(PaginaProduccion*, const Pagina&)>& ver) {
     Respuestas avisos(QList<int>(8, 1));
     for (const Pagina& p : paginas) {
       SCOPED_TRACE(std::string(p.nombre) + " " + std::to_string(p.ejercicio));
@@ -67,6 +67,14 @@ struct AspectoPaginas : VentanaProduccion {
       PaginaProduccion* pagina = w->pagina();
       ASSERT_TRUE(pagina);
       ASSERT_EQ(QLatin1String(pagina->diseno().nombre), QLatin1String(p.nombre));
+      ver(pagina, p);
+      boton(w, "picCancelar");
+    }
+  }
+
+  // Each page on white, each named control and shape as the table gives them.
+  void comprobar(std::span<const Pagina> paginas) {
+    cadaPagina(paginas, [](PaginaProduccion* pagina, const Pagina& p) {
       if (p.anchoPagina) {
         EXPECT_EQ(pagina->width(), Pixeles(p.anchoPagina));
       }
@@ -109,21 +117,15 @@ struct AspectoPaginas : VentanaProduccion {
         const int alto = s.height < 0 ? c->height() : Pixeles(s.height);
         EXPECT_EQ(c->geometry(), QRect(Pixeles(s.left), Pixeles(s.top), Pixeles(s.width), alto)) << s.control;
       }
-      boton(w, "picCancelar");
-    }
+    });
   }
 
   // Each page's buttons, focused, show a dotted frame along their edge: its
   // top row changes colour every few pixels.
   void comprobarMarcos(std::span<const Pagina> paginas) {
-    Respuestas avisos(QList<int>(8, 1));
-    for (const Pagina& p : paginas) {
-      SCOPED_TRACE(std::string(p.nombre) + " " + std::to_string(p.ejercicio));
-      frmZunoProduccion* w = abrir(bases.cabecera(p.modelo, p.ejercicio, p.periodicidad, p.periodo));
-      ASSERT_TRUE(w);
-      w->InsertarControl(p.tipologia, p.numero);
+    cadaPagina(paginas, [](PaginaProduccion* pagina, const Pagina&) {
       int vistos = 0;
-      for (CajaImagen* b : w->pagina()->findChildren<CajaImagen*>(Qt::FindDirectChildrenOnly)) {
+      for (CajaImagen* b : pagina->findChildren<CajaImagen*>(Qt::FindDirectChildrenOnly)) {
         if (b->dibujo() == Dibujo::Lista || !b->isVisible() || !b->isEnabled()) continue;
         ++vistos;
         b->setFocus(Qt::TabFocusReason);
@@ -135,8 +137,7 @@ struct AspectoPaginas : VentanaProduccion {
         EXPECT_GT(cambios, imagen.width() / 4) << b->objectName().toStdString();
       }
       EXPECT_GE(vistos, 2);
-      boton(w, "picCancelar");
-    }
+    });
   }
 };
 
