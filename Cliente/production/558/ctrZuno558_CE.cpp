@@ -217,10 +217,12 @@ constexpr FormulaDiferencia FormulaAntes{"Label18", TerminosAntes};
 // Page 0 is the raw materials.
 constexpr BotonPagina Botones558[] = {{"picAtras", 0}};
 
-// The beer epigraphs; the exits at the mean degree Plato open by the epigraph's flag.
+// The beer epigraphs, listed on light blue; the exits at the mean degree
+// Plato open by the epigraph's flag.
 constexpr const char* Epigrafes[] = {"EP"};
-constexpr CodigosPagina Codigos{"CE_EPIG", "CE_EXINI", 6, {"558", Epigrafes, false, 343, 344}, "CE_SCONIMPGP",
-                                "CE_GRADO"};
+constexpr CodigosPagina Codigos{"CE_EPIG", "CE_EXINI", 6,
+                                {.modelo = "558", .tipos = Epigrafes, .mensaje = 343, .titulo = 344, .fondo = 0xC0F4FE},
+                                "CE_SCONIMPGP", "CE_GRADO"};
 
 }  // namespace
 

@@ -283,6 +283,15 @@ TEST_F(AspectoPaginas, The558RawMaterialsShowGreyCaptionsAndBlueHeadings) { comp
 
 TEST_F(AspectoPaginas, The558BeerPageFrom2009PlacesItsDifferenceRowAndButtons) { comprobar(paginas558CE); }
 
+// The beer pages list their epigraphs on light blue.
+TEST_F(AspectoPaginas, The558BeerPagesListTheirEpigraphsOnLightBlue) {
+  cadaPagina(paginas558CE, [](PaginaProduccion* pagina, const Pagina&) {
+    QWidget* lista = pagina->findChild<QWidget*>(u"lsvCE_EPIG"_s);
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->palette().color(QPalette::Base), QColor(192, 244, 254));
+  });
+}
+
 // The 555 products in process: the bar of buttons under their grid; the raw
 // materials' code list as high as its design.
 constexpr Aspecto boton555[] = {{"picGuardar", std::nullopt, false, false, 11, 780, 6585, 1575, 285},
