@@ -25,7 +25,8 @@ constexpr int Ninguna = -1;
 // caption label and string, the top of its boxes and its group letter
 // (Ninguna: the layout has no such row or letter), before 2009 another
 // when `letraAntes` says so; from 2009 its caption's top and height when
-// they differ from its boxes'.
+// they differ from its boxes'; in either layout, how much lower than its
+// boxes a caption of one line stands, beside its letter.
 struct Fila {
   Patron raiz;
   const char* rotulo;
@@ -36,14 +37,15 @@ struct Fila {
   int topLetra = Ninguna, topLetra2009 = Ninguna;
   const char* letraAntes = nullptr;
   int topRotulo2009 = Ninguna, altoRotulo2009 = 0;
+  int bajadaRotulo = 0;
 };
 
 constexpr Fila Filas[] = {
-    {"CE_EXINI", "lblEXINI", 245, 245, 870, 870, "(A)", "lblB", 960, 960},
-    {"CE_ELAB", "lblFABR", 299, 299, 1215, 1215, "(B)", "lblC", 1305, 1305},
+    {"CE_EXINI", "lblEXINI", 245, 245, 870, 870, "(A)", "lblB", 960, 960, nullptr, Ninguna, 0, 90},
+    {"CE_ELAB", "lblFABR", 299, 299, 1215, 1215, "(B)", "lblC", 1305, 1305, nullptr, Ninguna, 0, 90},
     {"CE_EINTER", "lblEINTER", 248, 248, 1575, 1575},
     {"CE_ERESTO", "lblERESTO", 249, 249, 1935, 1935, "(C)", "lblD", 2040, 2040},
-    {"CE_EIMPOR", "lblEIMPOR", 300, 300, 2295, 2295},
+    {"CE_EIMPOR", "lblEIMPOR", 300, 300, 2295, 2295, nullptr, nullptr, Ninguna, Ninguna, nullptr, Ninguna, 0, 75},
     {"CE_SCONIMPGP", "lblSCONIMPGP", 340, 340, 2640, 2640},
     {"CE_SCONIMPCNE", "lblSCONIMPCNE", 341, 363, 3000, 3000},
     {"CE_SINTER", "lblSINTER", 252, 252, 3360, 3360},
@@ -51,8 +53,8 @@ constexpr Fila Filas[] = {
     {"CE_SEXPOR", "lblSEXPOR", 254, 254, 4065, 4065},
     {"CE_SEXENT", "lblSEXENT", 255, 255, 4425, 4425},
     {"CE_OPEPRO", "lblOPEPRO", 285, 285, Ninguna, 4785, "(E)", "Label1", Ninguna, 4875},
-    {"CE_EXFIN", "lblEXFIN", 256, 256, 4785, 5145, "(F)", "Label13", 4875, 5250, "(E)", 5265, 165},
-    {"CE_RECEP", "lblRECEP", 258, 258, 5625, 6000},
+    {"CE_EXFIN", "lblEXFIN", 256, 256, 4785, 5145, "(F)", "Label13", 4875, 5250, "(E)", 5265, 165, 105},
+    {"CE_RECEP", "lblRECEP", 258, 258, 5625, 6000, nullptr, nullptr, Ninguna, Ninguna, nullptr, Ninguna, 0, 105},
 };
 constexpr std::size_t NumeroFilas = std::size(Filas);
 
@@ -111,13 +113,14 @@ template <bool D>
 constexpr int AltoRotulo(std::size_t i) {
   if (D && Filas[i].altoRotulo2009) return Filas[i].altoRotulo2009;
   for (std::size_t j = i + 1; j < NumeroFilas; ++j)
-    if (TopDe<D>(Filas[j]) != Ninguna) return std::min(AltoCaja, TopDe<D>(Filas[j]) - TopDe<D>(Filas[i]));
-  return AltoCaja;
+    if (TopDe<D>(Filas[j]) != Ninguna)
+      return std::min(AltoCaja, TopDe<D>(Filas[j]) - TopDe<D>(Filas[i])) - Filas[i].bajadaRotulo;
+  return AltoCaja - Filas[i].bajadaRotulo;
 }
 
 template <bool D>
 constexpr int TopRotulo(const Fila& f) {
-  return D && f.topRotulo2009 != Ninguna ? f.topRotulo2009 : TopDe<D>(f);
+  return D && f.topRotulo2009 != Ninguna ? f.topRotulo2009 : TopDe<D>(f) + f.bajadaRotulo;
 }
 
 template <bool D>

@@ -260,10 +260,11 @@ constexpr Aspecto materias558[] = {
 constexpr Sitio cerveza558[] = {{"lblCE_DIFER1", 2610, 5610, 1470, 240}, {"lblCE_DIFER6", 9765, 5610, 1470, 240},
                                 {"Label15", 15, 5595, 315, 195}, {"lblEXFIN", 345, 5265, 2250, 165}};
 // Both beer pages: the headings, the key boxes as wide as their columns and
-// their list buttons inside their right ends.
+// their list buttons inside their right ends; captions of one line beside their letters.
 constexpr Sitio claves558[] = {{"lblPro2", 4140, 285, 1320, -1},    {"lblPro4", 7005, 285, 1320, -1},
                                {"txtCE_EPIG1", 2610, 510, 1470, 375}, {"txtCE_EPIG3", 5490, 510, 1440, 375},
-                               {"picCE_EPIG1", 3795, 585, 225, 195},  {"picCE_EPIG6", 10965, 585, 225, 195}};
+                               {"picCE_EPIG1", 3795, 585, 225, 195},  {"picCE_EPIG6", 10965, 585, 225, 195},
+                               {"lblEXINI", 345, 960, 2250, 255},     {"lblEIMPOR", 345, 2370, 2250, 270}};
 // The raw materials' grid: rules under the title and the headings, between the lines and the columns.
 constexpr Forma rejilla558[] = {{"Shape1", 0, 0, 11235, 4920},        {"linTitulos", 0, 300, 11235, 15},
                                 {"linEncabezados", 0, 555, 11235, 15}, {"linLinea1", 0, 990, 11235, 15},
