@@ -78,6 +78,19 @@ constexpr Control Letra(const char* nombre, int top, const char* letra) {
           AltoEtiqueta, letra};
 }
 
+// A thin rule of a page, in twips: from (x, y), `largo` long, across or down.
+struct Raya {
+  int x, y, largo;
+  bool vertical = false;
+};
+// The rules of `R` as line shapes "linRaya1", "linRaya2" ...
+template <const auto& R>
+inline constexpr auto Rayas = PorLinea<1, int(std::size(R))>([]<int C> {
+  constexpr Raya r = R[C - 1];
+  return std::to_array<Control>({{tipo::Forma, ConNumero<"linRaya#", C>, "", r.x, r.y, r.vertical ? 15 : r.largo,
+                                  r.vertical ? r.largo : 15}});
+});
+
 // The parts of the buttons that go to the page before and the page after.
 inline constexpr Partes PartesAtras{"imgAtras", "lblAtras", "shpBoton1"};
 inline constexpr Partes PartesAdelante{"imgAdelante", "lblAdelante", "shpBoton2"};

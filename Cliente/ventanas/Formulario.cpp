@@ -108,8 +108,7 @@ namespace {
 constexpr const char* PropiedadMarcoConFoco = "marcoConFoco";
 }  // namespace
 
-QWidget* BotonListaConMarco(QWidget* padre) {
-  QWidget* boton = BotonLista(padre);
+QWidget* ConMarcoPunteado(QWidget* boton) {
   boton->setProperty(PropiedadMarcoConFoco, true);
   return boton;
 }

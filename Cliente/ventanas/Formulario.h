@@ -113,8 +113,14 @@ inline constexpr Fabrica BotonEditar = ConDibujo<Dibujo::Editar>;
 inline constexpr Fabrica BotonDeclarante = ConDibujo<Dibujo::Declarante>;
 // Opens a pick list; while it has the focus it shows the focused picture.
 inline constexpr Fabrica BotonLista = ConDibujo<Dibujo::Lista>;
-// The same, and a dotted focus frame around the focused picture.
-QWidget* BotonListaConMarco(QWidget* padre);
+// A picture button of kind F whose focus frame is dotted.
+QWidget* ConMarcoPunteado(QWidget* boton);
+template <Fabrica F>
+QWidget* ConMarco(QWidget* padre) {
+  return ConMarcoPunteado(F(padre));
+}
+// The list button, and a dotted focus frame around the focused picture.
+inline constexpr Fabrica BotonListaConMarco = ConMarco<BotonLista>;
 inline constexpr Fabrica BotonUnoF = ConDibujo<Dibujo::UnoF>;
 inline constexpr Fabrica BotonTodosF = ConDibujo<Dibujo::TodosF>;
 inline constexpr Fabrica BotonUnoB = ConDibujo<Dibujo::UnoB>;

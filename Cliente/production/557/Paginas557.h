@@ -32,14 +32,14 @@ inline constexpr Control Banda{tipo::Panel, "shpDIFER", "", Izquierda, Top, Anch
 // The buttons at `Top`, left to right: save, the raw materials, the spirits
 // movement, cancel; the one that names the page shown is disabled.
 template <int Top>
-inline constexpr Control Guardar{tipo::BotonAceptar, "picGuardar", "", 990, Top, 1575, 285, 28};
+inline constexpr Control Guardar{tipo::ConMarco<tipo::BotonAceptar>, "picGuardar", "", 990, Top, 1575, 285, 28};
 template <int Top>
-inline constexpr Control Atras{tipo::BotonAnteriores, "picAtras", "", 3105, Top, 2565, 285, 287, nullptr, &PartesAtras};
+inline constexpr Control Atras{tipo::ConMarco<tipo::BotonAnteriores>, "picAtras", "", 3105, Top, 2565, 285, 287, nullptr, &PartesAtras};
 template <int Top>
-inline constexpr Control Adelante{tipo::BotonPosteriores, "picAdelante", "", 5940, Top, 2565, 285, 288,
+inline constexpr Control Adelante{tipo::ConMarco<tipo::BotonPosteriores>, "picAdelante", "", 5940, Top, 2565, 285, 288,
                                   nullptr, &PartesAdelante};
 template <int Top>
-inline constexpr Control Cancelar{tipo::BotonCancelar, "picCancelar", "", 9060, Top, 1575, 285, 29};
+inline constexpr Control Cancelar{tipo::ConMarco<tipo::BotonCancelar>, "picCancelar", "", 9060, Top, 1575, 285, 29};
 
 // The raw materials' codes (kind PM) and the spirits' codes (kind BD), each
 // refused with "Esta clave ya está siendo usada en la declaración" (343)

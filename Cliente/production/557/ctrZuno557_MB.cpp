@@ -17,7 +17,8 @@ constexpr Rejilla rejilla{.izquierdas = {3000, 4365, 5730, 7095, 8460, 9825},
                           .izquierdaRotulo = 345,
                           .anchoRotulo = 2640,
                           .izquierdaLetra = 30,
-                          .clavesAlFinal = true};
+                          .clavesAlFinal = true,
+                          .dentroBoton = {AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton}};
 
 // The tops of the amount rows under the key row; the boxes of two rows in a row share their border.
 constexpr int Tops[] = {690, 1035, 1380, 1725, 2070, 2415, 2760, 3090, 3435, 3780, 4125, 4470, 4815, 5160, 5505};
@@ -33,6 +34,17 @@ constexpr Fila Exini{"MB_EXINI", TopFila(1)}, Elab{"MB_ELAB", TopFila(2)}, Einte
     Sinter{"MB_SINTER", TopFila(10)}, Sresto{"MB_SRESTO", TopFila(11)}, Sexpor{"MB_SEXPOR", TopFila(12)},
     Sexent{"MB_SEXENT", TopFila(13)}, Propio{"MB_PROPIO", TopFila(14)}, Exfin{"MB_EXFIN", TopFila(15)},
     Recep{"MB_RECEP", TopRecepciones};
+
+// The rules of the caption area: a group's bounds cross the letter column,
+// the bounds between rows of one group only the captions'; none under the
+// pure alcohol of the peninsula's exits, whose caption needs the room.
+constexpr int IzquierdaRotulos = rejilla.izquierdaRotulo, FinRotulos = rejilla.izquierdas[0] - 15;
+constexpr Raya Grupo(int y) { return {0, y, FinRotulos}; }
+constexpr Raya EnGrupo(int y) { return {IzquierdaRotulos, y, FinRotulos - IzquierdaRotulos}; }
+constexpr Raya rayas[] = {Grupo(rejilla.topClaves), Grupo(Exini.top),    Grupo(Elab.top),      Grupo(Einter.top),
+                          EnGrupo(Eresto.top),      EnGrupo(Eimpor.top), Grupo(Pbv.top),       EnGrupo(Pba.top),
+                          EnGrupo(Ca.top),          EnGrupo(Sinter.top), EnGrupo(Sresto.top),  EnGrupo(Sexpor.top),
+                          EnGrupo(Sexent.top),      Grupo(Propio.top),   Grupo(Exfin.top)};
 
 // The page with the production row's caption of string `Elaborado`.
 template <int Elaborado>
@@ -70,7 +82,7 @@ constexpr auto Diseno() {
   };
   return Unir(std::to_array<Control>({{tipo::Selector, "lsvMB_CLAVE", "", 0, 0, 0, 3855},
                                       Banda<0, TopBanda, AnchoMarco, AltoBanda>}),
-              Encabezados<rejilla, 277>,
+              Rayas<rayas>, Encabezados<rejilla, 277>,
               Columnas<rejilla, "MB_CLAVE", Exini, Elab, Einter, Eresto, Eimpor, Pbv, Pba, Cv, Ca, Sinter, Sresto,
                        Sexpor, Sexent, Propio, Exfin, Recep>,
               Diferencias<rejilla, "MB_DIFER", TopDiferencia>, propios,

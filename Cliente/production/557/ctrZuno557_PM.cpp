@@ -15,7 +15,8 @@ constexpr Rejilla rejilla{.izquierdas = {2805, 4260, 5685, 7110, 8535, 9960},
                           .izquierdaRotulo = 540,
                           .anchoRotulo = 2250,
                           .izquierdaLetra = 240,
-                          .clavesAlFinal = true};
+                          .clavesAlFinal = true,
+                          .dentroBoton = {AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton}};
 
 // The top of amount row r (from 1) under the key row.
 constexpr int TopFila(int r) { return 870 + AltoFila * (r - 1); }
@@ -46,6 +47,14 @@ constexpr Control propios[] = {
     Letra<rejilla>("lblE", Exfin.top, "(D)"),
     Letra<rejilla>("lblF", TopDiferencia - 60, "(E)"),
 };
+// The rules of the caption area: a group's bounds cross the letter column,
+// the bounds between rows of one group only the captions'.
+constexpr int IzquierdaLetras = 195, IzquierdaRotulos = 555, FinRotulos = rejilla.izquierdas[0] - 15;
+constexpr Raya Grupo(int y) { return {IzquierdaLetras, y, FinRotulos - IzquierdaLetras}; }
+constexpr Raya EnGrupo(int y) { return {IzquierdaRotulos, y, FinRotulos - IzquierdaRotulos}; }
+constexpr Raya rayas[] = {Grupo(rejilla.topClaves), Grupo(Exini.top), Grupo(Einter.top), EnGrupo(Eresto.top),
+                          EnGrupo(Eimpor.top),     Grupo(Empl.top),  Grupo(Exfin.top)};
+
 // The letters of the printed form: employed (C), final stock (D).
 constexpr LetraDiferencia terminos[] = {{"lblB", {"PM_EXINI"}},
                                         {"lblC", {"PM_EINTER", "PM_ERESTO", "PM_EIMPOR"}},
@@ -55,7 +64,7 @@ constexpr FormulaDiferencia formula{"lblFormula", terminos};
 
 constexpr auto diseno = Unir(std::to_array<Control>({{tipo::Selector, "lsvPM_MATERIA", "", 0, 0, 0, 3855},
                                                     Banda<195, TopDiferencia - 45, AnchoMarco, 345>}),
-                             Encabezados<rejilla, 301>,
+                             Rayas<rayas>, Encabezados<rejilla, 301>,
                              Columnas<rejilla, "PM_MATERIA", Exini, Einter, Eresto, Eimpor, Empl, Exfin, Recep>,
                              Diferencias<rejilla, "PM_DIFER", TopDiferencia>, propios,
                              std::to_array({Adelante<TopBotones>, Cancelar<TopBotones>, Guardar<TopBotones>,

@@ -9,9 +9,15 @@ namespace {
 
 constexpr int Izquierdas[] = {2610, 4065, 5490, 6915, 8340, 9765};
 constexpr int Anchos[] = {1470, 1440, 1440, 1440, 1440, 1470};
+// The column headings, and the list buttons inside the right end of the key boxes.
+constexpr int IzquierdasEncabezado[] = {2715, 4140, 5580, 7005, 8445, 9870};
+constexpr int IzquierdasBoton[] = {3795, 5235, 6660, 8085, 9510, 10965};
+constexpr int TopBoton = 585;
 constexpr int TopClaves = 510, AltoCaja = 375, AnchoBoton = 225, AltoBoton = 195;
 // The frame ends four pixels right of the sixth column.
 constexpr int IzquierdaRotulo = 345, AnchoRotulo = 2250, AnchoGrid = Izquierdas[5] + Anchos[5] + 60;
+// The caption area's rules end a pixel short of the first column's boxes.
+constexpr int IzquierdaRejilla = Izquierdas[0] - 15;
 constexpr int AnchoPagina = 11610, AltoPagina = 6930, TopBotones = 6450;
 constexpr int Ninguna = -1;
 
@@ -19,7 +25,8 @@ constexpr int Ninguna = -1;
 // caption label and string, the top of its boxes and its group letter
 // (Ninguna: the layout has no such row or letter), before 2009 another
 // when `letraAntes` says so; from 2009 its caption's top and height when
-// they differ from its boxes'.
+// they differ from its boxes'; in either layout, how much lower than its
+// boxes a caption of one line stands, beside its letter.
 struct Fila {
   Patron raiz;
   const char* rotulo;
@@ -30,14 +37,15 @@ struct Fila {
   int topLetra = Ninguna, topLetra2009 = Ninguna;
   const char* letraAntes = nullptr;
   int topRotulo2009 = Ninguna, altoRotulo2009 = 0;
+  int bajadaRotulo = 0;
 };
 
 constexpr Fila Filas[] = {
-    {"CE_EXINI", "lblEXINI", 245, 245, 870, 870, "(A)", "lblB", 960, 960},
-    {"CE_ELAB", "lblFABR", 299, 299, 1215, 1215, "(B)", "lblC", 1305, 1305},
+    {"CE_EXINI", "lblEXINI", 245, 245, 870, 870, "(A)", "lblB", 960, 960, nullptr, Ninguna, 0, 90},
+    {"CE_ELAB", "lblFABR", 299, 299, 1215, 1215, "(B)", "lblC", 1305, 1305, nullptr, Ninguna, 0, 90},
     {"CE_EINTER", "lblEINTER", 248, 248, 1575, 1575},
     {"CE_ERESTO", "lblERESTO", 249, 249, 1935, 1935, "(C)", "lblD", 2040, 2040},
-    {"CE_EIMPOR", "lblEIMPOR", 300, 300, 2295, 2295},
+    {"CE_EIMPOR", "lblEIMPOR", 300, 300, 2295, 2295, nullptr, nullptr, Ninguna, Ninguna, nullptr, Ninguna, 0, 75},
     {"CE_SCONIMPGP", "lblSCONIMPGP", 340, 340, 2640, 2640},
     {"CE_SCONIMPCNE", "lblSCONIMPCNE", 341, 363, 3000, 3000},
     {"CE_SINTER", "lblSINTER", 252, 252, 3360, 3360},
@@ -45,8 +53,8 @@ constexpr Fila Filas[] = {
     {"CE_SEXPOR", "lblSEXPOR", 254, 254, 4065, 4065},
     {"CE_SEXENT", "lblSEXENT", 255, 255, 4425, 4425},
     {"CE_OPEPRO", "lblOPEPRO", 285, 285, Ninguna, 4785, "(E)", "Label1", Ninguna, 4875},
-    {"CE_EXFIN", "lblEXFIN", 256, 256, 4785, 5145, "(F)", "Label13", 4875, 5250, "(E)", 5265, 165},
-    {"CE_RECEP", "lblRECEP", 258, 258, 5625, 6000},
+    {"CE_EXFIN", "lblEXFIN", 256, 256, 4785, 5145, "(F)", "Label13", 4875, 5250, "(E)", 5265, 165, 105},
+    {"CE_RECEP", "lblRECEP", 258, 258, 5625, 6000, nullptr, nullptr, Ninguna, Ninguna, nullptr, Ninguna, 0, 105},
 };
 constexpr std::size_t NumeroFilas = std::size(Filas);
 
@@ -54,13 +62,17 @@ constexpr std::size_t NumeroFilas = std::size(Filas);
 // final stock's and the receptions' boxes), its letter and the letter's
 // top, the formula under its caption, both inside the band, and the
 // frame's height, three pixels below the receptions' boxes.
+// The rule under the final stock crosses the letter and caption columns.
 struct Diferencia {
   int top, topBanda;
   const char* letra;
-  int topLetra, topFormula, altoGrid;
+  int topLetra, topFormula, altoGrid, topRaya;
 };
 constexpr int AltoBanda = 420;
-constexpr Diferencia Diferencias[] = {{5250, 5175, "(F)", 5280, 5370, 6045}, {5610, 5550, "(G)", 5595, 5745, 6420}};
+constexpr Diferencia Diferencias[] = {{5250, 5175, "(F)", 5280, 5370, 6045, 5145},
+                                      {5610, 5550, "(G)", 5595, 5745, 6420, 5520}};
+// From 2009 a rule under the own operations too.
+constexpr int TopRayaPropias = 5145;
 
 template <bool D>
 constexpr int TopDe(const Fila& f) {
@@ -84,11 +96,11 @@ constexpr auto DeLaEra(const std::array<Control, N>& todas) {
 template <bool D, int C>
 constexpr auto Columna = Unir(
     std::to_array<Control>({
-        {tipo::Etiqueta, ConNumero<"lblPro#", C>, "", Izquierdas[C - 1] + 105, 285, 1320, 165, 276 + C},
+        {tipo::Etiqueta, ConNumero<"lblPro#", C>, "", IzquierdasEncabezado[C - 1], 285, 1320, 165, 276 + C},
         {tipo::CajaTexto, ConNumero<"txtCE_EPIG#", C>, ConNumero<"CE_EPIG#", C>, Izquierdas[C - 1], TopClaves,
-         Anchos[C - 1] - AnchoBoton, AltoCaja},
-        {tipo::BotonListaConMarco, ConNumero<"picCE_EPIG#", C>, "", Izquierdas[C - 1] + Anchos[C - 1] - AnchoBoton, 585,
-         AnchoBoton, AltoBoton},
+         Anchos[C - 1], AltoCaja},
+        {tipo::BotonListaConMarco, ConNumero<"picCE_EPIG#", C>, "", IzquierdasBoton[C - 1], TopBoton, AnchoBoton,
+         AltoBoton},
     }),
     DeLaEra<D>([]<std::size_t... I>(std::index_sequence<I...>) {
       return std::to_array<Control>({{tipo::Numerica<9>, ConNumero<"cnu" + Filas[I].raiz + "#", C>,
@@ -101,13 +113,14 @@ template <bool D>
 constexpr int AltoRotulo(std::size_t i) {
   if (D && Filas[i].altoRotulo2009) return Filas[i].altoRotulo2009;
   for (std::size_t j = i + 1; j < NumeroFilas; ++j)
-    if (TopDe<D>(Filas[j]) != Ninguna) return std::min(AltoCaja, TopDe<D>(Filas[j]) - TopDe<D>(Filas[i]));
-  return AltoCaja;
+    if (TopDe<D>(Filas[j]) != Ninguna)
+      return std::min(AltoCaja, TopDe<D>(Filas[j]) - TopDe<D>(Filas[i])) - Filas[i].bajadaRotulo;
+  return AltoCaja - Filas[i].bajadaRotulo;
 }
 
 template <bool D>
 constexpr int TopRotulo(const Fila& f) {
-  return D && f.topRotulo2009 != Ninguna ? f.topRotulo2009 : TopDe<D>(f);
+  return D && f.topRotulo2009 != Ninguna ? f.topRotulo2009 : TopDe<D>(f) + f.bajadaRotulo;
 }
 
 template <bool D>
@@ -138,12 +151,24 @@ constexpr auto Difer = PorLinea<1, 6>([]<int C> {
 
 inline constexpr Partes PartesAtras{"imgAtras", "lblAtras", "shpBoton1"};
 
+// The rules of the caption area: the one under the final stock and, from
+// 2009, the one under the own operations. The letter column has no rule of
+// its own: the letters' brackets stand there, broken at the rows they leave out.
+template <bool D>
+constexpr auto Rayas = [] {
+  constexpr Control final{tipo::Forma, "Line15", "", 0, Diferencias[D].topRaya, IzquierdaRejilla, 15};
+  if constexpr (D)
+    return std::to_array<Control>({final, {tipo::Forma, "Line17", "", 0, TopRayaPropias, IzquierdaRejilla, 15}});
+  else
+    return std::to_array<Control>({final});
+}();
+
 template <bool D>
 constexpr auto Propios = [] {
   constexpr Diferencia d = Diferencias[D];
   return std::to_array<Control>({
+      {tipo::Panel, "Shape2", "", 0, d.topBanda, AnchoGrid, AltoBanda},
       {tipo::Forma, "Shape1", "", 0, 0, AnchoGrid, d.altoGrid},
-      {tipo::Forma, "Shape2", "", 0, d.topBanda, AnchoGrid, AltoBanda},
       {tipo::Etiqueta, "lblPRODUCTOS", "", 2580, 45, 8670, 195, 319},
       {tipo::Etiqueta, "lblCLAVE", "", 75, 615, 2505, 195, 19},
       {tipo::Etiqueta, "lblDIFER", "", IzquierdaRotulo, d.topBanda + 15, AnchoRotulo, 195, 257},
@@ -154,14 +179,14 @@ constexpr auto Propios = [] {
 }();
 
 constexpr auto Botones = std::to_array<Control>({
-    {tipo::BotonAnteriores, "picAtras", "", 2815, TopBotones, 2565, 285, 287, nullptr, &PartesAtras},
-    {tipo::BotonAceptar, "picGuardar", "", 600, TopBotones, 1575, 285, 28},
-    {tipo::BotonCancelar, "picCancelar", "", 8880, TopBotones, 1575, 285, 29},
+    {tipo::ConMarco<tipo::BotonAnteriores>, "picAtras", "", 2815, TopBotones, 2565, 285, 287, nullptr, &PartesAtras},
+    {tipo::ConMarco<tipo::BotonAceptar>, "picGuardar", "", 600, TopBotones, 1575, 285, 28},
+    {tipo::ConMarco<tipo::BotonCancelar>, "picCancelar", "", 8880, TopBotones, 1575, 285, 29},
 });
 
 template <bool D>
 constexpr auto Diseno =
-    Unir(Propios<D>, Rotulos<D>, Letras<D>,
+    Unir(Propios<D>, Rayas<D>, Rotulos<D>, Letras<D>,
          PorLinea<1, 6>([]<int C> { return Columna<D, C>; }), Difer<D>, Botones);
 
 // The row captions, of two lines in a letter two pixels smaller, so that
@@ -195,10 +220,12 @@ constexpr FormulaDiferencia FormulaAntes{"Label18", TerminosAntes};
 // Page 0 is the raw materials.
 constexpr BotonPagina Botones558[] = {{"picAtras", 0}};
 
-// The beer epigraphs; the exits at the mean degree Plato open by the epigraph's flag.
+// The beer epigraphs, listed on light blue; the exits at the mean degree
+// Plato open by the epigraph's flag.
 constexpr const char* Epigrafes[] = {"EP"};
-constexpr CodigosPagina Codigos{"CE_EPIG", "CE_EXINI", 6, {"558", Epigrafes, false, 343, 344}, "CE_SCONIMPGP",
-                                "CE_GRADO"};
+constexpr CodigosPagina Codigos{"CE_EPIG", "CE_EXINI", 6,
+                                {.modelo = "558", .tipos = Epigrafes, .mensaje = 343, .titulo = 344, .fondo = 0xC0F4FE},
+                                "CE_SCONIMPGP", "CE_GRADO"};
 
 }  // namespace
 

@@ -36,20 +36,37 @@ constexpr auto lineas = PorLinea<1, 10>([]<int N> {
   });
 });
 
+// The grid's rules: under the title and the headings and between the lines,
+// across the frame; between the columns, from under the title down.
+constexpr int TopTitulos = 300, TopRejilla = TopPrimera - 45, AnchoMarco = 11235, AltoMarco = TopLinea(11) + 120;
+constexpr int EntreLineas = AltoCaja + (AltoLinea - AltoCaja - 15) / 2;
+constexpr int Columnas[] = {780, 5160, 7800};
+constexpr auto rayas = Unir(
+    std::to_array<Control>({{tipo::Forma, "linTitulos", "", 0, TopTitulos, AnchoMarco, 15},
+                            {tipo::Forma, "linEncabezados", "", 0, TopRejilla, AnchoMarco, 15}}),
+    PorLinea<1, 9>([]<int N> {
+      return std::to_array<Control>(
+          {{tipo::Forma, ConNumero<"linLinea#", N>, "", 0, TopLinea(N) + EntreLineas, AnchoMarco, 15}});
+    }),
+    PorLinea<1, 3>([]<int N> {
+      return std::to_array<Control>(
+          {{tipo::Forma, ConNumero<"linColumna#", N>, "", Columnas[N - 1], TopTitulos, 15, AltoMarco - TopTitulos}});
+    }));
+
 inline constexpr Partes PartesAdelante{"imgAdelante", "lblAdelante", "shpBoton2"};
 
 // The forward button shows the beer movement under the beer page's title.
 constexpr Control propios[] = {
-    {tipo::Forma, "Shape1", "", 0, 0, 11235, TopLinea(11) + 120},
+    {tipo::Forma, "Shape1", "", 0, 0, AnchoMarco, AltoMarco},
     {tipo::Etiqueta, "lblPRODUCTOS", "", IzquierdaMaterial, 90, 9480, 195, 320},
     {tipo::Etiqueta, "lblPro1", "", IzquierdaKilos, 330, AnchoCaja, 195, 331},
     {tipo::Etiqueta, "lblPro2", "", IzquierdaExtracto, 330, AnchoCaja, 195, 332},
-    {tipo::BotonPosteriores, "picAdelante", "", 2815, TopBotones, 3600, 285, 319, nullptr, &PartesAdelante},
-    {tipo::BotonAceptar, "picGuardar", "", 600, TopBotones, 1575, 285, 28},
-    {tipo::BotonCancelar, "picCancelar", "", 8880, TopBotones, 1575, 285, 29},
+    {tipo::ConMarco<tipo::BotonPosteriores>, "picAdelante", "", 2815, TopBotones, 3600, 285, 319, nullptr, &PartesAdelante},
+    {tipo::ConMarco<tipo::BotonAceptar>, "picGuardar", "", 600, TopBotones, 1575, 285, 28},
+    {tipo::ConMarco<tipo::BotonCancelar>, "picCancelar", "", 8880, TopBotones, 1575, 285, 29},
 };
 
-constexpr auto diseno = Unir(lineas, propios);
+constexpr auto diseno = Unir(rayas, lineas, propios);
 
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblMALTA",  "lblCEBADA",     "lblARROZ",  "lblMAIZ",
                                       "lblFECULA",    "lblAZUCAR", "lblOTRAS",      "lblMALTACOLOR", "lblLUPULO",

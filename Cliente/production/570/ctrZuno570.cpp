@@ -15,7 +15,11 @@ constexpr existencias::Geometria geometria{.izquierdas = {2790, 4245, 5670, 7095
                                            .izquierdaLetra = 195,
                                            .topTitulo = 285,
                                            .topEpigrafe = 510,
-                                           .altoEpigrafe = 375};
+                                           .altoEpigrafe = 375,
+                                           .izquierdasBoton = {3975, 5415, 6840, 8265, 9690, 11145},
+                                           .topBoton = 600,
+                                           .izquierdasTitulo = {2895, 4320, 5760, 7185, 8625, 10050},
+                                           .altoDiferencia = 240};
 
 constexpr auto columnas =
     existencias::Columnas<geometria, 6, Fila{"EXINI", 870}, Fila{"ELAB", 1215}, Fila{"EINTER", 1575},
@@ -37,12 +41,17 @@ constexpr Control marcos[] = {
 };
 // The rules of the caption area: a group's bounds cross the letter column,
 // the bounds between rows of one group only the captions'; none over the
-// exempt exits, where the caption of the exports needs the room.
+// exempt exits, where the caption of the exports needs the room. Then the
+// rule under the title and those between the column headings, down to the
+// epigraph boxes.
 using existencias::Raya;
-constexpr Raya rayas[] = {{480, 885, 5340, true}, {180, 510, 2595},  {180, 870, 2595},  {180, 1230, 2595},
-                          {180, 1575, 2595},      {480, 1935, 2295}, {480, 2295, 2295}, {180, 2655, 2595},
-                          {180, 3000, 2595},      {480, 3360, 2295}, {480, 3720, 2295}, {180, 4425, 2595},
-                          {480, 4785, 2295},      {180, 5145, 2595}};
+constexpr Raya rayas[] = {{480, 885, 5340, true},  {180, 510, 2595},        {180, 870, 2595},
+                          {180, 1230, 2595},       {180, 1575, 2595},       {480, 1935, 2295},
+                          {480, 2295, 2295},       {180, 2655, 2595},       {180, 3000, 2595},
+                          {480, 3360, 2295},       {480, 3720, 2295},       {180, 4425, 2595},
+                          {480, 4785, 2295},       {180, 5145, 2595},       {2790, 240, 8610},
+                          {2790, 240, 255, true},  {4245, 240, 255, true},  {5670, 240, 255, true},
+                          {7095, 240, 255, true},  {8520, 240, 255, true},  {9945, 240, 255, true}};
 
 using existencias::Letra;
 constexpr Control propios[] = {
@@ -57,8 +66,8 @@ constexpr Control propios[] = {
     Letra<geometria>("Label13", 5145, "(G)"),
     Letra<geometria>("Label15", 5565, "(H)", 255),
     {tipo::Etiqueta, "Label18", "", 525, 5700, 2250, 165},
-    {tipo::BotonAceptar, "picGuardar", "", 4020, 6360, 1575, 285, 28},
-    {tipo::BotonCancelar, "picCancelar", "", 5880, 6360, 1575, 285, 29},
+    {tipo::ConMarco<tipo::BotonAceptar>, "picGuardar", "", 4020, 6360, 1575, 285, 28},
+    {tipo::ConMarco<tipo::BotonCancelar>, "picCancelar", "", 5880, 6360, 1575, 285, 29},
     {tipo::Selector, "lsvEPIG", "", 0, 0, 0, 3855},
 };
 

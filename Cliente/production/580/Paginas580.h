@@ -20,7 +20,8 @@ inline constexpr existencias::Geometria Geometria{.izquierdas = {4080, 5535, 696
                                                   .topEpigrafe = 345,
                                                   .altoEpigrafe = 360,
                                                   .izquierdasBoton = {5265, 6705, 8130, 9555},
-                                                  .topBoton = 420};
+                                                  .topBoton = 420,
+                                                  .izquierdasTitulo = {4185, 5610, 7050, 8475}};
 
 // The columns with the rows down to the exempt exits, then `Resto`.
 template <Fila... Resto>
@@ -52,16 +53,18 @@ inline constexpr RotuloCompuesto Compuestos[] = {
 
 using existencias::Letra;
 // The title, the epigraph caption and the letters of the rows down to the
-// exempt exits, as the printed form letters them: the exits with duty (D),
-// the exits under suspension and the exempt ones (E).
+// exempt exits: the eight rows of the exits with duty and under suspension
+// (D), the exempt exits (E). (D) stands at the middle of its rows, its
+// letter's height clear of the value row below the middle, which its
+// bracket leaves out.
 inline constexpr Control Encabezados[] = {
     {tipo::Etiqueta, "lblPRODUCTOS", "", 4050, 0, 5715, 150, 333},
     {tipo::Etiqueta, "lblEPIG", "", 1545, 420, 2505, 195, 19},
     Letra<Geometria>("lblB", 690, "(A)"),
     Letra<Geometria>("lblC", 1035, "(B)"),
     Letra<Geometria>("lblD", 1725, "(C)"),
-    Letra<Geometria>("lblE", 2760, "(D)"),
-    Letra<Geometria>("lblF", 4125, "(E)"),
+    Letra<Geometria>("lblE", 3675, "(D)", 195),
+    Letra<Geometria>("lblF", 5160, "(E)"),
 };
 
 // The difference's terms down to the exempt exits: the exits count by their
@@ -69,8 +72,8 @@ inline constexpr Control Encabezados[] = {
 inline constexpr LetraDiferencia TerminoExistencia{"lblB", {"EXINI"}};
 inline constexpr LetraDiferencia TerminoElaborado{"lblC", {"ELAB"}};
 inline constexpr LetraDiferencia TerminoEntradas{"lblD", {"EINTER", "ERESTO", "EIMPOR"}};
-inline constexpr LetraDiferencia TerminoConImpuesto{"lblE", {"SCONIMPC"}};
-inline constexpr LetraDiferencia TerminoSinImpuesto{"lblF", {"SINTERC", "SRESTOC", "SEXPORC", "SEXENT"}};
+inline constexpr LetraDiferencia TerminoSalidas{"lblE", {"SCONIMPC", "SINTERC", "SRESTOC", "SEXPORC"}};
+inline constexpr LetraDiferencia TerminoExentas{"lblF", {"SEXENT"}};
 
 // The frame around the grid from under the title, four pixels clear of
 // the boxes, and the grey band behind the difference row at `TopBanda`.
@@ -86,21 +89,25 @@ using existencias::Raya;
 // rule down to `Fin`: a group's bounds cross the letter column, the bounds
 // between rows of one group only the captions'. The band marks the
 // difference row; no rule runs where a caption of two lines needs the room
-// (under the exits with duty, over the exempt exits).
+// (under the exits with duty; over the exempt exits, where the exits' bound
+// crosses the letter column alone). Then the rules between the column
+// headings, from the frame's top down to the epigraph boxes.
 template <int Fin>
 inline constexpr Raya Rayas[] = {
-    {1770, 345, Fin - 345, true}, {1470, 345, 2595},  {1470, 690, 2595},  {1470, 1035, 2595},
-    {1470, 1380, 2595},           {1770, 1725, 2295}, {1770, 2070, 2295}, {1470, 2415, 2595},
-    {1770, 2760, 2295},           {1770, 3435, 2295}, {1770, 3780, 2295}, {1755, 4125, 2310},
-    {1770, 4470, 2295},           {1770, 4815, 2295}, {1470, 5505, 2595}};
+    {1770, 345, Fin - 345, true}, {1470, 345, 2595},       {1470, 690, 2595},       {1470, 1035, 2595},
+    {1470, 1380, 2595},           {1770, 1725, 2295},      {1770, 2070, 2295},      {1470, 2415, 2595},
+    {1770, 2760, 2295},           {1770, 3435, 2295},      {1770, 3780, 2295},      {1755, 4125, 2310},
+    {1770, 4470, 2295},           {1770, 4815, 2295},      {1470, 5505, 2595},      {1470, 5145, 300},
+    {4080, 180, 150, true},       {5535, 180, 150, true},  {6960, 180, 150, true},  {8385, 180, 150, true},
+    {9810, 180, 150, true}};
 
 inline constexpr CodigosPagina Codigos = existencias::Codigos("580", 4, 5000);
 
 // The Save and Cancel buttons at `Top`, then the epigraph list.
 template <int Top>
 inline constexpr Control Botones[] = {
-    {tipo::BotonAceptar, "picGuardar", "", 4005, Top, 1575, 285, 28},
-    {tipo::BotonCancelar, "picCancelar", "", 5985, Top, 1575, 285, 29},
+    {tipo::ConMarco<tipo::BotonAceptar>, "picGuardar", "", 4005, Top, 1575, 285, 28},
+    {tipo::ConMarco<tipo::BotonCancelar>, "picCancelar", "", 5985, Top, 1575, 285, 29},
     {tipo::Selector, "lsvEPIG", "", 0, 0, 0, 3855},
 };
 

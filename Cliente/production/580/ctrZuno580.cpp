@@ -9,7 +9,7 @@ using namespace pagina580;
 constexpr Control propios[] = {
     Letra<Geometria>("Label13", 5505, "(F)"),
     Letra<Geometria>("Label15", 5910, "(G)", 255),
-    {tipo::Etiqueta, "Label18", "", 1815, 6030, 2250, 165, nullptr},
+    {tipo::Etiqueta, "Label18", "", 1815, 6015, 2250, 195, nullptr},
 };
 
 // The buttons stand clear under the frame, which keeps clear of the receptions.
@@ -19,7 +19,7 @@ constexpr auto diseno = Unir(Marcos<6585, 5850>, existencias::Rayas<Rayas<6195>>
                              existencias::Diferencias<Geometria, 4, 5910>, Botones<6600>, existencias::Epigrafes<Geometria, 4>);
 
 constexpr LetraDiferencia terminos[] = {TerminoExistencia, TerminoElaborado, TerminoEntradas,
-                                        TerminoConImpuesto, TerminoSinImpuesto, {"Label13", {"EXFIN"}}};
+                                        TerminoSalidas, TerminoExentas, {"Label13", {"EXFIN"}}};
 constexpr FormulaDiferencia formula{"Label18", terminos};
 
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",  "lblEXINI",  "lblELAB",  "lblEINTER", "lblERESTO",

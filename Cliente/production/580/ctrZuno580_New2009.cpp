@@ -10,7 +10,7 @@ constexpr Control propios[] = {
     Letra<Geometria>("Label2", 5505, "(F)"),
     Letra<Geometria>("Label13", 5850, "(G)"),
     Letra<Geometria>("Label15", 6255, "(H)", 255),
-    {tipo::Etiqueta, "Label18", "", 1815, 6375, 2250, 165, nullptr},
+    {tipo::Etiqueta, "Label18", "", 1815, 6360, 2250, 195, nullptr},
     {tipo::Forma, "Line18", "", 1455, 5850, 2610, 15},
 };
 
@@ -21,8 +21,8 @@ constexpr auto diseno = Unir(
     propios, Columnas<Fila{"OPEPRO", 5505}, Fila{"EXFIN", 5850}, Fila{"RECEP", 6540}>,
     existencias::Diferencias<Geometria, 4, 6255>, Botones<6975>, existencias::Epigrafes<Geometria, 4>);
 
-constexpr LetraDiferencia terminos[] = {TerminoExistencia, TerminoElaborado,    TerminoEntradas,     TerminoConImpuesto,
-                                        TerminoSinImpuesto, {"Label2", {"OPEPRO"}}, {"Label13", {"EXFIN"}}};
+constexpr LetraDiferencia terminos[] = {TerminoExistencia, TerminoElaborado,    TerminoEntradas,     TerminoSalidas,
+                                        TerminoExentas, {"Label2", {"OPEPRO"}}, {"Label13", {"EXFIN"}}};
 constexpr FormulaDiferencia formula{"Label18", terminos};
 
 constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",   "lblEXINI",  "lblELAB",  "lblEINTER",

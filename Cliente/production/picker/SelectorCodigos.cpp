@@ -39,6 +39,11 @@ std::pair<QString, QString> PartirDescripcion(const QString& descripcion) {
 
 SelectorCodigos::SelectorCodigos(Selector* lista, const ListaCodigos& ajustes, std::vector<ColumnaCodigo> columnas)
     : QObject(lista), lista_(lista), ajustes_(ajustes), columnas_(std::move(columnas)) {
+  if (ajustes_.fondo) {
+    QPalette paleta = lista_->palette();
+    paleta.setColor(QPalette::Base, QColor(ajustes_.fondo));
+    lista_->setPalette(paleta);
+  }
   for (int n = 1; n <= static_cast<int>(columnas_.size()); ++n) {
     const ColumnaCodigo& c = columnas_[n - 1];
     c.clave->setReadOnly(true);

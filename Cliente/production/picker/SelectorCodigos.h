@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <span>
@@ -35,6 +36,7 @@ struct ListaCodigos {
   // Closed without a pick (by a key, the focus gone), the list gives the focus to
   // the column's first amount box while it takes input; else a key gives it to the button.
   bool cerrarEnPrimera = false;
+  QRgb fondo = 0;                      // the list's background, 0xRRGGBB (0: the window's)
 };
 
 // A column of the page: its key box (locked, shows the code), the drop-down

@@ -23,6 +23,10 @@ struct Geometria {
   // right end, centred on its height).
   int izquierdasBoton[6] = {};
   int topBoton = 0;
+  // The lefts of the column headings, 1320 wide.
+  int izquierdasTitulo[6] = {};
+  // The height of the difference labels.
+  int altoDiferencia = 255;
 };
 
 template <const Geometria& G, int C>
@@ -39,8 +43,7 @@ using columnas::Fila;
 template <const Geometria& G, int C, Fila... F>
 inline constexpr auto Columna = Unir(
     std::to_array<Control>({
-        {tipo::Etiqueta, ConNumero<"lblPro#", C>, "", G.izquierdas[C - 1] + 105, G.topTitulo, G.anchos[C - 1] - 150,
-         165, 276 + C},
+        {tipo::Etiqueta, ConNumero<"lblPro#", C>, "", G.izquierdasTitulo[C - 1], G.topTitulo, 1320, 165, 276 + C},
         {tipo::BotonListaConMarco, ConNumero<"picEPIG#", C>, "", IzquierdaBoton<G, C>, TopBoton<G>, 225, 195},
     }),
     std::to_array<Control>({{tipo::Numerica<9>, ConNumero<"cnu" + F.raiz + "#", C>, ConNumero<F.raiz + "#", C>,
@@ -78,7 +81,7 @@ inline constexpr auto Rotulos = std::to_array<Control>({{tipo::Etiqueta, ConNume
 template <const Geometria& G, int N, int Top>
 inline constexpr auto Diferencias = PorLinea<1, N>([]<int C> {
   return std::to_array<Control>({{tipo::Etiqueta, ConNumero<"lblDIFER#", C>, ConNumero<"DIFER#", C>,
-                                  G.izquierdas[C - 1], Top, G.anchos[C - 1], 255}});
+                                  G.izquierdas[C - 1], Top, G.anchos[C - 1], G.altoDiferencia}});
 });
 
 // A letter that names a term of the difference beside the row at `top`, as
@@ -92,18 +95,8 @@ constexpr Control Letra(const char* nombre, int top, const char* letra, int alto
 // column headings dark blue.
 inline constexpr LetraRotulos LetraPagina{{}, 2, "lblPro", true};
 
-// A thin rule of a page, in twips: from (x, y), `largo` long, across or down.
-struct Raya {
-  int x, y, largo;
-  bool vertical = false;
-};
-// The rules of `R` as line shapes "linRaya1", "linRaya2" ...
-template <const auto& R>
-inline constexpr auto Rayas = PorLinea<1, int(std::size(R))>([]<int C> {
-  constexpr Raya r = R[C - 1];
-  return std::to_array<Control>({{tipo::Forma, ConNumero<"linRaya#", C>, "", r.x, r.y, r.vertical ? 15 : r.largo,
-                                  r.vertical ? r.largo : 15}});
-});
+using columnas::Raya;
+using columnas::Rayas;
 
 // The epigraphs of the read database's list of a model.
 inline constexpr const char* TiposEpigrafe[] = {"EP"};

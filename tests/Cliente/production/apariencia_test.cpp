@@ -1,9 +1,12 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 #include <optional>
 
 #include "VentanasModales.h"
 #include "VentanaProduccion.h"
+#include "ventanas/CajaImagen.h"
 #include "ventanas/Formulario.h"
 
 using namespace Qt::StringLiterals;
@@ -28,7 +31,8 @@ struct Forma {
   int left, top, width, height;
   bool banda = false;
 };
-// A control's place and size in twips, whatever it shows.
+// A control's place and size in twips, whatever it shows (height < 0: as
+// high as its text needs, not checked).
 struct Sitio {
   const char* control;
   int left, top, width, height;
@@ -53,9 +57,8 @@ struct Pagina {
 struct AspectoPaginas : VentanaProduccion {
   AspectoPaginas() { bases.epigrafesCerveza(); }
 
-  // Each page opened in its return's window: on white, each named control
-  // and shape as the table gives them.
-  void comprobar(std::span<const Pagina> paginas) {
+  // Each page opened in its return's window and shown to `ver`, then cancelled.
+  void cadaPagina(std::span<const Pagina> paginas, const std::function<void(PaginaProduccion*, const Pagina&)>& ver) {
     Respuestas avisos(QList<int>(8, 1));
     for (const Pagina& p : paginas) {
       SCOPED_TRACE(std::string(p.nombre) + " " + std::to_string(p.ejercicio));
@@ -65,6 +68,14 @@ struct AspectoPaginas : VentanaProduccion {
       PaginaProduccion* pagina = w->pagina();
       ASSERT_TRUE(pagina);
       ASSERT_EQ(QLatin1String(pagina->diseno().nombre), QLatin1String(p.nombre));
+      ver(pagina, p);
+      boton(w, "picCancelar");
+    }
+  }
+
+  // Each page on white, each named control and shape as the table gives them.
+  void comprobar(std::span<const Pagina> paginas) {
+    cadaPagina(paginas, [](PaginaProduccion* pagina, const Pagina& p) {
       if (p.anchoPagina) {
         EXPECT_EQ(pagina->width(), Pixeles(p.anchoPagina));
       }
@@ -107,11 +118,30 @@ struct AspectoPaginas : VentanaProduccion {
       for (const Sitio& s : p.sitios) {
         QWidget* c = pagina->findChild<QWidget*>(QLatin1String(s.control));
         ASSERT_TRUE(c) << s.control;
-        EXPECT_EQ(c->geometry(), QRect(Pixeles(s.left), Pixeles(s.top), Pixeles(s.width), Pixeles(s.height)))
-            << s.control;
+        const int alto = s.height < 0 ? c->height() : Pixeles(s.height);
+        EXPECT_EQ(c->geometry(), QRect(Pixeles(s.left), Pixeles(s.top), Pixeles(s.width), alto)) << s.control;
       }
-      boton(w, "picCancelar");
-    }
+    });
+  }
+
+  // Each page's buttons, focused, show a dotted frame along their edge: its
+  // top row changes colour every few pixels.
+  void comprobarMarcos(std::span<const Pagina> paginas) {
+    cadaPagina(paginas, [](PaginaProduccion* pagina, const Pagina&) {
+      int vistos = 0;
+      for (CajaImagen* b : pagina->findChildren<CajaImagen*>(Qt::FindDirectChildrenOnly)) {
+        if (b->dibujo() == Dibujo::Lista || !b->isVisible() || !b->isEnabled()) continue;
+        ++vistos;
+        b->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(b->hasFocus()) << b->objectName().toStdString();
+        const QImage imagen = b->grab().toImage();
+        int cambios = 0;
+        for (int x = 3; x < imagen.width() - 3; ++x) cambios += imagen.pixel(x, 0) != imagen.pixel(x - 1, 0);
+        EXPECT_GT(cambios, imagen.width() / 4) << b->objectName().toStdString();
+      }
+      EXPECT_GE(vistos, 2);
+    });
   }
 };
 
@@ -124,32 +154,36 @@ constexpr Aspecto Caja(const char* c, int left, int top, int width, int height) 
 constexpr Aspecto Diferencia(const char* c, int left, int top, int width, int height) {
   return {c, std::nullopt, true, false, 11, left, top, width, height};
 }
-constexpr Aspecto Clave(const char* c) { return {c, std::nullopt, true, true, 13}; }
+constexpr Aspecto Clave(const char* c, int left = -1, int top = -1, int width = -1, int height = -1) {
+  return {c, std::nullopt, true, true, 13, left, top, width, height};
+}
 
 // The raw materials of 557: rows 360 apart, the band behind the difference.
 constexpr Aspecto materias557[] = {
     Rotulo("lblEXINI"),  Rotulo("lblEINTER"),  Rotulo("lblEXFIN"), Rotulo("lblDIFER"), Rotulo("lblRECEP"),
     Rotulo("lblB"),      Rotulo("lblE"),       Encabezado("lblPro1"), Encabezado("lblPro6"),
-    Clave("txtPM_MATERIA1"),
+    Clave("txtPM_MATERIA1", 2805, 510, 1470, 375),
     Caja("cnuPM_EXINI1", 2805, 870, 1470, 375),  Caja("cnuPM_EINTER2", 4260, 1230, 1440, 375),
     Caja("cnuPM_ERESTO3", 5685, 1590, 1440, 375), Caja("cnuPM_EIMPOR4", 7110, 1950, 1440, 375),
     Caja("cnuPM_EMPL5", 8535, 2310, 1440, 375),  Caja("cnuPM_EXFIN6", 9960, 2670, 1470, 375),
     Caja("cnuPM_RECEP1", 2805, 3360, 1470, 375), Diferencia("lblPM_DIFER1", 2805, 3075, 1470, 255),
 };
-constexpr Forma formas557PM[] = {{"Shape1", 195, 0, 11295, 3795}, {"shpDIFER", 195, 3030, 11295, 345, true}};
+constexpr Forma formas557PM[] = {{"Shape1", 195, 0, 11295, 3795}, {"shpDIFER", 195, 3030, 11295, 345, true},
+                                 {"linRaya1", 195, 510, 2595, 15},  {"linRaya4", 555, 1590, 2235, 15}};
 
 // The spirits movement of 557: the Part's columns, rows and buttons.
 constexpr Aspecto bebidas557[] = {
     Rotulo("lblEXINI"),  Rotulo("lblSCONIMPPBV"), Rotulo("lblSEXENT"), Rotulo("lblDIFER"), Rotulo("lblRECEP"),
     Rotulo("lblB"),      Rotulo("Label15"),       Encabezado("lblPro1"), Encabezado("lblPro6"),
-    Clave("txtMB_CLAVE1"),
+    Clave("txtMB_CLAVE1", 3000, 345, 1380, 360),
     Caja("cnuMB_EXINI1", 3000, 690, 1380, 360),    Caja("cnuMB_ELAB2", 4365, 1035, 1380, 360),
     Caja("cnuMB_SCONIMPCV3", 5730, 3090, 1380, 360), Caja("cnuMB_SEXENT4", 7095, 4815, 1380, 360),
     Caja("cnuMB_EXFIN6", 9825, 5505, 1380, 360),   Caja("cnuMB_RECEP5", 8460, 6195, 1380, 360),
     Diferencia("lblMB_DIFER1", 3000, 5910, 1380, 255),
     {"picGuardar", std::nullopt, false, false, 11, 990, 6570, 1575, 285},
 };
-constexpr Forma formas557MB[] = {{"Shape1", 0, 180, 11265, 6735}, {"shpDIFER", 0, 5850, 11265, 360, true}};
+constexpr Forma formas557MB[] = {{"Shape1", 0, 180, 11265, 6735}, {"shpDIFER", 0, 5850, 11265, 360, true},
+                                 {"linRaya1", 0, 345, 2985, 15},   {"linRaya9", 345, 3435, 2640, 15}};
 
 const Pagina paginas557[] = {
     {"557", 11, 2010, "2", "03", 0, "ctrZuno557_PM", materias557, formas557PM},
@@ -162,24 +196,30 @@ TEST_F(AspectoPaginas, The557PagesShowTheirCaptionsBandsAndPlaces) { comprobar(p
 // The 580 pages: the captions centred, the frame, the band and the rules of the captions.
 constexpr Aspecto existencias580[] = {
     Rotulo("lblEXINI"), Rotulo("lblSCONIMPV"), Rotulo("lblSEXENT"), Rotulo("lblDIFER"), Rotulo("lblB"),
-    Rotulo("lblE"),     Rotulo("Label18"),     Encabezado("lblPro1"), Encabezado("lblPro4"), Clave("txtEPIG1"),
+    Rotulo("lblE"),     {"Label18", Gris, true, true, 9, 1815, 6015, 2250, 195}, Encabezado("lblPro1"),
+    Encabezado("lblPro4"), Clave("txtEPIG1"),
     Diferencia("lblDIFER1", 4080, 5910, 1470, 255),
 };
 constexpr Forma formas580[] = {{"Shape1", 1470, 180, 8415, 6405},     {"Shape2", 1470, 5850, 8415, 360, true},
                                {"linRaya1", 1770, 345, 15, 5850},     {"linRaya2", 1470, 345, 2595, 15},
                                {"linRaya6", 1770, 1725, 2295, 15},    {"linRaya12", 1755, 4125, 2310, 15},
-                               {"linRaya15", 1470, 5505, 2595, 15}};
+                               {"linRaya15", 1470, 5505, 2595, 15},   {"linRaya17", 4080, 180, 15, 150},
+                               {"linRaya21", 9810, 180, 15, 150}};
 constexpr Aspecto existencias580New[] = {
     Rotulo("lblOPEPRO"), Rotulo("Label2"), Rotulo("lblEXFIN"), Encabezado("lblPro2"), Clave("txtEPIG4"),
+    {"Label18", Gris, true, true, 9, 1815, 6360, 2250, 195},
     Diferencia("lblDIFER2", 5535, 6255, 1440, 255),
 };
 constexpr Forma formas580New[] = {{"Shape1", 1470, 180, 8415, 6750},    {"Shape2", 1470, 6195, 8415, 360, true},
                                   {"linRaya1", 1770, 345, 15, 6195},   {"linRaya15", 1470, 5505, 2595, 15},
                                   {"Line18", 1455, 5850, 2610, 15}};
-// Both 580 pages: the epigraph buttons over the right end of their boxes, the epigraph row's caption.
+// Both 580 pages: the epigraph buttons over the right end of their boxes, the epigraph row's caption;
+// (D) at the middle of the eight exit rows, (E) beside the exempt exits, the bound between them.
 constexpr Sitio sitios580[] = {{"picEPIG1", 5265, 420, 225, 195}, {"picEPIG2", 6705, 420, 225, 195},
                                {"picEPIG3", 8130, 420, 225, 195}, {"picEPIG4", 9555, 420, 225, 195},
-                               {"lblEPIG", 1545, 420, 2505, 195}};
+                               {"lblEPIG", 1545, 420, 2505, 195},  {"lblE", 1485, 3675, 300, 195},
+                               {"lblF", 1485, 5160, 300, 360},     {"linRaya16", 1470, 5145, 300, 15},
+                               {"lblPro2", 5610, 195, 1320, -1},  {"lblPro3", 7050, 195, 1320, -1}};
 const Pagina paginas580[] = {
     {"580", 14, 2008, "1", "05", 0, "ctrZuno580", existencias580, formas580, sitios580},
     {"580", 14, 2010, "1", "05", 0, "ctrZuno580_New2009", existencias580New, formas580New, sitios580},
@@ -190,11 +230,18 @@ TEST_F(AspectoPaginas, The580PagesShowTheirCaptionsFrameBandAndRules) { comproba
 // The 570 page: as the 580 pages, its letters (A) to (H).
 constexpr Aspecto existencias570[] = {
     Rotulo("lblEXINI"), Rotulo("lblSCONIMP"), Rotulo("Label5"),      Rotulo("Label15"),
-    Rotulo("Label18"),  Encabezado("lblPro3"), Clave("txtEPIG6"),    Diferencia("lblDIFER6", 9945, 5565, 1470, 255),
+    Rotulo("Label18"),  Encabezado("lblPro3"), Clave("txtEPIG6"),    Diferencia("lblDIFER6", 9945, 5565, 1470, 240),
 };
 constexpr Forma formas570[] = {{"Shape1", 180, 0, 11295, 6255}, {"Shape2", 180, 5505, 11295, 360, true},
-                               {"linRaya1", 480, 885, 15, 5340}, {"linRaya12", 180, 4425, 2595, 15}};
-const Pagina paginas570[] = {{"570", 13, 2010, "1", "05", 0, "ctrZuno570", existencias570, formas570}};
+                               {"linRaya1", 480, 885, 15, 5340}, {"linRaya12", 180, 4425, 2595, 15},
+                               {"linRaya15", 2790, 240, 8610, 15}, {"linRaya16", 2790, 240, 15, 255},
+                               {"linRaya21", 9945, 240, 15, 255}};
+// The epigraph buttons over the right end of their boxes.
+constexpr Sitio sitios570[] = {{"picEPIG1", 3975, 600, 225, 195}, {"picEPIG2", 5415, 600, 225, 195},
+                               {"picEPIG3", 6840, 600, 225, 195}, {"picEPIG4", 8265, 600, 225, 195},
+                               {"picEPIG5", 9690, 600, 225, 195}, {"picEPIG6", 11145, 600, 225, 195},
+                               {"lblPro2", 4320, 285, 1320, -1},  {"lblPro4", 7185, 285, 1320, -1}};
+const Pagina paginas570[] = {{"570", 13, 2010, "1", "05", 0, "ctrZuno570", existencias570, formas570, sitios570}};
 
 TEST_F(AspectoPaginas, The570PageShowsItsCaptionsFrameBandAndRules) {
   comprobar(paginas570);
@@ -216,12 +263,39 @@ constexpr Aspecto materias558[] = {
 // final stock's caption as high as its text.
 constexpr Sitio cerveza558[] = {{"lblCE_DIFER1", 2610, 5610, 1470, 240}, {"lblCE_DIFER6", 9765, 5610, 1470, 240},
                                 {"Label15", 15, 5595, 315, 195}, {"lblEXFIN", 345, 5265, 2250, 165}};
-const Pagina paginas558[] = {{"558", 12, 2010, "2", "03", 0, "ctrZuno558_PM", materias558, {}}};
-const Pagina paginas558CE[] = {{"558", 12, 2010, "2", "03", 1, "ctrZuno558_CE_New2009", {}, {}, cerveza558}};
+// Both beer pages: the headings, the key boxes as wide as their columns and
+// their list buttons inside their right ends; captions of one line beside their letters.
+constexpr Sitio claves558[] = {{"lblPro2", 4140, 285, 1320, -1},    {"lblPro4", 7005, 285, 1320, -1},
+                               {"txtCE_EPIG1", 2610, 510, 1470, 375}, {"txtCE_EPIG3", 5490, 510, 1440, 375},
+                               {"picCE_EPIG1", 3795, 585, 225, 195},  {"picCE_EPIG6", 10965, 585, 225, 195},
+                               {"lblEXINI", 345, 960, 2250, 255},     {"lblEIMPOR", 345, 2370, 2250, 270}};
+// The raw materials' grid: rules under the title and the headings, between the lines and the columns.
+constexpr Forma rejilla558[] = {{"Shape1", 0, 0, 11235, 4920},        {"linTitulos", 0, 300, 11235, 15},
+                                {"linEncabezados", 0, 555, 11235, 15}, {"linLinea1", 0, 990, 11235, 15},
+                                {"linLinea9", 0, 4350, 11235, 15},     {"linColumna1", 780, 300, 15, 4620},
+                                {"linColumna2", 5160, 300, 15, 4620},  {"linColumna3", 7800, 300, 15, 4620}};
+// The beer pages: the grey band behind the difference row, the rules under
+// the final stock and the own operations.
+constexpr Forma banda558[] = {{"Shape2", 0, 5175, 11295, 420, true}, {"Line15", 0, 5145, 2595, 15}};
+constexpr Forma banda558New[] = {
+    {"Shape2", 0, 5550, 11295, 420, true}, {"Line15", 0, 5520, 2595, 15}, {"Line17", 0, 5145, 2595, 15}};
+const Pagina paginas558[] = {{"558", 12, 2010, "2", "03", 0, "ctrZuno558_PM", materias558, rejilla558}};
+const Pagina paginas558CE[] = {{"558", 12, 2010, "2", "03", 1, "ctrZuno558_CE_New2009", {}, banda558New, cerveza558},
+                               {"558", 12, 2010, "2", "03", 1, "ctrZuno558_CE_New2009", {}, {}, claves558},
+                               {"558", 12, 2008, "2", "03", 1, "ctrZuno558_CE", {}, banda558, claves558}};
 
 TEST_F(AspectoPaginas, The558RawMaterialsShowGreyCaptionsAndBlueHeadings) { comprobar(paginas558); }
 
 TEST_F(AspectoPaginas, The558BeerPageFrom2009PlacesItsDifferenceRowAndButtons) { comprobar(paginas558CE); }
+
+// The beer pages list their epigraphs on light blue.
+TEST_F(AspectoPaginas, The558BeerPagesListTheirEpigraphsOnLightBlue) {
+  cadaPagina(paginas558CE, [](PaginaProduccion* pagina, const Pagina&) {
+    QWidget* lista = pagina->findChild<QWidget*>(u"lsvCE_EPIG"_s);
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->palette().color(QPalette::Base), QColor(192, 244, 254));
+  });
+}
 
 // The 553 pages: the rule left of the boxes and the products' titles a
 // little left of their boxes, as far as the design has them.
@@ -318,6 +392,14 @@ TEST_F(AspectoPaginas, The554AlcoholPageTabsFromEachKeyButtonToItsColumn) {
             QStringList({"picMA_CLAVE1", "picMA_CLAVE2", "picMA_CLAVE3", "picMA_CLAVE4", "picMA_CLAVE5", "picMA_CLAVE6",
                          "picAtras", "picGuardar", "picCancelar", "txtMA_CLAVE6"}));
   boton(w, "picCancelar");
+}
+
+// The Save, Cancel and page buttons of the 557, 558, 570 and 580 pages.
+TEST_F(AspectoPaginas, TheButtonsOfTheStockPagesShowADottedFocusFrame) {
+  for (const auto paginas : {std::span<const Pagina>(paginas557), std::span<const Pagina>(paginas558),
+                             std::span<const Pagina>(paginas558CE), std::span<const Pagina>(paginas570),
+                             std::span<const Pagina>(paginas580)})
+    comprobarMarcos(paginas);
 }
 
 }  // namespace
