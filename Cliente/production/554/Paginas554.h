@@ -82,14 +82,14 @@ using columnas::PartesAtras;
 // The buttons at `Top`, left to right: save, the raw materials, the alcohol movement,
 // cancel; the one that names the page shown is disabled.
 template <int Top = 6345>
-inline constexpr Control Guardar{tipo::BotonAceptar, "picGuardar", "", 960, Top, 1575, 285, 28};
+inline constexpr Control Guardar{tipo::ConMarco<tipo::BotonAceptar>, "picGuardar", "", 960, Top, 1575, 285, 28};
 template <int Top = 6345>
-inline constexpr Control Atras{tipo::BotonAnteriores, "picAtras", "", 3060, Top, 2565, 285, 287, nullptr, &PartesAtras};
+inline constexpr Control Atras{tipo::ConMarco<tipo::BotonAnteriores>, "picAtras", "", 3060, Top, 2565, 285, 287, nullptr, &PartesAtras};
 template <int Top = 6345>
-inline constexpr Control Adelante{tipo::BotonPosteriores, "picAdelante",  "", 5895, Top, 2565, 285, 288,
+inline constexpr Control Adelante{tipo::ConMarco<tipo::BotonPosteriores>, "picAdelante",  "", 5895, Top, 2565, 285, 288,
                                   nullptr,         &PartesAdelante};
 template <int Top = 6345>
-inline constexpr Control Cancelar{tipo::BotonCancelar, "picCancelar", "", 9015, Top, 1575, 285, 29};
+inline constexpr Control Cancelar{tipo::ConMarco<tipo::BotonCancelar>, "picCancelar", "", 9015, Top, 1575, 285, 29};
 
 // The raw materials' codes (kind PM) and the alcohol products' keys (kind MA,
 // long descriptions on continuation rows), each refused with its own message

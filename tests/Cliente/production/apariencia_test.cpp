@@ -394,9 +394,10 @@ TEST_F(AspectoPaginas, The554AlcoholPageTabsFromEachKeyButtonToItsColumn) {
   boton(w, "picCancelar");
 }
 
-// The Save, Cancel and page buttons of the 557, 558, 570 and 580 pages.
+// The Save, Cancel and page buttons of the 554, 557, 558, 570 and 580 pages.
 TEST_F(AspectoPaginas, TheButtonsOfTheStockPagesShowADottedFocusFrame) {
-  for (const auto paginas : {std::span<const Pagina>(paginas557), std::span<const Pagina>(paginas558),
+  for (const auto paginas : {std::span<const Pagina>(paginas554), std::span<const Pagina>(alcoholes554),
+                             std::span<const Pagina>(paginas557), std::span<const Pagina>(paginas558),
                              std::span<const Pagina>(paginas558CE), std::span<const Pagina>(paginas570),
                              std::span<const Pagina>(paginas580)})
     comprobarMarcos(paginas);
