@@ -14,7 +14,7 @@ constexpr Rejilla rejilla{.izquierdas = {2805, 4260, 5685, 7110, 8535, 9960},
                           .altoCaja = 375,
                           .izquierdaRotulo = 540,
                           .anchoRotulo = 2250,
-                          .izquierdaLetra = 240,
+                          .izquierdaLetra = 210,
                           .clavesAlFinal = true,
                           .dentroBoton = {AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton}};
 
@@ -30,7 +30,7 @@ constexpr Fila Exini{"PM_EXINI", TopFila(1)}, Einter{"PM_EINTER", TopFila(2)}, E
 
 constexpr Control propios[] = {
     {tipo::Forma, "Shape1", "", 195, 0, AnchoMarco, AltoMarco},
-    {tipo::Etiqueta, "lblPRODUCTOS", "", 2775, 45, 8670, 195, 317},
+    {tipo::Etiqueta, "lblPRODUCTOS", "", 2775, 0, 8670, 195, 317},
     {tipo::Etiqueta, "lblCLAVE", "", rejilla.izquierdaRotulo, 570, rejilla.anchoRotulo, AltoEtiqueta, 298},
     Rotulo<rejilla>("lblEXINI", Exini.top, 245),
     Rotulo<rejilla>("lblEINTER", Einter.top, 248),

@@ -170,6 +170,8 @@ constexpr Aspecto materias557[] = {
 };
 constexpr Forma formas557PM[] = {{"Shape1", 195, 0, 11295, 3795}, {"shpDIFER", 195, 3030, 11295, 345, true},
                                  {"linRaya1", 195, 510, 2595, 15},  {"linRaya4", 555, 1590, 2235, 15}};
+// The title at the frame's top, the letters inside the frame's left line.
+constexpr Sitio sitios557PM[] = {{"lblPRODUCTOS", 2775, 0, 8670, -1}, {"lblB", 210, 930, 315, -1}};
 
 // The spirits movement of 557: the Part's columns, rows and buttons.
 constexpr Aspecto bebidas557[] = {
@@ -186,7 +188,7 @@ constexpr Forma formas557MB[] = {{"Shape1", 0, 180, 11265, 6735}, {"shpDIFER", 0
                                  {"linRaya1", 0, 345, 2985, 15},   {"linRaya9", 345, 3435, 2640, 15}};
 
 const Pagina paginas557[] = {
-    {"557", 11, 2010, "2", "03", 0, "ctrZuno557_PM", materias557, formas557PM},
+    {"557", 11, 2010, "2", "03", 0, "ctrZuno557_PM", materias557, formas557PM, sitios557PM},
     {"557", 11, 2010, "2", "03", 1, "ctrZuno557_MB_New2009", bebidas557, formas557MB},
     {"557", 11, 2008, "2", "03", 1, "ctrZuno557_MB", bebidas557, formas557MB},
 };
