@@ -59,8 +59,6 @@ const Control diseno[] = {
     {tipo::Selector, "lsvAdmCom", "", 45, 2550, 2940, 900},
     {tipo::Selector, "lsvCAE", "", 1035, 3240, 1950, 900},
 };
-// The pick buttons keep the grey of the list side's buttons, enabled or not.
-const QColor FondoBotonesLista(0xC0, 0xC0, 0xC0);  // &HC0C0C0
 constexpr int AnchoPanel = 3090;
 constexpr int AltoPanel = 4440;
 constexpr int ElementoAdmComInicial = 17;
@@ -133,9 +131,8 @@ ctrNuevaDeclaracion::ctrNuevaDeclaracion(QWidget* padre) : QWidget(padre), f_(th
     l->ponerColumnaUnica();
     l->ponerAjustes({s == Lista::AdmCom ? ElementoAdmComInicial : 1, true});
     boton(s)->installEventFilter(this);
-    QPalette colores = boton(s)->palette();
-    colores.setColor(QPalette::Window, FondoBotonesLista);
-    boton(s)->setPalette(colores);
+    // The pick buttons keep the grey of the list side's buttons, enabled or not.
+    static_cast<CajaImagen*>(boton(s))->ponerSiempreGris();
     connect(static_cast<CajaImagen*>(boton(s)), &CajaImagen::pulsado, this,
             [this, s] { manejar("AbrirSelector", [this, s] { AbrirSelector(s); }); });
     connect(l, &Selector::elegida, this, [this, s](const QString& clave, Selector::Gesto gesto) {

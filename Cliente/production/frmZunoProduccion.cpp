@@ -11,6 +11,7 @@
 #include "production/ColumnasPagina.h"
 #include "servicios/Cadenas.h"
 #include "servicios/cZunoGeneral.h"
+#include "ventanas/Cabecera.h"
 #include "ventanas/Dato.h"
 #include "ventanas/Ventanas.h"
 
@@ -58,8 +59,7 @@ frmZunoProduccion::frmZunoProduccion() : VentanaZuno(QStringLiteral("frmZunoProd
   Rellenar(f_.control(u"Shape3"), Gris);
   Rellenar(f_.control(u"shpMarcoFrame"), Gris);
   Rellenar(f_.control(u"Line1"), Azul);
-  f_.control<QLabel>(u"ImgCabecera")->setPixmap(Icono(Dibujo::Declarante).pixmap(26, 26));
-  f_.control<QLabel>(u"Image1")->setPixmap(Icono(Dibujo::Datos).pixmap(26, 26));
+  PonerImagenesCabecera(this);
   for (const char16_t* titulo : titulos) {
     auto* etiqueta = f_.control<QLabel>(QStringView(titulo));
     QPalette p = etiqueta->palette();

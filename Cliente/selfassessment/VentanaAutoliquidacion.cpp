@@ -15,6 +15,7 @@
 #include "servicios/Conversiones.h"
 #include "servicios/Filtros.h"
 #include "variant/VariantArray.h"
+#include "ventanas/Cabecera.h"
 #include "ventanas/Dato.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Selector.h"
@@ -97,8 +98,6 @@ bool contiene(std::span<const char* const> nombres, const char* nombre) {
   return std::any_of(nombres.begin(), nombres.end(), [&](const char* n) { return std::string_view(n) == nombre; });
 }
 
-// The side of the header's pictures, in pixels.
-constexpr int LadoImagen = 26;
 // The pick list's columns: the code and its description.
 const Selector::Columna columnasEpigrafes[] = {{{}, 500}, {TituloDescripcion, 5000}};
 
@@ -132,10 +131,7 @@ VentanaAutoliquidacion::VentanaAutoliquidacion(const DisenoAutoliquidacion& dise
   if (findChild<Selector*>(QStringLiteral("lsvEpigrafes"))) ConectarLista();
   // Lines that follow their boxes open as designed.
   if (diseno.condicionadas && diseno.condicionadas->alSalir) HabilitarLineas(true);
-  // The header's pictures: the declarant's and the return's.
-  const std::pair<const char*, Dibujo> imagenes[] = {{"ImgCabecera", Dibujo::Declarante}, {"Image1", Dibujo::Datos}};
-  for (const auto& [nombre, dibujo] : imagenes)
-    if (auto* imagen = findChild<QLabel*>(QLatin1String(nombre))) imagen->setPixmap(Icono(dibujo).pixmap(LadoImagen, LadoImagen));
+  PonerImagenesCabecera(this);
   alPulsarPendiente(u"picGuardar", "PulsarGuardar", [this] { Guardar(); });
   alPulsarPendiente(u"picCancelar", "PulsarCancelar", [this] { Cancelar(); });
 }

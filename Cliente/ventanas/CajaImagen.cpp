@@ -68,6 +68,12 @@ void CajaImagen::ponerImagenConFoco(const QPixmap& imagen, bool conMarco) {
   mostrarFoco(hasFocus());
 }
 
+void CajaImagen::ponerSiempreGris() {
+  QPalette paleta = palette();
+  paleta.setColor(QPalette::Window, Gris);
+  setPalette(paleta);
+}
+
 QString CajaImagen::ayuda() const {
   if (const AyudaDibujo* a = ayudaDe(dibujo_))
     return QString::fromUtf8(contexto().BaseIdioma ? a->euskera : a->castellano);

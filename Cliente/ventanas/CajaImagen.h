@@ -35,6 +35,8 @@ class CajaImagen : public QFrame {
   // The picture it shows while it has the focus, and whether its focus frame
   // shows with it.
   void ponerImagenConFoco(const QPixmap& imagen, bool conMarco = false);
+  // The button keeps the grey of a disabled one (&HC0C0C0), enabled or not.
+  void ponerSiempreGris();
   // The tooltip in the current language: the caption without its access
   // mark, or the picture's own text.
   QString ayuda() const;

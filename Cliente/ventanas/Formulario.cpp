@@ -199,7 +199,6 @@ constexpr int IzquierdaImagen = 4, IzquierdaEtiqueta = 22;
 
 bool esForma(const QWidget* w) { return w->property("forma").toBool(); }
 
-
 // The window a widget shows in: a top-level window or the child of a window of the main window's area.
 bool esVentana(const QWidget* w) { return w->isWindow() || MarcoDe(w); }
 

@@ -1,3 +1,5 @@
+#include "ventanas/Cabecera.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
@@ -5,8 +7,12 @@
 
 #include "ventanas/Dato.h"
 #include "ventanas/Formulario.h"
+#include "ventanas/Imagenes.h"
 
 namespace {
+
+// The side of the header's pictures, in pixels.
+constexpr int LadoImagen = 26;
 
 // The sizes a declarant's name takes, in pixels, the first at which it
 // fits: the window's, 6.75 pt (the designs' small size), then 6 pt.
@@ -69,3 +75,10 @@ class NombreDeclarante : public QObject {
 }  // namespace
 
 void PonerNombreDeclarante(QLabel* etiqueta, const QString& nombre) { NombreDeclarante::Poner(etiqueta, nombre); }
+
+void PonerImagenesCabecera(QWidget* ventana) {
+  const std::pair<const char*, Dibujo> imagenes[] = {{"ImgCabecera", Dibujo::Declarante}, {"Image1", Dibujo::Datos}};
+  for (const auto& [nombre, dibujo] : imagenes)
+    if (auto* imagen = ventana->findChild<QLabel*>(QLatin1String(nombre)))
+      imagen->setPixmap(Icono(dibujo).pixmap(LadoImagen, LadoImagen));
+}
