@@ -157,7 +157,8 @@ bool Traspaso() {
       com::Referencia traspaso = com::Biblioteca::crearObjeto(QStringLiteral("svrZuno.cZunoTraspaso"));
       traspaso.asignar(QStringLiteral("mdbmod"), contexto().RutaMdbMod);
       traspaso.asignar(QStringLiteral("mdbPath"), contexto().RutaTablas);
-      hecho = !traspaso.llamar(QStringLiteral("Traspaso")).toBool();
+      traspaso.llamar(QStringLiteral("Traspaso"));
+      hecho = true;
     } catch (const plataforma::Error& e) {
       TomarIdiomaSiSeLee();
       InformarNoActualizada(e);

@@ -286,8 +286,8 @@ void cZunoTraspaso::prepararBase() const {
   CrearBaseModificacion(rutaModificacion_);
 }
 
-bool cZunoTraspaso::Traspaso() {
-  return plataforma::conUbicacion(QStringLiteral("cTraspaso.Traspaso "), [&] {
+void cZunoTraspaso::Traspaso() {
+  plataforma::conUbicacion(QStringLiteral("cTraspaso.Traspaso "), [&] {
     prepararBase();
     bool hayQueCambiar = false;
     QStringList repetidos;
@@ -306,7 +306,6 @@ bool cZunoTraspaso::Traspaso() {
       MostrarMensajeCritico(repetidos.join(u'\n') + QStringLiteral("\nSe conservan todas las filas; hasta que se corrijan "
                                                                    "o se borren las que sobran, la base de datos no "
                                                                    "puede impedir nuevos valores repetidos."));
-    return false;
   });
 }
 

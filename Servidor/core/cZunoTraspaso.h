@@ -15,7 +15,8 @@ class cZunoTraspaso : public com::Clase<cZunoTraspaso> {
   void setMdbmod(const QString& ruta) { rutaModificacion_ = ruta; }
   void setMdbPath(const QString& carpeta) { carpetaCopia_ = carpeta; }
 
-  bool Traspaso();
+  // Returns once the database is current; whatever stops the upgrade is raised.
+  void Traspaso();
 
  private:
   QString rutaCopia() const;

@@ -73,7 +73,7 @@ class BaseModelos : public ::testing::Test {
     cZunoTraspaso traspaso;
     traspaso.setMdbmod(ruta);
     traspaso.setMdbPath(plantilla_->path() + u'/');
-    ASSERT_FALSE(traspaso.Traspaso());
+    ASSERT_NO_THROW(traspaso.Traspaso());
     auto db = dao::Database::abrir(ruta);
     for (int k = 1; k <= 40; ++k) db->execute("insert into T02_DECLARACIONES (T02_CSDE, T02_IMPFIN) values (1, -1)");
     db->close();

@@ -54,13 +54,23 @@ QByteArray huella(const QString& ruta) {
   return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+// The texts of the messages shown while it lives.
+struct Mensajes {
+  Mensajes() {
+    avisos::mensajero().mostrar = [this](const avisos::Aviso& a) { textos << a.texto; };
+  }
+  ~Mensajes() { avisos::mensajero() = programa; }
+  const avisos::Mensajero programa = avisos::mensajero();
+  QStringList textos;
+};
+
 class Traspaso : public ::testing::Test {
  protected:
-  bool traspasar() {
+  void traspasar() {
     cZunoTraspaso t;
     t.setMdbmod(ruta);
     t.setMdbPath(carpeta.path() + u'/');
-    return t.Traspaso();
+    t.Traspaso();
   }
   // The error that a failed upgrade raises; none when it answers.
   std::optional<plataforma::Error> errorDelTraspaso() {
@@ -86,7 +96,7 @@ class Traspaso : public ::testing::Test {
   // leaving `dejada` alone of its columns, and holding the row of `insert`.
   void pasoAMedias(const esquema::Tabla& t, int paso, const char* dejada, const QString& insert) {
     QFile::remove(ruta);
-    ASSERT_FALSE(traspasar()) << t.nombre.toStdString();
+    ASSERT_NO_THROW(traspasar()) << t.nombre.toStdString();
     auto db = dao::Database::abrir(ruta);
     dao::reconstruirTabla(*db, t.nombre, t.definiciones([&](const esquema::Columna& col) {
       return col.paso != paso || col.nombre == QLatin1String(dejada);
@@ -102,7 +112,7 @@ class Traspaso : public ::testing::Test {
 
 TEST_F(Traspaso, AnOldDatabaseReachesTheCurrentSchemaKeepingItsRows) {
   crearBaseAntigua(ruta);
-  EXPECT_FALSE(traspasar());
+  EXPECT_NO_THROW(traspasar());
   struct Caso {
     const char* tabla;
     int columnas;
@@ -128,7 +138,7 @@ TEST_F(Traspaso, AnOldDatabaseReachesTheCurrentSchemaKeepingItsRows) {
   EXPECT_FALSE(QFile::exists(copia()));
 
   const QByteArray antes = huella(ruta);
-  EXPECT_FALSE(traspasar());
+  EXPECT_NO_THROW(traspasar());
   EXPECT_EQ(huella(ruta), antes);
 }
 
@@ -139,7 +149,7 @@ TEST_F(Traspaso, NewCodesAfterTheUpgradeStayAboveEveryEarlierOne) {
     db->execute("insert into T02_DECLARACIONES (T02_CSDE) values (1)");
     db->execute("Delete from T02_DECLARACIONES WHERE T02_SECDEC = 2");
   }
-  ASSERT_FALSE(traspasar());
+  ASSERT_NO_THROW(traspasar());
   auto db = dao::Database::abrir(ruta);
   db->execute("insert into T02_DECLARACIONES (T02_CSDE) values (1)");
   EXPECT_EQ(db->ultimoCodigo(), 3);
@@ -165,10 +175,10 @@ TEST_F(Traspaso, AMarkerInAnotherLetterCaseIsThere) {
   for (const Caso& c : casos) {
     QFile::remove(ruta);
     crearBaseAntigua(ruta);
-    ASSERT_FALSE(traspasar()) << c.que;
+    ASSERT_NO_THROW(traspasar()) << c.que;
     c.cambiar(*dao::Database::abrir(ruta));
     const QByteArray antes = huella(ruta);
-    EXPECT_FALSE(traspasar()) << c.que;
+    EXPECT_NO_THROW(traspasar()) << c.que;
     EXPECT_EQ(huella(ruta), antes) << c.que;
     EXPECT_FALSE(QFile::exists(copia())) << c.que;
   }
@@ -181,12 +191,17 @@ TEST_F(Traspaso, AFailedStepLeavesTheFileExactlyAsItWas) {
     db->execute("CREATE VIEW T19_TIPOLOGIA1 AS SELECT 1");  // the last step cannot create its table
   }
   const QByteArray antes = huella(ruta);
-  EXPECT_TRUE(errorDelTraspaso());
+  Mensajes mensajes;
+  const std::optional<plataforma::Error> error = errorDelTraspaso();
+  ASSERT_TRUE(error);
+  EXPECT_TRUE(error->description().startsWith("cTraspaso.Traspaso view T19_TIPOLOGIA1 already exists"))
+      << error->description().toStdString();
+  EXPECT_EQ(mensajes.textos, QStringList{"Se ha producido un error la creación de la tabla T19_TIPOLOGIA1"});
   EXPECT_EQ(huella(ruta), antes);
 }
 
 TEST_F(Traspaso, WithoutADatabaseTheBaselineIsCreatedAndCompleted) {
-  EXPECT_FALSE(traspasar());
+  EXPECT_NO_THROW(traspasar());
   EXPECT_EQ(columnas("T01_DECLARANTES").size(), 16);
   EXPECT_EQ(columnas("T04_TIPOLOGIA2").size(), 34);
   EXPECT_EQ(columnas("T03_TIPOLOGIA1").size(), 17);
@@ -199,18 +214,28 @@ TEST_F(Traspaso, ACopyThatCannotBeMadeChangesNothing) {
   cZunoTraspaso t;
   t.setMdbmod(ruta);
   t.setMdbPath(carpeta.filePath("no/existe/"));
-  EXPECT_THROW(t.Traspaso(), plataforma::Error);
+  Mensajes mensajes;
+  try {
+    t.Traspaso();
+    ADD_FAILURE() << "no error";
+  } catch (const plataforma::Error& e) {
+    EXPECT_EQ(e.number(), dao::errores::ArchivoNoEncontrado) << e.description().toStdString();
+    EXPECT_TRUE(e.description().startsWith("cTraspaso.Traspaso ")) << e.description().toStdString();
+    EXPECT_TRUE(e.description().contains("no/existe/CopSegZunoMod.mdb")) << e.description().toStdString();
+  }
+  EXPECT_EQ(mensajes.textos, QStringList{"Se ha producido un error en la copia de seguridad. La aplicación no puede ser "
+                                         "utilizada ya que de lo contrario podría perderse información"});
   EXPECT_EQ(huella(ruta), antes);
 }
 
 TEST_F(Traspaso, ACurrentDatabaseIsLeftAloneAndAStaleCopyRemoved) {
-  ASSERT_FALSE(traspasar());
+  ASSERT_NO_THROW(traspasar());
   QFile stale(copia());
   ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
   stale.write("old");
   stale.close();
   const QByteArray antes = huella(ruta);
-  EXPECT_FALSE(traspasar());
+  EXPECT_NO_THROW(traspasar());
   EXPECT_EQ(huella(ruta), antes);
   EXPECT_FALSE(QFile::exists(copia()));
 }
@@ -231,7 +256,7 @@ TEST_F(Traspaso, AFileThatIsNoDatabaseGivesAnErrorNamingIt) {
 
 TEST_F(Traspaso, TheDeclarantsAreIndexedByNif) {
   crearBaseAntigua(ruta);
-  ASSERT_FALSE(traspasar());
+  ASSERT_NO_THROW(traspasar());
   auto db = dao::Database::abrir(ruta);
   const auto columnas = dao::campos(*db, "T01_DECLARANTES");
   EXPECT_TRUE(std::any_of(columnas.begin(), columnas.end(), [](const dao::DefCampo& c) { return c.nombre == "T01_NIF" && c.indexado; }));
@@ -268,7 +293,7 @@ TEST_F(Traspaso, AZeroByteOrSchemaLessFileIsBuiltAnew) {
     QFile::remove(ruta);
     c.preparar(ruta);
     ASSERT_TRUE(QFile::exists(ruta)) << c.nombre;
-    EXPECT_FALSE(traspasar()) << c.nombre;
+    EXPECT_NO_THROW(traspasar()) << c.nombre;
     auto db = dao::Database::abrir(ruta);
     QStringList tablas = dao::tablas(*db);
     tablas.sort();
@@ -318,7 +343,7 @@ TEST_F(Traspaso, AFileThatCannotBeCompletedIsLeftAloneWithAPlainMessage) {
 TEST_F(Traspaso, AFirstStartKilledAtAnyMomentLeavesADatabaseTheNextStartUses) {
   QElapsedTimer reloj;
   reloj.start();
-  ASSERT_FALSE(traspasar());
+  ASSERT_NO_THROW(traspasar());
   const qint64 duracion = reloj.nsecsElapsed() / 1000;
   constexpr int Veces = 12;
   for (int i = 0; i < Veces; ++i) {
@@ -331,7 +356,7 @@ TEST_F(Traspaso, AFirstStartKilledAtAnyMomentLeavesADatabaseTheNextStartUses) {
     usleep(static_cast<useconds_t>(duracion * i / (Veces - 4)));
     kill(hijo, SIGKILL);
     waitpid(hijo, nullptr, 0);
-    EXPECT_FALSE(traspasar()) << i;
+    EXPECT_NO_THROW(traspasar()) << i;
     EXPECT_EQ(columnas("T19_TIPOLOGIA1").size(), 141) << i;
     EXPECT_EQ(valor("Select count(*) from T00_GENERAL").toLong(), 1) << i;
     EXPECT_FALSE(QFile::exists(copia())) << i;
@@ -354,7 +379,7 @@ TEST_F(Traspaso, TheOwnOperationsAndProductsInProcessReachOlderTables) {
       {"T14_TIPOLOGIA12", 18, "T14_CE_OPEPRO6", "0"},
       {"T16_TIPOLOGIA14", 19, "T16_OPEPRO4", "0"},
   };
-  ASSERT_FALSE(traspasar());
+  ASSERT_NO_THROW(traspasar());
   {
     auto db = dao::Database::abrir(ruta);
     for (const Caso& c : casos) {
@@ -363,7 +388,7 @@ TEST_F(Traspaso, TheOwnOperationsAndProductsInProcessReachOlderTables) {
       db->execute(QStringLiteral("insert into %1 (%2, %3) values (1, 7)").arg(c.tabla, t.columnas[0].nombre, t.columnas[2].nombre));
     }
   }
-  EXPECT_FALSE(traspasar());
+  EXPECT_NO_THROW(traspasar());
   auto db = dao::Database::abrir(ruta);
   for (const Caso& c : casos) {
     const esquema::Tabla& t = esquema::tabla(c.tabla);
@@ -401,7 +426,7 @@ TEST_F(Traspaso, AStepThatStoppedHalfWayIsCompletedKeepingTheRows) {
     const esquema::Tabla& t = esquema::tabla(c.tabla);
     pasoAMedias(t, c.paso, c.dejada,
                 QStringLiteral("insert into %1 (%2, %3) values (1, 7)").arg(c.tabla, t.columnas[0].nombre, t.columnas[2].nombre));
-    EXPECT_FALSE(traspasar()) << c.tabla;
+    EXPECT_NO_THROW(traspasar()) << c.tabla;
     EXPECT_FALSE(QFile::exists(copia())) << c.tabla;
     QStringList declaradas;
     for (const esquema::Columna& col : t.columnas) declaradas << col.nombre;
@@ -434,7 +459,7 @@ TEST_F(Traspaso, AStepThatStoppedHalfWayKeepsTheValuesOfTheColumnsItHadAdded) {
     pasoAMedias(t, c.paso, c.dejada,
                 QStringLiteral("insert into %1 (%2, %3, %4) values (1, 500, %5)")
                     .arg(c.tabla, t.columnas[0].nombre, t.columnas[3].nombre, c.dejada, c.guardado));
-    EXPECT_FALSE(traspasar()) << c.tabla;
+    EXPECT_NO_THROW(traspasar()) << c.tabla;
     auto db = dao::Database::abrir(ruta);
     auto fila = db->openRecordset(QStringLiteral("Select * from %1").arg(c.tabla));
     ASSERT_EQ(fila->recordCount(), 1) << c.tabla;
@@ -447,7 +472,7 @@ TEST_F(Traspaso, AStepThatStoppedHalfWayKeepsTheValuesOfTheColumnsItHadAdded) {
 // A step that fails is told once its transaction is rolled back: while the
 // message shows, the database takes another writer and holds no half step.
 TEST_F(Traspaso, AFailedStepIsToldOnlyOnceTheTransactionIsRolledBack) {
-  ASSERT_FALSE(traspasar());
+  ASSERT_NO_THROW(traspasar());
   {
     auto db = dao::Database::abrir(ruta);
     std::vector<dao::DefCampo> campos;
@@ -501,16 +526,13 @@ TEST_F(Traspaso, ARunThatCannotChangeTheDatabaseRaisesItsCause) {
        "contrario podría perderse información",
        dao::errores::DiscoLleno},
   };
-  QStringList mensajes;
-  const avisos::Mensajero programa = avisos::mensajero();
-  const auto restaurar = qScopeGuard([&] { avisos::mensajero() = programa; });
-  avisos::mensajero().mostrar = [&](const avisos::Aviso& a) { mensajes << a.texto; };
+  Mensajes mensajes;
   for (const Caso& c : casos) {
     QFile::remove(ruta);
-    ASSERT_FALSE(traspasar()) << c.que;
+    ASSERT_NO_THROW(traspasar()) << c.que;
     dao::Database::abrir(ruta)->execute("DROP TABLE T19_TIPOLOGIA1");
     const QByteArray antes = huella(ruta);
-    mensajes.clear();
+    mensajes.textos.clear();
     std::optional<plataforma::Error> error;
     {
       QString motivo;
@@ -521,7 +543,7 @@ TEST_F(Traspaso, ARunThatCannotChangeTheDatabaseRaisesItsCause) {
     ASSERT_TRUE(error) << c.que;
     EXPECT_EQ(error->number(), c.numero) << c.que << ": " << error->description().toStdString();
     EXPECT_TRUE(error->description().startsWith("cTraspaso.Traspaso ")) << c.que;
-    EXPECT_EQ(mensajes, QStringList{c.dice}) << c.que;
+    EXPECT_EQ(mensajes.textos, QStringList{c.dice}) << c.que;
     EXPECT_EQ(huella(ruta), antes) << c.que;
   }
 }
@@ -539,7 +561,7 @@ TEST_F(Traspaso, RepeatedNifsAreReportedAndKeptUntilTheyDifferThenTheDatabaseRef
   static QStringList avisos;
   avisos.clear();
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { avisos << m; });
-  EXPECT_FALSE(traspasar());
+  EXPECT_NO_THROW(traspasar());
   qInstallMessageHandler(nullptr);
   ASSERT_EQ(avisos.size(), 1);
   EXPECT_TRUE(avisos[0].startsWith("Hay filas de T01_DECLARANTES que repiten T01_NIF: 12345678Z.")) << avisos[0].toStdString();
@@ -550,7 +572,7 @@ TEST_F(Traspaso, RepeatedNifsAreReportedAndKeptUntilTheyDifferThenTheDatabaseRef
     auto db = dao::Database::abrir(ruta);
     db->execute("update T01_DECLARANTES set T01_NIF = '11111111H' where T01_NIF = '12345678z' and T01_CSDE = 2");
   }
-  EXPECT_FALSE(traspasar());
+  EXPECT_NO_THROW(traspasar());
   auto db = dao::Database::abrir(ruta);
   try {
     db->execute("insert into T01_DECLARANTES (T01_NIF) values ('87654321x')");
