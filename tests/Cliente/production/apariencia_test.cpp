@@ -173,7 +173,7 @@ constexpr Forma formas557PM[] = {{"Shape1", 195, 0, 11295, 3795}, {"shpDIFER", 1
 // The title at the frame's top, the letters inside the frame's left line.
 constexpr Sitio sitios557PM[] = {{"lblPRODUCTOS", 2775, 0, 8670, -1}, {"lblB", 210, 930, 315, -1}};
 
-// The spirits movement of 557: the Part's columns, rows and buttons.
+// The spirits movement of 557: its captions and column headings, a box of each row, the difference and Save.
 constexpr Aspecto bebidas557[] = {
     Rotulo("lblEXINI"),  Rotulo("lblSCONIMPPBV"), Rotulo("lblSEXENT"), Rotulo("lblDIFER"), Rotulo("lblRECEP"),
     Rotulo("lblB"),      Rotulo("Label15"),       Encabezado("lblPro1"), Encabezado("lblPro6"),
