@@ -394,12 +394,14 @@ TEST_F(PantallaPequena, AHeadingCutOnlyInTheClosedUp581ShowsWholeAsItsTooltipOnR
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A pick list opens where it shows whole in the part of its window on the
-// screen: the deduction pickers of the 564 and the 581 on their last lines,
-// scrolled into sight at the bottom of the area, open moved up just enough
-// to show whole, their bottom at the bottom of the area.
+// A pick list opens at its button where the part of its window on the screen
+// has room for it below; where it has none (the deduction pickers of the 564
+// and the 581 on their last lines, scrolled into sight at the bottom of the
+// area) it moves up over its button just enough to show whole, its bottom at
+// the bottom of the area.
 TEST_F(PantallaPequena, ThePickersOfTheLastDeductionsOpenWhereTheyShow) {
-  const auto abreALaVista = [this](VentanaZuno* w, const char* nombre) {
+  enum class Abre { EnSuBoton, SubidaAlFondo };
+  const auto abreALaVista = [this](VentanaZuno* w, const char* nombre, Abre donde) {
     SCOPED_TRACE(nombre);
     QScrollArea* s = desplazable(w);
     QWidget* boton = w->formulario().control(QString::fromLatin1(nombre));
@@ -408,16 +410,21 @@ TEST_F(PantallaPequena, ThePickersOfTheLastDeductionsOpenWhereTheyShow) {
     pulsar(boton);
     QWidget* lista = QApplication::focusWidget();
     ASSERT_TRUE(qobject_cast<Selector*>(lista) && lista->isVisible());
-    EXPECT_TRUE(s->viewport()->rect().contains(enVista(w, lista)));
-    // Where the window's view has no room for it at its button, it moves up only as far as the view needs.
-    if (enVista(w, boton).bottom() + lista->height() >= s->viewport()->height()) {
-      EXPECT_EQ(enVista(w, lista).bottom(), s->viewport()->rect().bottom());
+    const QRect vista = s->viewport()->rect(), sitio = enVista(w, lista), suBoton = enVista(w, boton);
+    EXPECT_TRUE(vista.contains(sitio));
+    if (donde == Abre::EnSuBoton) {
+      EXPECT_EQ(sitio.top(), suBoton.top());
+    } else {
+      EXPECT_LT(sitio.top(), suBoton.top());
+      EXPECT_EQ(sitio.bottom(), vista.bottom());
     }
     QTest::keyClick(lista, Qt::Key_Escape);
   };
   VentanaZuno* w = abrir({"564", 2010, "1", "01"});
   ASSERT_TRUE(w);
-  for (const char* boton : {"picDedEpi8", "picDedCon8"}) abreALaVista(w, boton);
+  // The epigraphs' list is taller than the room below their button, the concepts' list is not.
+  abreALaVista(w, "picDedEpi8", Abre::SubidaAlFondo);
+  abreALaVista(w, "picDedCon8", Abre::EnSuBoton);
   w->Descargar();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -433,7 +440,7 @@ TEST_F(PantallaPequena, ThePickersOfTheLastDeductionsOpenWhereTheyShow) {
   // It nearly fits the area: in a lower frame its last deductions come into sight at the bottom.
   w->marco()->resize(w->marco()->width(), 320);
   QApplication::processEvents();
-  abreALaVista(w, "picDedEpi12");
+  abreALaVista(w, "picDedEpi12", Abre::SubidaAlFondo);
 }
 
 // A step of the upgrade that truly fails (the engine refuses the table it
