@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <span>
 #include <tuple>
 
 #include "BasesAutoliquidacion.h"
@@ -528,15 +529,22 @@ struct Sitio {
   int left, top, width = -1, height = -1;
 };
 
-// The tax lines of a 564 window, their headings at `arriba` and line 1 at
-// `primera` in the frame at (x, y).
-std::vector<Sitio> SitiosLineas(int x, int y, int arriba, int primera, int lineas) {
+// The tops of the lines in their frame: the tax lines of the window from
+// 10/2005, its deduction lines, and the tax lines of the first layout.
+constexpr int LineasDesde2005[] = {285, 525, 765, 1005, 1245, 1485, 1725, 1965, 2205, 2445, 2685, 2925};
+constexpr int DeduccionesDesde2005[] = {3750, 3990, 4230, 4470, 4710, 4950, 5190, 5430};
+constexpr int LineasPrimerDiseno[] = {525,  765,  1005, 1245, 1485, 1725, 1965, 2205,
+                                      2445, 2685, 2925, 3165, 3405, 3645, 3885, 4125};
+
+// The tax lines of a 564 window, their headings at `arriba` and the lines at
+// `tops` in the frame at (x, y).
+std::vector<Sitio> SitiosLineas(int x, int y, int arriba, std::span<const int> tops) {
   std::vector<Sitio> filas = {{"lblEpigrafe", x + 1605, y + arriba},
                               {"lblBaseLiq", x + 2850, y + arriba},
                               {"lblTipo", x + 4995, y + arriba},
                               {"lblCuota", x + 7470, y + arriba}};
-  for (int n = 1; n <= lineas; ++n) {
-    const int top = y + primera + 240 * (n - 1);
+  for (std::size_t i = 0; i < tops.size(); ++i) {
+    const int n = static_cast<int>(i) + 1, top = y + tops[i];
     filas.push_back({QStringLiteral("lblLinea%1").arg(n), x + 1185, -1});
     filas.push_back({QStringLiteral("txtEpigrafe564_%1").arg(n), x + 1470, top, 1365});
     filas.push_back({QStringLiteral("picEpi%1").arg(n), x + 2565, -1, 255, 210});
@@ -576,9 +584,9 @@ TEST_F(Ventana564, TheWindowFrom102005StandsAsItsDesignPlacesIt) {
       {"lblDedCon", X + 3405, Y + 3510}, {"lblDedCuo", X + 7395, Y + 3510},
       {"picGuardar", X + 2685, Y + 6570, 1575, 285}, {"picCancelar", X + 4425, Y + 6570, 1575, 285},
   };
-  std::ranges::copy(SitiosLineas(X, Y, 30, 285, 12), std::back_inserter(filas));
+  std::ranges::copy(SitiosLineas(X, Y, 30, LineasDesde2005), std::back_inserter(filas));
   for (int m = 1; m <= 8; ++m) {
-    const int y = Y + 3750 + 240 * (m - 1);
+    const int y = Y + DeduccionesDesde2005[m - 1];
     filas.push_back({QStringLiteral("txtDedEpi564_%1").arg(m), X + 1440, y, 1365});
     filas.push_back({QStringLiteral("picDedEpi%1").arg(m), X + 2505, -1});
     filas.push_back({QStringLiteral("txtDedCon564_%1").arg(m), X + 2790, y, 3990});
@@ -624,7 +632,7 @@ TEST_F(Ventana564, TheWindowOfTheFirstLayoutStandsAsItsDesignPlacesIt) {
       {"lblCuota564_119", X + 6675, -1, 2055},
       {"picGuardar", X + 3150, Y + 5460, 1575, 285}, {"picCancelar", X + 4890, Y + 5460, 1575, 285},
   };
-  std::ranges::copy(SitiosLineas(X, Y, 225, 525, 16), std::back_inserter(filas));
+  std::ranges::copy(SitiosLineas(X, Y, 225, LineasPrimerDiseno), std::back_inserter(filas));
   ComprobarSitios(w, filas);
   for (const char* ajeno : {"shpDeclarante", "shpDeclaracion"})
     EXPECT_FALSE(w->findChild<QWidget*>(QLatin1String(ajeno))) << ajeno;
