@@ -26,7 +26,7 @@ std::optional<double> importe(const Variant& v) {
 // The fiscal year a header holds, when it is one of the program's.
 std::optional<Long> ejercicioDe(const Variant& v) {
   const std::optional<Long> e = EnteroGuardado(v);
-  if (!e || !catalogo::EsEjercicio(*e, Limites().ejercicios)) return std::nullopt;
+  if (!e || !catalogo::EsEjercicio(*e, LimitesNuevasDeclaraciones().ejercicios)) return std::nullopt;
   return e;
 }
 

@@ -195,7 +195,7 @@ void cZunoNuevaDec::Sugerencia() {
     siguienteEjercicio(3);
   }
   // A period the panel would refuse is not proposed.
-  if (!catalogo::EsPeriodoNuevo(y, d, p, Limites())) {
+  if (!catalogo::EsPeriodoNuevo(y, d, p, LimitesNuevasDeclaraciones())) {
     m.clear();
     p = 0;
     d = 0;

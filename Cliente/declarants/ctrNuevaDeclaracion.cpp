@@ -311,7 +311,7 @@ void ctrNuevaDeclaracion::ComprobarEjercicio(bool Forzar) {
   };
   if (texto.isEmpty()) return rechazar(CadenaIdioma(209));
   const Long ejercicio = Variant(texto).toLong();
-  const catalogo::Ejercicios programa = Limites().ejercicios;
+  const catalogo::Ejercicios programa = LimitesNuevasDeclaraciones().ejercicios;
   if (!catalogo::EsEjercicio(ejercicio, programa)) {
     // After the last year, or before the first.
     const bool posterior = ejercicio > programa.ultimo;
@@ -342,7 +342,7 @@ void ctrNuevaDeclaracion::BorrarEjercicio() {
 // A period that no new return may take, one after the last period of the
 // latest fiscal year above all, is refused.
 bool ctrNuevaDeclaracion::ComprobarPeriodo(const QString& caption) {
-  const catalogo::Limites& limites = Limites();
+  const catalogo::Limites& limites = LimitesNuevasDeclaraciones();
   const Integer periodicidad = Variant(ObtenerPediodicidad(caption)).toInteger();
   const Integer periodo = Variant(ObtenerPeriodo(caption)).toInteger();
   if (catalogo::EsPeriodoNuevo(gNuevaDec().Ejercicio(), periodicidad, periodo, limites)) return true;

@@ -63,7 +63,7 @@ bool mismaCaption(const QString& normalizada, int cadena) {
 
 }  // namespace
 
-catalogo::Limites& Limites() { return contexto().global<catalogo::Limites>(); }
+catalogo::Limites& LimitesNuevasDeclaraciones() { return contexto().global<catalogo::Limites>(); }
 
 void InicializarDatosGenerales() {
   plataforma::conRutina("General", "InicializarDatosGenerales", [] {
@@ -71,7 +71,7 @@ void InicializarDatosGenerales() {
     ObjetoLibreria(QStringLiteral("svrZuno.cZunoDatosGeneral"))
         .llamarRef(QStringLiteral("CargarDatosGenerales"), argumentos);
     const plataforma::VariantArray& limites = argumentos[0].array();
-    Limites() = catalogo::LeerLimites(limites(0).toString(), limites(1).toString());
+    LimitesNuevasDeclaraciones() = catalogo::LeerLimites(limites(0).toString(), limites(1).toString());
   });
 }
 

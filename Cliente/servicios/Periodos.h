@@ -11,7 +11,7 @@
 
 // The run's fiscal-year bounds of new returns, read from the read database:
 // 0 until InicializarDatosGenerales has run.
-catalogo::Limites& Limites();
+catalogo::Limites& LimitesNuevasDeclaraciones();
 // Reads the bounds through the library ("yyyypp" texts).
 void InicializarDatosGenerales();
 

@@ -402,7 +402,7 @@ TEST_F(ListaDePrueba, TheNewReturnPanelOpensFromNuevaAndTheReturnItSavedOpensThr
 }
 
 TEST_F(ListaDePrueba, TheButtonsOfTheSelectedReturnFollowTheListAfterACreateAnEditAndADelete) {
-  Limites() = {2003, 2018, 12};
+  LimitesNuevasDeclaraciones() = {2003, 2018, 12};
   // The electricity rates the new return's window takes.
   bases.ejecutar(bases.lec, {"CREATE TABLE T04_TIPOS1 (T04_EJER INTEGER, T04_PER INTEGER, T04_TIPO DOUBLE, "
                              "T04_TIPO1 DOUBLE, T04_TIPO2 DOUBLE)",
@@ -518,7 +518,7 @@ TEST_F(ListaDePrueba, ADeclarantNamedWithMarkupShowsThoseCharacters) {
 // a character the filter drops moves nothing, and what was typed so far
 // selects the first entry that begins with it.
 TEST_F(ListaDePrueba, KeysTypedInTheNewReturnPanelsListsSearchThemThroughTheFieldsFilter) {
-  Limites() = {2003, 2018, 12};
+  LimitesNuevasDeclaraciones() = {2003, 2018, 12};
   frmZunoListaDeclaraciones* w = abrir();
   const auto panel = [&w](const char* nombre) { return w->findChild<QWidget*>(QString::fromLatin1(nombre)); };
   pulsar(control(w, u"picNueva"));
@@ -548,7 +548,7 @@ struct PanelTecleado : ListaDePrueba {
 
   // Opens the list, selects the return of that code in it (0: none), and opens the panel.
   void abrirPanel(Long seleccionada = 0) {
-    Limites() = {2003, 2018, 12};
+    LimitesNuevasDeclaraciones() = {2003, 2018, 12};
     w = abrir();
     EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     if (seleccionada) {
@@ -667,7 +667,7 @@ TEST_F(PanelTecleado, OnThe564PanelTheKindAndTheCodeTypedStayEachInItsBox) {
 // opens in its place (the 554 1T holds the code that 32 bits would cut the
 // new one to), nothing is carried over, and the panel keeps what was typed.
 TEST_F(ListaDePrueba, ANewReturnAfterACodePast32BitsIsRefusedAndOpensNoOther) {
-  Limites() = {2003, 2018, 12};
+  LimitesNuevasDeclaraciones() = {2003, 2018, 12};
   bases.ejecutar(bases.lec, {"CREATE TABLE T06_TIPOS3 (T06_MOD TEXT(3), T06_TIPO TEXT(2), T06_CODI TEXT(6), "
                              "T06_NOMC TEXT(255), T06_NOME TEXT(255), T06_GRADO TEXT(1))"});
   struct Caso {

@@ -441,7 +441,7 @@ TEST_F(VentanasDePrueba, ANewDeclarantAfterACodePast32BitsIsRefusedAndEditsNoOth
 // every declarant, the damaged one with what can be read; opening it says
 // what cannot be read, and its returns are listed and open.
 TEST_F(VentanasDePrueba, ADamagedDeclarantIsListedAndOpensSayingWhatIsDamagedWithItsReturns) {
-  Limites() = {2003, 2018, 12};
+  LimitesNuevasDeclaraciones() = {2003, 2018, 12};
   bases.ejecutar(bases.lec, {"CREATE TABLE T04_TIPOS1 (T04_EJER INTEGER, T04_PER INTEGER, T04_TIPO DOUBLE, "
                              "T04_TIPO1 DOUBLE, T04_TIPO2 DOUBLE)",
                              "insert into T04_TIPOS1 values (2003, 1, 511270, 0, 0)"});

@@ -19,7 +19,7 @@ struct Entorno : BasesServidor {
     c.RutaMdbMod = mod;
     c.RutaMdbLec = lec;
     c.BaseIdioma = 0;
-    Limites() = {2000, 2016, 12};
+    LimitesNuevasDeclaraciones() = {2000, 2016, 12};
   }
   // Stores a declarant (slots 1 to 15 of the declarant array); answers its code.
   Long declarante(const QList<Variant>& campos) const {

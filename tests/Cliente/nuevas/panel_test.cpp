@@ -342,7 +342,7 @@ TEST(Panel, ProposesThePeriodAfterTheLastReturn) {
       {6, "2016", "1", "06", "553", 0, 0, ""},        {6, "2015", "2", "12", "561", 2016, 3, "561"},
   };
   for (const Caso& c : casos) {
-    Limites().ultimoPeriodo = c.ultimoPeriodo;
+    LimitesNuevasDeclaraciones().ultimoPeriodo = c.ultimoPeriodo;
     plataforma::VariantArray lista(0, 12, 0, 1);
     lista(2, 1) = c.ejercicio;
     lista(3, 1) = c.periodicidad;

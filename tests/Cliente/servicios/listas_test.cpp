@@ -104,9 +104,9 @@ TEST_F(ListasDeLaLibreria, QueriesAndFailures) {
 
 TEST_F(ListasDeLaLibreria, FiscalYearBounds) {
   InicializarDatosGenerales();
-  EXPECT_EQ(Limites().ejercicios.primero, 2003);
-  EXPECT_EQ(Limites().ejercicios.ultimo, 2018);
-  EXPECT_EQ(Limites().ultimoPeriodo, 12);
+  EXPECT_EQ(LimitesNuevasDeclaraciones().ejercicios.primero, 2003);
+  EXPECT_EQ(LimitesNuevasDeclaraciones().ejercicios.ultimo, 2018);
+  EXPECT_EQ(LimitesNuevasDeclaraciones().ultimoPeriodo, 12);
   bases.ejecutar(bases.lec, {"delete from T00_GENERAL"});
   try {
     InicializarDatosGenerales();
@@ -115,7 +115,7 @@ TEST_F(ListasDeLaLibreria, FiscalYearBounds) {
     EXPECT_EQ(e.number(), 13);
     EXPECT_TRUE(e.description().startsWith("General.InicializarDatosGenerales\r\n"));
   }
-  EXPECT_EQ(Limites().ejercicios.ultimo, 2018);
+  EXPECT_EQ(LimitesNuevasDeclaraciones().ejercicios.ultimo, 2018);
 }
 
 // A pick list of three items in a window, and the window's heading labels.
