@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "AbrirDesdeLista.h"
@@ -722,15 +721,12 @@ TEST_F(VentanasDePrueba, AFailingDatabaseLeavesTheFlagAndThePointerAsTheyWereAnd
   contexto().RutaMdbMod = bases.carpeta.path() + QStringLiteral("/falta/ZunoMOD.mdb");
   // The error reports, closed as they come.
   QStringList eventos;
-  QTimer informes;
-  QObject::connect(&informes, &QTimer::timeout, [&] {
-    auto* e = qobject_cast<frmZunoGestErrores*>(QApplication::activeModalWidget());
-    if (!e || !e->isVisible()) return;
+  const Vigia<frmZunoGestErrores> informes([&](frmZunoGestErrores* e) {
     eventos << e->formulario().control<QLineEdit>(u"txtError(1)")->text();
     EXPECT_FALSE(EnBaseDatos::activo());
     e->accept();
+    return false;
   });
-  informes.start(10);
   for (int intento = 1; intento <= 2; ++intento) {
     pulsar(f.control(u"picAceptar"));
     EXPECT_EQ(eventos.count("frmZunoDeclarante.Aceptar"), intento);  // the second press is not refused

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <QPlainTextEdit>
@@ -68,31 +67,27 @@ void guardarExistente(const Entorno& e) {
                 Integer(7), "Zunbabal", Integer(943), Long(1)});
 }
 
-// While it lives, every error report that shows fails the test and is closed.
-class SinInformes {
- public:
-  SinInformes() {
-    reloj_.setInterval(10);
-    QObject::connect(&reloj_, &QTimer::timeout, [] {
-      if (auto* w = qobject_cast<frmZunoGestErrores*>(QApplication::activeModalWidget()); w && w->isVisible()) {
-        QStringList dice;
-        for (const QPlainTextEdit* t : w->findChildren<QPlainTextEdit*>()) dice << t->toPlainText();
-        ADD_FAILURE() << "the error report showed: " << dice.join(u'|').toStdString();
-        w->reject();
-      }
-    });
-    reloj_.start();
-  }
-
- private:
-  QTimer reloj_;
-};
-
 // A click on a check box's square.
 void marcar(QWidget* casilla) { QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2)); }
 
 void pulsar(const Formulario& f, const char* boton) {
   QTest::mouseClick(f.control(QString::fromLatin1(boton)), Qt::LeftButton);
+}
+
+// Explorar of a file window with `tecleado` typed into the dialog's name box
+// and accepted; answers the dialog's title and the files it gave.
+std::pair<QString, QStringList> explorar(const Formulario& f, const QString& tecleado) {
+  QString titulo;
+  QStringList elegidos;
+  const Vigia<QFileDialog> eleccion([&](QFileDialog* d) {
+    if (!TeclearFichero(d, tecleado)) return false;
+    titulo = d->windowTitle();
+    elegidos = d->selectedFiles();
+    static_cast<QDialog*>(d)->accept();
+    return true;
+  });
+  pulsar(f, "picExplorar");
+  return {titulo, elegidos};
 }
 
 // The import window on the file `ruta`, shown.
@@ -108,7 +103,7 @@ frmZunoImpDeclarantes* abrirImportacion(const QString& ruta) {
 QStringList mensajesSinEsperar(const Formulario& f, const QString& fifo, bool lector) {
   VigiaFifo vigia(fifo, lector);
   Respuestas r({1});
-  const SinInformes sinInformes;
+  const SinModales sinInformes("frmZunoGestErrores");
   pulsar(f, "picAceptar");
   EXPECT_FALSE(vigia.terminar()) << "the import waited on the FIFO";
   return r.textos;
@@ -321,21 +316,8 @@ TEST(Fichero, AMissingFileIsNamedAndTheImportWindowStaysUsableForAnotherFile) {
   const QString ruta = e.carpeta.filePath("otro.txt");
   escribir(ruta, linea({"22222222J", "Ana", "CL", "Mayor", "00007", "", "", "", "", "20", "20001", "069", "Zunbabal",
                         "943", "0123456"}));
-  QString titulo;
   // The file's path typed into the dialog's name box, then accepted.
-  QTimer eleccion;
-  eleccion.setInterval(10);
-  QObject::connect(&eleccion, &QTimer::timeout, [&] {
-    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!d || !d->isVisible()) return;
-    titulo = d->windowTitle();
-    if (!TeclearFichero(d, ruta)) return;
-    eleccion.stop();
-    static_cast<QDialog*>(d)->accept();
-  });
-  eleccion.start();
-  pulsar(f, "picExplorar");
-  EXPECT_EQ(titulo, "Abrir fichero de declarantes");
+  EXPECT_EQ(explorar(f, ruta).first, "Abrir fichero de declarantes");
   EXPECT_EQ(f.control<QLabel>(u"lblFichero")->text(), ruta);
   pulsar(f, "picAceptar");
   EXPECT_EQ(f.control<QLabel>(u"lblNumImp")->text(), "1");
@@ -672,7 +654,7 @@ TEST(Fichero, ADeclarantThatCannotBeReadIsOfferedAndTheExportNamesItLeftOut) {
     const QString ruta = e.carpeta.filePath("salida.txt");
     frmZunoFicheroAExportar* fichero = nullptr;
     {
-      const SinInformes sinInformes;
+      const SinModales sinInformes("frmZunoGestErrores");
       Seleccion seleccion;
       ASSERT_TRUE(seleccion.mostrar());
       auto& [ventana, f, todos, elegidos] = seleccion;
@@ -924,40 +906,6 @@ TEST(Fichero, AnImportFromAnythingButARegularFileOfADeclarantFilesSizeEndsAtOnce
   }
 }
 
-namespace {
-
-// Explorar of the export file window with `tecleado` typed into the dialog's
-// name box and accepted; answers the dialog's title and the files it gave.
-std::pair<QString, QStringList> explorar(const Formulario& f, const QString& tecleado) {
-  QString titulo;
-  QStringList elegidos;
-  QTimer eleccion;
-  eleccion.setInterval(10);
-  QObject::connect(&eleccion, &QTimer::timeout, [&] {
-    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!d || !d->isVisible()) return;
-    auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (!nombre->hasFocus()) {
-      d->activateWindow();
-      nombre->setFocus();
-      return;
-    }
-    if (nombre->text() != tecleado) {
-      nombre->setText(tecleado);
-      return;
-    }
-    eleccion.stop();
-    titulo = d->windowTitle();
-    elegidos = d->selectedFiles();
-    static_cast<QDialog*>(d)->accept();
-  });
-  eleccion.start();
-  pulsar(f, "picExplorar");
-  return {titulo, elegidos};
-}
-
-}  // namespace
-
 // The save dialog of the export gives a name typed without an extension the
 // extension ".txt", and one typed with its own keeps it.
 TEST(Fichero, TheExportsFileChoiceGivesANameWithoutExtensionTxt) {
@@ -984,7 +932,7 @@ TEST(Fichero, TheExportsFileChoiceGivesANameWithoutExtensionTxt) {
 TEST(Fichero, AnExportToTheProgramsDatabaseByItsNameOrALinkIsRefusedAndTheDatabaseStaysWhole) {
   Entorno e;
   tresDeclarantes(e);
-  const SinInformes sinInformes;
+  const SinModales sinInformes("frmZunoGestErrores");
   const QString enlace = e.carpeta.filePath("enlace.txt");
   ASSERT_TRUE(QFile::link(e.mod, enlace));
   const QByteArray modificacion = leer(e.mod), lectura = leer(e.lec);

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "VentanasModales.h"
 #include "printing/TrabajoImpresion.h"
@@ -31,24 +30,21 @@ struct ImpresionAPdf {
 // file written. Keeps the names proposed and the messages' texts.
 class EleccionPdf {
  public:
-  explicit EleccionPdf(QStringList ficheros = {}) : ficheros_(std::move(ficheros)) {
-    reloj_.setInterval(10);
-    QObject::connect(&reloj_, &QTimer::timeout, [this] { atender(QApplication::activeModalWidget()); });
-    reloj_.start();
-  }
+  explicit EleccionPdf(QStringList ficheros = {}) : ficheros_(std::move(ficheros)) {}
   QStringList propuestos;
   QStringList avisos;
 
  private:
-  void atender(QWidget* modal) {
-    if (!modal || !modal->isVisible()) return;
-    if (auto* d = qobject_cast<QFileDialog*>(modal)) return elegir(d);
-    auto* caja = qobject_cast<frmZunoMsgBox*>(modal);
-    if (!caja) return;
-    const QString texto = TextoDelMensaje(caja);
-    if (!texto.startsWith(CadenaIdioma(455))) return;
-    avisos << texto;
-    caja->Aceptar();
+  bool atender(QWidget* modal) {
+    if (auto* d = qobject_cast<QFileDialog*>(modal)) {
+      elegir(d);
+    } else if (auto* caja = qobject_cast<frmZunoMsgBox*>(modal)) {
+      const QString texto = TextoDelMensaje(caja);
+      if (!texto.startsWith(CadenaIdioma(455))) return false;
+      avisos << texto;
+      caja->Aceptar();
+    }
+    return false;
   }
   // The name proposed is kept, then the one given typed in; the choice is
   // accepted once the dialog holds it.
@@ -64,5 +60,5 @@ class EleccionPdf {
   QStringList ficheros_;
   QString tecleado_;
   QPointer<QFileDialog> elegido_;
-  QTimer reloj_;
+  Vigia<> vigia_{[this](QWidget* modal) { return atender(modal); }};
 };
