@@ -966,6 +966,69 @@ TEST_F(Programa, ASecondCopyOnTheSameDataIsRefusedInItsLanguageAndACopyOnOtherDa
   EXPECT_EQ(contexto().BaseIdioma, guardado.BaseIdioma);
 }
 
+// A backup onto one of the program's own files, by its name, through a link,
+// a linked folder or "..", the lock this run holds among them, is refused in
+// the user's language naming the chosen file: every file of the data folder
+// stays byte for byte, no success is told, and a second start on the same data
+// is still refused.
+TEST_F(Programa, ABackupOntoTheProgramsOwnFilesIsRefusedAndASecondStartStillIs) {
+  ASSERT_TRUE(arrancado);
+  const QString tablas = carpeta->filePath("Prog/Tablas"), fuera = carpeta->filePath("Propios");
+  ASSERT_TRUE(QDir().mkpath(fuera));
+  ASSERT_TRUE(QFile::link(tablas + "/ZunoLEC.mdb", fuera + "/lectura.mdb"));
+  ASSERT_TRUE(QFile::link(tablas, fuera + "/Datos"));
+  // The folder's entries, and the read database's and the lock's bytes and inodes.
+  const auto propios = [&] {
+    QStringList p = QDir(tablas).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const char* f : {"ZunoLEC.mdb", "Zuno.lock"}) {
+      QFile fichero(tablas + "/" + f);
+      struct stat estado {};
+      const bool visto = fichero.open(QIODevice::ReadOnly) && ::fstat(fichero.handle(), &estado) == 0;
+      p << QString::number(visto ? estado.st_ino : 0) + " " + fichero.readAll().toHex();
+    }
+    return p;
+  };
+  const QStringList antes = propios();
+  QString elegido;
+  const auto elegir = ortulib::entorno().elegirArchivo;
+  ortulib::entorno().elegirArchivo = [&](const ortulib::PeticionArchivo&) { return elegido; };
+  MDIZuno mdi;
+  mostrar(mdi);
+  const std::pair<const char*, const char*> idiomas[] = {
+      {"C", "No se ha podido guardar la copia de seguridad '%1': es uno de los ficheros de datos del propio programa, "
+            "que Zuno no sobreescribe. Si ya existía una copia con ese nombre, queda como estaba."},
+      {"E", "Ezin izan da '%1' segurtasun kopia gorde: programaren beraren datu-fitxategietako bat da, eta Zunok ez "
+            "du gainidazten. Izen horretako kopia bat lehendik bazegoen, zegoen bezala geratzen da."},
+  };
+  const char* const elegidos[] = {"Prog/Tablas/ZunoLEC.mdb", "Propios/lectura.mdb", "Propios/Datos/ZunoLEC.mdb",
+                                  "Prog/Tablas/Zuno.lock", "Propios/Datos/../Tablas/Zuno.lock"};
+  for (const auto& [idioma, mensaje] : idiomas)
+    for (const char* e : elegidos) {
+      SCOPED_TRACE(std::string(idioma) + " " + e);
+      elegido = carpeta->filePath(e);
+      gGeneral().setIDI(idioma);
+      mdi.Anadir_captions();
+      QString causa;
+      AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* w) {
+        causa = w->formulario().control<QPlainTextEdit>(u"txtCausa")->toPlainText();
+        w->accept();
+      });
+      const SiSeAbre<frmZunoMsgBox> hecha([](frmZunoMsgBox* m) { m->Aceptar(); });
+      mdi.accion("mnuBackup")->trigger();
+      EXPECT_EQ(causa, QString::fromUtf8(mensaje).arg(elegido));
+      EXPECT_FALSE(hecha.vista());
+      EXPECT_EQ(propios(), antes);
+    }
+  gGeneral().setIDI("C");
+  mdi.Anadir_captions();
+  ortulib::entorno().elegirArchivo = elegir;
+
+  EXPECT_EQ(avisoDeArrancar(carpeta->filePath("Prog/Cliente")),
+            Cadena(437).arg(QDir::toNativeSeparators(tablas + "/")));
+  volverAProg(*carpeta);
+  EXPECT_EQ(propios(), antes);
+}
+
 // A folder named as the lock file: said naming it, in the language of the data, and the data is not opened.
 TEST_F(Programa, AFolderNamedAsTheLockFileIsToldNamingIt) {
   ASSERT_TRUE(arrancado);
