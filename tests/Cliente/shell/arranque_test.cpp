@@ -1000,8 +1000,8 @@ TEST_F(Programa, ABackupOntoTheProgramsOwnFilesIsRefusedAndASecondStartStillIs) 
       {"E", "Ezin izan da '%1' segurtasun kopia gorde: programaren beraren datu-fitxategietako bat da, eta Zunok ez "
             "du gainidazten. Izen horretako kopia bat lehendik bazegoen, zegoen bezala geratzen da."},
   };
-  const char* const elegidos[] = {"Prog/Tablas/ZunoLEC.mdb", "Propios/lectura.mdb", "Propios/Datos/ZunoLEC.mdb",
-                                  "Prog/Tablas/Zuno.lock", "Propios/Datos/../Tablas/Zuno.lock"};
+  const char* const elegidos[] = {"Prog/Tablas/Zuno.lock", "Propios/Datos/../Tablas/Zuno.lock",
+                                  "Prog/Tablas/ZunoLEC.mdb", "Propios/lectura.mdb", "Propios/Datos/ZunoLEC.mdb"};
   for (const auto& [idioma, mensaje] : idiomas)
     for (const char* e : elegidos) {
       SCOPED_TRACE(std::string(idioma) + " " + e);
