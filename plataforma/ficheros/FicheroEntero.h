@@ -94,7 +94,8 @@ class FicheroEntero : public QIODevice {
 // Writes `datos` as the whole file `destino` (FicheroEntero). Answers 0 when
 // it is there, else the system's error or FicheroVedado.
 int EscribirEntero(const QString& destino, const QByteArray& datos,
-                   FicheroEntero::Colocacion colocacion = FicheroEntero::Reemplazando, const QStringList& vedados = {});
+                   FicheroEntero::Colocacion colocacion = FicheroEntero::Reemplazando,
+                   const QStringList& vedados = {});
 
 // Reads the whole of `ruta` into `contenido` when it is a regular file (a
 // link is followed to it) of at most `tope` bytes, never waiting on it.

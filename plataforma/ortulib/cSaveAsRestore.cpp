@@ -124,8 +124,10 @@ bool cSaveAsRestore::CrearBackup() {
   const QByteArray copia = copiaMarcada(origen, elegido);
   // Written whole beside the chosen file, which keeps an earlier copy until
   // then, and never over the database copied nor a file the program keeps.
-  const QStringList vedados = QStringList{origen} + (ortulib::entorno().vedados ? ortulib::entorno().vedados() : QStringList{});
-  if (const int fallo = plataforma::EscribirEntero(elegido, copia, plataforma::FicheroEntero::ElegidoPorUsuario, vedados))
+  QStringList vedados{origen};
+  if (ortulib::entorno().vedados) vedados += ortulib::entorno().vedados();
+  if (const int fallo =
+          plataforma::EscribirEntero(elegido, copia, plataforma::FicheroEntero::ElegidoPorUsuario, vedados))
     throw error(texto(Texto::CopiaNoGuardada, idioma_).arg(elegido, ortulib::entorno().motivo(fallo)));
   archivoCopia_ = elegido;
   return true;

@@ -27,6 +27,7 @@
 #include <sys/stat.h>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <unistd.h>
 
@@ -535,6 +536,22 @@ TEST_F(Programa, BackupThenRestoreBringsBackTheSavedDeclarants) {
   ortulib::entorno().elegirArchivo = elegir;
 }
 
+// Makes a backup from the main window in `idioma`, as a user would, with
+// `libre` bytes of room on the disk; answers the cause its error report gives.
+QString causaDelBackup(MDIZuno& mdi, const char* idioma, rlim_t libre = RLIM_INFINITY) {
+  gGeneral().setIDI(idioma);
+  mdi.Anadir_captions();
+  QString causa;
+  AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* w) {
+    causa = w->formulario().control<QPlainTextEdit>(u"txtCausa")->toPlainText();
+    w->accept();
+  });
+  std::optional<TopeFichero> tope;
+  if (libre != RLIM_INFINITY) tope.emplace(libre);
+  mdi.accion("mnuBackup")->trigger();
+  return causa;
+}
+
 // A backup on a full disk tells, in the user's language, that the chosen
 // copy was not saved and that an earlier copy of that name stays; it stays
 // byte for byte, with nothing left beside it.
@@ -564,18 +581,7 @@ TEST_F(Programa, ABackupOnAFullDiskSaysInTheUsersLanguageThatTheEarlierCopyStays
   };
   for (const auto& [idioma, mensaje] : casos) {
     SCOPED_TRACE(idioma);
-    gGeneral().setIDI(idioma);
-    mdi.Anadir_captions();
-    QString causa;
-    AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* w) {
-      causa = w->formulario().control<QPlainTextEdit>(u"txtCausa")->toPlainText();
-      w->accept();
-    });
-    {
-      const TopeFichero lleno(0);
-      mdi.accion("mnuBackup")->trigger();
-    }
-    EXPECT_EQ(causa, QString::fromUtf8(mensaje).arg(copia));
+    EXPECT_EQ(causaDelBackup(mdi, idioma, 0), QString::fromUtf8(mensaje).arg(copia));
     EXPECT_EQ(bytes(), anterior);
     EXPECT_EQ(QDir(copias).entryList(QDir::Files | QDir::Hidden), QStringList{"copia.mdb"});
   }
@@ -1006,16 +1012,8 @@ TEST_F(Programa, ABackupOntoTheProgramsOwnFilesIsRefusedAndASecondStartStillIs) 
     for (const char* e : elegidos) {
       SCOPED_TRACE(std::string(idioma) + " " + e);
       elegido = carpeta->filePath(e);
-      gGeneral().setIDI(idioma);
-      mdi.Anadir_captions();
-      QString causa;
-      AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* w) {
-        causa = w->formulario().control<QPlainTextEdit>(u"txtCausa")->toPlainText();
-        w->accept();
-      });
       const SiSeAbre<frmZunoMsgBox> hecha([](frmZunoMsgBox* m) { m->Aceptar(); });
-      mdi.accion("mnuBackup")->trigger();
-      EXPECT_EQ(causa, QString::fromUtf8(mensaje).arg(elegido));
+      EXPECT_EQ(causaDelBackup(mdi, idioma), QString::fromUtf8(mensaje).arg(elegido));
       EXPECT_FALSE(hecha.vista());
       EXPECT_EQ(propios(), antes);
     }
