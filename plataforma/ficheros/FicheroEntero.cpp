@@ -88,11 +88,11 @@ class Partes {
   }
   // No folder or file follows the part given last.
   bool ultima() const { return nombres_ == 0; }
-  // The text of the link `nombre` in `carpeta`, found there as `enlace`, is
+  // The text of the link `nombre` in `carpeta`, found there as `estado`, is
   // followed next. Answers 0, else why not: ELOOP for a loop,
   // DemasiadosEnlaces past the system's limit, or the system's error.
-  int enlace(int carpeta, const QByteArray& nombre, const struct stat& enlace) {
-    const Identidad propia{enlace.st_dev, enlace.st_ino};
+  int enlace(int carpeta, const QByteArray& nombre, const struct stat& estado) {
+    const Identidad propia{estado.st_dev, estado.st_ino};
     if (siguiendo_.contains(propia)) return ELOOP;
     if (++saltos_ > SaltosMaximos) return DemasiadosEnlaces;
     char texto[PATH_MAX];
