@@ -132,7 +132,7 @@ void frmZunoFicheroAExportar::Explorar() {
   const QString elegido = dialogo.selectedFiles().first();
   if (Directorio(elegido).isEmpty()) return;
   if (DestinoVedado(elegido)) {
-    Mensaje(SobreBaseDatos(elegido), windowTitle(), true);
+    Mensaje(SobreFicheroPropio(elegido), windowTitle(), true);
     return;
   }
   fichero->setText(elegido);
@@ -141,7 +141,7 @@ void frmZunoFicheroAExportar::Explorar() {
 bool frmZunoFicheroAExportar::ExportarDeclarantes() {
   const QString ruta = f_.control<QLabel>(u"lblFichero")->text();
   if (DestinoVedado(ruta)) {
-    Mensaje(SobreBaseDatos(ruta), windowTitle(), true);
+    Mensaje(SobreFicheroPropio(ruta), windowTitle(), true);
     return false;
   }
   if (QFileInfo::exists(ruta) && Mensaje(CadenaIdioma(108), windowTitle(), false) == 2) return false;

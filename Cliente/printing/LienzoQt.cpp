@@ -75,8 +75,7 @@ void LienzoQt::empezarDocumento(QPageLayout::Orientation orientacion) {
 // The whole file and the writer that draws into it, with the printer's
 // resolution and the document's name.
 void LienzoQt::abrirPdf() {
-  if (const int vedado = DestinoVedado(destino_)) throw noEscrito(destino_, vedado);
-  fichero_ = std::make_unique<FicheroEntero>(destino_, FicheroEntero::ElegidoPorUsuario);
+  fichero_ = std::make_unique<FicheroEntero>(destino_, FicheroEntero::ElegidoPorUsuario, FicherosPropios());
   if (!fichero_->open(QIODevice::WriteOnly)) {
     const int error = fichero_->errorSistema();
     fichero_.reset();

@@ -273,7 +273,7 @@ bool frmZunoImp::FicheroListo() {
     if (fichero.isEmpty()) fichero = ElegirFichero(propuesto);
     if (fichero.isEmpty()) return false;
     if (DestinoVedado(fichero)) {
-      Mensaje(SobreBaseDatos(fichero), windowTitle(), true);
+      Mensaje(SobreFicheroPropio(fichero), windowTitle(), true);
       fichero.clear();
       continue;
     }

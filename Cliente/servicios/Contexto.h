@@ -26,6 +26,7 @@ class Contexto {
   QString RutaPdfs;          // base folder + "/pdfs/"
   QString RutaMdbMod;        // RutaTablas + "ZunoMOD.mdb"
   QString RutaMdbLec;        // RutaTablas + "ZunoLEC.mdb"
+  QString RutaCandado;       // RutaTablas + "Zuno.lock", the lock held for the run
   QString VersionPrograma;   // major.minor.revision of the program file
   Integer BaseIdioma = 0;    // 0 Spanish, 1000 Basque
   Integer RespuestaMensaje = 0;  // 1 Aceptar, 2 Cancelar

@@ -57,8 +57,8 @@ void TomarIdiomaSiSeLee() {
 // Takes the lock of the data folder for the run; when another copy of the
 // program holds it, or it cannot be taken, says so in the language stored
 // there (Spanish when that cannot be read) and answers false.
-bool TomarCandado(const QString& carpetaDatos) {
-  auto candado = std::make_unique<Candado>(carpetaDatos + QStringLiteral("Zuno.lock"));
+bool TomarCandado() {
+  auto candado = std::make_unique<Candado>(contexto().RutaCandado);
   if (candado->estado() == Candado::Estado::Tomado) {
     contexto().global<CandadoZuno>().candado = std::move(candado);
     return true;
@@ -94,6 +94,7 @@ void InicializarTodo(const QString& carpetaPrograma) {
     c.RutaPdfs = base + QStringLiteral("/pdfs/");
     c.RutaMdbMod = c.RutaTablas + QStringLiteral("ZunoMOD.mdb");
     c.RutaMdbLec = c.RutaTablas + QStringLiteral("ZunoLEC.mdb");
+    c.RutaCandado = c.RutaTablas + QStringLiteral("Zuno.lock");
   });
 }
 
@@ -186,11 +187,12 @@ bool Arrancar(const QString& carpetaPrograma) {
     com::Biblioteca::cargar(contexto().CarpetaPrograma + QStringLiteral("/libsvrZuno.so"));
     ortulib::registrar();
     ortulib::entorno().motivo = MotivoSistema;
+    ortulib::entorno().vedados = FicherosPropios;
   } catch (const plataforma::Error& e) {
     ShowError(QStringLiteral("General"), QStringLiteral("General.Main"), e.description());
     return false;
   }
-  if (!TomarCandado(contexto().RutaTablas)) return false;
+  if (!TomarCandado()) return false;
   if (!Traspaso()) return false;
   LeerPreferencias();
   frmZunoInicio inicio;

@@ -70,7 +70,7 @@ QString escribirLog(const QString& carpeta, const QString& nombre, const QByteAr
   for (int n = 1; n <= 1000; ++n) {
     const QString ruta = carpeta + u'/' + nombre + (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) +
                          QStringLiteral(".log");
-    FicheroEntero fichero(ruta, FicheroEntero::SinReemplazar, S_IRUSR | S_IWUSR);
+    FicheroEntero fichero(ruta, FicheroEntero::SinReemplazar, {}, S_IRUSR | S_IWUSR);
     if (!fichero.open(QIODevice::WriteOnly)) return {};
     fichero.write(bytes);
     if (fichero.Terminar()) return ruta;

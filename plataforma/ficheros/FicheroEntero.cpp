@@ -1,11 +1,9 @@
 #include "ficheros/FicheroEntero.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 #include <QUuid>
 #include <algorithm>
 #include <cerrno>
@@ -14,7 +12,10 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,27 +33,38 @@ bool procesoVivo(qint64 proceso) {
 
 QByteArray nombreSistema(const QString& ruta) { return QFile::encodeName(ruta); }
 
-// The folder's entry on the disk too; not every file system syncs a folder.
-void asentarCarpeta(const QString& ruta) {
-  const int carpeta = ::open(nombreSistema(QFileInfo(ruta).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (carpeta < 0) return;
-  ::fsync(carpeta);
-  ::close(carpeta);
-}
-
 // Links the system follows in one name, folders' and the file's together,
 // before it says ELOOP (Linux's limit).
 constexpr int SaltosMaximos = 40;
 
-// `nombre` in `carpeta`, a real folder.
-QByteArray enCarpeta(const QByteArray& carpeta, const QByteArray& nombre) {
-  return carpeta.endsWith('/') ? carpeta + nombre : carpeta + '/' + nombre;
-}
+// A folder held to be walked from or written in; it needs no permission to read it.
+constexpr int BanderasCarpeta = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
-QByteArray carpetaDe(const QByteArray& real) {
-  const qsizetype barra = real.lastIndexOf('/');
-  return barra <= 0 ? QByteArray("/") : real.left(barra);
-}
+// A file as the system tells one from another: its device and inode.
+using Identidad = std::pair<dev_t, ino_t>;
+
+// A descriptor, closed when it goes.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (d_ >= 0) ::close(d_);
+  }
+  int get() const { return d_; }
+  int soltar() { return std::exchange(d_, -1); }
+  // Takes `nuevo` in place of the one held; answers 0, or errno when `nuevo` is no descriptor.
+  int tomar(int nuevo) {
+    if (nuevo < 0) return errno;
+    if (d_ >= 0) ::close(d_);
+    d_ = nuevo;
+    return 0;
+  }
+
+ private:
+  int d_ = -1;
+};
 
 // The parts of a name still to follow, as the system follows them: "/" for
 // the root, then folders and the file. A link's text takes the link's place,
@@ -64,8 +76,8 @@ class Partes {
 
   // The next part; none at the end.
   std::optional<QByteArray> siguiente() {
-    while (!partes_.empty() && !partes_.back().finDe.isEmpty()) {
-      siguiendo_.remove(partes_.back().finDe);
+    while (!partes_.empty() && partes_.back().finDe) {
+      siguiendo_.erase(*partes_.back().finDe);
       partes_.pop_back();
     }
     if (partes_.empty()) return std::nullopt;
@@ -76,18 +88,19 @@ class Partes {
   }
   // No folder or file follows the part given last.
   bool ultima() const { return nombres_ == 0; }
-  // The text of the link `sitio` is followed next. Answers 0, else why not:
-  // ELOOP for a loop, DemasiadosEnlaces past the system's limit, or the
-  // system's error.
-  int enlace(const QByteArray& sitio) {
-    if (siguiendo_.contains(sitio)) return ELOOP;
+  // The text of the link `nombre` in `carpeta`, found there as `estado`, is
+  // followed next. Answers 0, else why not: ELOOP for a loop,
+  // DemasiadosEnlaces past the system's limit, or the system's error.
+  int enlace(int carpeta, const QByteArray& nombre, const struct stat& estado) {
+    const Identidad propia{estado.st_dev, estado.st_ino};
+    if (siguiendo_.contains(propia)) return ELOOP;
     if (++saltos_ > SaltosMaximos) return DemasiadosEnlaces;
     char texto[PATH_MAX];
-    const ssize_t largo = ::readlink(sitio.constData(), texto, sizeof texto);
+    const ssize_t largo = ::readlinkat(carpeta, nombre.constData(), texto, sizeof texto);
     if (largo < 0) return errno;
     if (largo == sizeof texto) return ENAMETOOLONG;
-    siguiendo_.insert(sitio);
-    partes_.push_back({{}, sitio});
+    siguiendo_.insert(propia);
+    partes_.push_back({{}, propia});
     apilar(QByteArray(texto, largo));
     return 0;
   }
@@ -104,99 +117,168 @@ class Partes {
     }
   }
 
-  // The next part last; one with `finDe` ends that link's text.
+  // The next part last; one with `finDe` ends the text of that link.
   struct Parte {
-    QByteArray nombre, finDe;
+    QByteArray nombre;
+    std::optional<Identidad> finDe;
   };
   std::vector<Parte> partes_;
   qsizetype nombres_ = 0;
-  QSet<QByteArray> siguiendo_;
+  std::set<Identidad> siguiendo_;
   int saltos_ = 0;
 };
 
 // Follows `ruta` as the system opens it to write, a part at a time from the
-// real folder reached. Answers 0 with `ruta` as the real path of the file it
-// leads to, which may not exist, else why not (Partes::enlace).
-int seguirEnlaces(QString& ruta) {
+// folder reached, held open. Answers 0 with `carpeta`, the folder the file it
+// leads to stands in, and `fichero`, its name there (it may not exist); else
+// why not: EISDIR for a folder, or the errors of Partes::enlace.
+int seguirEnlaces(const QString& ruta, Descriptor& carpeta, QByteArray& fichero) {
   const QByteArray nombre = nombreSistema(ruta);
   if (nombre.isEmpty()) return ENOENT;
-  char actual[PATH_MAX];
-  if (!nombre.startsWith('/') && !::getcwd(actual, sizeof actual)) return errno;
-  QByteArray real = nombre.startsWith('/') ? QByteArray("/") : QByteArray(actual);
+  if (const int error = carpeta.tomar(::open(nombre.startsWith('/') ? "/" : ".", BanderasCarpeta))) return error;
   Partes partes(nombre);
+  fichero.clear();
   while (const std::optional<QByteArray> parte = partes.siguiente()) {
+    fichero.clear();
+    if (*parte == ".") continue;
     if (*parte == "/" || *parte == "..") {
-      real = *parte == "/" ? *parte : carpetaDe(real);
+      const int nueva = *parte == "/" ? ::open("/", BanderasCarpeta) : ::openat(carpeta.get(), "..", BanderasCarpeta);
+      if (const int error = carpeta.tomar(nueva)) return error;
       continue;
     }
-    if (*parte == ".") continue;
-    const QByteArray sitio = enCarpeta(real, *parte);
     struct stat estado {};
-    if (::lstat(sitio.constData(), &estado) != 0) {
+    if (::fstatat(carpeta.get(), parte->constData(), &estado, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno != ENOENT || !partes.ultima()) return errno;
     } else if (S_ISLNK(estado.st_mode)) {
-      if (const int error = partes.enlace(sitio)) return error;
+      if (const int error = partes.enlace(carpeta.get(), *parte, estado)) return error;
       continue;
-    } else if (!partes.ultima() && !S_ISDIR(estado.st_mode)) {
-      return ENOTDIR;
+    } else if (!partes.ultima()) {
+      if (!S_ISDIR(estado.st_mode)) return ENOTDIR;
+      if (const int error = carpeta.tomar(::openat(carpeta.get(), parte->constData(), BanderasCarpeta | O_NOFOLLOW)))
+        return error;
+      continue;
     }
-    real = sitio;
+    fichero = *parte;
   }
-  ruta = QFile::decodeName(real);
-  return 0;
+  return fichero.isEmpty() ? EISDIR : 0;
+}
+
+// The folder of `ruta` as the system finds it, held open, and its name there.
+int enSuCarpeta(const QString& ruta, Descriptor& carpeta, QByteArray& fichero) {
+  const QFileInfo info(ruta);
+  fichero = nombreSistema(info.fileName());
+  if (fichero.isEmpty()) return EISDIR;
+  return carpeta.tomar(::open(nombreSistema(info.absolutePath()).constData(), BanderasCarpeta));
+}
+
+// The folder and the name in it where a file written to `ruta` goes: those
+// of a name the user chose are reached through its links.
+int sitioDe(const QString& ruta, FicheroEntero::Colocacion colocacion, Descriptor& carpeta, QByteArray& fichero) {
+  return colocacion == FicheroEntero::ElegidoPorUsuario ? seguirEnlaces(ruta, carpeta, fichero)
+                                                        : enSuCarpeta(ruta, carpeta, fichero);
+}
+
+// What `fichero` in `carpeta` is, itself and not what a link there leads to; false when there is none.
+bool hallado(int carpeta, const QByteArray& fichero, struct stat& estado) {
+  return ::fstatat(carpeta, fichero.constData(), &estado, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Whether `hallado` is the file the system finds at one of `vedados`.
+bool esVedado(const struct stat& hallado, const QStringList& vedados) {
+  for (const QString& vedado : vedados) {
+    struct stat estado {};
+    if (!vedado.isEmpty() && ::stat(nombreSistema(vedado).constData(), &estado) == 0 &&
+        estado.st_dev == hallado.st_dev && estado.st_ino == hallado.st_ino)
+      return true;
+  }
+  return false;
+}
+
+// A new passing name beside `fichero`, hidden: ".<name>.<process>-<unique>.part".
+QByteArray nombrePasajero(const QByteArray& fichero) {
+  return '.' + fichero + '.' + QByteArray::number(QCoreApplication::applicationPid()) + '-' +
+         QUuid::createUuid().toString(QUuid::Id128).toLatin1() + ".part";
+}
+
+// Removes from `carpeta` the passing files of `fichero` that writes
+// interrupted with their process left; those of running processes stay.
+void limpiarPasajeros(int carpeta, const QByteArray& fichero) {
+  const int lista = ::openat(carpeta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lista < 0) return;
+  DIR* entradas = ::fdopendir(lista);
+  if (!entradas) {
+    ::close(lista);
+    return;
+  }
+  const QRegularExpression forma(QStringLiteral("^\\.%1\\.(\\d+)-[0-9a-f]{32}\\.part$")
+                                     .arg(QRegularExpression::escape(QFile::decodeName(fichero))));
+  while (const dirent* entrada = ::readdir(entradas)) {
+    struct stat estado {};
+    const QRegularExpressionMatch m = forma.match(QFile::decodeName(entrada->d_name));
+    if (m.hasMatch() && !procesoVivo(m.captured(1).toLongLong()) && hallado(carpeta, entrada->d_name, estado) &&
+        !S_ISDIR(estado.st_mode))
+      ::unlinkat(carpeta, entrada->d_name, 0);
+  }
+  ::closedir(entradas);
+}
+
+// The folder's entry on the disk too; not every file system syncs a folder.
+void asentarCarpeta(int carpeta) {
+  const int abierta = ::openat(carpeta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (abierta < 0) return;
+  ::fsync(abierta);
+  ::close(abierta);
 }
 
 }  // namespace
 
-QString NombrePasajero(const QString& destino) {
-  const QFileInfo elegido(destino);
-  return elegido.absoluteDir().filePath(QStringLiteral(".%1.%2-%3.part")
-                                            .arg(elegido.fileName())
-                                            .arg(QCoreApplication::applicationPid())
-                                            .arg(QUuid::createUuid().toString(QUuid::Id128)));
+int Vedado(const QString& destino, const QStringList& vedados) {
+  Descriptor carpeta;
+  QByteArray fichero;
+  struct stat estado {};
+  const bool alcanzado = seguirEnlaces(destino, carpeta, fichero) == 0 && hallado(carpeta.get(), fichero, estado);
+  return alcanzado && esVedado(estado, vedados) ? FicheroVedado : 0;
 }
 
-void LimpiarPasajeros(const QString& destino) {
-  const QFileInfo elegido(destino);
-  const QDir carpeta = elegido.absoluteDir();
-  const QRegularExpression nombre(QStringLiteral("^\\.%1\\.(\\d+)-[0-9a-f]{32}\\.part$")
-                                      .arg(QRegularExpression::escape(elegido.fileName())));
-  for (const QString& f : carpeta.entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden | QDir::System))
-    if (const QRegularExpressionMatch m = nombre.match(f); m.hasMatch() && !procesoVivo(m.captured(1).toLongLong()))
-      QFile::remove(carpeta.filePath(f));
-}
-
-FicheroEntero::FicheroEntero(QString destino, Colocacion colocacion, mode_t modo)
-    : destino_(std::move(destino)), colocacion_(colocacion), modo_(modo) {}
+FicheroEntero::FicheroEntero(QString destino, Colocacion colocacion, QStringList vedados, mode_t modo)
+    : destino_(std::move(destino)), colocacion_(colocacion), vedados_(std::move(vedados)), modo_(modo) {}
 
 FicheroEntero::~FicheroEntero() { descartar(); }
 
-// The file to be replaced; a regular file there gives the new one its mode.
+// The folder and the name of the file to be replaced; a regular file there
+// gives the new one its mode.
 bool FicheroEntero::buscarSitio(std::optional<mode_t>& heredado) {
-  sitio_ = destino_;
-  if (colocacion_ == ElegidoPorUsuario)
-    if (const int error = seguirEnlaces(sitio_)) return fallar(error);
+  Descriptor carpeta;
+  if (const int error = sitioDe(destino_, colocacion_, carpeta, nombre_)) return fallar(error);
+  carpeta_ = carpeta.soltar();
   struct stat estado {};
-  if (colocacion_ == SinReemplazar || ::lstat(nombreSistema(sitio_).constData(), &estado) != 0) return true;
+  if (!hallado(carpeta_, nombre_, estado)) return true;
+  if (esVedado(estado, vedados_)) return fallar(FicheroVedado);
+  if (colocacion_ == SinReemplazar) return true;
   if (S_ISREG(estado.st_mode)) heredado = estado.st_mode & 0777;
   else if (colocacion_ == ElegidoPorUsuario) return fallar(S_ISDIR(estado.st_mode) ? EISDIR : ENXIO);
   return true;
 }
 
 bool FicheroEntero::open(OpenMode modo) {
+  if (isOpen() || (modo & ReadOnly) || !(modo & WriteOnly)) return false;
   std::optional<mode_t> heredado;
-  if (isOpen() || (modo & ReadOnly) || !(modo & WriteOnly) || !buscarSitio(heredado)) return false;
-  LimpiarPasajeros(sitio_);
-  pasajero_ = NombrePasajero(sitio_);
-  descriptor_ = ::open(nombreSistema(pasajero_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo_);
-  if (descriptor_ < 0) {
-    error_ = errno;
-    pasajero_.clear();
+  if (!buscarSitio(heredado)) {
+    descartar();
     return false;
   }
+  limpiarPasajeros(carpeta_, nombre_);
+  const QByteArray pasajero = nombrePasajero(nombre_);
+  descriptor_ = ::openat(carpeta_, pasajero.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo_);
+  if (descriptor_ < 0) {
+    fallar(errno);
+    descartar();
+    return false;
+  }
+  pasajero_ = pasajero;
   // Exactly the replaced file's mode, whatever the umask.
   if (heredado && ::fchmod(descriptor_, *heredado) != 0) {
-    error_ = errno;
+    fallar(errno);
     descartar();
     return false;
   }
@@ -229,19 +311,22 @@ bool FicheroEntero::volcar() {
 bool FicheroEntero::fallar(int error) {
   error_ = error;
   pendiente_.clear();
-  setErrorString(QString::fromLocal8Bit(std::strerror(error == DemasiadosEnlaces ? ELOOP : error)));
+  const int sistema = error == DemasiadosEnlaces ? ELOOP : error == FicheroVedado ? EPERM : error;
+  setErrorString(QString::fromLocal8Bit(std::strerror(sistema)));
   return false;
 }
 
-// The file takes its name: over the earlier one, or only where there is none.
+// The file takes its name in the folder reached: over the earlier one, or
+// only where there is none.
 bool FicheroEntero::colocar() {
-  const QByteArray desde = nombreSistema(pasajero_), hasta = nombreSistema(sitio_);
-  if (colocacion_ != SinReemplazar) return ::rename(desde.constData(), hasta.constData()) == 0 || fallar(errno);
-  if (::renameat2(AT_FDCWD, desde.constData(), AT_FDCWD, hasta.constData(), RENAME_NOREPLACE) == 0) return true;
+  const char* desde = pasajero_.constData();
+  const char* hasta = nombre_.constData();
+  if (colocacion_ != SinReemplazar) return ::renameat(carpeta_, desde, carpeta_, hasta) == 0 || fallar(errno);
+  if (::renameat2(carpeta_, desde, carpeta_, hasta, RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL) return fallar(errno);
   // A file system that cannot rename so: a second name, then the passing one goes.
-  if (::link(desde.constData(), hasta.constData()) != 0) return fallar(errno);
-  ::unlink(desde.constData());
+  if (::linkat(carpeta_, desde, carpeta_, hasta, 0) != 0) return fallar(errno);
+  ::unlinkat(carpeta_, desde, 0);
   return true;
 }
 
@@ -250,7 +335,7 @@ bool FicheroEntero::Terminar() {
   if (error_ == 0 && volcar() && (::fsync(descriptor_) == 0 || fallar(errno))) {
     const int descriptor = std::exchange(descriptor_, -1);
     if ((::close(descriptor) == 0 || fallar(errno)) && colocar()) {
-      asentarCarpeta(sitio_);
+      asentarCarpeta(carpeta_);
       pasajero_.clear();
     }
   }
@@ -260,13 +345,15 @@ bool FicheroEntero::Terminar() {
 
 void FicheroEntero::descartar() {
   if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
-  if (!pasajero_.isEmpty()) ::unlink(nombreSistema(std::exchange(pasajero_, {})).constData());
+  if (!pasajero_.isEmpty()) ::unlinkat(carpeta_, std::exchange(pasajero_, {}).constData(), 0);
+  if (carpeta_ >= 0) ::close(std::exchange(carpeta_, -1));
   pendiente_.clear();
   if (isOpen()) QIODevice::close();
 }
 
-int EscribirEntero(const QString& destino, const QByteArray& datos, FicheroEntero::Colocacion colocacion) {
-  FicheroEntero fichero(destino, colocacion);
+int EscribirEntero(const QString& destino, const QByteArray& datos, FicheroEntero::Colocacion colocacion,
+                   const QStringList& vedados) {
+  FicheroEntero fichero(destino, colocacion, vedados);
   if (fichero.open(QIODevice::WriteOnly)) {
     fichero.write(datos);
     fichero.Terminar();

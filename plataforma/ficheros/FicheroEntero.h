@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 #include <cerrno>
 #include <optional>
 #include <sys/types.h>
@@ -20,16 +21,23 @@ namespace plataforma {
 // though not round in a loop; the system says ELOOP for both. No errno value.
 inline constexpr int DemasiadosEnlaces = 0x10000 | ELOOP;
 
-// A new passing name beside `destino`, hidden: ".<name>.<process>-<unique>.part".
-QString NombrePasajero(const QString& destino);
-// Removes the passing files of `destino` that writes interrupted with their
-// process left beside it; those of running processes stay.
-void LimpiarPasajeros(const QString& destino);
+// Why a file is not written: the name leads to one of the files the writer
+// was handed never to replace. No errno value.
+inline constexpr int FicheroVedado = 0x20000;
 
-// A whole file being written to `destino`. The bytes gather in memory and go
-// to the passing file in large blocks; the first failure is kept, and every
-// write after it fails. Terminar puts the file in its place; a file not so
-// put is taken away when the object goes.
+// FicheroVedado when the file that `destino`, followed as the name of a file
+// the user chose (FicheroEntero::ElegidoPorUsuario), leads to is the file the
+// system finds at one of `vedados`: the same device and inode, so another hard
+// link of it too; else 0.
+int Vedado(const QString& destino, const QStringList& vedados);
+
+// A whole file being written to `destino`. Its name is followed once, when it
+// is opened: the passing file (hidden, ".<name>.<process>-<unique>.part") is
+// made in the folder reached and renamed there, whatever the names lead to
+// later. The bytes gather in memory and go to the passing file in large
+// blocks; the first failure is kept, and every write after it fails.
+// Terminar puts the file in its place; a file not so put is taken away when
+// the object goes. A passing file that an ended process left there goes too.
 class FicheroEntero : public QIODevice {
  public:
   // Where the file goes. A name the program gives itself replaces the file
@@ -39,9 +47,11 @@ class FicheroEntero : public QIODevice {
   // system follows them (a loop: ELOOP; more than it follows, no loop:
   // DemasiadosEnlaces), and that file must be a regular file or none (a
   // folder: EISDIR, anything else: ENXIO). A file that is never put over
-  // another one takes only a free name (EEXIST).
+  // another one takes only a free name (EEXIST). The file found there is
+  // never replaced when it is one of `vedados` (Vedado; FicheroVedado).
   enum Colocacion { Reemplazando, ElegidoPorUsuario, SinReemplazar };
-  explicit FicheroEntero(QString destino, Colocacion colocacion = Reemplazando, mode_t modo = 0666);
+  explicit FicheroEntero(QString destino, Colocacion colocacion = Reemplazando, QStringList vedados = {},
+                         mode_t modo = 0666);
   ~FicheroEntero() override;
   FicheroEntero(const FicheroEntero&) = delete;
   FicheroEntero& operator=(const FicheroEntero&) = delete;
@@ -68,20 +78,24 @@ class FicheroEntero : public QIODevice {
   void descartar();
 
   QString destino_;
-  // The file the new one takes the place of: the destination, or the file its link leads to.
-  QString sitio_;
-  QString pasajero_;
   Colocacion colocacion_;
+  QStringList vedados_;
   mode_t modo_;
+  // The folder reached, held open, and in it the name of the file the new one
+  // takes the place of (the destination, or the file its links lead to) and
+  // the passing file's.
+  int carpeta_ = -1;
+  QByteArray nombre_, pasajero_;
   int descriptor_ = -1;
   int error_ = 0;
   QByteArray pendiente_;
 };
 
 // Writes `datos` as the whole file `destino` (FicheroEntero). Answers 0 when
-// it is there, else the system's error.
+// it is there, else the system's error or FicheroVedado.
 int EscribirEntero(const QString& destino, const QByteArray& datos,
-                   FicheroEntero::Colocacion colocacion = FicheroEntero::Reemplazando);
+                   FicheroEntero::Colocacion colocacion = FicheroEntero::Reemplazando,
+                   const QStringList& vedados = {});
 
 // Reads the whole of `ruta` into `contenido` when it is a regular file (a
 // link is followed to it) of at most `tope` bytes, never waiting on it.

@@ -25,7 +25,7 @@ bool preguntarAlMensajero(const Pregunta& p) {
 
 Entorno& entorno() {
   static Entorno e{elegirConDialogo, [](const QUrl& url) { return QDesktopServices::openUrl(url); },
-                   preguntarAlMensajero, motivoDelSistema, {}};
+                   preguntarAlMensajero, motivoDelSistema, {}, {}};
   return e;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 
@@ -36,6 +37,9 @@ struct Entorno {
   // Why a file could not be written, from the system's error (errno), in the
   // user's words; the system's own text unless the program says otherwise.
   std::function<QString(int)> motivo;
+  // The files no backup is written over: the program's own (its databases,
+  // its lock), by the names it finds them at. None unless the program says.
+  std::function<QStringList()> vedados;
   // The INI file of the component's settings: the department's names and the
   // addresses of the online-assistance pages. Empty: "SvrOrtuLib.ini" beside the program.
   QString ajustes;

@@ -121,10 +121,13 @@ bool cSaveAsRestore::CrearBackup() {
   if (!QDir().mkpath(rutaDestino_)) throw error(texto(Texto::CarpetaNoCreada, idioma_).arg(rutaDestino_));
   const QString elegido = elegir(ortulib::PeticionArchivo::Guardar, QDir(rutaDestino_).filePath(archivoDestino_));
   if (elegido.isEmpty()) return false;
-  if (mismoArchivo(elegido, origen)) throw error(texto(Texto::MismoArchivo, idioma_).arg(elegido));
   const QByteArray copia = copiaMarcada(origen, elegido);
-  // Written whole beside the chosen file, which keeps an earlier copy until then.
-  if (const int fallo = plataforma::EscribirEntero(elegido, copia, plataforma::FicheroEntero::ElegidoPorUsuario))
+  // Written whole beside the chosen file, which keeps an earlier copy until
+  // then, and never over the database copied nor a file the program keeps.
+  QStringList vedados{origen};
+  if (ortulib::entorno().vedados) vedados += ortulib::entorno().vedados();
+  if (const int fallo =
+          plataforma::EscribirEntero(elegido, copia, plataforma::FicheroEntero::ElegidoPorUsuario, vedados))
     throw error(texto(Texto::CopiaNoGuardada, idioma_).arg(elegido, ortulib::entorno().motivo(fallo)));
   archivoCopia_ = elegido;
   return true;

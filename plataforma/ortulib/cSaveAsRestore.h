@@ -25,7 +25,8 @@ class cSaveAsRestore : public com::Clase<cSaveAsRestore> {
   void setBDCampo(const QString& v) { bdCampo_ = v; }
 
   // Asks where to save a copy of RutaOrigen + ArchivoOrigen (offering
-  // RutaDestino + ArchivoDestino) and writes it. False when the user cancels.
+  // RutaDestino + ArchivoDestino) and writes it, never over that database nor
+  // a file the program keeps (Entorno::vedados). False when the user cancels.
   bool CrearBackup();
   // Asks for a copy (offering RutaOrigen + ArchivoOrigen) and, once the user
   // has agreed to lose the current data, puts its contents into RutaDestino +

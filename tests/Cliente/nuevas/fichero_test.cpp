@@ -945,7 +945,7 @@ TEST(Fichero, AnExportToTheProgramsDatabaseByItsNameOrALinkIsRefusedAndTheDataba
       const QStringList elegidos = explorar(f, ruta).second;
       ASSERT_EQ(elegidos.size(), 1);
       EXPECT_EQ(r.textos, QStringList{"El fichero " + QDir::toNativeSeparators(elegidos[0]) +
-                                      " es la propia base de datos del programa: Zuno no lo sobreescribe. "
+                                      " es uno de los ficheros de datos del propio programa: Zuno no lo sobreescribe. "
                                       "Elija otro fichero."});
     }
     EXPECT_EQ(f.control<QLabel>(u"lblFichero")->text(), propuesto);
@@ -954,7 +954,7 @@ TEST(Fichero, AnExportToTheProgramsDatabaseByItsNameOrALinkIsRefusedAndTheDataba
       Respuestas r({1, 1});
       pulsar(f, "picAceptar");
       EXPECT_EQ(r.textos, QStringList{"El fichero " + QDir::toNativeSeparators(ruta) +
-                                      " es la propia base de datos del programa: Zuno no lo sobreescribe. "
+                                      " es uno de los ficheros de datos del propio programa: Zuno no lo sobreescribe. "
                                       "Elija otro fichero."});
     }
     EXPECT_TRUE(f.control(u"picAceptar")->isVisible());

@@ -375,7 +375,7 @@ TEST(DialogoImpresion, APrintToTheProgramsDatabaseByItsNameOrALinkIsRefusedAndTh
     QStringList rechazos;
     for (const QString& f : {bases.mod, enlace, bases.lec})
       rechazos << "El fichero " + QDir::toNativeSeparators(f) +
-                      " es la propia base de datos del programa: Zuno no lo sobreescribe. Elija otro fichero.";
+                      " es uno de los ficheros de datos del propio programa: Zuno no lo sobreescribe. Elija otro fichero.";
     EXPECT_EQ(respuestas.textos, rechazos);
     EXPECT_EQ(eleccion.propuestos.size(), 4);
     EXPECT_EQ(eleccion.avisos, QStringList{CadenaIdioma(455) + u'\n' + otro});

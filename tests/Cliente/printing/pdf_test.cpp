@@ -275,7 +275,7 @@ TEST(ImpresionPdf, APrintToTheProgramsDatabaseIsRefusedAtTheWriteAndTheDatabaseS
       dicho = e.description();
     }
     EXPECT_EQ(dicho, "Zuno no ha podido escribir el fichero " + QDir::toNativeSeparators(destino) +
-                         ": es la propia base de datos del programa, que Zuno no sobreescribe. "
+                         ": es uno de los ficheros de datos del propio programa, que Zuno no sobreescribe. "
                          "Si ya existía, queda como estaba.");
     EXPECT_EQ(ContenidoFichero(bases.mod), modificacion);
   }

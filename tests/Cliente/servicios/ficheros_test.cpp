@@ -432,53 +432,56 @@ TEST(FicheroEntero, AReplacedFileKeepsItsModeAndAChosenLinkLeadsToTheNewFile) {
 }
 
 // A file the user chose that the system resolves to the modify or the read
-// database, by its name, a link (a relative one through a linked folder too),
-// another hard link or a path through "..", is refused in the user's words
-// and both stay byte for byte; any other file is written.
-TEST(FicheroEntero, AChosenFileThatIsTheProgramsDatabaseIsNeverWritten) {
+// database or the lock file, by its name, a link (a relative one through a
+// linked folder too), another hard link or a path through "..", is refused
+// in the user's words and all stay byte for byte; any other file is written.
+TEST(FicheroEntero, AChosenFileThatIsOneOfTheProgramsOwnIsNeverWritten) {
   QTemporaryDir carpeta;
   const QDir d(carpeta.path());
   ASSERT_TRUE(d.mkpath(QStringLiteral("Tablas")) && d.mkpath(QStringLiteral("otra")));
   Contexto& c = contexto();
   c.RutaMdbMod = d.filePath(QStringLiteral("Tablas/ZunoMOD.mdb"));
   c.RutaMdbLec = d.filePath(QStringLiteral("Tablas/ZunoLEC.mdb"));
-  for (const QString& base : {c.RutaMdbMod, c.RutaMdbLec}) {
-    QFile f(base);
+  c.RutaCandado = d.filePath(QStringLiteral("Tablas/Zuno.lock"));
+  for (const QString& propio : {c.RutaMdbMod, c.RutaMdbLec, c.RutaCandado}) {
+    QFile f(propio);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("SQLite format 3" + QByteArray(1000, '\x01'));
+    f.write(propio == c.RutaCandado ? QByteArray() : "SQLite format 3" + QByteArray(1000, '\x01'));
   }
-  const QByteArray modificacion = leer(c.RutaMdbMod), lectura = leer(c.RutaMdbLec);
+  const QMap<QString, QByteArray> propios = contenidos(d.filePath(QStringLiteral("Tablas")));
   ASSERT_TRUE(QFile::link(QStringLiteral("../Tablas/ZunoMOD.mdb"), d.filePath(QStringLiteral("otra/relativo.txt"))));
   ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("Tablas")), d.filePath(QStringLiteral("enlazada"))));
   ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("otra/relativo.txt")), d.filePath(QStringLiteral("dos.txt"))));
+  ASSERT_TRUE(QFile::link(QStringLiteral("Tablas/Zuno.lock"), d.filePath(QStringLiteral("candado.txt"))));
   ASSERT_EQ(::link(QFile::encodeName(c.RutaMdbLec).constData(), QFile::encodeName(d.filePath(QStringLiteral("duro.txt"))).constData()), 0);
   const char* const vedados[] = {"Tablas/ZunoMOD.mdb", "Tablas/ZunoLEC.mdb", "otra/relativo.txt", "dos.txt",
-                                 "enlazada/ZunoMOD.mdb", "otra/../Tablas/ZunoLEC.mdb", "duro.txt"};
+                                 "enlazada/ZunoMOD.mdb", "otra/../Tablas/ZunoLEC.mdb", "duro.txt",
+                                 "Tablas/Zuno.lock", "candado.txt", "enlazada/../Tablas/Zuno.lock"};
   for (const Integer idioma : {Integer{0}, Integer{1000}}) {
     c.BaseIdioma = idioma;
     for (const char* vedado : vedados) {
       SCOPED_TRACE(vedado);
       const QString ruta = d.filePath(QString::fromLatin1(vedado));
-      EXPECT_EQ(DestinoVedado(ruta), BaseDatosPrograma);
+      EXPECT_EQ(DestinoVedado(ruta), plataforma::FicheroVedado);
       const int error = EscribirElegido(ruta, "Declarantes\r\n");
-      EXPECT_EQ(error, BaseDatosPrograma);
+      EXPECT_EQ(error, plataforma::FicheroVedado);
       EXPECT_EQ(NoEscrito(ruta, MotivoSistema(error)),
                 idioma ? "Zunok ezin izan du " + ruta +
-                             " fitxategia idatzi: programaren datu-basea bera da, eta Zunok ez du gainidazten. "
-                             "Lehendik bazegoen, zegoen bezala geratzen da."
+                             " fitxategia idatzi: programaren beraren datu-fitxategietako bat da, eta Zunok ez du "
+                             "gainidazten. Lehendik bazegoen, zegoen bezala geratzen da."
                        : "Zuno no ha podido escribir el fichero " + ruta +
-                             ": es la propia base de datos del programa, que Zuno no sobreescribe. "
+                             ": es uno de los ficheros de datos del propio programa, que Zuno no sobreescribe. "
                              "Si ya existía, queda como estaba.");
-      EXPECT_EQ(SobreBaseDatos(ruta),
-                idioma ? ruta + " fitxategia programaren datu-basea bera da: Zunok ez du gainidazten. "
-                                "Aukeratu beste fitxategi bat."
+      EXPECT_EQ(SobreFicheroPropio(ruta),
+                idioma ? ruta + " fitxategia programaren beraren datu-fitxategietako bat da: Zunok ez du "
+                                "gainidazten. Aukeratu beste fitxategi bat."
                        : "El fichero " + ruta +
-                             " es la propia base de datos del programa: Zuno no lo sobreescribe. Elija otro fichero.");
+                             " es uno de los ficheros de datos del propio programa: Zuno no lo sobreescribe. Elija "
+                             "otro fichero.");
     }
   }
   c.BaseIdioma = 0;
-  EXPECT_EQ(leer(c.RutaMdbMod), modificacion);
-  EXPECT_EQ(leer(c.RutaMdbLec), lectura);
+  EXPECT_EQ(contenidos(d.filePath(QStringLiteral("Tablas"))), propios);
   EXPECT_TRUE(QFileInfo(d.filePath(QStringLiteral("otra/relativo.txt"))).isSymLink());
   // A copy of a database is another file; so is a new name beside them.
   ASSERT_TRUE(QFile::copy(c.RutaMdbMod, d.filePath(QStringLiteral("copia.mdb"))));

@@ -27,6 +27,7 @@
 #include <sys/stat.h>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <unistd.h>
 
@@ -535,6 +536,22 @@ TEST_F(Programa, BackupThenRestoreBringsBackTheSavedDeclarants) {
   ortulib::entorno().elegirArchivo = elegir;
 }
 
+// Makes a backup from the main window in `idioma`, as a user would, with
+// `libre` bytes of room on the disk; answers the cause its error report gives.
+QString causaDelBackup(MDIZuno& mdi, const char* idioma, rlim_t libre = RLIM_INFINITY) {
+  gGeneral().setIDI(idioma);
+  mdi.Anadir_captions();
+  QString causa;
+  AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* w) {
+    causa = w->formulario().control<QPlainTextEdit>(u"txtCausa")->toPlainText();
+    w->accept();
+  });
+  std::optional<TopeFichero> tope;
+  if (libre != RLIM_INFINITY) tope.emplace(libre);
+  mdi.accion("mnuBackup")->trigger();
+  return causa;
+}
+
 // A backup on a full disk tells, in the user's language, that the chosen
 // copy was not saved and that an earlier copy of that name stays; it stays
 // byte for byte, with nothing left beside it.
@@ -564,18 +581,7 @@ TEST_F(Programa, ABackupOnAFullDiskSaysInTheUsersLanguageThatTheEarlierCopyStays
   };
   for (const auto& [idioma, mensaje] : casos) {
     SCOPED_TRACE(idioma);
-    gGeneral().setIDI(idioma);
-    mdi.Anadir_captions();
-    QString causa;
-    AlAbrirse<frmZunoGestErrores>([&](frmZunoGestErrores* w) {
-      causa = w->formulario().control<QPlainTextEdit>(u"txtCausa")->toPlainText();
-      w->accept();
-    });
-    {
-      const TopeFichero lleno(0);
-      mdi.accion("mnuBackup")->trigger();
-    }
-    EXPECT_EQ(causa, QString::fromUtf8(mensaje).arg(copia));
+    EXPECT_EQ(causaDelBackup(mdi, idioma, 0), QString::fromUtf8(mensaje).arg(copia));
     EXPECT_EQ(bytes(), anterior);
     EXPECT_EQ(QDir(copias).entryList(QDir::Files | QDir::Hidden), QStringList{"copia.mdb"});
   }
@@ -964,6 +970,61 @@ TEST_F(Programa, ASecondCopyOnTheSameDataIsRefusedInItsLanguageAndACopyOnOtherDa
   copia.waitForFinished();
   volverAProg(*carpeta);
   EXPECT_EQ(contexto().BaseIdioma, guardado.BaseIdioma);
+}
+
+// A backup onto one of the program's own files, by its name, through a link,
+// a linked folder or "..", the lock this run holds among them, is refused in
+// the user's language naming the chosen file: every file of the data folder
+// stays byte for byte, no success is told, and a second start on the same data
+// is still refused.
+TEST_F(Programa, ABackupOntoTheProgramsOwnFilesIsRefusedAndASecondStartStillIs) {
+  ASSERT_TRUE(arrancado);
+  const QString tablas = carpeta->filePath("Prog/Tablas"), fuera = carpeta->filePath("Propios");
+  ASSERT_TRUE(QDir().mkpath(fuera));
+  ASSERT_TRUE(QFile::link(tablas + "/ZunoLEC.mdb", fuera + "/lectura.mdb"));
+  ASSERT_TRUE(QFile::link(tablas, fuera + "/Datos"));
+  // The folder's entries, and the read database's and the lock's bytes and inodes.
+  const auto propios = [&] {
+    QStringList p = QDir(tablas).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const char* f : {"ZunoLEC.mdb", "Zuno.lock"}) {
+      QFile fichero(tablas + "/" + f);
+      struct stat estado {};
+      const bool visto = fichero.open(QIODevice::ReadOnly) && ::fstat(fichero.handle(), &estado) == 0;
+      p << QString::number(visto ? estado.st_ino : 0) + " " + fichero.readAll().toHex();
+    }
+    return p;
+  };
+  const QStringList antes = propios();
+  QString elegido;
+  const auto elegir = ortulib::entorno().elegirArchivo;
+  ortulib::entorno().elegirArchivo = [&](const ortulib::PeticionArchivo&) { return elegido; };
+  MDIZuno mdi;
+  mostrar(mdi);
+  const std::pair<const char*, const char*> idiomas[] = {
+      {"C", "No se ha podido guardar la copia de seguridad '%1': es uno de los ficheros de datos del propio programa, "
+            "que Zuno no sobreescribe. Si ya existía una copia con ese nombre, queda como estaba."},
+      {"E", "Ezin izan da '%1' segurtasun kopia gorde: programaren beraren datu-fitxategietako bat da, eta Zunok ez "
+            "du gainidazten. Izen horretako kopia bat lehendik bazegoen, zegoen bezala geratzen da."},
+  };
+  const char* const elegidos[] = {"Prog/Tablas/Zuno.lock", "Propios/Datos/../Tablas/Zuno.lock",
+                                  "Prog/Tablas/ZunoLEC.mdb", "Propios/lectura.mdb", "Propios/Datos/ZunoLEC.mdb"};
+  for (const auto& [idioma, mensaje] : idiomas)
+    for (const char* e : elegidos) {
+      SCOPED_TRACE(std::string(idioma) + " " + e);
+      elegido = carpeta->filePath(e);
+      const SiSeAbre<frmZunoMsgBox> hecha([](frmZunoMsgBox* m) { m->Aceptar(); });
+      EXPECT_EQ(causaDelBackup(mdi, idioma), QString::fromUtf8(mensaje).arg(elegido));
+      EXPECT_FALSE(hecha.vista());
+      EXPECT_EQ(propios(), antes);
+    }
+  gGeneral().setIDI("C");
+  mdi.Anadir_captions();
+  ortulib::entorno().elegirArchivo = elegir;
+
+  EXPECT_EQ(avisoDeArrancar(carpeta->filePath("Prog/Cliente")),
+            Cadena(437).arg(QDir::toNativeSeparators(tablas + "/")));
+  volverAProg(*carpeta);
+  EXPECT_EQ(propios(), antes);
 }
 
 // A folder named as the lock file: said naming it, in the language of the data, and the data is not opened.

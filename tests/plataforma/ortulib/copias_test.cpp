@@ -11,6 +11,7 @@
 #include "com/Biblioteca.h"
 #include "dao/Database.h"
 #include "dao/Recordset.h"
+#include "ficheros/FicheroEntero.h"
 #include "ortulib/Entorno.h"
 #include "ortulib/Ortulib.h"
 
@@ -52,10 +53,12 @@ class Copias : public ::testing::Test {
       preguntas << p.titulo + ": " + p.texto;
       return respuesta;
     };
-    // The program's words for a full disk.
+    // The program's words for a full disk and for one of its own files.
     ortulib::entorno().motivo = [](int error) {
+      if (error == plataforma::FicheroVedado) return QStringLiteral("es del programa");
       return error == ENOSPC ? QStringLiteral("el disco está lleno") : QStringLiteral("otro motivo");
     };
+    ortulib::entorno().vedados = {};
   }
 
   // The component with the properties the program sets for its backup or restore command.
@@ -240,6 +243,43 @@ TEST_F(Copias, BackupRefusesTheDatabaseItselfAndNeedsTheMark) {
   fallaNombrando([&] { backup(); }, rutaLec);
   EXPECT_FALSE(QFileInfo::exists(rutaCopia));
   EXPECT_EQ(QDir(programa + "/backups").entryList(QDir::Files), QStringList{});
+}
+
+// A backup onto a file the program keeps, by its name, through a link or a
+// linked folder and "..", or onto the database copied by another hard link,
+// is refused naming the chosen file: every file stays as it was, and no copy
+// is told as made.
+TEST_F(Copias, ABackupNeverReplacesTheDatabaseCopiedNorAFileTheProgramKeeps) {
+  const QString tablas = programa + "/Tablas", candado = tablas + "/Zuno.lock";
+  QFile bloqueo(candado);
+  ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));
+  bloqueo.close();
+  ortulib::entorno().vedados = [&] { return QStringList{rutaLec, candado}; };
+  ASSERT_TRUE(QFile::link(rutaLec, programa + "/lectura.mdb"));
+  ASSERT_TRUE(QFile::link(tablas, programa + "/Datos"));
+  ASSERT_EQ(::link(QFile::encodeName(rutaMod).constData(), QFile::encodeName(programa + "/duro.mdb").constData()), 0);
+  const auto propios = [&] {
+    QStringList p;
+    for (const QString& f : QDir(tablas).entryList(QDir::Files | QDir::Hidden | QDir::System))
+      p << f + ' ' + contenido(tablas + '/' + f).toHex();
+    return p;
+  };
+  const QStringList antes = propios();
+  for (const QString& elegido : {rutaLec, programa + "/lectura.mdb", programa + "/Datos/ZunoLEC.mdb", candado,
+                                 programa + "/Datos/../Tablas/Zuno.lock", programa + "/duro.mdb"}) {
+    SCOPED_TRACE(elegido.toStdString());
+    eleccion = elegido;
+    com::Referencia o = componente(true);
+    try {
+      o.llamar("CrearBackup");
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.description(), "No se ha podido guardar la copia de seguridad '" + elegido +
+                                     "': es del programa. Si ya existía una copia con ese nombre, queda como estaba.");
+    }
+    EXPECT_EQ(o.llamar("ArchivoCopia").toString(), "");
+    EXPECT_EQ(propios(), antes);
+  }
 }
 
 // A backup over a copy of mode 0600 reached through a link: the link stays
