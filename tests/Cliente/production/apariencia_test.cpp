@@ -171,26 +171,33 @@ constexpr Aspecto materias557[] = {
 constexpr Forma formas557PM[] = {{"Shape1", 195, 0, 11295, 3795}, {"shpDIFER", 195, 3030, 11295, 345, true},
                                  {"linRaya1", 195, 510, 2595, 15},  {"linRaya4", 555, 1590, 2235, 15}};
 // The title at the frame's top, the letters inside the frame's left line.
-constexpr Sitio sitios557PM[] = {{"lblPRODUCTOS", 2775, 0, 8670, -1}, {"lblB", 210, 930, 315, -1}};
+// (B) on the middle one of its three rows.
+constexpr Sitio sitios557PM[] = {{"lblPRODUCTOS", 2775, 0, 8670, -1}, {"lblB", 210, 930, 315, -1},
+                                 {"lblC", 210, 1650, 315, -1}};
 
 // The spirits movement of 557: the Part's columns, rows and buttons.
 constexpr Aspecto bebidas557[] = {
     Rotulo("lblEXINI"),  Rotulo("lblSCONIMPPBV"), Rotulo("lblSEXENT"), Rotulo("lblDIFER"), Rotulo("lblRECEP"),
     Rotulo("lblB"),      Rotulo("Label15"),       Encabezado("lblPro1"), Encabezado("lblPro6"),
-    Clave("txtMB_CLAVE1", 3000, 345, 1380, 360),
-    Caja("cnuMB_EXINI1", 3000, 690, 1380, 360),    Caja("cnuMB_ELAB2", 4365, 1035, 1380, 360),
-    Caja("cnuMB_SCONIMPCV3", 5730, 3090, 1380, 360), Caja("cnuMB_SEXENT4", 7095, 4815, 1380, 360),
-    Caja("cnuMB_EXFIN6", 9825, 5505, 1380, 360),   Caja("cnuMB_RECEP5", 8460, 6195, 1380, 360),
-    Diferencia("lblMB_DIFER1", 3000, 5910, 1380, 255),
+    Clave("txtMB_CLAVE1", 2610, 345, 1470, 360),
+    Caja("cnuMB_EXINI1", 2610, 690, 1470, 360),    Caja("cnuMB_ELAB2", 4065, 1035, 1440, 360),
+    Caja("cnuMB_SCONIMPCV3", 5490, 3090, 1440, 360), Caja("cnuMB_SEXENT4", 6915, 4815, 1440, 360),
+    Caja("cnuMB_EXFIN6", 9765, 5505, 1470, 360),   Caja("cnuMB_RECEP5", 8340, 6195, 1440, 360),
+    Diferencia("lblMB_DIFER1", 2610, 5910, 1470, 255),
     {"picGuardar", std::nullopt, false, false, 11, 990, 6570, 1575, 285},
 };
-constexpr Forma formas557MB[] = {{"Shape1", 0, 180, 11265, 6735}, {"shpDIFER", 0, 5850, 11265, 360, true},
-                                 {"linRaya1", 0, 345, 2985, 15},   {"linRaya9", 345, 3435, 2640, 15}};
+constexpr Forma formas557MB[] = {{"Shape1", 0, 0, 11295, 6915}, {"shpDIFER", 0, 5850, 11295, 360, true},
+                                 {"linRaya1", 0, 345, 2595, 15}, {"linRaya9", 345, 3435, 2250, 15}};
+// The headings a clear pixel above the key boxes; the captions 2250 wide, the
+// peninsula's pure alcohol a pixel wider on their centre, the Canaries' a pixel up.
+constexpr Sitio sitios557MB[] = {{"lblPro1", 2685, 150, 1320, 195},      {"lblPro6", 9840, 150, 1320, 195},
+                                 {"lblEXINI", 345, 690, 2250, 360},      {"lblSCONIMPPBA", 330, 2760, 2280, 360},
+                                 {"lblSCONIMPCA", 345, 3420, 2250, 360}, {"lblPRODUCTOS", 2610, 0, 8205, -1}};
 
 const Pagina paginas557[] = {
     {"557", 11, 2010, "2", "03", 0, "ctrZuno557_PM", materias557, formas557PM, sitios557PM},
-    {"557", 11, 2010, "2", "03", 1, "ctrZuno557_MB_New2009", bebidas557, formas557MB},
-    {"557", 11, 2008, "2", "03", 1, "ctrZuno557_MB", bebidas557, formas557MB},
+    {"557", 11, 2010, "2", "03", 1, "ctrZuno557_MB_New2009", bebidas557, formas557MB, sitios557MB},
+    {"557", 11, 2008, "2", "03", 1, "ctrZuno557_MB", bebidas557, formas557MB, sitios557MB},
 };
 
 TEST_F(AspectoPaginas, The557PagesShowTheirCaptionsBandsAndPlaces) { comprobar(paginas557); }
