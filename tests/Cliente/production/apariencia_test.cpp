@@ -268,10 +268,15 @@ constexpr Aspecto materias558[] = {
     {"lblEXTRLUPULO", Gris, true, false, 11}, {"lblPRODUCTOS", Gris, true, false, 11},
     {"lblPro1", Azul, true, false, 11},   {"lblPro2", Azul, true, false, 11},
 };
-// The beer from 2009: the difference labels and letter on the band, the
-// final stock's caption as high as its text.
-constexpr Sitio cerveza558[] = {{"lblCE_DIFER1", 2610, 5610, 1470, 240}, {"lblCE_DIFER6", 9765, 5610, 1470, 240},
-                                {"Label15", 15, 5595, 315, 195}, {"lblEXFIN", 345, 5265, 2250, 165}};
+// The beer from 2009: the difference labels, caption, formula and letter on
+// the band, the final stock's caption as high as its text, the receptions and
+// the buttons; the letter a pixel in from the frame's line.
+constexpr Sitio cerveza558[] = {
+    {"lblCE_DIFER1", 2610, 5610, 1470, 240}, {"lblCE_DIFER6", 9765, 5610, 1470, 240},
+    {"Label15", 15, 5595, 315, 195},         {"lblEXFIN", 345, 5265, 2250, 165},
+    {"lblDIFER", 345, 5520, 2250, 195},      {"Label18", 330, 5670, 2250, 195},
+    {"cnuCE_RECEP1", 2610, 5865, 1470, 375}, {"lblRECEP", 345, 5970, 2250, 165},
+    {"picGuardar", 600, 6345, 1575, 285},    {"picAtras", 2815, 6345, 2565, 285}};
 // Both beer pages: the headings, the key boxes as wide as their columns and
 // their list buttons inside their right ends; captions of one line beside their letters.
 constexpr Sitio claves558[] = {{"lblPro2", 4140, 285, 1320, -1},    {"lblPro4", 7005, 285, 1320, -1},
@@ -286,8 +291,9 @@ constexpr Forma rejilla558[] = {{"Shape1", 0, 0, 11235, 4920},        {"linTitul
 // The beer pages: the grey band behind the difference row, the rules under
 // the final stock and the own operations.
 constexpr Forma banda558[] = {{"Shape2", 0, 5175, 11295, 420, true}, {"Line15", 0, 5145, 2595, 15}};
-constexpr Forma banda558New[] = {
-    {"Shape2", 0, 5550, 11295, 420, true}, {"Line15", 0, 5520, 2595, 15}, {"Line17", 0, 5145, 2595, 15}};
+// From 2009 the frame a clear pixel below the receptions' boxes.
+constexpr Forma banda558New[] = {{"Shape2", 0, 5520, 11295, 360, true}, {"Line15", 0, 5520, 2595, 15},
+                                 {"Line17", 0, 5145, 2595, 15},         {"Shape1", 0, 0, 11295, 6270}};
 const Pagina paginas558[] = {{"558", 12, 2010, "2", "03", 0, "ctrZuno558_PM", materias558, rejilla558}};
 const Pagina paginas558CE[] = {{"558", 12, 2010, "2", "03", 1, "ctrZuno558_CE_New2009", {}, banda558New, cerveza558},
                                {"558", 12, 2010, "2", "03", 1, "ctrZuno558_CE_New2009", {}, {}, claves558},
