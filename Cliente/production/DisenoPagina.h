@@ -103,7 +103,9 @@ struct FormulaDiferencia {
 // column paging, the controls whose captions show in capitals, the
 // buttons that show the model's other pages, the codes of its columns, the
 // captions composed of two strings, the letter of its captions, a second
-// code list paired with the first one and the formula of its difference. The boxes carry the tags of
+// code list paired with the first one, the formula of its difference and the
+// string that names it to the user when the button that shows it says
+// something else (0: that button's caption names it). The boxes carry the tags of
 // the record's fields; the buttons "picGuardar" and "picCancelar" save and
 // cancel the return through the host.
 struct DisenoPagina {
@@ -118,4 +120,5 @@ struct DisenoPagina {
   const LetraRotulos* letra = nullptr;
   const CodigosPagina* pareja = nullptr;
   const FormulaDiferencia* formula = nullptr;
+  int rotulo = 0;
 };

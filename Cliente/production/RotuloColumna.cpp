@@ -57,11 +57,12 @@ const Control* deSuLinea(const DisenoPagina& pagina, const QString& raiz, int po
   return nullptr;
 }
 
-// The name of a page as the button that shows it captions it; empty for the
-// page of a model of one page.
+// The name of a page: its own, else as the button that shows it captions it;
+// empty for the page of a model of one page.
 QString nombreDePagina(plataforma::Long tipologia, const DisenoPagina& pagina) {
   const std::optional<int> numero = NumeroDePagina(tipologia, pagina);
   if (!numero || *numero == PaginaModelo::TodasLasPaginas) return {};
+  if (pagina.rotulo) return EnFrase(CadenaIdioma(pagina.rotulo));
   for (const DisenoPagina* d : PaginasDe(tipologia, 0)) {
     const std::optional<int> suya = NumeroDePagina(tipologia, *d);
     for (const BotonPagina& b : d->paginas) {

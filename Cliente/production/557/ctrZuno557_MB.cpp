@@ -6,16 +6,14 @@ namespace {
 
 using namespace pagina557;
 
-// The captions of the exits with duty take two lines in Basque only in a
-// column wider than the design's: the columns stand further right.
-constexpr Rejilla rejilla{.izquierdas = {3000, 4365, 5730, 7095, 8460, 9825},
-                          .anchos = {1380, 1380, 1380, 1380, 1380, 1380},
-                          .topEncabezados = 195,
+constexpr Rejilla rejilla{.izquierdas = {2610, 4065, 5490, 6915, 8340, 9765},
+                          .anchos = {1470, 1440, 1440, 1440, 1440, 1470},
+                          .topEncabezados = 150,
                           .topClaves = 345,
                           .altoClave = 360,
                           .altoCaja = 360,
                           .izquierdaRotulo = 345,
-                          .anchoRotulo = 2640,
+                          .anchoRotulo = 2250,
                           .izquierdaLetra = 30,
                           .clavesAlFinal = true,
                           .dentroBoton = {AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton}};
@@ -26,8 +24,11 @@ constexpr int TopFila(int r) { return Tops[r - 1]; }
 // The difference row stands on a grey band across the page.
 constexpr int TopBanda = 5850, AltoBanda = 360, TopDiferencia = 5910, TopRecepciones = 6195, TopBotones = 6570;
 constexpr int AnchoPagina = 11610, AltoPagina = 6930;
-// The frame holds the buttons too, from under the title to four pixels right of the sixth column.
-constexpr int TopMarco = 180, AnchoMarco = rejilla.izquierdas[5] + rejilla.anchos[5] + 60, AltoMarco = 6915;
+// The pure alcohol of the peninsula's exits takes two lines in Basque only a
+// pixel wider than the other captions, on their centre.
+constexpr int AnchoPba = 2280, IzquierdaPba = rejilla.izquierdaRotulo - (AnchoPba - rejilla.anchoRotulo) / 2;
+// The frame holds the buttons too, and ends four pixels right of the sixth column.
+constexpr int AnchoMarco = rejilla.izquierdas[5] + rejilla.anchos[5] + 60, AltoMarco = 6915;
 constexpr Fila Exini{"MB_EXINI", TopFila(1)}, Elab{"MB_ELAB", TopFila(2)}, Einter{"MB_EINTER", TopFila(3)},
     Eresto{"MB_ERESTO", TopFila(4)}, Eimpor{"MB_EIMPOR", TopFila(5)}, Pbv{"MB_SCONIMPPBV", TopFila(6)},
     Pba{"MB_SCONIMPPBA", TopFila(7)}, Cv{"MB_SCONIMPCV", TopFila(8)}, Ca{"MB_SCONIMPCA", TopFila(9)},
@@ -50,7 +51,7 @@ constexpr Raya rayas[] = {Grupo(rejilla.topClaves), Grupo(Exini.top),    Grupo(E
 template <int Elaborado>
 constexpr auto Diseno() {
   constexpr Control propios[] = {
-      {tipo::Forma, "Shape1", "", 0, TopMarco, AnchoMarco, AltoMarco - TopMarco},
+      {tipo::Forma, "Shape1", "", 0, 0, AnchoMarco, AltoMarco},
       {tipo::Etiqueta, "lblPRODUCTOS", "", rejilla.izquierdas[0], 0, 8205, 150, 318},
       {tipo::Etiqueta, "lblCLAVE", "", rejilla.izquierdaRotulo, rejilla.topClaves + 45, rejilla.anchoRotulo,
        AltoEtiqueta, 298},
@@ -60,9 +61,10 @@ constexpr auto Diseno() {
       Rotulo<rejilla>("lblERESTO", Eresto.top, 249),
       Rotulo<rejilla>("lblEIMPOR", Eimpor.top, 300),
       Rotulo<rejilla>("lblSCONIMPPBV", Pbv.top, 283),
-      Rotulo<rejilla>("lblSCONIMPPBA", Pba.top, 283),
+      {tipo::Etiqueta, "lblSCONIMPPBA", "", IzquierdaPba, Pba.top, AnchoPba, rejilla.altoCaja, 283},
       Rotulo<rejilla>("lblSCONIMPCV", Cv.top, 284),
-      Rotulo<rejilla>("lblSCONIMPCA", Ca.top, 284),
+      // A pixel up: the descender of its second line clears the rule under it.
+      Rotulo<rejilla>("lblSCONIMPCA", Ca.top - 15, 284),
       Rotulo<rejilla>("lblSINTER", Sinter.top, 252),
       Rotulo<rejilla>("lblSRESTO", Sresto.top, 253),
       Rotulo<rejilla>("lblSEXPOR", Sexpor.top, 254),

@@ -42,7 +42,8 @@ constexpr Control propios[] = {
     {tipo::Etiqueta, "lblFormula", "", rejilla.izquierdaRotulo, TopDiferencia + 135, rejilla.anchoRotulo, 165},
     Rotulo<rejilla>("lblRECEP", TopRecepciones, 258),
     Letra<rejilla>("lblB", Exini.top, "(A)"),
-    Letra<rejilla>("lblC", (Einter.top + Empl.top) / 2, "(B)"),
+    // (B) on the middle one of its three entry rows.
+    Letra<rejilla>("lblC", Eresto.top, "(B)"),
     Letra<rejilla>("lblD", Empl.top, "(C)"),
     Letra<rejilla>("lblE", Exfin.top, "(D)"),
     Letra<rejilla>("lblF", TopDiferencia - 60, "(E)"),

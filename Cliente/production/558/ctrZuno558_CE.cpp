@@ -18,8 +18,11 @@ constexpr int TopClaves = 510, AltoCaja = 375, AnchoBoton = 225, AltoBoton = 195
 constexpr int IzquierdaRotulo = 345, AnchoRotulo = 2250, AnchoGrid = Izquierdas[5] + Anchos[5] + 60;
 // The caption area's rules end a pixel short of the first column's boxes.
 constexpr int IzquierdaRejilla = Izquierdas[0] - 15;
-constexpr int AnchoPagina = 11610, AltoPagina = 6930, TopBotones = 6450;
+constexpr int AnchoPagina = 11610, AltoPagina = 6930, TopBotones = 6345;
 constexpr int Ninguna = -1;
+// The page is named by its title, "Cerveza elaborada en hectolitros"; the
+// raw materials' button that shows it reads "Movimiento de alcohol".
+constexpr int Titulo = 319;
 
 // A row of the beer account in each layout: the stem of its fields, its
 // caption label and string, the top of its boxes and its group letter
@@ -54,23 +57,22 @@ constexpr Fila Filas[] = {
     {"CE_SEXENT", "lblSEXENT", 255, 255, 4425, 4425},
     {"CE_OPEPRO", "lblOPEPRO", 285, 285, Ninguna, 4785, "(E)", "Label1", Ninguna, 4875},
     {"CE_EXFIN", "lblEXFIN", 256, 256, 4785, 5145, "(F)", "Label13", 4875, 5250, "(E)", 5265, 165, 105},
-    {"CE_RECEP", "lblRECEP", 258, 258, 5625, 6000, nullptr, nullptr, Ninguna, Ninguna, nullptr, Ninguna, 0, 105},
+    {"CE_RECEP", "lblRECEP", 258, 258, 5625, 5865, nullptr, nullptr, Ninguna, Ninguna, nullptr, Ninguna, 165, 105},
 };
 constexpr std::size_t NumeroFilas = std::size(Filas);
 
-// The difference row: its labels' top, the band behind it (clear of the
-// final stock's and the receptions' boxes), its letter and the letter's
-// top, the formula under its caption, both inside the band, and the
-// frame's height, three pixels below the receptions' boxes.
-// The rule under the final stock crosses the letter and caption columns.
+// The difference row: its labels' top, the band behind it, its letter and
+// the letter's top, its caption's and the formula's tops, and the frame's
+// height, a clear pixel or more below the receptions' boxes. The rule under
+// the final stock crosses the letter and caption columns.
 struct Diferencia {
-  int top, topBanda;
+  int top, topBanda, altoBanda;
   const char* letra;
-  int topLetra, topFormula, altoGrid, topRaya;
+  int topLetra, topRotulo, topFormula, altoGrid, topRaya;
 };
-constexpr int AltoBanda = 420;
-constexpr Diferencia Diferencias[] = {{5250, 5175, "(F)", 5280, 5370, 6045, 5145},
-                                      {5610, 5550, "(G)", 5595, 5745, 6420, 5520}};
+// Before 2009 the band stands clear of the final stock's and the receptions' boxes.
+constexpr Diferencia Diferencias[] = {{5250, 5175, 420, "(F)", 5280, 5190, 5385, 6045, 5145},
+                                      {5610, 5520, 360, "(G)", 5595, 5520, 5670, 6270, 5520}};
 // From 2009 a rule under the own operations too.
 constexpr int TopRayaPropias = 5145;
 
@@ -167,12 +169,12 @@ template <bool D>
 constexpr auto Propios = [] {
   constexpr Diferencia d = Diferencias[D];
   return std::to_array<Control>({
-      {tipo::Panel, "Shape2", "", 0, d.topBanda, AnchoGrid, AltoBanda},
+      {tipo::Panel, "Shape2", "", 0, d.topBanda, AnchoGrid, d.altoBanda},
       {tipo::Forma, "Shape1", "", 0, 0, AnchoGrid, d.altoGrid},
-      {tipo::Etiqueta, "lblPRODUCTOS", "", 2580, 45, 8670, 195, 319},
+      {tipo::Etiqueta, "lblPRODUCTOS", "", 2580, 45, 8670, 195, Titulo},
       {tipo::Etiqueta, "lblCLAVE", "", 75, 615, 2505, 195, 19},
-      {tipo::Etiqueta, "lblDIFER", "", IzquierdaRotulo, d.topBanda + 15, AnchoRotulo, 195, 257},
-      {tipo::Etiqueta, "Label18", "", 330, d.topFormula + 15, AnchoRotulo, 195},
+      {tipo::Etiqueta, "lblDIFER", "", IzquierdaRotulo, d.topRotulo, AnchoRotulo, 195, 257},
+      {tipo::Etiqueta, "Label18", "", 330, d.topFormula, AnchoRotulo, 195},
       {tipo::Etiqueta, "Label15", "", 15, d.topLetra, 315, 195, d.letra},
       {tipo::Selector, "lsvCE_EPIG", "", 0, 0, 0, 3855},
   });
@@ -231,7 +233,7 @@ constexpr CodigosPagina Codigos{"CE_EPIG", "CE_EXINI", 6,
 
 const DisenoPagina ctrZuno558_CE{"ctrZuno558_CE", Diseno<false>, AnchoPagina, AltoPagina, {}, Mayusculas<false>,
                                  Botones558, &Codigos, {}, &LetraMenuda<false>, nullptr,
-                                 &FormulaAntes};
+                                 &FormulaAntes, Titulo};
 const DisenoPagina ctrZuno558_CE_New2009{"ctrZuno558_CE_New2009", Diseno<true>, AnchoPagina, AltoPagina, {},
                                          Mayusculas<true>, Botones558, &Codigos, {}, &LetraMenuda<true>,
-                                         nullptr, &Formula2009};
+                                         nullptr, &Formula2009, Titulo};

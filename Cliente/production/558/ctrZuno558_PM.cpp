@@ -55,13 +55,12 @@ constexpr auto rayas = Unir(
 
 inline constexpr Partes PartesAdelante{"imgAdelante", "lblAdelante", "shpBoton2"};
 
-// The forward button shows the beer movement under the beer page's title.
 constexpr Control propios[] = {
     {tipo::Forma, "Shape1", "", 0, 0, AnchoMarco, AltoMarco},
     {tipo::Etiqueta, "lblPRODUCTOS", "", IzquierdaMaterial, 90, 9480, 195, 320},
     {tipo::Etiqueta, "lblPro1", "", IzquierdaKilos, 330, AnchoCaja, 195, 331},
     {tipo::Etiqueta, "lblPro2", "", IzquierdaExtracto, 330, AnchoCaja, 195, 332},
-    {tipo::ConMarco<tipo::BotonPosteriores>, "picAdelante", "", 2815, TopBotones, 3600, 285, 319, nullptr, &PartesAdelante},
+    {tipo::ConMarco<tipo::BotonPosteriores>, "picAdelante", "", 2815, TopBotones, 3600, 285, 288, nullptr, &PartesAdelante},
     {tipo::ConMarco<tipo::BotonAceptar>, "picGuardar", "", 600, TopBotones, 1575, 285, 28},
     {tipo::ConMarco<tipo::BotonCancelar>, "picCancelar", "", 8880, TopBotones, 1575, 285, 29},
 };

@@ -171,26 +171,33 @@ constexpr Aspecto materias557[] = {
 constexpr Forma formas557PM[] = {{"Shape1", 195, 0, 11295, 3795}, {"shpDIFER", 195, 3030, 11295, 345, true},
                                  {"linRaya1", 195, 510, 2595, 15},  {"linRaya4", 555, 1590, 2235, 15}};
 // The title at the frame's top, the letters inside the frame's left line.
-constexpr Sitio sitios557PM[] = {{"lblPRODUCTOS", 2775, 0, 8670, -1}, {"lblB", 210, 930, 315, -1}};
+// (B) on the middle one of its three rows.
+constexpr Sitio sitios557PM[] = {{"lblPRODUCTOS", 2775, 0, 8670, -1}, {"lblB", 210, 930, 315, -1},
+                                 {"lblC", 210, 1650, 315, -1}};
 
 // The spirits movement of 557: its captions and column headings, a box of each row, the difference and Save.
 constexpr Aspecto bebidas557[] = {
     Rotulo("lblEXINI"),  Rotulo("lblSCONIMPPBV"), Rotulo("lblSEXENT"), Rotulo("lblDIFER"), Rotulo("lblRECEP"),
     Rotulo("lblB"),      Rotulo("Label15"),       Encabezado("lblPro1"), Encabezado("lblPro6"),
-    Clave("txtMB_CLAVE1", 3000, 345, 1380, 360),
-    Caja("cnuMB_EXINI1", 3000, 690, 1380, 360),    Caja("cnuMB_ELAB2", 4365, 1035, 1380, 360),
-    Caja("cnuMB_SCONIMPCV3", 5730, 3090, 1380, 360), Caja("cnuMB_SEXENT4", 7095, 4815, 1380, 360),
-    Caja("cnuMB_EXFIN6", 9825, 5505, 1380, 360),   Caja("cnuMB_RECEP5", 8460, 6195, 1380, 360),
-    Diferencia("lblMB_DIFER1", 3000, 5910, 1380, 255),
+    Clave("txtMB_CLAVE1", 2610, 345, 1470, 360),
+    Caja("cnuMB_EXINI1", 2610, 690, 1470, 360),    Caja("cnuMB_ELAB2", 4065, 1035, 1440, 360),
+    Caja("cnuMB_SCONIMPCV3", 5490, 3090, 1440, 360), Caja("cnuMB_SEXENT4", 6915, 4815, 1440, 360),
+    Caja("cnuMB_EXFIN6", 9765, 5505, 1470, 360),   Caja("cnuMB_RECEP5", 8340, 6195, 1440, 360),
+    Diferencia("lblMB_DIFER1", 2610, 5910, 1470, 255),
     {"picGuardar", std::nullopt, false, false, 11, 990, 6570, 1575, 285},
 };
-constexpr Forma formas557MB[] = {{"Shape1", 0, 180, 11265, 6735}, {"shpDIFER", 0, 5850, 11265, 360, true},
-                                 {"linRaya1", 0, 345, 2985, 15},   {"linRaya9", 345, 3435, 2640, 15}};
+constexpr Forma formas557MB[] = {{"Shape1", 0, 0, 11295, 6915}, {"shpDIFER", 0, 5850, 11295, 360, true},
+                                 {"linRaya1", 0, 345, 2595, 15}, {"linRaya9", 345, 3435, 2250, 15}};
+// The headings a clear pixel above the key boxes; the captions 2250 wide, the
+// peninsula's pure alcohol a pixel wider on their centre, the Canaries' a pixel up.
+constexpr Sitio sitios557MB[] = {{"lblPro1", 2685, 150, 1320, 195},      {"lblPro6", 9840, 150, 1320, 195},
+                                 {"lblEXINI", 345, 690, 2250, 360},      {"lblSCONIMPPBA", 330, 2760, 2280, 360},
+                                 {"lblSCONIMPCA", 345, 3420, 2250, 360}, {"lblPRODUCTOS", 2610, 0, 8205, -1}};
 
 const Pagina paginas557[] = {
     {"557", 11, 2010, "2", "03", 0, "ctrZuno557_PM", materias557, formas557PM, sitios557PM},
-    {"557", 11, 2010, "2", "03", 1, "ctrZuno557_MB_New2009", bebidas557, formas557MB},
-    {"557", 11, 2008, "2", "03", 1, "ctrZuno557_MB", bebidas557, formas557MB},
+    {"557", 11, 2010, "2", "03", 1, "ctrZuno557_MB_New2009", bebidas557, formas557MB, sitios557MB},
+    {"557", 11, 2008, "2", "03", 1, "ctrZuno557_MB", bebidas557, formas557MB, sitios557MB},
 };
 
 TEST_F(AspectoPaginas, The557PagesShowTheirCaptionsBandsAndPlaces) { comprobar(paginas557); }
@@ -261,10 +268,15 @@ constexpr Aspecto materias558[] = {
     {"lblEXTRLUPULO", Gris, true, false, 11}, {"lblPRODUCTOS", Gris, true, false, 11},
     {"lblPro1", Azul, true, false, 11},   {"lblPro2", Azul, true, false, 11},
 };
-// The beer from 2009: the difference labels and letter on the band, the
-// final stock's caption as high as its text.
-constexpr Sitio cerveza558[] = {{"lblCE_DIFER1", 2610, 5610, 1470, 240}, {"lblCE_DIFER6", 9765, 5610, 1470, 240},
-                                {"Label15", 15, 5595, 315, 195}, {"lblEXFIN", 345, 5265, 2250, 165}};
+// The beer from 2009: the difference labels, caption, formula and letter on
+// the band, the final stock's caption as high as its text, the receptions and
+// the buttons; the letter a pixel in from the frame's line.
+constexpr Sitio cerveza558[] = {
+    {"lblCE_DIFER1", 2610, 5610, 1470, 240}, {"lblCE_DIFER6", 9765, 5610, 1470, 240},
+    {"Label15", 15, 5595, 315, 195},         {"lblEXFIN", 345, 5265, 2250, 165},
+    {"lblDIFER", 345, 5520, 2250, 195},      {"Label18", 330, 5670, 2250, 195},
+    {"cnuCE_RECEP1", 2610, 5865, 1470, 375}, {"lblRECEP", 345, 5970, 2250, 165},
+    {"picGuardar", 600, 6345, 1575, 285},    {"picAtras", 2815, 6345, 2565, 285}};
 // Both beer pages: the headings, the key boxes as wide as their columns and
 // their list buttons inside their right ends; captions of one line beside their letters.
 constexpr Sitio claves558[] = {{"lblPro2", 4140, 285, 1320, -1},    {"lblPro4", 7005, 285, 1320, -1},
@@ -279,8 +291,9 @@ constexpr Forma rejilla558[] = {{"Shape1", 0, 0, 11235, 4920},        {"linTitul
 // The beer pages: the grey band behind the difference row, the rules under
 // the final stock and the own operations.
 constexpr Forma banda558[] = {{"Shape2", 0, 5175, 11295, 420, true}, {"Line15", 0, 5145, 2595, 15}};
-constexpr Forma banda558New[] = {
-    {"Shape2", 0, 5550, 11295, 420, true}, {"Line15", 0, 5520, 2595, 15}, {"Line17", 0, 5145, 2595, 15}};
+// From 2009 the frame a clear pixel below the receptions' boxes.
+constexpr Forma banda558New[] = {{"Shape2", 0, 5520, 11295, 360, true}, {"Line15", 0, 5520, 2595, 15},
+                                 {"Line17", 0, 5145, 2595, 15},         {"Shape1", 0, 0, 11295, 6270}};
 const Pagina paginas558[] = {{"558", 12, 2010, "2", "03", 0, "ctrZuno558_PM", materias558, rejilla558}};
 const Pagina paginas558CE[] = {{"558", 12, 2010, "2", "03", 1, "ctrZuno558_CE_New2009", {}, banda558New, cerveza558},
                                {"558", 12, 2010, "2", "03", 1, "ctrZuno558_CE_New2009", {}, {}, claves558},

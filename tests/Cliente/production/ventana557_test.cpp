@@ -11,6 +11,8 @@
 #include "ventanas/Errores.h"
 #include "ventanas/Selector.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString Tabla = QStringLiteral("T13_TIPOLOGIA11");
@@ -316,6 +318,47 @@ TEST_F(Ventana557, TheHostTakesTheRoomOfItsControlsAndFitsTheMainWindow) {
     EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
     boton(w, "picCancelar");
   }
+}
+
+// The rows of `imagen` inside `zona` that hold the dark blue of a column heading.
+QList<int> filasAzules(const QImage& imagen, const QRect& zona) {
+  QList<int> filas;
+  for (int y = zona.top(); y <= zona.bottom(); ++y)
+    for (int x = zona.left(); x <= zona.right(); ++x)
+      if (const QColor c = imagen.pixelColor(x, y); c.blue() > 150 && c.red() < 100 && c.green() < 100) {
+        filas << y;
+        break;
+      }
+  return filas;
+}
+
+// Each column heading of the spirits page shows whole in both languages and
+// eras: every row of its text as the label draws it shows on the page, and
+// a clear row keeps it off its column's key box ("1. produktua" has descenders).
+TEST_F(Ventana557, TheColumnHeadingsShowWholeAboveTheirKeyBoxes) {
+  for (const Era& e : eras)
+    for (const int idioma : {0, 1000}) {
+      SCOPED_TRACE(std::to_string(e.ejercicio) + " " + std::to_string(idioma));
+      contexto().BaseIdioma = idioma;
+      frmZunoProduccion* w = abrir(bases.cabecera("557", e.ejercicio, "2", "03"));
+      ASSERT_TRUE(w);
+      boton(w, "picAdelante");
+      ASSERT_EQ(pagina(w), QLatin1String(e.pagina));
+      QApplication::processEvents();
+      const QImage pagina = w->pagina()->grab().toImage();
+      for (int n = 1; n <= 6; ++n) {
+        QWidget* encabezado = control(w, u"lblPro"_s + QString::number(n));
+        const QWidget* clave = control(w, u"txtMB_CLAVE"_s + QString::number(n));
+        const QList<int> propias = filasAzules(encabezado->grab().toImage(), encabezado->rect());
+        ASSERT_FALSE(propias.isEmpty()) << n;
+        const QRect sitio = encabezado->geometry();
+        QList<int> vistas = filasAzules(pagina, sitio);
+        for (int& y : vistas) y -= sitio.top();
+        EXPECT_EQ(vistas, propias) << n;
+        EXPECT_LT(sitio.top() + propias.last() + 1, clave->y()) << n;
+      }
+      boton(w, "picCancelar");
+    }
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(Ventana558, TheRawMaterialsAreTypedShownAgainAndSavedLineByLine) {
     EXPECT_EQ(texto(w, "lblEXTRLUPULO"), "EXTRACTO DE LÚPULO");
     EXPECT_EQ(texto(w, "lblPro1"), "Kilogramos");
     EXPECT_EQ(texto(w, "lblPro2"), "% Ext. Seco.");
-    EXPECT_EQ(texto(w, "lblAdelante"), "Cerveza elaborada en hectolitros");
+    EXPECT_EQ(texto(w, "lblAdelante"), "Movimiento de alcohol");
     EXPECT_FALSE(w->findChild<QWidget*>("picAtras"));
 
     teclear(w, "cnuPM_KILO1", "123456789,5");
