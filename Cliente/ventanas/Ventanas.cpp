@@ -181,7 +181,8 @@ QRect ZonaTexto(const QLabel* etiqueta) {
   QRect zona = etiqueta->contentsRect().adjusted(margen, margen, -margen, -margen);
   // A negative indent is half an "x" on a label with a frame, none without.
   int sangria = etiqueta->indent();
-  if (sangria < 0) sangria = etiqueta->frameWidth() > 0 ? etiqueta->fontMetrics().horizontalAdvance(u'x') / 2 - margen : 0;
+  if (sangria < 0)
+    sangria = etiqueta->frameWidth() > 0 ? etiqueta->fontMetrics().horizontalAdvance(u'x') / 2 - margen : 0;
   if (sangria <= 0) return zona;
   const Qt::Alignment a = QStyle::visualAlignment(etiqueta->layoutDirection(), etiqueta->alignment());
   if (a & Qt::AlignLeft) zona.setLeft(zona.left() + sangria);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <span>
 #include <vector>
 
 #include "ventanas/CajaImagen.h"
@@ -44,7 +45,12 @@ class Tinta {
   enum Clase { Texto, Linea, Control, Fondo };
 
   Tinta(QWidget* w, const QWidget* zona, Clase clase, int orden)
-      : w_(w), origen_(w->mapTo(zona, QPoint(0, 0))), clase_(clase), orden_(orden), ancho_(w->width()), alto_(w->height()) {
+      : w_(w),
+        origen_(w->mapTo(zona, QPoint(0, 0))),
+        clase_(clase),
+        orden_(orden),
+        ancho_(w->width()),
+        alto_(w->height()) {
     const bool hijos = clase == Control && !qobject_cast<CajaImagen*>(w);
     const QImage pintado = pintar(w, hijos);
     QImage fondo(w->size(), QImage::Format_ARGB32_Premultiplied);
@@ -57,23 +63,32 @@ class Tinta {
     }
     puntos_.assign(size_t(ancho_) * size_t(alto_), false);
     opacos_.assign(size_t(ancho_) * size_t(alto_), false);
-    for (int y = 0; y < alto_; ++y)
+    for (int y = 0; y < alto_; ++y) {
+      const auto* con = reinterpret_cast<const QRgb*>(pintado.constScanLine(y));
+      const auto* sin = reinterpret_cast<const QRgb*>(fondo.constScanLine(y));
       for (int x = 0; x < ancho_; ++x)
-        if (const QRgb p = pintado.pixel(x, y); p != fondo.pixel(x, y)) {
+        if (con[x] != sin[x]) {
           puntos_[indice(x, y)] = true;
-          opacos_[indice(x, y)] = qAlpha(p) == 255;
+          opacos_[indice(x, y)] = qAlpha(con[x]) == 255;
         }
+    }
     medir();
   }
 
-  // What a widget drawn later covers of this ink does not show.
-  void tapar(const Tinta& encima) {
-    const QRect zona = extension_ & encima.extension_;
-    if (zona.isEmpty()) return;
-    for (int y = zona.top(); y <= zona.bottom(); ++y)
-      for (int x = zona.left(); x <= zona.right(); ++x)
-        if (encima.opaco({x, y})) puntos_[indice(x - origen_.x(), y - origen_.y())] = false;
-    medir();
+  // What the widgets drawn later cover of this ink does not show.
+  void tapar(std::span<const Tinta> encima) {
+    bool tapada = false;
+    for (const Tinta& otra : encima) {
+      const QRect zona = extension_ & otra.extension_;
+      if (otra.clase_ == Texto || zona.isEmpty()) continue;
+      for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x)
+          if (otra.opaco({x, y})) {
+            puntos_[indice(x - origen_.x(), y - origen_.y())] = false;
+            tapada = true;
+          }
+    }
+    if (tapada) medir();
   }
 
   QWidget* control() const { return w_; }
@@ -138,7 +153,10 @@ class Tinta {
   QRect extension_;
 };
 
-QString filas(const QRect& r) { return QStringLiteral("rows %1-%2, x %3-%4").arg(r.top()).arg(r.bottom()).arg(r.left()).arg(r.right()); }
+// Where pixels stand: their rows and their columns.
+QString filas(const QRect& r) {
+  return QStringLiteral("rows %1-%2, x %3-%4").arg(r.top()).arg(r.bottom()).arg(r.left()).arg(r.right());
+}
 
 // A label's text that is cut by its label's ends where it would go on: wider
 // (or, wrapped, taller) than its room, and its ink at those ends.
@@ -295,8 +313,7 @@ QStringList Solapes(QWidget* zona) {
   recogerTintas(zona, zona, tintas);
   for (size_t i = 0; i < tintas.size(); ++i)
     if (tintas[i].clase() == Tinta::Linea || tintas[i].clase() == Tinta::Control)
-      for (size_t j = i + 1; j < tintas.size(); ++j)
-        if (tintas[j].clase() != Tinta::Texto) tintas[i].tapar(tintas[j]);
+      tintas[i].tapar(std::span(tintas).subspan(i + 1));
   QStringList solapes;
   for (const Tinta& texto : tintas) {
     if (texto.clase() != Tinta::Texto) continue;
@@ -314,7 +331,8 @@ QStringList Solapes(QWidget* zona) {
                          : otra.orden() > texto.orden() ? "is covered by"
                                                          : "stands on";
       solapes << QStringLiteral("%1 \"%2\" %3 %4 at %5")
-                     .arg(l->objectName(), mostrado(l), QLatin1String(como), otra.control()->objectName(), filas(donde));
+                     .arg(l->objectName(), mostrado(l), QLatin1String(como), otra.control()->objectName(),
+                          filas(donde));
     }
   }
   return solapes;

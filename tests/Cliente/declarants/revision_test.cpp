@@ -53,7 +53,8 @@ struct Caso {
 TEST(Revision, ACaptionFailsWhereItsInkTouchesAnotherOrAControlOrIsCutAndPassesTwoPixelsClear) {
   const QString base = QStringLiteral("Oinarri likidagarria"), producto = QStringLiteral("1. produktua");
   const Caso casos[] = {
-      {"captions touching", [&](QWidget* v) { alLado(v, etiqueta(v, "lblBase", base, {10, 10}), 0); }, "runs into lblTasa"},
+      {"captions touching", [&](QWidget* v) { alLado(v, etiqueta(v, "lblBase", base, {10, 10}), 0); },
+       "runs into lblTasa"},
       {"captions a pixel apart", [&](QWidget* v) { alLado(v, etiqueta(v, "lblBase", base, {10, 10}), 1); },
        "runs into lblTasa"},
       {"captions two pixels apart", [&](QWidget* v) { alLado(v, etiqueta(v, "lblBase", base, {10, 10}), 2); }, nullptr},
