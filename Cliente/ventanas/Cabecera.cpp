@@ -8,6 +8,7 @@
 #include "ventanas/Dato.h"
 #include "ventanas/Formulario.h"
 #include "ventanas/Imagenes.h"
+#include "ventanas/Ventanas.h"
 
 namespace {
 
@@ -47,13 +48,14 @@ class NombreDeclarante : public QObject {
   // The width the name may take: its label's, up to the first control that stands over it.
   int sitio() const {
     const QRect g = etiqueta_->geometry();
-    int ancho = etiqueta_->contentsRect().right() + 1;
+    const QRect zona = ZonaTexto(etiqueta_);
+    int ancho = zona.right() + 1;
     for (const QObject* o : etiqueta_->parentWidget()->children())
       if (const auto* v = qobject_cast<const QWidget*>(o);
           v && v != etiqueta_ && !v->isHidden() && !v->property("forma").toBool() && v->x() > g.x() &&
           v->geometry().intersects(g))
         ancho = std::min(ancho, v->x() - g.x());
-    return ancho - etiqueta_->contentsRect().left();
+    return ancho - zona.left();
   }
 
   void ajustar() {
@@ -62,7 +64,7 @@ class NombreDeclarante : public QObject {
     for (const int pixeles : PixelesNombre) {
       letra.setPixelSize(pixeles ? pixeles : FuenteVentanas().pixelSize());
       etiqueta_->setFont(letra);
-      if (etiqueta_->fontMetrics().horizontalAdvance(nombre_) <= sitio()) break;
+      if (!TextoCortado(etiqueta_->fontMetrics(), nombre_, sitio())) break;
     }
     PonerDato(etiqueta_, nombre_);
   }

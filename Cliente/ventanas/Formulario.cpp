@@ -449,11 +449,11 @@ void RotuloDeMarco(QLabel* etiqueta) {
 
 void PonerDato(QLabel* etiqueta, const QString& texto) {
   etiqueta->setWordWrap(false);
-  const int margenes = etiqueta->width() - etiqueta->contentsRect().width();
+  const int margenes = etiqueta->width() - ZonaTexto(etiqueta).width();
   const int pide = etiqueta->fontMetrics().horizontalAdvance(texto) + margenes;
   if (pide > etiqueta->width())
     etiqueta->resize(std::min(pide, anchoDisponible(etiqueta, true)), etiqueta->height());
-  const int ancho = etiqueta->contentsRect().width();
+  const int ancho = ZonaTexto(etiqueta).width();
   const QFontMetrics& medida = etiqueta->fontMetrics();
   const bool cortado = TextoCortado(medida, texto, ancho);
   etiqueta->setText(cortado ? medida.elidedText(texto, Qt::ElideRight, ancho) : texto);

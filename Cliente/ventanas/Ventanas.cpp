@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QRect>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QLineEdit>
@@ -173,6 +174,31 @@ bool TextoCortado(const QLineEdit* caja) {
   const QRect zona =
       caja->style()->subElementRect(QStyle::SE_LineEditContents, &opcion, caja).marginsRemoved(caja->textMargins());
   return TextoCortado(caja->fontMetrics(), caja->text(), zona.width() - 2 * MargenInterior);
+}
+
+QRect ZonaTexto(const QLabel* etiqueta) {
+  const int margen = etiqueta->margin();
+  QRect zona = etiqueta->contentsRect().adjusted(margen, margen, -margen, -margen);
+  // A negative indent is half an "x" on a label with a frame, none without.
+  int sangria = etiqueta->indent();
+  if (sangria < 0)
+    sangria = etiqueta->frameWidth() > 0 ? etiqueta->fontMetrics().horizontalAdvance(u'x') / 2 - margen : 0;
+  if (sangria <= 0) return zona;
+  const Qt::Alignment a = QStyle::visualAlignment(etiqueta->layoutDirection(), etiqueta->alignment());
+  if (a & Qt::AlignLeft) zona.setLeft(zona.left() + sangria);
+  else if (a & Qt::AlignRight) zona.setRight(zona.right() - sangria);
+  if (a & Qt::AlignTop) zona.setTop(zona.top() + sangria);
+  else if (a & Qt::AlignBottom) zona.setBottom(zona.bottom() - sangria);
+  return zona;
+}
+
+bool TextoCortado(const QLabel* etiqueta) {
+  const QRect zona = ZonaTexto(etiqueta);
+  const QString texto = etiqueta->buddy() ? SinMnemonico(etiqueta->text()) : etiqueta->text();
+  if (!etiqueta->wordWrap()) return TextoCortado(etiqueta->fontMetrics(), texto, zona.width());
+  // Wrapped lines may reach into the margin, not past the contents.
+  const QRect ocupa = etiqueta->fontMetrics().boundingRect(zona, int(etiqueta->alignment()) | Qt::TextWordWrap, texto);
+  return ocupa.width() > zona.width() || ocupa.height() > etiqueta->contentsRect().height();
 }
 
 namespace {

@@ -11,6 +11,7 @@ class QMdiSubWindow;
 class QPlainTextEdit;
 class Formulario;
 class QPixmap;
+class QRect;
 class QSize;
 class QWidget;
 
@@ -72,8 +73,14 @@ void HabilitarBoton(QWidget* caja, QLabel* imagen, const QPixmap& dibujo, QWidge
 // Whether a text shows cut in a width: one of its lines is wider than it. A
 // text a control cuts shows whole as its tooltip.
 bool TextoCortado(const QFontMetrics& medida, const QString& texto, int ancho);
-// Whether a one-line box cuts the text it holds.
+// Whether a one-line box cuts the text it holds: the style's contents of the
+// box less its text margins and the margin the box keeps about its text.
 bool TextoCortado(const QLineEdit* caja);
+// Where a label draws its text: its contents less its margin and its indent.
+QRect ZonaTexto(const QLabel* etiqueta);
+// Whether a label cuts the text it shows: one of its lines is wider than its
+// room, or its wrapped lines are taller than its contents.
+bool TextoCortado(const QLabel* etiqueta);
 // A multi-line box of a window of fixed size whose text does not fit grows
 // to show it whole, the window with it, up to `maximo` pixels high (the
 // text scrolls beyond): the window's controls below the box move down, and

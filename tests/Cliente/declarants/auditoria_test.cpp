@@ -42,8 +42,8 @@
 // Every window of the program, opened as a user opens it, in Spanish and in
 // Basque, is whole: each visible control lies inside its window and its
 // container, a button shows a caption or a picture (a picture button also a
-// tooltip), no caption is wider than its control in the control's font, and
-// no "&" shows.
+// tooltip), no caption is cut by its control, none runs into another caption,
+// a line or a control, and no "&" shows.
 
 namespace {
 
@@ -227,7 +227,10 @@ TEST_F(Auditoria, EveryWindowIsWholeInBothLanguages) {
     abrirPrincipal();
     for (const Apertura& apertura : aperturas) {
       const QString donde = QStringLiteral("%1 [%2]").arg(QLatin1String(apertura.nombre), idioma ? "eu" : "es");
-      apertura.abrir(*this, [&](QWidget* w) { faltas << Faltas(w, donde); });
+      apertura.abrir(*this, [&](QWidget* w) {
+        faltas << Faltas(w, donde);
+        for (const QString& s : Solapes(w)) faltas << donde + ": " + s;
+      });
     }
     principal.reset();
   }

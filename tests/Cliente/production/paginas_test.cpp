@@ -180,19 +180,22 @@ TEST_F(PaginasProduccion, EveryBoxAndPickButtonStandsWholeAndClearOfEveryFrameLi
   });
 }
 
-// On every page, in both languages, each caption's text as its font draws it
-// (wrapped and aligned in its label) stands inside its label, runs into no
-// other caption and crosses no line of the page's frames and rules.
+// On every page, in both languages, in the main window as it opens on the
+// screen and on a large one, each caption's text shows whole as it is drawn:
+// not cut by its label, clear of the other captions, of every line and of
+// every control.
 TEST_F(PaginasProduccion, EveryCaptionFitsItsPlaceClearOfTheOthersAndOfEveryLine) {
   const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
-  for (const int idioma : {0, 1000}) {
-    contexto().BaseIdioma = idioma;
-    SCOPED_TRACE(idioma);
-    cadaPagina([](PaginaProduccion* pagina, const cZunoProduccion&) {
-      const QStringList solapes = Solapes(pagina);
-      EXPECT_TRUE(solapes.isEmpty()) << solapes.join(u'\n').toStdString();
-    });
-  }
+  for (const QSize tamano : {principal.size(), QSize(1280, 1024)})
+    for (const int idioma : {0, 1000}) {
+      principal.resize(tamano);
+      contexto().BaseIdioma = idioma;
+      SCOPED_TRACE(std::to_string(tamano.width()) + "x" + std::to_string(tamano.height()) + (idioma ? " eu" : " es"));
+      cadaPagina([](PaginaProduccion* pagina, const cZunoProduccion&) {
+        const QStringList solapes = Solapes(pagina);
+        EXPECT_TRUE(solapes.isEmpty()) << solapes.join(u'\n').toStdString();
+      });
+    }
 }
 
 // A stored column is named as its page shows it: the caption of its row

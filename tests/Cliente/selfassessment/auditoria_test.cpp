@@ -35,11 +35,12 @@ constexpr Declaracion declaraciones[] = {
 };
 
 struct Auditoria : VentanaDePrueba {
+  Auditoria() { Datos582(bases); }
+
   // Runs `revisar` on every window of the table in each language, with
   // where it is ("frmZuno560_2015 2016 [eu]"); no window shows a message.
   template <class F>
   void cadaVentana(F&& revisar) {
-    Datos582(bases);
     Respuestas avisos(QList<int>(50, 1));
     const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
     for (const Integer idioma : {Integer(0), Integer(1000)}) {
@@ -78,11 +79,18 @@ TEST_F(Auditoria, EveryReturnWindowIsWholeInBothLanguages) {
   EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
 }
 
+// Each caption shows whole as it is drawn, in the main window as it opens on
+// the screen and on a large one: not cut by its label, clear of the other
+// captions, of every line and of every control.
 TEST_F(Auditoria, EveryCaptionOfEveryReturnWindowStandsClearOfTheOthersAndOfEveryLineInBothLanguages) {
   QStringList solapes;
-  cadaVentana([&](VentanaAutoliquidacion* w, const QString& donde) {
-    for (const QString& s : Solapes(w)) solapes << donde + ": " + s;
-  });
+  for (const QSize tamano : {principal.size(), QSize(1280, 1024)}) {
+    principal.resize(tamano);
+    const QString en = QStringLiteral(" %1x%2").arg(tamano.width()).arg(tamano.height());
+    cadaVentana([&](VentanaAutoliquidacion* w, const QString& donde) {
+      for (const QString& s : Solapes(w)) solapes << donde + en + ": " + s;
+    });
+  }
   EXPECT_TRUE(solapes.isEmpty()) << solapes.join(u'\n').toStdString();
 }
 

@@ -232,4 +232,61 @@ TEST(PonerDato, ShowsADatumWholeOnOneLineOrEndsItInAnEllipsis) {
   EXPECT_TRUE(dato->toolTip().isEmpty());
 }
 
+// The pixels a control's text draws: those that differ from the control drawn without it.
+template <class C>
+int PixelesDelTexto(C* control, const QString& texto) {
+  control->setText(QString());
+  const QImage sin = control->grab().toImage();
+  control->setText(texto);
+  const QImage con = control->grab().toImage();
+  int pixeles = 0;
+  for (int y = 0; y < con.height(); ++y)
+    for (int x = 0; x < con.width(); ++x) pixeles += con.pixel(x, y) != sin.pixel(x, y);
+  return pixeles;
+}
+
+// Whether a label or a one-line box cuts its text is judged on the room the
+// control leaves it: at the narrowest width the rule finds whole, the text
+// draws every pixel it draws in a wide control; a few pixels narrower the
+// rule finds it cut, and it is.
+TEST(TextoCortado, AControlCutsItsTextExactlyWhereItDrawsLessOfIt) {
+  const QString texto = QStringLiteral("Oinarri likidagarria");
+  QWidget ventana;
+  auto* sencilla = new QLabel(&ventana);
+  auto* enmarcada = new QLabel(&ventana);  // a frame brings half an "x" of indent
+  enmarcada->setFrameShape(QFrame::Box);
+  auto* sangrada = new QLabel(&ventana);
+  sangrada->setMargin(3);
+  sangrada->setIndent(5);
+  auto* derecha = new QLabel(&ventana);
+  derecha->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  derecha->setIndent(4);
+  auto* caja = new QLineEdit(&ventana);
+  auto* conMargenes = new QLineEdit(&ventana);
+  conMargenes->setTextMargins(6, 0, 4, 0);
+  auto* sinMarco = new QLineEdit(&ventana);
+  sinMarco->setFrame(false);
+  const auto comprobar = [&](auto* control, const char* que) {
+    SCOPED_TRACE(que);
+    control->setText(texto);
+    control->resize(400, 24);
+    const int entero = PixelesDelTexto(control, texto);
+    int ancho = 400;
+    while (ancho > 0 && !TextoCortado(control)) control->resize(--ancho, 24);
+    control->resize(++ancho, 24);
+    ASSERT_FALSE(TextoCortado(control));
+    EXPECT_EQ(PixelesDelTexto(control, texto), entero) << ancho;
+    control->resize(ancho - 3, 24);
+    EXPECT_TRUE(TextoCortado(control));
+    EXPECT_LT(PixelesDelTexto(control, texto), entero) << ancho - 3;
+  };
+  comprobar(sencilla, "label");
+  comprobar(enmarcada, "label with a frame");
+  comprobar(sangrada, "label with a margin and an indent");
+  comprobar(derecha, "label aligned right");
+  comprobar(caja, "box");
+  comprobar(conMargenes, "box with text margins");
+  comprobar(sinMarco, "box without a frame");
+}
+
 }  // namespace

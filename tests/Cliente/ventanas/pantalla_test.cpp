@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,10 +21,12 @@
 #include "BasesDePrueba.h"
 #include "CatalogoModelos.h"
 #include "PixelesDistintos.h"
+#include "Revision.h"
 #include "VentanasModales.h"
 #include "Teclas.h"
 #include "dao/Esquema.h"
 #include "production/frmZunoProduccion.h"
+#include "servicios/Contexto.h"
 #include "declarants/Comandos.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
@@ -167,6 +170,23 @@ TEST_F(PantallaPequena, EveryReturnWindowAndPageIsReachable) {
     alcanzable(w, que);
   });
 }
+
+// On the small screen, in each language, each caption of every return window
+// and page shows whole as it is drawn: not cut by its label, clear of the
+// other captions, of every line and of every control.
+struct PantallaPequenaEnIdioma : PantallaPequena, ::testing::WithParamInterface<int> {};
+
+TEST_P(PantallaPequenaEnIdioma, EveryCaptionOfEveryReturnWindowAndPageShowsWhole) {
+  const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
+  contexto().BaseIdioma = GetParam();
+  QStringList solapes;
+  cadaVista([&](VentanaZuno* w, const std::string& que) {
+    for (const QString& s : Solapes(w)) solapes << QString::fromStdString(que) + ": " + s;
+  });
+  EXPECT_TRUE(solapes.isEmpty()) << solapes.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CastellanoYEuskera, PantallaPequenaEnIdioma, ::testing::Values(0, 1000));
 
 // No return window or page scrolls sideways: a production page that also
 // scrolls down closes up to the width left beside the vertical scroll bar.
@@ -332,10 +352,6 @@ TEST_F(PantallaPequena, The581ShowsItsAmountsWholeAndItsButtonsInReachScrollingO
   QScrollArea* s = desplazable(w);
   EXPECT_EQ(s->horizontalScrollBar()->maximum(), 0);
   EXPECT_TRUE(seVe(w, f.control(u"lblLinea1")));
-  const auto cabe = [](const QWidget* control, const QString& texto, QMargins margenes) {
-    const int ancho = control->contentsRect().marginsRemoved(margenes).width();
-    EXPECT_LE(control->fontMetrics().horizontalAdvance(texto), ancho) << control->objectName().toStdString();
-  };
   const std::pair<const char*, const char*> importes[] = {
       {"cnuBL581_1", "1.059,90"},     {"cnuCuota581_1", "457.792,01"},  {"cnuDC581_21", "457.790,00"},
       {"lblCuota581", "457.792,01"}, {"lblCuotaDed581", "457.790,00"}, {"lblCuota581Ing", "2,01"},
@@ -344,10 +360,10 @@ TEST_F(PantallaPequena, The581ShowsItsAmountsWholeAndItsButtonsInReachScrollingO
     QWidget* c = f.control(QString::fromLatin1(nombre));
     if (auto* caja = qobject_cast<QLineEdit*>(c)) {
       EXPECT_EQ(caja->text(), importe) << nombre;
-      cabe(caja, caja->text(), caja->textMargins() + QMargins(2, 0, 2, 0));  // a box keeps 2 pixels each side
+      EXPECT_FALSE(TextoCortado(caja)) << nombre;
     } else {
       EXPECT_EQ(qobject_cast<QLabel*>(c)->text(), importe) << nombre;
-      cabe(c, qobject_cast<QLabel*>(c)->text(), {});
+      EXPECT_FALSE(TextoCortado(qobject_cast<QLabel*>(c))) << nombre;
     }
   }
   for (CajaImagen* boton : w->findChildren<CajaImagen*>()) {

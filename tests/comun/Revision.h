@@ -10,14 +10,15 @@ class QWidget;
 // The faults of a window as a user sees it: a visible control outside its
 // window or its container, a button with neither a caption nor a picture
 // (a picture button also without a tooltip), a caption wider than its
-// control in the control's font, a text a box shows and the user does not
-// type wider than the box, a "&" that shows.
+// button, a label's text cut by its label's ends, a text a box shows and the
+// user does not type cut by the box, a "&" that shows.
 QStringList Faltas(QWidget* ventana, const QString& donde);
 
 // The captions inside `zona` (a window or a page) that do not stand clear,
-// in both places measured in `zona`: each caption's text as its font draws
-// it (wrapped and aligned in its label) stands inside its label, runs into
-// no other caption and crosses no line of the frames and rules.
+// judged on what each draws (its ink), with the rows where it happens in
+// `zona`: a label's text cut by its label's ends, or within a pixel of
+// another caption, of a line of a frame or a shape, or of a control, one
+// drawn over it or under it.
 QStringList Solapes(QWidget* zona);
 
 // The four lines of a frame's outline, named after it, in the coordinates of `en`.
