@@ -229,6 +229,38 @@ TEST_F(VentanaDePrueba562, ABaseRetypedWithADigitRecomputesItsLineEvenAtTheSameA
   EXPECT_TRUE(g562().Modificado());
 }
 
+// A digit pressed with Ctrl or Alt types nothing and marks no base: the line
+// keeps its stored quota; with Shift the digit still marks it.
+TEST_F(VentanaDePrueba562, ADigitWithCtrlOrAltMarksNoBaseAndWithShiftItDoes) {
+  const struct {
+    const char* tecla;
+    Qt::KeyboardModifiers modificadores;
+    const char* texto;  // what the key types
+    const char* cuota;
+  } casos[] = {
+      {"Ctrl+1", Qt::ControlModifier, "\x11", "9,99"},
+      {"Alt+1", Qt::AltModifier, "1", "9,99"},
+      {"Shift+1", Qt::ShiftModifier, "!", "617,10"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecla);
+    VentanaAutoliquidacion* w = abrir(guardada562("1", 1000, 61710000, 999));
+    ASSERT_TRUE(w);
+    auto* base = control<QLineEdit>(w, "cnuBL562_1");
+    pulsar(base);
+    QTest::keyClick(base, Qt::Key_End);
+    // The key of the main row's 1 as X11 reports it: keycode 10, keysym of "1".
+    for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent tecla(tipo, Qt::Key_1, c.modificadores, 10, 0x31, 0, QString::fromLatin1(c.texto));
+      QApplication::sendEvent(base, &tecla);
+    }
+    QTest::keyClick(base, Qt::Key_Tab);
+    EXPECT_EQ(texto(w, "cnuBL562_1"), "10,00");
+    EXPECT_EQ(texto(w, "cnuCuota562_1"), c.cuota);
+    w->Descargar();
+  }
+}
+
 TEST_F(VentanaDePrueba562, AQuotaOfMoreThanThirteenDigitsSaysSoAndTheFocusGoesBackToItsBase) {
   VentanaAutoliquidacion* w = abrir(bases.cabecera("562", 2010, "2", "03"));
   ASSERT_TRUE(w);
