@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -933,9 +934,21 @@ std::pair<QString, QStringList> explorar(const Formulario& f, const QString& tec
   QStringList elegidos;
   QTimer eleccion;
   eleccion.setInterval(10);
+  bool aceptado = false;
   QObject::connect(&eleccion, &QTimer::timeout, [&] {
+    // The dialog's own warning (a file to open that is not there) fails the choice, which is then given up.
+    if (auto* aviso = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ADD_FAILURE() << "the file dialog warned: " << aviso->text().toStdString();
+      aviso->reject();
+      return;
+    }
     auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!d || !d->isVisible()) return;
+    if (aceptado) {
+      eleccion.stop();
+      static_cast<QDialog*>(d)->reject();
+      return;
+    }
     auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (!nombre->hasFocus()) {
       d->activateWindow();
@@ -946,10 +959,10 @@ std::pair<QString, QStringList> explorar(const Formulario& f, const QString& tec
       nombre->setText(tecleado);
       return;
     }
-    eleccion.stop();
+    aceptado = true;
     titulo = d->windowTitle();
     elegidos = d->selectedFiles();
-    static_cast<QDialog*>(d)->accept();
+    QMetaObject::invokeMethod(d, &QDialog::accept, Qt::QueuedConnection);
   });
   eleccion.start();
   pulsar(f, "picExplorar");
@@ -974,6 +987,26 @@ TEST(Fichero, TheExportsFileChoiceGivesANameWithoutExtensionTxt) {
   pulsar(f, "picAceptar");
   EXPECT_EQ(leer(e.carpeta.filePath("salida.dat")).size(), 3 * 142);
   EXPECT_FALSE(QFile::exists(e.carpeta.filePath("salida")));
+  pulsar(f, "picContinuar");
+}
+
+// The import's file choice opens a name typed without an extension as the
+// ".txt" file beside it, as the export's does; one typed with its own keeps it.
+TEST(Fichero, TheImportsFileChoiceOpensANameWithoutExtensionAsItsTxtFile) {
+  Entorno e;
+  for (const char* nombre : {"prueba.txt", "prueba.dat"}) escribir(e.carpeta.filePath(nombre), linea(LineaNueva));
+  auto* ventana = new frmZunoImpDeclarantes;
+  const Formulario& f = ventana->formulario();
+  ventana->show();
+  auto* fichero = f.control<QLabel>(u"lblFichero");
+  fichero->setText(e.carpeta.filePath("Declaran.txt"));
+  EXPECT_EQ(explorar(f, "prueba").second, QStringList{e.carpeta.filePath("prueba.txt")});
+  EXPECT_EQ(fichero->text(), e.carpeta.filePath("prueba.txt"));
+  explorar(f, "prueba.dat");
+  EXPECT_EQ(fichero->text(), e.carpeta.filePath("prueba.dat"));
+  explorar(f, "prueba");
+  pulsar(f, "picAceptar");
+  EXPECT_EQ(f.control<QLabel>(u"lblNumImp")->text(), "1");
   pulsar(f, "picContinuar");
 }
 
