@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "cajanum/CajaNum.h"
+#include "servicios/Contexto.h"
 
 using plataforma::Integer;
 
@@ -59,10 +60,12 @@ void Keypress_Naturales(Integer& codigo) {
   if ((codigo < '0' || codigo > '9') && codigo != 8) codigo = 0;
 }
 
-bool CodigosXkb() {
+TecladoXkb::TecladoXkb() {
   const QString plataforma = QGuiApplication::platformName();
-  return plataforma == u"xcb" || plataforma.startsWith(u"wayland");
+  codigos = plataforma == u"xcb" || plataforma.startsWith(u"wayland");
 }
+
+bool CodigosXkb() { return contexto().global<TecladoXkb>().codigos; }
 
 std::optional<int> DigitoDeTecla(const QKeyEvent& tecla, bool codigosXkb) {
   // xkb's keysyms of the keypad digits, and its keycodes of the main row's 1 to 9 and 0.

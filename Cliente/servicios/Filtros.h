@@ -21,7 +21,14 @@ void Keypress_Naturales(plataforma::Integer& codigo);
 enum class Filtro { Aceptable, Naturales };
 void FiltrarTeclas(QWidget* control, Filtro filtro);
 
-// Whether the platform's key events carry xkb's native codes (X11, Wayland).
+// How the run's key events come: with xkb's native codes (X11, Wayland) or
+// not; decided from the platform when first asked. A test that sends the
+// events of X11 itself says so here.
+struct TecladoXkb {
+  bool codigos = false;
+  TecladoXkb();
+};
+// Whether the run's key events carry xkb's native codes.
 bool CodigosXkb();
 // The digit (0 to 9) of a digit key of the main row or of the keypad,
 // whatever the shift state: Qt's key, or else, where the events carry

@@ -70,7 +70,24 @@ struct VentanasDePrueba : ::testing::Test {
   }
   long declarantes() { return bases.valor("select count(*) from T01_DECLARANTES").toLong(); }
   bool menusHabilitados() { return principal.menu("mnuDeclarante")->menuAction()->isEnabled(); }
+  // The declarant window of a new declarant, in the active main window; nullptr when it did not open.
+  frmZunoDeclarante* nuevoDeclarante() {
+    orden("mnuNuedec");
+    QApplication::setActiveWindow(&principal);
+    return QTest::qWaitForWindowActive(&principal) ? frmZunoDeclarante::abierta() : nullptr;
+  }
 };
+
+// A province code typed that no entry has, left with Tab: its list opens and no name shows.
+void provinciaDesconocida(const Formulario& f) {
+  QLineEdit* provincia = caja(f, "txtProvin");
+  provincia->setFocus();
+  escribir(provincia, "99");
+  QTest::keyClick(provincia, Qt::Key_Tab);
+  EXPECT_TRUE(lista(f, "lsvProvin")->isVisible());
+  EXPECT_EQ(caja(f, "txtNombreProv")->text(), "");
+  EXPECT_EQ(provincia->text(), "99");
+}
 
 // What the main window's menus and toolbar show: each item's state and text.
 QStringList estadoMenus(const MDIZuno& p) {
@@ -700,10 +717,8 @@ TEST_F(VentanasDePrueba, APickerButtonShowsItsFocusedPictureWhileItHasTheFocus) 
 }
 
 TEST_F(VentanasDePrueba, ATypedCodeShowsItsNameOrOpensItsList) {
-  orden("mnuNuedec");
-  frmZunoDeclarante* w = frmZunoDeclarante::abierta();
-  QApplication::setActiveWindow(&principal);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+  frmZunoDeclarante* w = nuevoDeclarante();
+  ASSERT_TRUE(w);
   const Formulario& f = w->formulario();
   struct Caso {
     const char* codigo;
@@ -729,10 +744,8 @@ TEST_F(VentanasDePrueba, ATypedCodeShowsItsNameOrOpensItsList) {
 // looks its code up once the question is answered, and every code box
 // typed and left afterwards does too.
 TEST_F(VentanasDePrueba, AfterADeclinedCancelATypedCodeShowsItsNameOrOpensItsList) {
-  orden("mnuNuedec");
-  frmZunoDeclarante* w = frmZunoDeclarante::abierta();
-  QApplication::setActiveWindow(&principal);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+  frmZunoDeclarante* w = nuevoDeclarante();
+  ASSERT_TRUE(w);
   const Formulario& f = w->formulario();
   QLineEdit* provincia = caja(f, "txtProvin");
   provincia->setFocus();
@@ -743,22 +756,15 @@ TEST_F(VentanasDePrueba, AfterADeclinedCancelATypedCodeShowsItsNameOrOpensItsLis
   EXPECT_FALSE(lista(f, "lsvProvin")->isVisible());
   QApplication::setActiveWindow(&principal);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
-  provincia->setFocus();
-  escribir(provincia, "99");
-  QTest::keyClick(provincia, Qt::Key_Tab);
-  EXPECT_TRUE(lista(f, "lsvProvin")->isVisible());
-  EXPECT_EQ(caja(f, "txtNombreProv")->text(), "");
-  EXPECT_EQ(provincia->text(), "99");
+  provinciaDesconocida(f);
 }
 
 // A press on Cancelar released outside it cancels nothing and stops no
 // look-up: the code box left for it looks its code up on the release, and a
 // code typed and left afterwards opens its list.
 TEST_F(VentanasDePrueba, APressOnCancelarReleasedOutsideItLeavesTheCodeLookUpsOn) {
-  orden("mnuNuedec");
-  frmZunoDeclarante* w = frmZunoDeclarante::abierta();
-  QApplication::setActiveWindow(&principal);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+  frmZunoDeclarante* w = nuevoDeclarante();
+  ASSERT_TRUE(w);
   const Formulario& f = w->formulario();
   const SinModales sinPreguntas;
   QLineEdit* provincia = caja(f, "txtProvin");
@@ -773,12 +779,7 @@ TEST_F(VentanasDePrueba, APressOnCancelarReleasedOutsideItLeavesTheCodeLookUpsOn
     QTest::mouseRelease(pulsada, Qt::LeftButton, {}, pulsada->mapFrom(w, QPoint(w->width() / 2, 10)));
     ASSERT_EQ(frmZunoDeclarante::abierta(), w);
     EXPECT_EQ(caja(f, "txtNombreProv")->text(), "BIZKAIA");
-    provincia->setFocus();
-    escribir(provincia, "99");
-    QTest::keyClick(provincia, Qt::Key_Tab);
-    EXPECT_TRUE(lista(f, "lsvProvin")->isVisible());
-    EXPECT_EQ(caja(f, "txtNombreProv")->text(), "");
-    EXPECT_EQ(provincia->text(), "99");
+    provinciaDesconocida(f);
     QTest::keyClick(lista(f, "lsvProvin"), Qt::Key_Escape);
   }
 }
