@@ -134,7 +134,7 @@ void VentanaZuno::Activada() {
 
 // A window shown on its own is activated as a window of the system.
 bool VentanaZuno::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !marco() && mostrada_) Activada();
+  if (e->type() == QEvent::WindowActivate && !marco()) Activada();
   return QWidget::event(e);
 }
 
