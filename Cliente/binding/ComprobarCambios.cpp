@@ -32,11 +32,13 @@ bool deProduccion(Long tipologia) {
   return m && m->enlace != catalogo::Enlace::Autoliquidacion;
 }
 
-// A text box differs from its old value: both trimmed and in capitals, a zero
-// old value counting as the empty text.
-bool textoCambiado(const QString& texto, QString anterior) {
-  if (const auto numero = plataforma::numeros::leer(recortar(anterior)); numero && *numero == 0) anterior.clear();
-  return recortar(texto).toUpper() != recortar(anterior).toUpper();
+// A text box differs from its old value: both trimmed and in capitals; an
+// old value of zero (a blank code stored as "0" or "00") is also met by the empty text.
+bool textoCambiado(const QString& texto, const QString& anterior) {
+  const QString nuevo = recortar(texto).toUpper(), viejo = recortar(anterior).toUpper();
+  if (nuevo == viejo) return false;
+  const auto numero = plataforma::numeros::leer(viejo);
+  return !(nuevo.isEmpty() && numero && *numero == 0);
 }
 
 // A numeric box differs from its old value as amounts.

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScopeGuard>
+#include <utility>
 
 #include "binding/CamposEnlazados.h"
 #include "binding/ComprobarCambios.h"
@@ -263,30 +265,35 @@ void frmZunoDeclarante::AlEntrar(QWidget* control) {
   if (qobject_cast<QLineEdit*>(control)) SeleccionarTexto(control);
 }
 
-// Leaving a code box looks its code up, unless the focus goes to Cancelar
-// pressed with the mouse: then the box waits for the answer to Cancelar.
+// Leaving a code box looks its code up, unless Cancelar is acting, or the
+// focus goes to Cancelar pressed with the mouse: then the look-up waits for
+// the release, which may cancel.
 void frmZunoDeclarante::AlSalir(QWidget* control, Qt::FocusReason razon) {
   if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return;
-  if (razon == Qt::MouseFocusReason && QApplication::focusWidget() == f_.control(u"picCancelar"))
-    CancelarPulsado = true;
   const Picker* p = pickerDe(control);
   if (!p) return;
-  if (CancelarPulsado)
+  if (CancelarPulsado || (razon == Qt::MouseFocusReason && QApplication::focusWidget() == f_.control(u"picCancelar")))
     sinComprobar_ = p;
   else
     manejar(p->salida, [&] { ComprobarCodigo(*p, static_cast<QLineEdit*>(control)); });
 }
 
+// The look-up of the code box left for Cancelar, when it is still waiting.
+void frmZunoDeclarante::ComprobarPendiente() {
+  if (const Picker* p = std::exchange(sinComprobar_, nullptr))
+    manejar(p->salida, [&] { ComprobarCodigo(*p, f_.control<QLineEdit>(nombreDe(p->codigo))); });
+}
+
 // A Cancel declined keeps the window: the code box left for it looks its code
-// up now, and every code box does again from then on.
+// up now. While Cancel acts, the code boxes look nothing up.
 void frmZunoDeclarante::CancelarConPregunta() {
+  CancelarPulsado = true;
   const auto respondido = qScopeGuard([this] {
     CancelarPulsado = false;
     sinComprobar_ = nullptr;
   });
   Cancelar();
-  if (const Picker* p = sinComprobar_)  // none once the window unloads
-    manejar(p->salida, [&] { ComprobarCodigo(*p, f_.control<QLineEdit>(nombreDe(p->codigo))); });
+  ComprobarPendiente();  // none once the window unloads
 }
 
 bool frmZunoDeclarante::eventFilter(QObject* objeto, QEvent* evento) {
@@ -299,6 +306,14 @@ bool frmZunoDeclarante::eventFilter(QObject* objeto, QEvent* evento) {
       break;
     case QEvent::FocusOut:
       AlSalir(static_cast<QWidget*>(objeto), static_cast<QFocusEvent*>(evento)->reason());
+      break;
+    case QEvent::MouseButtonRelease:
+      // Released off Cancelar, the press cancels nothing.
+      if (objeto == f_.control(u"picCancelar")) {
+        auto* cancelar = static_cast<QWidget*>(objeto);
+        if (!cancelar->rect().contains(cancelar->mapFromGlobal(static_cast<QMouseEvent*>(evento)->globalPosition().toPoint())))
+          ComprobarPendiente();
+      }
       break;
     default:
       break;

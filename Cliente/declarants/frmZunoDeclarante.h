@@ -44,8 +44,9 @@ class frmZunoDeclarante : public VentanaZuno {
   void AlEntrar(QWidget* control);
   void AlSalir(QWidget* control, Qt::FocusReason razon);
   void HabilitarMunicipio();
+  void ComprobarPendiente();
   void CancelarConPregunta();
 
-  bool CancelarPulsado = false;
+  bool CancelarPulsado = false;           // while Cancel acts
   const Picker* sinComprobar_ = nullptr;  // the code box left for Cancelar, its look-up not run
 };

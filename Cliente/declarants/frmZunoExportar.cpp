@@ -231,16 +231,12 @@ void frmZunoExpDeclarantes::Cancelar() {
   Descargar();
 }
 
-void frmZunoExpDeclarantes::Activar() {
+// Every activation selects the first declarant of the first list.
+void frmZunoExpDeclarantes::Form_Activate() {
   QApplication::processEvents();
   QTreeWidget* origen = lista(u"lsvDeclarantes");
   if (origen->topLevelItemCount() > 0) HacerActual(origen, origen->topLevelItem(0));
   Click(origen);
-}
-
-bool frmZunoExpDeclarantes::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) manejar("Form_Activate", [this] { Activar(); });
-  return VentanaZuno::event(e);
 }
 
 // Enter in a list moves its selected declarant.

@@ -16,7 +16,7 @@ class frmZunoExpDeclarantes : public VentanaZuno {
   static void Abrir();
 
  protected:
-  bool event(QEvent* e) override;
+  void Form_Activate() override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
 
  private:
@@ -30,7 +30,6 @@ class frmZunoExpDeclarantes : public VentanaZuno {
   void MoverTodosB();
   void Aceptar();
   void Cancelar();
-  void Activar();
   void Click(QTreeWidget* lista);
 
   QTreeWidget* lista(QStringView nombre) const;

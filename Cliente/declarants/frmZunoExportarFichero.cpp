@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 
+#include "declarants/DialogoFichero.h"
 #include "declarants/Exportar.h"
 #include "declarants/FilaDeclaracion.h"
 #include "declarants/cZunoDeclarante.h"
@@ -122,14 +122,8 @@ void frmZunoFicheroAExportar::Cancelar() {
 // refused and the path stays.
 void frmZunoFicheroAExportar::Explorar() {
   auto* fichero = f_.control<QLabel>(u"lblFichero");
-  QFileDialog dialogo(this, QStringLiteral("Cambiar fichero de salida"), Directorio(fichero->text()),
-                      QStringLiteral("*.txt (*)"));
-  dialogo.setAcceptMode(QFileDialog::AcceptSave);
-  dialogo.setOption(QFileDialog::DontConfirmOverwrite);
-  dialogo.setDefaultSuffix(QStringLiteral("txt"));
-  dialogo.selectFile(fichero->text());
-  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
-  const QString elegido = dialogo.selectedFiles().first();
+  const QString elegido = ElegirFicheroDeclarantes(this, QStringLiteral("Cambiar fichero de salida"), fichero->text(),
+                                                   QFileDialog::AcceptSave);
   if (Directorio(elegido).isEmpty()) return;
   if (DestinoVedado(elegido)) {
     Mensaje(SobreFicheroPropio(elegido), windowTitle(), true);

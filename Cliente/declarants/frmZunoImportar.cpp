@@ -1,9 +1,9 @@
 #include "declarants/frmZunoImportar.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QLabel>
 
+#include "declarants/DialogoFichero.h"
 #include "declarants/Exportar.h"
 #include "declarants/Importar.h"
 #include "declarants/cZunoDeclarante.h"
@@ -134,7 +134,6 @@ void frmZunoImpDeclarantes::Continuar() {
 
 void frmZunoImpDeclarantes::Explorar() {
   auto* fichero = f_.control<QLabel>(u"lblFichero");
-  const QString elegido = QFileDialog::getOpenFileName(this, CadenaIdioma(430),
-                                                       fichero->text(), QStringLiteral("*.txt (*)"));
+  const QString elegido = ElegirFicheroDeclarantes(this, CadenaIdioma(430), fichero->text(), QFileDialog::AcceptOpen);
   if (!Directorio(elegido).isEmpty()) fichero->setText(elegido);
 }

@@ -45,7 +45,7 @@ bool marcado(const Variant& lista, const QString& codigo, int columna) {
   if (codigo.isEmpty() || !lista.isArray()) return marca;
   const VariantArray& a = lista.array();
   for (int fila = 1; fila <= a.ubound(2); ++fila)
-    if (a(ColumnaCodigoLista, fila).toString().trimmed().compare(codigo, Qt::CaseInsensitive) == 0)
+    if (MismoCodigo(a(ColumnaCodigoLista, fila).toString(), codigo))
       marca = a(columna, fila).toString() == u"S";
   return marca;
 }

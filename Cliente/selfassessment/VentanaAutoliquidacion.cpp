@@ -226,7 +226,7 @@ void VentanaAutoliquidacion::Elegir(const QString& clave) {
   const int fila = clave.toInt(&numero);
   if (!linea || !numero || fila < 1 || fila > l.ubound(2)) return;
   const QString codigo = l(cZunoAutoliquidacion::ColumnaEpigrafe, fila).toString();
-  if (registro_.epigrafe(*linea) == codigo) return CerrarLista();
+  if (MismoCodigo(registro_.epigrafe(*linea), codigo)) return CerrarLista();
   static_cast<QLineEdit*>(controlDe(linea->epigrafe))->setText(codigo);
   if (linea->grado) static_cast<QLineEdit*>(controlDe(linea->grado))->setText(QStringLiteral("0"));
   registro_.asignarCampo(linea->tipo, l(cZunoAutoliquidacion::ColumnaTipo, fila));

@@ -3,6 +3,7 @@
 #include "CatalogoModelos.h"
 #include "DeclaracionNombrada.h"
 #include "selfassessment/RotuloCampo.h"
+#include "servicios/Conversiones.h"
 #include "servicios/Periodos.h"
 #include "variant/VariantArray.h"
 #include "ventanas/frmZunoListaErrores.h"
@@ -121,7 +122,7 @@ std::vector<LineaImpuesto> cZunoAutoliquidacion::TiposPorEpigrafe(const VariantA
   for (const LineaImpuesto& linea : lineas()) tiposAntes.push_back(datos_.valor(indice(listado(linea))));
   for (int fila = 1; fila <= l.ubound(2); ++fila)
     for (const LineaImpuesto& linea : lineas())
-      if (l(ColumnaEpigrafe, fila).toString() == datos_.valor(indice(linea.epigrafe)).toString()) {
+      if (MismoCodigo(l(ColumnaEpigrafe, fila).toString(), datos_.valor(indice(linea.epigrafe)).toString())) {
         if (linea.marcaGrado) datos_.asignar(indice(linea.marcaGrado), l(ColumnaMarcaGrado, fila));
         datos_.asignar(indice(listado(linea)), l(ColumnaTipo, fila));
         if (linea.descripcion) datos_.asignar(indice(linea.descripcion), l(descripcion, fila));

@@ -57,6 +57,10 @@ QString Directorio(const QString& ruta) {
   return ruta.left(ultima + 1);
 }
 
+bool MismoCodigo(const QString& a, const QString& b) {
+  return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
 std::optional<double> NumeroGuardado(const plataforma::Variant& valor, double minimo, double maximo) {
   if (valor.isNull() || valor.isEmpty()) return std::nullopt;
   double n = 0;

@@ -40,6 +40,10 @@ double Redondear(const plataforma::Variant& valor, plataforma::Integer decimales
 // gives "1.234,50", Formato(7, "00") gives "07". Rounds as Redondear does.
 QString Formato(const plataforma::Variant& valor, const QString& patron);
 
+// Whether a stored code and a listed one are the same code: trimmed, and
+// without regard to case ("1B" is the list's "1b").
+bool MismoCodigo(const QString& a, const QString& b);
+
 // The part of a path up to and including its last separator ("/" or "\");
 // the empty text when it has none.
 QString Directorio(const QString& ruta);

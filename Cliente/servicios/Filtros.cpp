@@ -1,10 +1,12 @@
 #include "servicios/Filtros.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include "cajanum/CajaNum.h"
+#include "servicios/Contexto.h"
 
 using plataforma::Integer;
 
@@ -58,12 +60,24 @@ void Keypress_Naturales(Integer& codigo) {
   if ((codigo < '0' || codigo > '9') && codigo != 8) codigo = 0;
 }
 
-std::optional<int> DigitoDeTecla(const QKeyEvent& tecla) {
+TecladoXkb::TecladoXkb() {
+  const QString plataforma = QGuiApplication::platformName();
+  codigos = plataforma == u"xcb" || plataforma.startsWith(u"wayland");
+}
+
+bool CodigosXkb() { return contexto().global<TecladoXkb>().codigos; }
+
+std::optional<int> DigitoDeTecla(const QKeyEvent& tecla, bool codigosXkb) {
   // xkb's keysyms of the keypad digits, and its keycodes of the main row's 1 to 9 and 0.
   constexpr quint32 KeysymKP0 = 0xffb0, KeysymKP9 = 0xffb9, Keycode1 = 10, Keycode0 = 19;
+  const Qt::KeyboardModifiers modificadores = tecla.modifiers();
+  if (modificadores & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
   if (tecla.key() >= Qt::Key_0 && tecla.key() <= Qt::Key_9) return tecla.key() - Qt::Key_0;
+  if (!codigosXkb) return std::nullopt;
   if (const quint32 keysym = tecla.nativeVirtualKey(); keysym >= KeysymKP0 && keysym <= KeysymKP9)
     return int(keysym - KeysymKP0);
+  // AltGr with a key of the main row types another character.
+  if ((modificadores & ~Qt::ShiftModifier) != Qt::NoModifier) return std::nullopt;
   if (const quint32 keycode = tecla.nativeScanCode(); keycode >= Keycode1 && keycode <= Keycode0)
     return int(keycode - Keycode1 + 1) % 10;
   return std::nullopt;

@@ -21,12 +21,22 @@ void Keypress_Naturales(plataforma::Integer& codigo);
 enum class Filtro { Aceptable, Naturales };
 void FiltrarTeclas(QWidget* control, Filtro filtro);
 
+// How the run's key events come: with xkb's native codes (X11, Wayland) or
+// not; decided from the platform when first asked. A test that sends the
+// events of X11 itself says so here.
+struct TecladoXkb {
+  bool codigos = false;
+  TecladoXkb();
+};
+// Whether the run's key events carry xkb's native codes.
+bool CodigosXkb();
 // The digit (0 to 9) of a digit key of the main row or of the keypad,
-// whatever the shift state: Qt's key, or else the key's native codes as
-// xkb gives them (X11, Wayland), where Shift with a digit of the main row
-// reports its symbol: the keypad's digit keysyms, the main row's keycodes.
-// None for any other key.
-std::optional<int> DigitoDeTecla(const QKeyEvent& tecla);
+// whatever the shift state: Qt's key, or else, where the events carry
+// xkb's codes (`codigosXkb`), in which Shift with a digit of the main row
+// reports its symbol, the keypad's digit keysyms and, with no modifier but
+// Shift, the main row's keycodes. None for any other key, and for any key
+// with Ctrl, Alt or Meta, which types nothing.
+std::optional<int> DigitoDeTecla(const QKeyEvent& tecla, bool codigosXkb = CodigosXkb());
 
 // The amount a quota box showed when it gained the focus; the model windows
 // compare it with the box's amount when it loses the focus.

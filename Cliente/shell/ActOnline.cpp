@@ -193,12 +193,10 @@ const Control disenoVersion[] = {
     {tipo::TextoMultilinea, "TxtInfo", "", 240, 1950, 6960, 1200},
     {tipo::Etiqueta, "lblUrl", "", 240, 3270, 6960, 255, "Deskarga helbidea / Dirección de descarga"},
     {tipo::CajaTexto, "TxtUrl", "", 240, 3540, 6960, 315},
-    {tipo::Etiqueta, "lblServidorT", "", 240, 3930, 2760, 255, "Zerbitzaria / Servidor"},
-    {tipo::Etiqueta, "LblServidor", "", 3120, 3930, 4080, 255},
-    {tipo::Etiqueta, "lblPath", "", 240, 4305, 6960, 255, "Fitxategia / Fichero"},
-    {tipo::CajaTexto, "TxtPath", "", 240, 4575, 6960, 315},
-    {tipo::Boton, "CmdActualizar", "", 2640, 5100, 2160, 435, "Deskargatu Descargar"},
-    {tipo::Boton, "CmdContinuar", "", 4920, 5100, 2280, 435, "Aurrera jarraitu... Continuar..."},
+    {tipo::Etiqueta, "lblPath", "", 240, 3975, 6960, 255, "Fitxategia / Fichero"},
+    {tipo::CajaTexto, "TxtPath", "", 240, 4245, 6960, 315},
+    {tipo::Boton, "CmdActualizar", "", 2640, 4770, 2160, 435, "Deskargatu Descargar"},
+    {tipo::Boton, "CmdContinuar", "", 4920, 4770, 2280, 435, "Aurrera jarraitu... Continuar..."},
 };
 
 const Control disenoSinConexion[] = {
@@ -293,30 +291,25 @@ void LanzarExplorador(const QString& direccion) {
 FrmZunoVersionCheck::FrmZunoVersionCheck() : f_(this, disenoVersion) {
   setObjectName(QStringLiteral("FrmZunoVersionCheck"));
   setWindowTitle(QStringLiteral("Actualizar versión"));
-  setFixedSize(Pixeles(7440), Pixeles(5730));
+  setFixedSize(Pixeles(7440), Pixeles(5400));
   PunteroNormal();
   const cZunoActOnline& a = gActOnline();
   auto* actualizar = f_.control<QPushButton>(u"CmdActualizar");
   actualizar->setEnabled(a.ComVer != 0);
-  // The address as it will be opened, from its start, and its host on a line
-  // of its own: the user sees where the download comes from before any click.
-  // A host longer than its row loses its start, never its end, which names
-  // its owner; the whole address stands in the tooltips.
+  // The address as it will be opened, from its start, where its host stands:
+  // the user sees where the download comes from before any click; the whole
+  // address stands in the tooltip.
   auto* url = f_.control<QLineEdit>(u"TxtUrl");
   url->setText(a.ActDownloadURL);
   url->setCursorPosition(0);
   url->setReadOnly(true);
-  auto* servidor = f_.control<QLabel>(u"LblServidor");
-  servidor->setText(servidor->fontMetrics().elidedText(QUrl(a.ActDownloadURL).host(QUrl::FullyEncoded),
-                                                       Qt::ElideLeft, servidor->contentsRect().width()));
   // Rich text, so that no part of the address is taken for markup.
-  const QString entera = QStringLiteral("<qt>") + a.ActDownloadURL.toHtmlEscaped() + QStringLiteral("</qt>");
-  for (QWidget* w : {static_cast<QWidget*>(url), static_cast<QWidget*>(servidor)}) w->setToolTip(entera);
+  url->setToolTip(QStringLiteral("<qt>") + a.ActDownloadURL.toHtmlEscaped() + QStringLiteral("</qt>"));
   url->setCursor(Qt::PointingHandCursor);
   f_.control<QLineEdit>(u"TxtPath")->setText(a.ActFile);
   f_.control<QLineEdit>(u"TxtPath")->setReadOnly(true);
   // The descriptor's texts are data: shown as plain text.
-  for (const char16_t* nombre : {u"LblActual", u"LblDisponible", u"LblServidor"})
+  for (const char16_t* nombre : {u"LblActual", u"LblDisponible"})
     f_.control<QLabel>(nombre)->setTextFormat(Qt::PlainText);
   f_.control<QLabel>(u"LblActual")->setText(a.ProgVer1 + u'.' + a.ProgVer2 + u'.' + a.ProgVer3);
   f_.control<QLabel>(u"LblDisponible")->setText(a.ActVer1 + u'.' + a.ActVer2 + u'.' + a.ActVer3);

@@ -122,9 +122,20 @@ void VentanaZuno::Mostrar(int ancho, int alto) {
   // It opens on its first row, whichever control has the focus.
   AlPrincipio(this);
   connect(hija, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
-    if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) && !descargando_)
-      manejar("Form_Activate", [this] { Form_Activate(); });
+    if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive)) Activada();
   });
+  // Its activation on opening came before the window was whole.
+  if (hija->windowState().testFlag(Qt::WindowActive)) Activada();
+}
+
+void VentanaZuno::Activada() {
+  if (!descargando_) manejar("Form_Activate", [this] { Form_Activate(); });
+}
+
+// A window shown on its own is activated as a window of the system.
+bool VentanaZuno::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !marco()) Activada();
+  return QWidget::event(e);
 }
 
 // The keys go to the window from its first moment: to the control its load

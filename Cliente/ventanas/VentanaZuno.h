@@ -145,15 +145,19 @@ class VentanaZuno : public QWidget {
   // The window's own work when it unloads, whichever way it goes.
   virtual void Form_Unload() {}
   // The window's own work each time it becomes the active window of the main
-  // window's area again, after another one was.
+  // window's area (or, shown on its own, the active window): when it opens,
+  // and again after another one was.
   virtual void Form_Activate() {}
 
+  bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
   Formulario f_;
 
  private:
   void Enfocar();
+  // Runs Form_Activate, unless the window is unloading.
+  void Activada();
   // Leaves the box being edited for the button pressed; false when the box kept the focus.
   bool DejarEdicion(QWidget* boton);
 

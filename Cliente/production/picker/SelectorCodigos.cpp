@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "servicios/Cadenas.h"
+#include "servicios/Conversiones.h"
 #include "servicios/cZunoGeneral.h"
 #include "variant/VariantArray.h"
 #include "ventanas/CajaImagen.h"
@@ -21,10 +22,6 @@ constexpr int LargoPrimeraParte = 50;
 constexpr int ColumnaCodigoTabla = 2, ColumnaCastellano = 3, ColumnaEuskera = 4;
 
 constexpr int AnchoCodigo = 500;
-
-bool mismoCodigo(const QString& a, const QString& b) {
-  return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
 
 }  // namespace
 
@@ -129,8 +126,8 @@ bool SelectorCodigos::usada(const QString& codigo, int columna) const {
   const QLineEdit* pareja = columnas_[columna - 1].pareja;
   for (int n = 1; n <= static_cast<int>(columnas_.size()); ++n) {
     const ColumnaCodigo& otra = columnas_[n - 1];
-    if ((!pareja || n != columna) && mismoCodigo(otra.clave->text(), codigo) &&
-        (!pareja || mismoCodigo(otra.pareja->text(), pareja->text())))
+    if ((!pareja || n != columna) && MismoCodigo(otra.clave->text(), codigo) &&
+        (!pareja || MismoCodigo(otra.pareja->text(), pareja->text())))
       return true;
   }
   return false;
@@ -145,7 +142,7 @@ void SelectorCodigos::Elegir(const QString& codigo) {
     Abrir(columna, codigo);
     return;
   }
-  if (!mismoCodigo(c.clave->text(), codigo)) {
+  if (!MismoCodigo(c.clave->text(), codigo)) {
     c.clave->setText(codigo);
     emit elegida(columna);
   }

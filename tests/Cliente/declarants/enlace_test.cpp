@@ -130,9 +130,10 @@ TEST(ComprobarCambios, ADeclarantBoxCountsAsChangedWhenItDiffersFromTheRecord) {
       {"txtNombre", "Nombre", "abc", false},  // the record holds "ABC "
       {"txtNombre", "Nombre", "abd", true},
       {"txtNomVia", "", "CALLE", false},      // no tag: the text itself comes back
-      {"txtNomVia", "", "0", true},           // ... and a zero counts as blank
+      {"txtNomVia", "", "0", false},          // ... a zero too
       {"txtNumero", "Numero", "0", true},     // the field's 0 comes back blank
       {"txtNumero", "Numero", "", false},
+      {"txtPiso", "Piso", "0", true},         // a zero typed where the record holds nothing
       {"TxtNombre", "Nombre", "otro", false}, // not a text box's name
       {"lblNombre", "Nombre", "otro", false},
   };

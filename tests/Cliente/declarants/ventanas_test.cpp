@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 #include "VentanasModales.h"
 #include "Usuario.h"
 #include "declarants/cZunoDeclarante.h"
+#include "declarants/frmZunoExportar.h"
 #include "declarants/frmZunoDeclarante.h"
 #include "declarants/frmZunoListaDeclaraciones.h"
 #include "declarants/frmZunoListaDeclarantes.h"
@@ -67,7 +69,24 @@ struct VentanasDePrueba : ::testing::Test {
   }
   long declarantes() { return bases.valor("select count(*) from T01_DECLARANTES").toLong(); }
   bool menusHabilitados() { return principal.menu("mnuDeclarante")->menuAction()->isEnabled(); }
+  // The declarant window of a new declarant, in the active main window; nullptr when it did not open.
+  frmZunoDeclarante* nuevoDeclarante() {
+    orden("mnuNuedec");
+    QApplication::setActiveWindow(&principal);
+    return QTest::qWaitForWindowActive(&principal) ? frmZunoDeclarante::abierta() : nullptr;
+  }
 };
+
+// A province code typed that no entry has, left with Tab: its list opens and no name shows.
+void provinciaDesconocida(const Formulario& f) {
+  QLineEdit* provincia = caja(f, "txtProvin");
+  provincia->setFocus();
+  escribir(provincia, "99");
+  QTest::keyClick(provincia, Qt::Key_Tab);
+  EXPECT_TRUE(lista(f, "lsvProvin")->isVisible());
+  EXPECT_EQ(caja(f, "txtNombreProv")->text(), "");
+  EXPECT_EQ(provincia->text(), "99");
+}
 
 // What the main window's menus and toolbar show: each item's state and text.
 QStringList estadoMenus(const MDIZuno& p) {
@@ -269,6 +288,43 @@ TEST_F(VentanasDePrueba, CreateSeeEditRefuseADuplicateNifAndDeleteADeclarantAsAU
 }
 
 // A name holding "&" shows it in the recent entries, with no access letter.
+// The export selection, opened by its command inside the main window, has
+// its first declarant selected, and ">" moves it; coming back to the window
+// from another selects the first declarant again.
+TEST_F(VentanasDePrueba, TheExportSelectionOpensAndComesBackWithItsFirstDeclarantSelected) {
+  for (const char* nif : {"33333333P", "11111111H", "22222222J"}) bases.declarante(nif, "Declarante");
+  Habilitar();
+  principal.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+  orden("mnuExport");
+  QApplication::processEvents();
+  auto* w = VentanaZuno::abierta<frmZunoExpDeclarantes>();
+  ASSERT_TRUE(w);
+  const Formulario& f = w->formulario();
+  QTreeWidget* todos = lista(f, "lsvDeclarantes");
+  EXPECT_EQ(todos->selectedItems(), QList<QTreeWidgetItem*>{todos->topLevelItem(0)});
+  EXPECT_TRUE(f.control(u"picUnoF")->isEnabled());
+  pulsar(f.control(u"picUnoF"));
+  EXPECT_EQ(textos(lista(f, "lsvDeclarantesExp"), 1), QStringList{"11111111H"});
+  EXPECT_EQ(textos(todos, 1), (QStringList{"22222222J", "33333333P"}));
+
+  // Another window of the area, then back to the selection.
+  elegir(todos, "33333333P", 1);
+  ASSERT_EQ(todos->selectedItems(), QList<QTreeWidgetItem*>{todos->topLevelItem(1)});
+  QMdiArea* area = principal.area();
+  QMdiSubWindow* otra = area->addSubWindow(new QWidget);
+  otra->show();
+  area->setActiveSubWindow(otra);
+  QApplication::processEvents();
+  area->setActiveSubWindow(w->marco());
+  QApplication::processEvents();
+  EXPECT_EQ(todos->selectedItems(), QList<QTreeWidgetItem*>{todos->topLevelItem(0)});
+  pulsar(f.control(u"picUnoF"));
+  EXPECT_EQ(textos(lista(f, "lsvDeclarantesExp"), 1), (QStringList{"11111111H", "22222222J"}));
+  delete otra;
+  pulsar(f.control(u"picCancelar"));
+}
+
 TEST_F(VentanasDePrueba, ARecentEntryShowsTheNameAsItIs) {
   bases.declarante("11111111H", "PEÑA & HIJOS <B>");
   Habilitar();
@@ -660,10 +716,8 @@ TEST_F(VentanasDePrueba, APickerButtonShowsItsFocusedPictureWhileItHasTheFocus) 
 }
 
 TEST_F(VentanasDePrueba, ATypedCodeShowsItsNameOrOpensItsList) {
-  orden("mnuNuedec");
-  frmZunoDeclarante* w = frmZunoDeclarante::abierta();
-  QApplication::setActiveWindow(&principal);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+  frmZunoDeclarante* w = nuevoDeclarante();
+  ASSERT_TRUE(w);
   const Formulario& f = w->formulario();
   struct Caso {
     const char* codigo;
@@ -689,10 +743,8 @@ TEST_F(VentanasDePrueba, ATypedCodeShowsItsNameOrOpensItsList) {
 // looks its code up once the question is answered, and every code box
 // typed and left afterwards does too.
 TEST_F(VentanasDePrueba, AfterADeclinedCancelATypedCodeShowsItsNameOrOpensItsList) {
-  orden("mnuNuedec");
-  frmZunoDeclarante* w = frmZunoDeclarante::abierta();
-  QApplication::setActiveWindow(&principal);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+  frmZunoDeclarante* w = nuevoDeclarante();
+  ASSERT_TRUE(w);
   const Formulario& f = w->formulario();
   QLineEdit* provincia = caja(f, "txtProvin");
   provincia->setFocus();
@@ -703,12 +755,32 @@ TEST_F(VentanasDePrueba, AfterADeclinedCancelATypedCodeShowsItsNameOrOpensItsLis
   EXPECT_FALSE(lista(f, "lsvProvin")->isVisible());
   QApplication::setActiveWindow(&principal);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
-  provincia->setFocus();
-  escribir(provincia, "99");
-  QTest::keyClick(provincia, Qt::Key_Tab);
-  EXPECT_TRUE(lista(f, "lsvProvin")->isVisible());
-  EXPECT_EQ(caja(f, "txtNombreProv")->text(), "");
-  EXPECT_EQ(provincia->text(), "99");
+  provinciaDesconocida(f);
+}
+
+// A press on Cancelar released outside it cancels nothing and stops no
+// look-up: the code box left for it looks its code up on the release, and a
+// code typed and left afterwards opens its list.
+TEST_F(VentanasDePrueba, APressOnCancelarReleasedOutsideItLeavesTheCodeLookUpsOn) {
+  frmZunoDeclarante* w = nuevoDeclarante();
+  ASSERT_TRUE(w);
+  const Formulario& f = w->formulario();
+  const SinModales sinPreguntas;
+  QLineEdit* provincia = caja(f, "txtProvin");
+  // Pressed on the button, its picture or its caption.
+  for (const char16_t* parte : {u"picCancelar", u"imgCancelar", u"lblCancelar"}) {
+    SCOPED_TRACE(QString::fromUtf16(parte).toStdString());
+    provincia->setFocus();
+    escribir(provincia, "48");
+    QWidget* pulsada = f.control(parte);
+    QTest::mousePress(pulsada, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), f.control(u"picCancelar"));
+    QTest::mouseRelease(pulsada, Qt::LeftButton, {}, pulsada->mapFrom(w, QPoint(w->width() / 2, 10)));
+    ASSERT_EQ(frmZunoDeclarante::abierta(), w);
+    EXPECT_EQ(caja(f, "txtNombreProv")->text(), "BIZKAIA");
+    provinciaDesconocida(f);
+    QTest::keyClick(lista(f, "lsvProvin"), Qt::Key_Escape);
+  }
 }
 
 TEST_F(VentanasDePrueba, AFailingDatabaseLeavesTheFlagAndThePointerAsTheyWereAndTheWindowAsTyped) {

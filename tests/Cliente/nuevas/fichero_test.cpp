@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -922,6 +923,26 @@ TEST(Fichero, TheExportsFileChoiceGivesANameWithoutExtensionTxt) {
   pulsar(f, "picAceptar");
   EXPECT_EQ(leer(e.carpeta.filePath("salida.dat")).size(), 3 * 142);
   EXPECT_FALSE(QFile::exists(e.carpeta.filePath("salida")));
+  pulsar(f, "picContinuar");
+}
+
+// The import's file choice opens a name typed without an extension as the
+// ".txt" file beside it, as the export's does; one typed with its own keeps it.
+TEST(Fichero, TheImportsFileChoiceOpensANameWithoutExtensionAsItsTxtFile) {
+  Entorno e;
+  for (const char* nombre : {"prueba.txt", "prueba.dat"}) escribir(e.carpeta.filePath(nombre), linea(LineaNueva));
+  auto* ventana = new frmZunoImpDeclarantes;
+  const Formulario& f = ventana->formulario();
+  ventana->show();
+  auto* fichero = f.control<QLabel>(u"lblFichero");
+  fichero->setText(e.carpeta.filePath("Declaran.txt"));
+  EXPECT_EQ(explorar(f, "prueba").second, QStringList{e.carpeta.filePath("prueba.txt")});
+  EXPECT_EQ(fichero->text(), e.carpeta.filePath("prueba.txt"));
+  explorar(f, "prueba.dat");
+  EXPECT_EQ(fichero->text(), e.carpeta.filePath("prueba.dat"));
+  explorar(f, "prueba");
+  pulsar(f, "picAceptar");
+  EXPECT_EQ(f.control<QLabel>(u"lblNumImp")->text(), "1");
   pulsar(f, "picContinuar");
 }
 

@@ -105,6 +105,32 @@ TEST_F(Ventana580, AReturnWhoseEpigraphsFailTheCheckIsNotSavedAndItsErrorIsListe
   EXPECT_EQ(guardada(secdec, "ELAB1"), 0.0);
 }
 
+// A column whose stored epigraph is "0" (written for a blank one) opens
+// unchanged: Cancel asks nothing; a typed amount still counts as a change.
+TEST_F(Ventana580, AnEpigraphStoredAsZeroIsNoChangeAndATypedAmountIs) {
+  const Long secdec = bases.cabecera("580", 2008, "1", "05");
+  bases.fila("T16_TIPOLOGIA14", secdec, {"EPIG1='0'", "EPIG2='2'", "EXINI2=100"});
+  {
+    Respuestas preguntas({2});
+    frmZunoProduccion* w = abrir(secdec);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(texto(w, "txtEPIG2"), "2");
+    boton(w, "picCancelar");
+    EXPECT_EQ(preguntas.textos, QStringList{});
+    EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+  }
+  Respuestas preguntas({2, 1});
+  frmZunoProduccion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  teclear(w, "cnuELAB2", "3");
+  boton(w, "picCancelar");
+  EXPECT_EQ(VentanaZuno::abierta<frmZunoProduccion>(), w);
+  boton(w, "picCancelar");
+  EXPECT_EQ(preguntas.textos, QStringList(2, "Si cierra el formulario perderá los cambios realizados. ¿Desea continuar?"));
+  EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
+  EXPECT_EQ(guardada(secdec, "ELAB2"), 0.0);
+}
+
 TEST_F(Ventana580, ANewReturnOpensTheColumnsOfThePreviousPositiveFinalStocks) {
   const Long anterior = bases.cabecera("580", 2008, "1", "12");
   bases.fila("T16_TIPOLOGIA14", anterior, {"EPIG1='1'", "EXFIN1=-100", "EPIG2='3'", "EXFIN2=2550"});

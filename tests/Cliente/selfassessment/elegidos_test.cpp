@@ -351,6 +351,43 @@ TEST_F(VentanaElegidos, ABeerReturnPickedTypedSavedAndOpenedAgain) {
   EXPECT_TRUE(frmZunoListaDeclaraciones::abierta());
 }
 
+// A code listed with a small letter ("1b") is stored and shown in capitals;
+// the return opened again finds its row: the description and the rate as
+// listed, nothing changed; picking the code again changes nothing. A stale
+// rate stored with it gives way to the listed one.
+TEST_F(VentanaElegidos, ACodeListedWithASmallLetterFindsItsRowOnceStoredInCapitals) {
+  bases.ejecutar(bases.lec, {"insert into T05_TIPOS2 values ('561', 2010, 1, '1b', 2450000, 'N', 'Cerveza 1b', "
+                             "'1b garagardoa')"});
+  const Long secdec = bases.cabecera("561", 2010, "2", "03");
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  elegirEpigrafe(w, 1, "1b");
+  teclear(w, "cnuBL561_1", "10");
+  boton(w, u"picGuardar");
+  const char* codigo = "select T04_CODEPI1 from T04_TIPOLOGIA2 where T04_SECDEC = %1";
+  ASSERT_EQ(columna(codigo, secdec).toString(), "1B");
+
+  w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "txtEpigrafe561_1"), "1B");
+  EXPECT_EQ(g561().leer("Epigrafe1Des").toString(), "Cerveza 1b");
+  EXPECT_EQ(texto(w, "lblTipo561_1"), "2,450000");
+  EXPECT_FALSE(g561().Modificado());
+  elegirEpigrafe(w, 1, "1b");
+  EXPECT_EQ(texto(w, "cnuBL561_1"), "10,00");
+  EXPECT_EQ(QApplication::focusWidget(), control(w, "picEpi1"));
+  EXPECT_FALSE(g561().Modificado());
+  boton(w, u"picCancelar");
+  EXPECT_TRUE(frmZunoListaDeclaraciones::abierta());
+
+  bases.ejecutar({QStringLiteral("update T04_TIPOLOGIA2 set T04_TIPO1 = 100 where T04_SECDEC = %1").arg(secdec)});
+  w = abrir(secdec);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(texto(w, "lblTipo561_1"), "2,450000");
+  EXPECT_EQ(texto(w, "cnuCuota561_1"), "24,50");
+  w->Descargar();
+}
+
 TEST_F(VentanaElegidos, EscapeOrLeavingClosesTheListAndTheFocusGoesBackToTheButtonAClickPicks) {
   VentanaAutoliquidacion* w = abrir(bases.cabecera("561", 2010, "2", "03"));
   ASSERT_TRUE(w);

@@ -10,6 +10,7 @@
 #include "VentanasModales.h"
 #include "Usuario.h"
 #include "VentanaDePrueba.h"
+#include "servicios/Filtros.h"
 #include "ventanas/Errores.h"
 #include "selfassessment/560/cZuno560.h"
 #include "selfassessment/560/cZuno560_2015.h"
@@ -366,6 +367,9 @@ TEST_F(Ventana560, ADigitTypedWithShiftMarksItsBase) {
   g560().asignarCampo("Tipo", 600000.0);
   auto* base = control<QLineEdit>(w, "cnuBL560_1");
   pulsar(base);
+  // The key as X11 sends it, with xkb's codes.
+  contexto().global<TecladoXkb>().codigos = true;
+  const auto comoAntes = qScopeGuard([] { contexto().global<TecladoXkb>().codigos = false; });
   QKeyEvent shift1(QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, 10, 0x21, 0x1, QStringLiteral("!"));
   QApplication::sendEvent(base, &shift1);
   QTest::keyClick(base, Qt::Key_Tab);

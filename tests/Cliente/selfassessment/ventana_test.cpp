@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -20,6 +21,7 @@
 #include "selfassessment/562/cZuno562.h"
 #include "selfassessment/563/cZuno563.h"
 #include "selfassessment/VentanaAutoliquidacion.h"
+#include "servicios/Filtros.h"
 #include "servicios/Periodos.h"
 #include "shell/GeneralZuno.h"
 #include "shell/MDIZuno.h"
@@ -227,6 +229,42 @@ TEST_F(VentanaDePrueba562, ABaseRetypedWithADigitRecomputesItsLineEvenAtTheSameA
   EXPECT_EQ(texto(w, "cnuBL562_1"), "10,00");
   EXPECT_EQ(texto(w, "cnuCuota562_1"), "617,10");
   EXPECT_TRUE(g562().Modificado());
+}
+
+// A digit pressed with Ctrl or Alt types nothing and marks no base: the line
+// keeps its stored quota; with Shift the digit still marks it.
+TEST_F(VentanaDePrueba562, ADigitWithCtrlOrAltMarksNoBaseAndWithShiftItDoes) {
+  // The main row's 1 as X11 sends it, with xkb's codes: keycode 10 and the keysym of what it types.
+  const struct {
+    const char* tecla;
+    int key;
+    Qt::KeyboardModifiers modificadores;
+    quint32 keysym, estado;
+    const char* texto;
+    const char* cuota;
+  } casos[] = {
+      {"Ctrl+1", Qt::Key_1, Qt::ControlModifier, 0x31, 0x4, "1", "9,99"},
+      {"Alt+1", Qt::Key_1, Qt::AltModifier, 0x31, 0x8, "1", "9,99"},
+      {"Shift+1", Qt::Key_Exclam, Qt::ShiftModifier, 0x21, 0x1, "!", "617,10"},
+  };
+  contexto().global<TecladoXkb>().codigos = true;
+  const auto comoAntes = qScopeGuard([] { contexto().global<TecladoXkb>().codigos = false; });
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecla);
+    VentanaAutoliquidacion* w = abrir(guardada562("1", 1000, 61710000, 999));
+    ASSERT_TRUE(w);
+    auto* base = control<QLineEdit>(w, "cnuBL562_1");
+    pulsar(base);
+    QTest::keyClick(base, Qt::Key_End);
+    for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent tecla(tipo, c.key, c.modificadores, 10, c.keysym, c.estado, QString::fromLatin1(c.texto));
+      QApplication::sendEvent(base, &tecla);
+    }
+    QTest::keyClick(base, Qt::Key_Tab);
+    EXPECT_EQ(texto(w, "cnuBL562_1"), "10,00");
+    EXPECT_EQ(texto(w, "cnuCuota562_1"), c.cuota);
+    w->Descargar();
+  }
 }
 
 TEST_F(VentanaDePrueba562, AQuotaOfMoreThanThirteenDigitsSaysSoAndTheFocusGoesBackToItsBase) {

@@ -250,53 +250,43 @@ TEST_P(Actualizacion, TheDownloadAddressIsData) {
   EXPECT_EQ(navegador.abiertas.size(), 1);
 }
 
-// The offer names where the download comes from before anything is opened:
-// the address from its start, and its host on its own, whose end (the part
-// that names its owner) always shows; the whole address is in the tooltips.
-TEST_P(Actualizacion, TheOfferShowsTheDownloadAddressAndItsHost) {
+// The offer shows the rows of its design and names where the download comes
+// from before anything is opened: the address from its start, where its host
+// stands, the whole address in its tooltip.
+TEST_P(Actualizacion, TheOfferShowsItsRowsAndTheDownloadAddressFromItsStart) {
   const QByteArray largo =
       "www.hacienda.lorvena.eus.descargas.oficiales.programas.actualizaciones.version.zunos.seguro.evil.example";
-  ASSERT_EQ(largo.size(), 104);
   const struct {
     QByteArray direccion;
     QByteArray servidor;
-    bool entero;  // the whole host fits its row
   } casos[] = {
-      {"https://evil.example/zuno.exe", "evil.example", true},
-      {"https://descargas.zuno.invalid@evil.example/" + QByteArray(300, 'a') + "/zuno.exe", "evil.example", true},
-      {"https://b\xc3\xbc" "cher.example/zuno.exe", "xn--bcher-kva.example", true},
-      {"https://" + largo + "/zuno.exe", largo, false},
+      {"https://evil.example/zuno.exe", "evil.example"},
+      {"https://descargas.zuno.invalid@evil.example/" + QByteArray(300, 'a') + "/zuno.exe", "evil.example"},
+      {"https://b\xc3\xbc" "cher.example/zuno.exe", "xn--bcher-kva.example"},
+      {"https://" + largo + "/zuno.exe", largo},
   };
   for (const auto& c : casos) {
-    const QString host = QString::fromLatin1(c.servidor);
     SCOPED_TRACE(c.servidor.constData());
     servidor.cuerpo = descriptor("99.0.1", c.direccion.constData());
     comprobar(false, [&](FrmZunoVersionCheck* v) {
       EXPECT_TRUE(navegador.abiertas.isEmpty());
       const Formulario& f = v->formulario();
+      QStringList rotulos;
+      for (const QLabel* l : v->findChildren<QLabel*>())
+        if (l->objectName().startsWith(u"lbl")) rotulos << l->text();
+      EXPECT_EQ(rotulos, (QStringList{"ACTUALIZAR VERSIÓN", "Oraingoa / Actual", "Erabilgarria / Disponible",
+                                      "Argibideak / Información", "Deskarga helbidea / Dirección de descarga",
+                                      "Fitxategia / Fichero"}));
       auto* url = f.control<QLineEdit>(u"TxtUrl");
       EXPECT_EQ(url->text(), QString::fromUtf8(c.direccion));
       EXPECT_EQ(url->cursorPosition(), 0);  // its start, host included, is what the box shows
-      auto* fila = f.control<QLabel>(u"LblServidor");
-      const QString mostrado = fila->text();
-      if (c.entero) {
-        EXPECT_EQ(mostrado, host);
-      } else {
-        EXPECT_TRUE(mostrado.startsWith(u'…')) << mostrado.toStdString();
-        EXPECT_TRUE(mostrado.endsWith(u".seguro.evil.example")) << mostrado.toStdString();
-        EXPECT_TRUE(host.endsWith(mostrado.mid(1)));
-      }
-      EXPECT_LE(fila->fontMetrics().horizontalAdvance(mostrado), fila->contentsRect().width());
-      for (QWidget* w : {static_cast<QWidget*>(url), static_cast<QWidget*>(fila)})
-        EXPECT_EQ(QTextDocumentFragment::fromHtml(w->toolTip()).toPlainText(), QString::fromUtf8(c.direccion));
-      EXPECT_TRUE(fila->isVisible());
-      EXPECT_EQ(f.control<QLabel>(u"lblServidorT")->text(), "Zerbitzaria / Servidor");
+      EXPECT_EQ(QTextDocumentFragment::fromHtml(url->toolTip()).toPlainText(), QString::fromUtf8(c.direccion));
       EXPECT_EQ(f.control<QLabel>(u"LblDisponible")->text(), "99.0.1");
       f.control<QPushButton>(u"CmdActualizar")->click();
     });
     EXPECT_TRUE(vistaVersion);
     ASSERT_FALSE(navegador.abiertas.isEmpty());
-    EXPECT_EQ(navegador.abiertas.takeLast().host(QUrl::FullyEncoded), host);
+    EXPECT_EQ(navegador.abiertas.takeLast().host(QUrl::FullyEncoded), QString::fromLatin1(c.servidor));
   }
 }
 

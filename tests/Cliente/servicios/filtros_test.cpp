@@ -94,7 +94,9 @@ TEST(Filtros, SeleccionarTextoSelectsAllAndKeepsANumericBoxsValue) {
 
 // A digit key is its digit whatever the shift state: Qt's key, or the native
 // codes as xkb reports them (Shift with a digit of the main row gives its
-// symbol's keysym; the keycodes of that row are 10 to 19 for 1 to 0).
+// symbol's keysym; the keycodes of that row are 10 to 19 for 1 to 0), read
+// only where the platform gives xkb's codes. With Ctrl, Alt or Meta, or with
+// AltGr on the main row, no key is a digit.
 TEST(Filtros, DigitoDeTeclaReadsTheDigitWhateverTheShiftState) {
   struct Caso {
     const char* tecla;
@@ -102,6 +104,7 @@ TEST(Filtros, DigitoDeTeclaReadsTheDigitWhateverTheShiftState) {
     Qt::KeyboardModifiers modificadores;
     quint32 keycode, keysym;
     std::optional<int> digito;
+    bool xkb = true;
   };
   const Caso casos[] = {
       {"1", Qt::Key_1, Qt::NoModifier, 10, 0x31, 1},
@@ -116,11 +119,21 @@ TEST(Filtros, DigitoDeTeclaReadsTheDigitWhateverTheShiftState) {
       {"Shift+A", Qt::Key_A, Qt::ShiftModifier, 38, 0x41, std::nullopt},
       {"minus", Qt::Key_Minus, Qt::NoModifier, 20, 0x2d, std::nullopt},
       {"Backspace", Qt::Key_Backspace, Qt::NoModifier, 22, 0xff08, std::nullopt},
+      {"Ctrl+1", Qt::Key_1, Qt::ControlModifier, 10, 0x31, std::nullopt},
+      {"Alt+1", Qt::Key_1, Qt::AltModifier, 10, 0x31, std::nullopt},
+      {"Meta+1", Qt::Key_1, Qt::MetaModifier, 10, 0x31, std::nullopt},
+      {"Ctrl+Shift+1", Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier, 10, 0x21, std::nullopt},
+      {"Alt+keypad 7", Qt::Key_7, Qt::AltModifier | Qt::KeypadModifier, 79, 0xffb7, std::nullopt},
+      {"AltGr+1 (a bar)", Qt::Key_Bar, Qt::GroupSwitchModifier, 10, 0x7c, std::nullopt},
+      {"1 without xkb's codes", Qt::Key_1, Qt::NoModifier, 10, 0x31, 1, false},
+      {"Shift+1 without xkb's codes", Qt::Key_Exclam, Qt::ShiftModifier, 10, 0x21, std::nullopt, false},
+      {"keypad 0 without xkb's codes", Qt::Key_unknown, Qt::KeypadModifier, 90, 0xffb0, std::nullopt, false},
   };
   for (const Caso& c : casos) {
     const QKeyEvent e(QEvent::KeyPress, c.key, c.modificadores, c.keycode, c.keysym, 0);
-    EXPECT_EQ(DigitoDeTecla(e), c.digito) << c.tecla;
+    EXPECT_EQ(DigitoDeTecla(e, c.xkb), c.digito) << c.tecla;
   }
+  EXPECT_FALSE(CodigosXkb());  // the tests' offscreen platform
 }
 
 }  // namespace
