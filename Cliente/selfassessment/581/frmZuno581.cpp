@@ -9,6 +9,7 @@
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Listas.h"
 #include "ventanas/Selector.h"
+#include "ventanas/Ventanas.h"
 #include "ventanas/frmZunoMsgBox.h"
 
 using plataforma::VariantArray;
@@ -161,13 +162,7 @@ void PonerLetra(QWidget* etiqueta, const QColor* color, bool negrita, int pixele
 }
 
 // A closed box is disabled, grey and out of the tab order.
-void AbrirCaja(QWidget* caja, bool abierta) {
-  caja->setEnabled(abierta);
-  caja->setFocusPolicy(abierta ? Qt::StrongFocus : Qt::NoFocus);
-  QPalette p = caja->palette();
-  p.setColor(QPalette::Base, abierta ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xE0, 0xE0, 0xE0));
-  caja->setPalette(p);
-}
+void AbrirCaja(QWidget* caja, bool abierta) { EstadoCaja(caja, abierta, abierta); }
 
 class Ventana581 : public VentanaAutoliquidacion {
  public:

@@ -461,6 +461,25 @@ TEST_F(Ventana581, InBasqueTheListsAndTheMessageAreBasque) {
 
 }  // namespace
 
+// A deduction stored without its heading keeps its amount in a closed box,
+// grey, out of the tab order, its amount dark enough to read.
+TEST_F(Ventana581, AClosedDeductionShowsItsAmountReadableOnGrey) {
+  const Long secdec = guardada();
+  bases.ejecutar({QStringLiteral("update T17_TIPOLOGIA15 set T17_DEDCON1 = '' where T17_SECDEC = %1").arg(secdec)});
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  auto* caja = control<QLineEdit>(w, "cnuDC581_1");
+  ASSERT_EQ(caja->text(), "50,00");
+  EXPECT_FALSE(caja->isEnabled());
+  EXPECT_EQ(caja->focusPolicy(), Qt::NoFocus);
+  const QImage imagen = caja->grab().toImage();
+  EXPECT_EQ(imagen.pixelColor(3, imagen.height() / 2), QColor(0xE0, 0xE0, 0xE0));
+  int masOscuro = 255;
+  for (int y = 2; y < imagen.height() - 2; ++y)
+    for (int x = 2; x < imagen.width() - 2; ++x) masOscuro = std::min(masOscuro, qGray(imagen.pixel(x, y)));
+  EXPECT_LT(masOscuro, 0x60);
+}
+
 // Headings stored as "A" and "B" show their captions, as "1" to "4" do.
 TEST_F(Ventana581, HeadingsStoredAsAOrBShowTheirCaptions) {
   const Long secdec = guardada();
