@@ -24,6 +24,7 @@
 #include "servicios/Cadenas.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Ventanas.h"
+#include "ventanas/Paleta.h"
 
 QFont FuenteVentanas() {
   QFont fuente(QStringLiteral("Liberation Sans"));
@@ -157,7 +158,7 @@ class MarcoPunteado : public QFrame {
 };
 }  // namespace
 
-QWidget* Panel(QWidget* padre) { return Relleno(padre, QColor(0xE0, 0xE0, 0xE0)); }
+QWidget* Panel(QWidget* padre) { return Relleno(padre, QColor(paleta::GrisCerrado)); }
 QWidget* Barra(QWidget* padre) { return Relleno(padre, QColor(0x00, 0x00, 0x80)); }
 
 QWidget* CajaNumerica(QWidget* padre, int enteros) {
@@ -440,7 +441,7 @@ class Formulario::Encaje : public QObject {
 
 void RotuloDeMarco(QLabel* etiqueta) {
   QPalette colores = etiqueta->palette();
-  colores.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+  colores.setColor(QPalette::WindowText, QColor(paleta::Gris));
   etiqueta->setPalette(colores);
   QFont letra = etiqueta->font();
   letra.setBold(true);

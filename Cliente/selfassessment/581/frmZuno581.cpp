@@ -11,6 +11,7 @@
 #include "ventanas/Selector.h"
 #include "ventanas/Ventanas.h"
 #include "ventanas/frmZunoMsgBox.h"
+#include "ventanas/Paleta.h"
 
 using plataforma::VariantArray;
 
@@ -141,7 +142,7 @@ constexpr int UsosEpigrafe = 3;
 // The header's titles in dark blue; the column and total titles in grey
 // bold; the line numbers bold dark blue; the rates and totals bold; the
 // epigraph boxes bold, the descriptions and headings bold at the small size.
-const QColor AzulOscuro(0x00, 0x00, 0xC0), GrisTitulos(0x80, 0x80, 0x80);
+const QColor AzulOscuro(paleta::Azul), GrisTitulos(paleta::Gris);
 constexpr const char* titulosCabecera[] = {"lblNIF", "lblDeclarante", "lblTitCAE", "lblEjercicio", "lblAdmCom", "lblPeriodo"};
 constexpr const char* titulosColumnas[] = {"lblEpigrafe",  "lblBaseLiq", "lblTipo",     "lblCuota",    "lblTitDeducciones",
                                            "lblDedEpi",    "lblDedCon",  "lblDedCuo",   "lblDedEpi1",  "lblDedCon1",
