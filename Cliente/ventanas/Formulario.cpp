@@ -48,8 +48,22 @@ QString SinMnemonico(const QString& texto) {
 
 namespace {
 
+// A dotted focus frame along the rectangle's inside, two pixels wide in the
+// highlight's colour, so that it is seen at a glance on the smallest control.
+void DibujarMarcoPunteado(QPainter& pintor, const QRect& rectangulo, const QPalette& colores) {
+  constexpr int Grosor = 2;
+  QPen lapiz(colores.color(QPalette::Active, QPalette::Highlight), Grosor);
+  lapiz.setDashPattern({1, 1});
+  lapiz.setCapStyle(Qt::FlatCap);
+  lapiz.setJoinStyle(Qt::MiterJoin);
+  pintor.setPen(lapiz);
+  pintor.setBrush(Qt::NoBrush);
+  pintor.drawRect(QRectF(rectangulo).adjusted(Grosor / 2.0, Grosor / 2.0, -Grosor / 2.0, -Grosor / 2.0));
+}
+
 // A check box whose caption wraps within its width, as the designs' boxes of
-// two lines want; a click anywhere on it ticks it.
+// two lines want; a click anywhere on it ticks it. Focused, its caption shows
+// the dotted focus frame, however the focus came.
 class CasillaZuno : public QCheckBox {
  public:
   using QCheckBox::QCheckBox;
@@ -63,9 +77,12 @@ class CasillaZuno : public QCheckBox {
     opcion.text.clear();
     pintor.drawControl(QStyle::CE_CheckBox, opcion);
     opcion.text = texto;
-    pintor.drawItemText(style()->subElementRect(QStyle::SE_CheckBoxContents, &opcion, this),
-                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
-                        isEnabled(), texto, QPalette::WindowText);
+    const QRect contenido = style()->subElementRect(QStyle::SE_CheckBoxContents, &opcion, this);
+    constexpr int Alineacion = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    pintor.drawItemText(contenido, Alineacion, palette(), isEnabled(), texto, QPalette::WindowText);
+    if (hasFocus() && !texto.isEmpty())
+      DibujarMarcoPunteado(pintor, fontMetrics().boundingRect(contenido, Alineacion, texto).adjusted(-3, -2, 3, 2) & rect(),
+                           palette());
   }
   bool hitButton(const QPoint& punto) const override { return rect().contains(punto); }
 };
@@ -133,8 +150,7 @@ QWidget* Relleno(QWidget* padre, const QColor& color) {
   return f;
 }
 
-// A dotted focus frame, two pixels wide in the highlight's colour, so that it
-// is seen at a glance on the smallest button.
+// A button's dotted focus frame.
 class MarcoPunteado : public QFrame {
  public:
   explicit MarcoPunteado(QWidget* padre) : QFrame(padre) {
@@ -145,16 +161,8 @@ class MarcoPunteado : public QFrame {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter pintor(this);
-    QPen lapiz(palette().color(QPalette::Active, QPalette::Highlight), Grosor);
-    lapiz.setDashPattern({1, 1});
-    lapiz.setCapStyle(Qt::FlatCap);
-    lapiz.setJoinStyle(Qt::MiterJoin);
-    pintor.setPen(lapiz);
-    pintor.drawRect(QRectF(rect()).adjusted(Grosor / 2.0, Grosor / 2.0, -Grosor / 2.0, -Grosor / 2.0));
+    DibujarMarcoPunteado(pintor, rect(), palette());
   }
-
- private:
-  static constexpr int Grosor = 2;
 };
 }  // namespace
 
