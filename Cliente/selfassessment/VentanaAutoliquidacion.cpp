@@ -302,8 +302,9 @@ void VentanaAutoliquidacion::FormatearCajaNums() {
       const auto i = com::buscarTag(datos.campos(), tag(etiqueta));
       if (!i || datos.campos()[*i].tipo != com::Tipo::Double) continue;
       etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (const com::Escala& e = datos.campos()[*i].escala;
-          e.divisor == campo::Centesimas.divisor && e.decimales == campo::Centesimas.decimales) {
+      const com::Escala& e = datos.campos()[*i].escala;
+      if ((e.divisor == campo::Centesimas.divisor && e.decimales == campo::Centesimas.decimales) ||
+          std::ranges::count(diseno_.enmarcadas, etiqueta->objectName(), [](const char* n) { return QLatin1String(n); })) {
         etiqueta->setFrameShape(QFrame::Box);
         etiqueta->setMargin(1);
       }

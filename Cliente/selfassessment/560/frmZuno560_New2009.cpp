@@ -7,6 +7,7 @@ namespace {
 
 constexpr auto diseno =
     Unir(CabeceraAutoliquidacion, liquidacion560::Marco, liquidacion560::BaseExenta, liquidacion560::Lineas);
+constexpr const char* tipos[] = {"lblTipo560_1", "lblTipo560_2", "lblTipo560_3"};
 
 }  // namespace
 
@@ -20,4 +21,5 @@ const DisenoAutoliquidacion frmZuno560_New2009{
     .condicionadas = &liquidacion560::ConCuotaA,
     .anuladasConCuota = liquidacion560::CantidadesB,
     .ceroMarca = true,
-    .presentarAlActivar = true};
+    .presentarAlActivar = true,
+    .enmarcadas = tipos};
