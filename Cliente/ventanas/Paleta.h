@@ -13,5 +13,7 @@ inline constexpr QRgb Azul = 0x0000C0;
 inline constexpr QRgb GrisCerrado = 0xE0E0E0;
 // White: an open box.
 inline constexpr QRgb Blanco = 0xFFFFFF;
+// Dark grey: the text of a closed box or of a disabled value, readable on the light colours.
+inline constexpr QRgb TextoCerrado = 0x404040;
 
 }  // namespace paleta

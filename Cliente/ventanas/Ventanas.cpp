@@ -60,7 +60,7 @@ void EstadoCaja(QWidget* caja, bool habilitada, bool blanca) {
   for (const QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
     colores.setColor(grupo, papel, fondo);
   // What a disabled box shows stays readable.
-  colores.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+  colores.setColor(QPalette::Disabled, QPalette::Text, QColor(paleta::TextoCerrado));
   caja->setPalette(colores);
 }
 

@@ -47,9 +47,9 @@ constexpr auto lineas = PorLinea<1, cZuno581::Lineas>([]<int K> {
   constexpr int y = 945 + 240 * (K - 1);
   return std::to_array<Control>({
       {tipo::Etiqueta, ConNumero<"lblLinea#", K>, "", 225, y + 15, 285, 225, ConNumero<"#", K>},
-      {tipo::CajaTexto, ConNumero<"txtEpigrafe581_#", K>, ConNumero<"Epi#", K>, 510, y, 675, 240},
-      {tipo::BotonLista, ConNumero<"picEpi#", K>, "", 1185, y, 285, 240},
-      {tipo::Etiqueta, ConNumero<"lblCon581_#", K>, ConNumero<"DESEPI#", K>, 1485, y + 15, 5580, 225},
+      {tipo::CajaTexto, ConNumero<"txtEpigrafe581_#", K>, ConNumero<"Epi#", K>, 510, y, 990, 240},
+      {tipo::BotonLista, ConNumero<"picEpi#", K>, "", 1185, y + 15, 255, 210},
+      {tipo::CajaTexto, ConNumero<"txtCon581_#", K>, "", 1485, y, 5655, 240},
       {tipo::Numerica<13>, ConNumero<"cnuBL581_#", K>, ConNumero<"BASEIMP#", K>, 7125, y, 1620, 240},
       {tipo::Etiqueta, ConNumero<"lblTipo581_#", K>, ConNumero<"TIPO#", K>, 8940, y + 15, 1110, 225},
       {tipo::Numerica<13>, ConNumero<"cnuCuota581_#", K>, ConNumero<"CUOTA#", K>, 10200, y, 1620, 240},
@@ -78,10 +78,10 @@ constexpr auto deducciones = PorLinea<1, cZuno581::Deducciones>([]<int K> {
   constexpr ColumnaDeducciones c = K <= DeduccionesIzquierda ? izquierda : derecha;
   constexpr int y = 3360 + 240 * (K <= DeduccionesIzquierda ? K - 1 : K - 1 - DeduccionesIzquierda);
   return std::to_array<Control>({
-      {tipo::CajaTexto, ConNumero<"txtDedEpi581_#", K>, ConNumero<"DedEpi#", K>, c.epigrafe, y, 645, 240},
-      {tipo::BotonLista, ConNumero<"picDedEpi#", K>, "", c.botonEpigrafe, y, 285, 240},
+      {tipo::CajaTexto, ConNumero<"txtDedEpi581_#", K>, ConNumero<"DedEpi#", K>, c.epigrafe, y, 960, 240},
+      {tipo::BotonLista, ConNumero<"picDedEpi#", K>, "", c.botonEpigrafe, y + 15, 255, 210},
       {tipo::CajaTexto, ConNumero<"txtDedCon581_#", K>, ConNumero<"DedCon#", K>, c.concepto, y, c.anchoConcepto, 240},
-      {tipo::BotonLista, ConNumero<"picDedCon#", K>, "", c.botonConcepto, y, 285, 240},
+      {tipo::BotonLista, ConNumero<"picDedCon#", K>, "", c.botonConcepto, y + 15, 255, 210},
       {tipo::Numerica<11>, ConNumero<"cnuDC581_#", K>, ConNumero<"DEDCUO#", K>, c.cuota, y, 1620, 240},
   });
 });
@@ -183,10 +183,20 @@ class Ventana581 : public VentanaAutoliquidacion {
     // A heading's cell opens its list when clicked.
     for (int j = 1; j <= cZuno581::Deducciones; ++j) caja(n("txtDedCon581_", j))->installEventFilter(this);
     PonerAspecto();
-    // The headings' cells come after the buttons in the tab order.
-    QStringList conceptos;
-    for (int j = 1; j <= cZuno581::Deducciones; ++j) conceptos << n("txtDedCon581_", j);
-    TabTrasBotones(conceptos);
+    // The descriptions are shown, not typed.
+    for (int k = 1; k <= cZuno581::Lineas; ++k) caja(n("txtCon581_", k))->setReadOnly(true);
+    // The headings' cells and the descriptions come after the buttons in the tab order.
+    QStringList trasBotones;
+    for (int j = 1; j <= cZuno581::Deducciones; ++j) trasBotones << n("txtDedCon581_", j);
+    for (int k = 1; k <= cZuno581::Lineas; ++k) trasBotones << n("txtCon581_", k);
+    TabTrasBotones(trasBotones);
+    // The rates and totals are shown disabled, their text readable.
+    for (QLabel* valor : valoresInactivos()) {
+      valor->setEnabled(false);
+      QPalette p = valor->palette();
+      p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(paleta::TextoCerrado));
+      valor->setPalette(p);
+    }
   }
 
  protected:
@@ -231,6 +241,7 @@ class Ventana581 : public VentanaAutoliquidacion {
   }
 
   void Presentado() override {
+    PresentarDescripciones();
     HabilitarCampos();
     HabilitarDeducciones();
   }
@@ -363,13 +374,31 @@ class Ventana581 : public VentanaAutoliquidacion {
       PonerLetra(f_.control<QLabel>(n("lblLinea", k)), &AzulOscuro, true);
       PonerLetra(f_.control<QLabel>(n("lblTipo581_", k)), nullptr, true);
       PonerLetra(caja(n("txtEpigrafe581_", k)), nullptr, true);
-      PonerLetra(f_.control<QLabel>(n("lblCon581_", k)), nullptr, true, PixelesPequena);
+      PonerLetra(caja(n("txtCon581_", k)), nullptr, true, PixelesPequena);
     }
     for (int j = 1; j <= cZuno581::Deducciones; ++j) {
       PonerLetra(caja(n("txtDedEpi581_", j)), nullptr, true);
       PonerLetra(caja(n("txtDedCon581_", j)), nullptr, true, PixelesPequena);
     }
     for (const char* t : totales) PonerLetra(f_.control<QLabel>(QString::fromLatin1(t)), nullptr, true);
+  }
+
+  QList<QLabel*> valoresInactivos() const {
+    QList<QLabel*> valores;
+    for (int k = 1; k <= cZuno581::Lineas; ++k) valores << f_.control<QLabel>(n("lblTipo581_", k));
+    for (const char* t : totales) valores << f_.control<QLabel>(QString::fromLatin1(t));
+    return valores;
+  }
+
+  // Each line's description, as the record holds it.
+  void PresentarDescripciones() {
+    const com::Valores& datos = registro().datos();
+    int k = 1;
+    for (const LineaImpuesto& l : registro().lineas()) {
+      QLineEdit* descripcion = caja(n("txtCon581_", k++));
+      descripcion->setText(datos.texto(*com::buscarNombre(datos.campos(), QLatin1String(l.descripcion))));
+      descripcion->setCursorPosition(0);
+    }
   }
 
   bool vacia(const QString& nombre) const { return caja(nombre)->text().trimmed().isEmpty(); }
