@@ -25,7 +25,8 @@ const Control cabecera[] = {
     {tipo::Etiqueta, "lblNIF", "", 660, 120, 1300, 225, 59},
     {tipo::Etiqueta, "lblDNI", "", 2025, 120, 3255, 225},
     {tipo::Etiqueta, "lblDeclarante", "", 660, 435, 1300, 225, 60},
-    {tipo::Etiqueta, "lblDec", "", 2025, 435, 3255, 225},
+    // The name ends 90 before the pencil, so that a window closed up keeps them apart.
+    {tipo::Etiqueta, "lblDec", "", 2025, 435, 2820, 225},
     {tipo::Etiqueta, "lblTitCAE", "", 5445, 150, 375, 225, 215},
     {tipo::Etiqueta, "lblCAE", "", 5835, 150, 1590, 225},
     {tipo::Etiqueta, "lblEjercicio", "", 5445, 420, 900, 225, 37},
@@ -36,8 +37,8 @@ const Control cabecera[] = {
     {tipo::Etiqueta, "lblPer", "", 8610, 405, 1425, 225},
     {tipo::Forma, "fra581", "", 30, 675, 12045, 6885},
     {tipo::Etiqueta, "lblEpigrafe", "", 240, 705, 1200, 225, 19},
-    // The base's title 150 left of the design's, so that its Basque caption ends before the rate's title.
-    {tipo::Etiqueta, "lblBaseLiq", "", 7020, 705, 1500, 225, 23},
+    // The base's title 315 left of the design's, so that its Basque caption stands apart from the rate's title.
+    {tipo::Etiqueta, "lblBaseLiq", "", 6855, 705, 1500, 225, 23},
     {tipo::Etiqueta, "lblTipo", "", 8565, 705, 1400, 225, 10},
     {tipo::Etiqueta, "lblCuota", "", 10710, 705, 1100, 225, 176},
 };

@@ -537,12 +537,12 @@ TEST_F(Ventana581, EachControlHasTheColourWeightAndPlaceOfItsDesign) {
       {"lblNIF", azul, {}, 660, 120},         {"lblDeclarante", azul, {}, 660, 435},
       {"lblTitCAE", azul, {}, 5445, 150},     {"lblEjercicio", azul, {}, 5445, 420},
       {"lblAdmCom", azul, {}, 7590, 150},     {"lblPeriodo", azul, {}, 7590, 420},
-      {"lblDNI", negro, {}, 2025, 120, 3255}, {"lblDec", negro, {}, 2025, 435, 3255},
+      {"lblDNI", negro, {}, 2025, 120, 3255}, {"lblDec", negro, {}, 2025, 435, 2820},
       {"lblCAE", negro, {}, 5835, 150, 1590}, {"lblEjer", negro, {}, 6390, 420, 555},
       {"lblAdmComValue", negro, {}, 8970, 180, 3075},
       {"lblPer", negro, {}, 8610, 405, 1425},
       {"lblEpigrafe", gris, true, X + 210, -1},
-      {"lblBaseLiq", gris, true, X + 6990, -1},  // clear of the rate's title in Basque
+      {"lblBaseLiq", gris, true, X + 6825, -1},  // apart from the rate's title in Basque
       {"lblTipo", gris, true, X + 8535, -1},
       {"lblCuota", gris, true, X + 10680, -1},
       {"lblTitDeducciones", gris, true, X + 2865, Y + 2220},
