@@ -588,6 +588,21 @@ TEST_F(Ventana560, From2009EachRateShowsFramedAtItsBoxsRightEnd) {
   boton(w, u"picCancelar");
 }
 
+// From 2009 to 2013 the header shows the declarant's picture in the
+// declarant's block and the return's in the return's, each wholly inside.
+TEST_F(Ventana560, From2009TheHeaderShowsItsPicturesInsideTheirBlocks) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("560", 2010, "2", "03"));
+  ASSERT_TRUE(w);
+  for (const auto& [imagen, bloque] : {std::pair{"ImgCabecera", "shpDeclarante"}, {"Image1", "shpDeclaracion"}}) {
+    SCOPED_TRACE(imagen);
+    auto* l = control<QLabel>(w, QLatin1String(imagen));
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_FALSE(l->pixmap().isNull());
+    EXPECT_TRUE(control(w, QLatin1String(bloque))->geometry().adjusted(1, 1, -1, -1).contains(l->geometry()));
+  }
+  boton(w, u"picCancelar");
+}
+
 // The windows of 2014 and from 2015 caption in the window's language what
 // the string table holds in both; the captions the design gives, those of
 // the 2015 frame's first row among them, stay as designed in both languages.

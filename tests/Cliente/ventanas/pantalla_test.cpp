@@ -391,7 +391,7 @@ TEST_F(PantallaPequena, InTheClosedUp581InBasqueTitlesAndTheNameStandApartFromTh
     const int fin = Tinta(f.control(QStringView(izquierda)), w).second;
     const int inicio = Tinta(f.control(QStringView(derecha)), w).first;
     ASSERT_GE(fin, 0);
-    EXPECT_GE(inicio - fin - 1, 8);
+    EXPECT_GE(inicio - fin - 1, 8) << fin << " " << inicio;
   }
   w->Descargar();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
