@@ -81,7 +81,7 @@ class CasillaZuno : public QCheckBox {
     constexpr int Alineacion = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
     pintor.drawItemText(contenido, Alineacion, palette(), isEnabled(), texto, QPalette::WindowText);
     if (hasFocus() && !texto.isEmpty())
-      DibujarMarcoPunteado(pintor, fontMetrics().boundingRect(contenido, Alineacion, texto).adjusted(-3, -2, 3, 2) & rect(),
+      DibujarMarcoPunteado(pintor, fontMetrics().boundingRect(contenido, Alineacion, texto).adjusted(-4, -2, 2, 2) & rect(),
                            palette());
   }
   bool hitButton(const QPoint& punto) const override { return rect().contains(punto); }
