@@ -21,12 +21,12 @@ namespace {
 const Control cabecera[] = {
     {tipo::Panel, "Shape3", "", 0, 0, 12105, 675},
     {tipo::Imagen, "ImgCabecera", "", 180, 60, 390, 585},
-    // The pencil 120 right of the design's, so that a window closed up keeps it apart from the name.
-    {tipo::Imagen, "Image1", "", 5055, 135, 390, 435},
+    {tipo::Imagen, "Image1", "", 4935, 135, 390, 435},
     {tipo::Etiqueta, "lblNIF", "", 660, 120, 1300, 225, 59},
-    {tipo::Etiqueta, "lblDNI", "", 2025, 120, 3255, 225},
+    // The values 330 left of the design's, so that a long name stands apart from the pencil in a window closed up.
+    {tipo::Etiqueta, "lblDNI", "", 1695, 120, 3585, 225},
     {tipo::Etiqueta, "lblDeclarante", "", 660, 435, 1300, 225, 60},
-    {tipo::Etiqueta, "lblDec", "", 2025, 435, 3255, 225},
+    {tipo::Etiqueta, "lblDec", "", 1695, 435, 3585, 225},
     {tipo::Etiqueta, "lblTitCAE", "", 5445, 150, 375, 225, 215},
     {tipo::Etiqueta, "lblCAE", "", 5835, 150, 1590, 225},
     {tipo::Etiqueta, "lblEjercicio", "", 5445, 420, 900, 225, 37},

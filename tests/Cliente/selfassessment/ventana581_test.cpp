@@ -537,7 +537,7 @@ TEST_F(Ventana581, EachControlHasTheColourWeightAndPlaceOfItsDesign) {
       {"lblNIF", azul, {}, 660, 120},         {"lblDeclarante", azul, {}, 660, 435},
       {"lblTitCAE", azul, {}, 5445, 150},     {"lblEjercicio", azul, {}, 5445, 420},
       {"lblAdmCom", azul, {}, 7590, 150},     {"lblPeriodo", azul, {}, 7590, 420},
-      {"lblDNI", negro, {}, 2025, 120, 3255}, {"lblDec", negro, {}, 2025, 435, 3255},
+      {"lblDNI", negro, {}, 1695, 120, 3585}, {"lblDec", negro, {}, 1695, 435, 3585},
       {"lblCAE", negro, {}, 5835, 150, 1590}, {"lblEjer", negro, {}, 6390, 420, 555},
       {"lblAdmComValue", negro, {}, 8970, 180, 3075},
       {"lblPer", negro, {}, 8610, 405, 1425},
@@ -598,7 +598,7 @@ TEST_F(Ventana581, EachControlHasTheColourWeightAndPlaceOfItsDesign) {
   EXPECT_EQ(banda->height(), Pixeles(675));
   EXPECT_TRUE(banda->autoFillBackground());
   EXPECT_EQ(banda->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
-  const std::pair<const char*, QPoint> imagenes[] = {{"ImgCabecera", {180, 60}}, {"Image1", {5055, 135}}};
+  const std::pair<const char*, QPoint> imagenes[] = {{"ImgCabecera", {180, 60}}, {"Image1", {4935, 135}}};
   for (const auto& [nombre, sitio] : imagenes) {
     auto* imagen = control<QLabel>(w, nombre);
     EXPECT_TRUE(imagen->isVisible()) << nombre;
