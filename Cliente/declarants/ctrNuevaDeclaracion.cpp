@@ -54,8 +54,8 @@ const Control diseno[] = {
     {tipo::CajaTexto, "txtCAE", "", 1035, 3570, 1950, 285},
     {tipo::BotonCerrar, "picCerrar", "", 120, 3930, 1350, 330, 220, nullptr, &partesCerrar},
     {tipo::BotonAceptar, "picAceptar", "", 1620, 3930, 1350, 330, 219, nullptr, &partesAceptar},
-    {tipo::Selector, "lsvModelo", "", 1035, 1590, 1950, 900},
-    {tipo::Selector, "lsvPeriodos", "", 1035, 1935, 1950, 900},
+    {tipo::Selector, "lsvModelo", "", 1185, 1590, 1800, 900},
+    {tipo::Selector, "lsvPeriodos", "", 1185, 1935, 1800, 900},
     {tipo::Selector, "lsvAdmCom", "", 45, 2550, 2940, 900},
     {tipo::Selector, "lsvCAE", "", 1035, 3240, 1950, 900},
 };
@@ -360,7 +360,7 @@ void ctrNuevaDeclaracion::AbrirSelector(Lista s) {
   QString actual;
   for (const QString& clave : l->claves())
     if (!texto.isEmpty() && l->celda(clave, 0) == texto) actual = clave;
-  l->abrirEn(sitioDe(s), boton(s), caja(s)->objectName(), actual);
+  l->abrirEn(l->pos(), boton(s), caja(s)->objectName(), actual);
 }
 
 void ctrNuevaDeclaracion::TomarElemento(Lista s, const QString& clave, Selector::Gesto gesto) {
@@ -403,13 +403,6 @@ void ctrNuevaDeclaracion::TomarElemento(Lista s, const QString& clave, Selector:
 }
 
 // A picker opens at its place below its box, or above the box where it would cover the panel's buttons.
-QPoint ctrNuevaDeclaracion::sitioDe(Lista s) const {
-  QRect sitio = lista(s)->geometry();
-  for (const char16_t* b : {u"picAceptar", u"picCerrar"})
-    if (sitio.intersects(f_.control(QStringView(b))->geometry())) sitio.moveBottom(caja(s)->y() - 1);
-  return sitio.topLeft();
-}
-
 // A character typed on a picker's button, through the text fields' filter,
 // opens the picker and searches it; other characters, Space and Backspace do
 // nothing there, and a key with Alt, Ctrl or Meta is left to the shortcuts.

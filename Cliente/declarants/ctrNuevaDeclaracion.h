@@ -56,7 +56,6 @@ class ctrNuevaDeclaracion : public QWidget {
   bool ComprobarPeriodo(const QString& caption);
   void AbrirSelector(Lista s);
   void TomarElemento(Lista s, const QString& clave, Selector::Gesto gesto);
-  QPoint sitioDe(Lista s) const;
   bool TeclaEnBoton(Lista s, const QKeyEvent& tecla);
   void Aceptar();
   void Cerrar();

@@ -1,11 +1,12 @@
 #include "production/ColumnasPagina.h"
+#include "ventanas/Paleta.h"
 
 #include <QLineEdit>
 #include <algorithm>
 
 namespace {
 
-const QColor Gris(0xE0, 0xE0, 0xE0), Blanco(0xFF, 0xFF, 0xFF);
+const QColor Gris(paleta::GrisCerrado), Blanco(paleta::Blanco);
 
 // A box of a column's amounts, by its name ("cnu" ... digit).
 bool cajaDeColumna(const QWidget* w, QChar columna) {

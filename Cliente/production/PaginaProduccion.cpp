@@ -17,6 +17,7 @@
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Selector.h"
 #include "ventanas/VentanaZuno.h"
+#include "ventanas/Paleta.h"
 
 using cajanum::CajaNum;
 
@@ -83,7 +84,7 @@ void formatearEtiqueta(QLabel* etiqueta) {
   etiqueta->setFrameShape(QFrame::Box);
   etiqueta->setMargin(1);
   QPalette p = etiqueta->palette();
-  p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+  p.setColor(QPalette::Window, QColor(paleta::GrisCerrado));
   etiqueta->setPalette(p);
   etiqueta->setAutoFillBackground(true);
 }
@@ -213,7 +214,7 @@ void PaginaProduccion::FormatearCajaNums() {
       caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       // Flat boxes side by side keep a line between them; a closed box is grey.
       caja->setStyleSheet(
-          QStringLiteral("QLineEdit { border: 1px solid #A0A0A0; } QLineEdit:disabled { background: #E0E0E0; }"));
+          QStringLiteral("QLineEdit { border: 1px solid #A0A0A0; } QLineEdit:disabled { background: %1; }").arg(QColor(paleta::GrisCerrado).name()));
     } else if (auto* etiqueta = qobject_cast<QLabel*>(w); etiqueta && !tag(etiqueta).isEmpty()) {
       formatearEtiqueta(etiqueta);
     }
@@ -240,7 +241,7 @@ void PaginaProduccion::FormatearRotulos(const LetraRotulos& letra) {
     etiqueta->setAlignment(horizontal | Qt::AlignVCenter);
     QPalette p = etiqueta->palette();
     const bool encabezado = etiqueta->objectName().startsWith(QLatin1String(letra.encabezados));
-    p.setColor(QPalette::WindowText, encabezado ? QColor(0x00, 0x00, 0xC0) : QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::WindowText, QColor(encabezado ? paleta::Azul : paleta::Gris));
     etiqueta->setPalette(p);
   }
 }

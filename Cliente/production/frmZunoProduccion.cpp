@@ -14,6 +14,7 @@
 #include "ventanas/Cabecera.h"
 #include "ventanas/Dato.h"
 #include "ventanas/Ventanas.h"
+#include "ventanas/Paleta.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ constexpr Long PrimeraTipologia = 8, UltimaTipologia = 14;
 const char16_t* const titulos[] = {u"lblNIF", u"lblDeclarante", u"lblEstablecimiento", u"lblDomicilio", u"lblEjercicio",
                                    u"lblPeriodo", u"lblTitCAE"};
 
-const QColor Gris(0xE0, 0xE0, 0xE0), Azul(0x00, 0x00, 0xC0);
+const QColor Gris(paleta::GrisCerrado), Azul(paleta::Azul);
 
 }  // namespace
 

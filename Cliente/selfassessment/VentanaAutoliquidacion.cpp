@@ -20,6 +20,7 @@
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Selector.h"
 #include "ventanas/Ventanas.h"
+#include "ventanas/Paleta.h"
 
 using cajanum::CajaNum;
 
@@ -69,7 +70,7 @@ class AyudaSiCortada : public QObject {
 QString tag(const QObject* control) { return control->property("Tag").toString(); }
 
 // The back colour of an open line (white) and of a closed one (light grey).
-const QColor Abierta(0xFF, 0xFF, 0xFF), Cerrada(0xE0, 0xE0, 0xE0);
+const QColor Abierta(paleta::Blanco), Cerrada(paleta::GrisCerrado);
 
 void ponerFondo(QWidget* w, const QColor& color) {
   QPalette p = w->palette();
@@ -301,8 +302,9 @@ void VentanaAutoliquidacion::FormatearCajaNums() {
       const auto i = com::buscarTag(datos.campos(), tag(etiqueta));
       if (!i || datos.campos()[*i].tipo != com::Tipo::Double) continue;
       etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (const com::Escala& e = datos.campos()[*i].escala;
-          e.divisor == campo::Centesimas.divisor && e.decimales == campo::Centesimas.decimales) {
+      const com::Escala& e = datos.campos()[*i].escala;
+      if ((e.divisor == campo::Centesimas.divisor && e.decimales == campo::Centesimas.decimales) ||
+          std::ranges::count(diseno_.enmarcadas, etiqueta->objectName(), [](const char* n) { return QLatin1String(n); })) {
         etiqueta->setFrameShape(QFrame::Box);
         etiqueta->setMargin(1);
       }

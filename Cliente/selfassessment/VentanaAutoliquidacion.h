@@ -92,6 +92,8 @@ struct DisenoAutoliquidacion {
   bool presentarAlActivar = false;
   // The bases take no minus sign (the other amounts do).
   bool basesSinSigno = false;
+  // Labels of other numbers framed as the labels of amounts are.
+  std::span<const char* const> enmarcadas = {};
 };
 
 // The head of every return window, in twips: the declarant, the return's

@@ -29,6 +29,7 @@
 #include "ventanas/Puntero.h"
 #include "ventanas/VentanaZuno.h"
 #include "ventanas/frmZunoMsgBox.h"
+#include "ventanas/Paleta.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ MDIZuno* MDIZuno::principal() { return unica; }
 MDIZuno::MDIZuno() : area_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("MDIZuno"));
   setCentralWidget(area_);
-  area_->setBackground(QColor(0x80, 0x80, 0x80));
+  area_->setBackground(QColor(paleta::Gris));
   // A window larger than the area scrolls in it.
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -24,6 +24,7 @@
 #include "servicios/Cadenas.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Ventanas.h"
+#include "ventanas/Paleta.h"
 
 QFont FuenteVentanas() {
   QFont fuente(QStringLiteral("Liberation Sans"));
@@ -47,8 +48,22 @@ QString SinMnemonico(const QString& texto) {
 
 namespace {
 
+// A dotted focus frame along the rectangle's inside, two pixels wide in the
+// highlight's colour, so that it is seen at a glance on the smallest control.
+void DibujarMarcoPunteado(QPainter& pintor, const QRect& rectangulo, const QPalette& colores) {
+  constexpr int Grosor = 2;
+  QPen lapiz(colores.color(QPalette::Active, QPalette::Highlight), Grosor);
+  lapiz.setDashPattern({1, 1});
+  lapiz.setCapStyle(Qt::FlatCap);
+  lapiz.setJoinStyle(Qt::MiterJoin);
+  pintor.setPen(lapiz);
+  pintor.setBrush(Qt::NoBrush);
+  pintor.drawRect(QRectF(rectangulo).adjusted(Grosor / 2.0, Grosor / 2.0, -Grosor / 2.0, -Grosor / 2.0));
+}
+
 // A check box whose caption wraps within its width, as the designs' boxes of
-// two lines want; a click anywhere on it ticks it.
+// two lines want; a click anywhere on it ticks it. Focused, its caption shows
+// the dotted focus frame, however the focus came.
 class CasillaZuno : public QCheckBox {
  public:
   using QCheckBox::QCheckBox;
@@ -62,9 +77,12 @@ class CasillaZuno : public QCheckBox {
     opcion.text.clear();
     pintor.drawControl(QStyle::CE_CheckBox, opcion);
     opcion.text = texto;
-    pintor.drawItemText(style()->subElementRect(QStyle::SE_CheckBoxContents, &opcion, this),
-                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
-                        isEnabled(), texto, QPalette::WindowText);
+    const QRect contenido = style()->subElementRect(QStyle::SE_CheckBoxContents, &opcion, this);
+    constexpr int Alineacion = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    pintor.drawItemText(contenido, Alineacion, palette(), isEnabled(), texto, QPalette::WindowText);
+    if (hasFocus() && !texto.isEmpty())
+      DibujarMarcoPunteado(pintor, fontMetrics().boundingRect(contenido, Alineacion, texto).adjusted(-4, -2, 2, 2) & rect(),
+                           palette());
   }
   bool hitButton(const QPoint& punto) const override { return rect().contains(punto); }
 };
@@ -132,8 +150,7 @@ QWidget* Relleno(QWidget* padre, const QColor& color) {
   return f;
 }
 
-// A dotted focus frame, two pixels wide in the highlight's colour, so that it
-// is seen at a glance on the smallest button.
+// A button's dotted focus frame.
 class MarcoPunteado : public QFrame {
  public:
   explicit MarcoPunteado(QWidget* padre) : QFrame(padre) {
@@ -144,20 +161,12 @@ class MarcoPunteado : public QFrame {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter pintor(this);
-    QPen lapiz(palette().color(QPalette::Active, QPalette::Highlight), Grosor);
-    lapiz.setDashPattern({1, 1});
-    lapiz.setCapStyle(Qt::FlatCap);
-    lapiz.setJoinStyle(Qt::MiterJoin);
-    pintor.setPen(lapiz);
-    pintor.drawRect(QRectF(rect()).adjusted(Grosor / 2.0, Grosor / 2.0, -Grosor / 2.0, -Grosor / 2.0));
+    DibujarMarcoPunteado(pintor, rect(), palette());
   }
-
- private:
-  static constexpr int Grosor = 2;
 };
 }  // namespace
 
-QWidget* Panel(QWidget* padre) { return Relleno(padre, QColor(0xE0, 0xE0, 0xE0)); }
+QWidget* Panel(QWidget* padre) { return Relleno(padre, QColor(paleta::GrisCerrado)); }
 QWidget* Barra(QWidget* padre) { return Relleno(padre, QColor(0x00, 0x00, 0x80)); }
 
 QWidget* CajaNumerica(QWidget* padre, int enteros) {
@@ -440,7 +449,7 @@ class Formulario::Encaje : public QObject {
 
 void RotuloDeMarco(QLabel* etiqueta) {
   QPalette colores = etiqueta->palette();
-  colores.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+  colores.setColor(QPalette::WindowText, QColor(paleta::Gris));
   etiqueta->setPalette(colores);
   QFont letra = etiqueta->font();
   letra.setBold(true);

@@ -22,6 +22,7 @@
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Formulario.h"
 #include "ventanas/frmZunoMsgBox.h"
+#include "ventanas/Paleta.h"
 
 using plataforma::Integer;
 using plataforma::Long;
@@ -54,13 +55,13 @@ void EstadoCaja(QWidget* caja, bool habilitada, bool blanca) {
   caja->setEnabled(habilitada);
   caja->setFocusPolicy(habilitada ? Qt::StrongFocus : Qt::NoFocus);
   QPalette colores = caja->palette();
-  const QColor fondo = blanca ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xE0, 0xE0, 0xE0);
+  const QColor fondo(blanca ? paleta::Blanco : paleta::GrisCerrado);
   // A picture box shows its background where a text box shows its text's.
   const QPalette::ColorRole papel = qobject_cast<CajaImagen*>(caja) ? QPalette::Window : QPalette::Base;
   for (const QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
     colores.setColor(grupo, papel, fondo);
   // What a disabled box shows stays readable.
-  colores.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+  colores.setColor(QPalette::Disabled, QPalette::Text, QColor(paleta::TextoCerrado));
   caja->setPalette(colores);
 }
 

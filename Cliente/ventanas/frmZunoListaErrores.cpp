@@ -9,6 +9,7 @@
 #include "variant/VariantArray.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Puntero.h"
+#include "ventanas/Paleta.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ frmZunoListaErrores::frmZunoListaErrores() : f_(this, diseno) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setFixedSize(Pixeles(8580), Pixeles(4200));
   // Without a title bar, a line marks where the list ends over the window below.
-  setStyleSheet(QStringLiteral("frmZunoListaErrores { border: 1px solid #808080; }"));
+  setStyleSheet(QStringLiteral("frmZunoListaErrores { border: 1px solid %1; }").arg(QColor(paleta::Gris).name()));
   setAttribute(Qt::WA_StyledBackground);
   auto* lista = f_.control<QTreeWidget>(u"lstListaErrores");
   lista->setFont(QFont(QStringLiteral("Courier New")));

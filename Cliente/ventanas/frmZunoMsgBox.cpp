@@ -10,6 +10,7 @@
 #include "ventanas/Errores.h"
 #include "ventanas/Puntero.h"
 #include "ventanas/Ventanas.h"
+#include "ventanas/Paleta.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ frmZunoMsgBox::frmZunoMsgBox() : f_(this, diseno) {
   setWindowTitle(QStringLiteral("MsgBox"));
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setFixedSize(Pixeles(Ancho), Pixeles(Alto));
-  setStyleSheet(QStringLiteral("frmZunoMsgBox { background-color: #808080; }"));
+  setStyleSheet(QStringLiteral("frmZunoMsgBox { background-color: %1; }").arg(QColor(paleta::Gris).name()));
   setAttribute(Qt::WA_StyledBackground);
   f_.control(u"lblTitulo")->setFont(QFont(QStringLiteral("Verdana")));
   // The message is read, not edited: the keyboard stays with the buttons.

@@ -193,6 +193,7 @@ class Capturas {
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picNueva");
     guardar(mdi, "declaraciones");
     listaAbierta(mdi, frmZunoListaDeclaraciones::abierta(), u"picModelo", "lsvModelo", "declaraciones-lista");
+    listaAbierta(mdi, frmZunoListaDeclaraciones::abierta(), u"picCAE", "lsvCAE", "declaraciones-tipos");
     pulsar(frmZunoListaDeclaraciones::abierta(), u"picCAE");
     if (auto* tipos = frmZunoListaDeclaraciones::abierta()->findChild<QTreeWidget*>(QStringLiteral("lsvCAE"))) {
       tipos->setCurrentItem(tipos->topLevelItem(tipos->topLevelItemCount() - 1));  // "CODIGO CAE - CIE"

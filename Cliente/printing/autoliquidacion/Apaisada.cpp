@@ -5,6 +5,7 @@
 #include "printing/Rotulos.h"
 #include "printing/autoliquidacion/ImprimirZunoAutoLiq.h"
 #include "variant/Variant.h"
+#include "ventanas/Paleta.h"
 
 namespace {
 
@@ -112,8 +113,8 @@ void ImprimirCabeceraApaisada(const Hoja& h) {
 void ImprimirIdentificacion582(const Hoja& h) {
   Impresora& p = h.p;
   const double d = h.e.DespIdentificacion;
-  p.DibujarRecuadroRelleno(10.1, d + 0.1, 50, d + 15.9, 0xE0E0E0);
-  p.DibujarRecuadroRelleno(200.1, d + 0.1, 229.9, d + 15.9, 0xE0E0E0);
+  p.DibujarRecuadroRelleno(10.1, d + 0.1, 50, d + 15.9, paleta::GrisCerrado);
+  p.DibujarRecuadroRelleno(200.1, d + 0.1, 229.9, d + 15.9, paleta::GrisCerrado);
   p.FontName(QStringLiteral("MS Sans Serif"));
   Trazar(p, lineasIdentificacion, d, h.banco());
   Rotular(p, rotulosIdentificacion, d, h.banco());

@@ -6,10 +6,11 @@
 #include "printing/produccion/ImprimirZunoProd.h"
 #include "servicios/Conversiones.h"
 #include "ventanas/Listas.h"
+#include "ventanas/Paleta.h"
 
 namespace {
 
-constexpr quint32 Gris = 0xE0E0E0;
+constexpr quint32 Gris = paleta::GrisCerrado;
 constexpr auto Linea = Trazado::Linea;
 
 constexpr Trazado lineas[] = {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "printing/produccion/ImprimirZunoProd.h"
+#include "ventanas/Paleta.h"
 
 // The short names every printed section is written with.
 namespace seccion {
 
-constexpr quint32 Gris = 0xE0E0E0, GrisClaro = 0xE8E8E8;
+constexpr quint32 Gris = paleta::GrisCerrado, GrisClaro = 0xE8E8E8;
 constexpr const char* Importe = "###,###,##0.00";
 // A code held as a whole number: blank for 0.
 constexpr const char* Codigo = "0";

@@ -5,8 +5,15 @@
 
 namespace {
 
-constexpr auto diseno =
-    Unir(CabeceraAutoliquidacion, liquidacion560::Marco, liquidacion560::BaseExenta, liquidacion560::Lineas);
+// The declarant's and the return's pictures at the right end of their blocks.
+const Control imagenes[] = {
+    {tipo::Imagen, "ImgCabecera", "", 8550, 435, 390, 390},
+    {tipo::Imagen, "Image1", "", 8550, 1315, 390, 390},
+};
+
+constexpr auto diseno = Unir(CabeceraAutoliquidacion, imagenes, liquidacion560::Marco, liquidacion560::BaseExenta,
+                             liquidacion560::Lineas);
+constexpr const char* tipos[] = {"lblTipo560_1", "lblTipo560_2", "lblTipo560_3"};
 
 }  // namespace
 
@@ -20,4 +27,5 @@ const DisenoAutoliquidacion frmZuno560_New2009{
     .condicionadas = &liquidacion560::ConCuotaA,
     .anuladasConCuota = liquidacion560::CantidadesB,
     .ceroMarca = true,
-    .presentarAlActivar = true};
+    .presentarAlActivar = true,
+    .enmarcadas = tipos};

@@ -52,7 +52,11 @@ constexpr auto celdas = CeldasLineas564<1, Lineas>;
 
 class Ventana564 : public VentanaAutoliquidacion {
  public:
-  explicit Ventana564(const DisenoAutoliquidacion& d) : VentanaAutoliquidacion(d) { RotulosDeMarco("fra564"); }
+  explicit Ventana564(const DisenoAutoliquidacion& d) : VentanaAutoliquidacion(d) {
+    RotulosDeMarco("fra564");
+    // The deductions box, flat on the white window, shows its edge as the totals beside it do.
+    f_.control(u"cnuCuota564_17")->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(window-text); }"));
+  }
 
  protected:
   // A return of a period from 10/2005 kept in this layout is shown, and not saved.

@@ -9,7 +9,9 @@
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Listas.h"
 #include "ventanas/Selector.h"
+#include "ventanas/Ventanas.h"
 #include "ventanas/frmZunoMsgBox.h"
+#include "ventanas/Paleta.h"
 
 using plataforma::VariantArray;
 
@@ -21,9 +23,10 @@ const Control cabecera[] = {
     {tipo::Imagen, "ImgCabecera", "", 180, 60, 390, 585},
     {tipo::Imagen, "Image1", "", 4935, 135, 390, 435},
     {tipo::Etiqueta, "lblNIF", "", 660, 120, 1300, 225, 59},
-    {tipo::Etiqueta, "lblDNI", "", 2025, 120, 3255, 225},
+    // The values 330 left of the design's, so that a long name stands apart from the pencil in a window closed up.
+    {tipo::Etiqueta, "lblDNI", "", 1695, 120, 3585, 225},
     {tipo::Etiqueta, "lblDeclarante", "", 660, 435, 1300, 225, 60},
-    {tipo::Etiqueta, "lblDec", "", 2025, 435, 3255, 225},
+    {tipo::Etiqueta, "lblDec", "", 1695, 435, 3585, 225},
     {tipo::Etiqueta, "lblTitCAE", "", 5445, 150, 375, 225, 215},
     {tipo::Etiqueta, "lblCAE", "", 5835, 150, 1590, 225},
     {tipo::Etiqueta, "lblEjercicio", "", 5445, 420, 900, 225, 37},
@@ -34,8 +37,8 @@ const Control cabecera[] = {
     {tipo::Etiqueta, "lblPer", "", 8610, 405, 1425, 225},
     {tipo::Forma, "fra581", "", 30, 675, 12045, 6885},
     {tipo::Etiqueta, "lblEpigrafe", "", 240, 705, 1200, 225, 19},
-    // The base's title 150 left of the design's, so that its Basque caption ends before the rate's title.
-    {tipo::Etiqueta, "lblBaseLiq", "", 7020, 705, 1500, 225, 23},
+    // The base's title 315 left of the design's, so that its Basque caption stands apart from the rate's title.
+    {tipo::Etiqueta, "lblBaseLiq", "", 6855, 705, 1500, 225, 23},
     {tipo::Etiqueta, "lblTipo", "", 8565, 705, 1400, 225, 10},
     {tipo::Etiqueta, "lblCuota", "", 10710, 705, 1100, 225, 176},
 };
@@ -45,9 +48,9 @@ constexpr auto lineas = PorLinea<1, cZuno581::Lineas>([]<int K> {
   constexpr int y = 945 + 240 * (K - 1);
   return std::to_array<Control>({
       {tipo::Etiqueta, ConNumero<"lblLinea#", K>, "", 225, y + 15, 285, 225, ConNumero<"#", K>},
-      {tipo::CajaTexto, ConNumero<"txtEpigrafe581_#", K>, ConNumero<"Epi#", K>, 510, y, 675, 240},
-      {tipo::BotonLista, ConNumero<"picEpi#", K>, "", 1185, y, 285, 240},
-      {tipo::Etiqueta, ConNumero<"lblCon581_#", K>, ConNumero<"DESEPI#", K>, 1485, y + 15, 5580, 225},
+      {tipo::CajaTexto, ConNumero<"txtEpigrafe581_#", K>, ConNumero<"Epi#", K>, 510, y, 990, 240},
+      {tipo::BotonLista, ConNumero<"picEpi#", K>, "", 1185, y + 15, 255, 210},
+      {tipo::CajaTexto, ConNumero<"txtCon581_#", K>, "", 1485, y, 5655, 240},
       {tipo::Numerica<13>, ConNumero<"cnuBL581_#", K>, ConNumero<"BASEIMP#", K>, 7125, y, 1620, 240},
       {tipo::Etiqueta, ConNumero<"lblTipo581_#", K>, ConNumero<"TIPO#", K>, 8940, y + 15, 1110, 225},
       {tipo::Numerica<13>, ConNumero<"cnuCuota581_#", K>, ConNumero<"CUOTA#", K>, 10200, y, 1620, 240},
@@ -76,10 +79,10 @@ constexpr auto deducciones = PorLinea<1, cZuno581::Deducciones>([]<int K> {
   constexpr ColumnaDeducciones c = K <= DeduccionesIzquierda ? izquierda : derecha;
   constexpr int y = 3360 + 240 * (K <= DeduccionesIzquierda ? K - 1 : K - 1 - DeduccionesIzquierda);
   return std::to_array<Control>({
-      {tipo::CajaTexto, ConNumero<"txtDedEpi581_#", K>, ConNumero<"DedEpi#", K>, c.epigrafe, y, 645, 240},
-      {tipo::BotonLista, ConNumero<"picDedEpi#", K>, "", c.botonEpigrafe, y, 285, 240},
+      {tipo::CajaTexto, ConNumero<"txtDedEpi581_#", K>, ConNumero<"DedEpi#", K>, c.epigrafe, y, 960, 240},
+      {tipo::BotonLista, ConNumero<"picDedEpi#", K>, "", c.botonEpigrafe, y + 15, 255, 210},
       {tipo::CajaTexto, ConNumero<"txtDedCon581_#", K>, ConNumero<"DedCon#", K>, c.concepto, y, c.anchoConcepto, 240},
-      {tipo::BotonLista, ConNumero<"picDedCon#", K>, "", c.botonConcepto, y, 285, 240},
+      {tipo::BotonLista, ConNumero<"picDedCon#", K>, "", c.botonConcepto, y + 15, 255, 210},
       {tipo::Numerica<11>, ConNumero<"cnuDC581_#", K>, ConNumero<"DEDCUO#", K>, c.cuota, y, 1620, 240},
   });
 });
@@ -140,7 +143,7 @@ constexpr int UsosEpigrafe = 3;
 // The header's titles in dark blue; the column and total titles in grey
 // bold; the line numbers bold dark blue; the rates and totals bold; the
 // epigraph boxes bold, the descriptions and headings bold at the small size.
-const QColor AzulOscuro(0x00, 0x00, 0xC0), GrisTitulos(0x80, 0x80, 0x80);
+const QColor AzulOscuro(paleta::Azul), GrisTitulos(paleta::Gris);
 constexpr const char* titulosCabecera[] = {"lblNIF", "lblDeclarante", "lblTitCAE", "lblEjercicio", "lblAdmCom", "lblPeriodo"};
 constexpr const char* titulosColumnas[] = {"lblEpigrafe",  "lblBaseLiq", "lblTipo",     "lblCuota",    "lblTitDeducciones",
                                            "lblDedEpi",    "lblDedCon",  "lblDedCuo",   "lblDedEpi1",  "lblDedCon1",
@@ -161,13 +164,7 @@ void PonerLetra(QWidget* etiqueta, const QColor* color, bool negrita, int pixele
 }
 
 // A closed box is disabled, grey and out of the tab order.
-void AbrirCaja(QWidget* caja, bool abierta) {
-  caja->setEnabled(abierta);
-  caja->setFocusPolicy(abierta ? Qt::StrongFocus : Qt::NoFocus);
-  QPalette p = caja->palette();
-  p.setColor(QPalette::Base, abierta ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xE0, 0xE0, 0xE0));
-  caja->setPalette(p);
-}
+void AbrirCaja(QWidget* caja, bool abierta) { EstadoCaja(caja, abierta, abierta); }
 
 class Ventana581 : public VentanaAutoliquidacion {
  public:
@@ -187,10 +184,20 @@ class Ventana581 : public VentanaAutoliquidacion {
     // A heading's cell opens its list when clicked.
     for (int j = 1; j <= cZuno581::Deducciones; ++j) caja(n("txtDedCon581_", j))->installEventFilter(this);
     PonerAspecto();
-    // The headings' cells come after the buttons in the tab order.
-    QStringList conceptos;
-    for (int j = 1; j <= cZuno581::Deducciones; ++j) conceptos << n("txtDedCon581_", j);
-    TabTrasBotones(conceptos);
+    // The descriptions are shown, not typed.
+    for (int k = 1; k <= cZuno581::Lineas; ++k) caja(n("txtCon581_", k))->setReadOnly(true);
+    // The headings' cells and the descriptions come after the buttons in the tab order.
+    QStringList trasBotones;
+    for (int j = 1; j <= cZuno581::Deducciones; ++j) trasBotones << n("txtDedCon581_", j);
+    for (int k = 1; k <= cZuno581::Lineas; ++k) trasBotones << n("txtCon581_", k);
+    TabTrasBotones(trasBotones);
+    // The rates and totals are shown disabled, their text readable.
+    for (QLabel* valor : valoresInactivos()) {
+      valor->setEnabled(false);
+      QPalette p = valor->palette();
+      p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(paleta::TextoCerrado));
+      valor->setPalette(p);
+    }
   }
 
  protected:
@@ -235,6 +242,7 @@ class Ventana581 : public VentanaAutoliquidacion {
   }
 
   void Presentado() override {
+    PresentarDescripciones();
     HabilitarCampos();
     HabilitarDeducciones();
   }
@@ -367,13 +375,31 @@ class Ventana581 : public VentanaAutoliquidacion {
       PonerLetra(f_.control<QLabel>(n("lblLinea", k)), &AzulOscuro, true);
       PonerLetra(f_.control<QLabel>(n("lblTipo581_", k)), nullptr, true);
       PonerLetra(caja(n("txtEpigrafe581_", k)), nullptr, true);
-      PonerLetra(f_.control<QLabel>(n("lblCon581_", k)), nullptr, true, PixelesPequena);
+      PonerLetra(caja(n("txtCon581_", k)), nullptr, true, PixelesPequena);
     }
     for (int j = 1; j <= cZuno581::Deducciones; ++j) {
       PonerLetra(caja(n("txtDedEpi581_", j)), nullptr, true);
       PonerLetra(caja(n("txtDedCon581_", j)), nullptr, true, PixelesPequena);
     }
     for (const char* t : totales) PonerLetra(f_.control<QLabel>(QString::fromLatin1(t)), nullptr, true);
+  }
+
+  QList<QLabel*> valoresInactivos() const {
+    QList<QLabel*> valores;
+    for (int k = 1; k <= cZuno581::Lineas; ++k) valores << f_.control<QLabel>(n("lblTipo581_", k));
+    for (const char* t : totales) valores << f_.control<QLabel>(QString::fromLatin1(t));
+    return valores;
+  }
+
+  // Each line's description, as the record holds it.
+  void PresentarDescripciones() {
+    const com::Valores& datos = registro().datos();
+    int k = 1;
+    for (const LineaImpuesto& l : registro().lineas()) {
+      QLineEdit* descripcion = caja(n("txtCon581_", k++));
+      descripcion->setText(datos.texto(*com::buscarNombre(datos.campos(), QLatin1String(l.descripcion))));
+      descripcion->setCursorPosition(0);
+    }
   }
 
   bool vacia(const QString& nombre) const { return caja(nombre)->text().trimmed().isEmpty(); }

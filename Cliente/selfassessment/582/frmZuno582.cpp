@@ -72,8 +72,8 @@ const Control propios[] = {
     {tipo::Etiqueta, "lblImpDev582", "IMPDEV", 9850, 5650, 2000, 285},
     {tipo::Etiqueta, "lblCuotaInt", "", 7650, 6030, 2150, 225, 403},
     {tipo::Etiqueta, "lblCuotaInt582", "CUOINT", 9850, 6000, 2000, 285},
-    {tipo::BotonAceptar, "picGuardar", "", 8500, 6550, 1575, 345, 28},
-    {tipo::BotonCancelar, "picCancelar", "", 10275, 6550, 1575, 345, 29},
+    {tipo::ConMarco<tipo::BotonAceptar>, "picGuardar", "", 8500, 6550, 1575, 345, 28},
+    {tipo::ConMarco<tipo::BotonCancelar>, "picCancelar", "", 10275, 6550, 1575, 345, 29},
     {tipo::Selector, "lsvEpigrafes", "", 0, 0, 0, 2600},
     {tipo::Selector, "lsvAdmCom", "", 0, 0, 0, 2600},
 };

@@ -587,6 +587,7 @@ TEST_F(PanelTecleado, TheModelTypedIsTakenAndReturnOpensTheNewReturnOnly) {
   pulsar(panel("txtModelo"));
   auto* modelos = static_cast<QTreeWidget*>(panel("lsvModelo"));
   ASSERT_TRUE(modelos->isVisible());
+  EXPECT_EQ(modelos->geometry(), QRect(79, 106, 120, 60));  // below its box, to the button's end
   for (const char* entrada : {"560", "553", "555"}) {
     teclear("5");
     ASSERT_TRUE(modelos->currentItem());
@@ -598,6 +599,7 @@ TEST_F(PanelTecleado, TheModelTypedIsTakenAndReturnOpensTheNewReturnOnly) {
   EXPECT_EQ(QApplication::focusWidget(), panel("picPeriodo"));
   tecla(Qt::Key_Return);
   EXPECT_TRUE(panel("lsvPeriodos")->isVisible());
+  EXPECT_EQ(panel("lsvPeriodos")->geometry(), QRect(79, 129, 120, 60));
   EXPECT_FALSE(VentanaZuno::abierta<frmZunoProduccion>());
   EXPECT_FALSE(VentanaZuno::abierta<VentanaAutoliquidacion>());
   teclear("1");
@@ -645,8 +647,9 @@ TEST_F(PanelTecleado, OnThe564PanelTheKindAndTheCodeTypedStayEachInItsBox) {
   teclear("co");
   QWidget* tipos = panel("lsvCAE");
   ASSERT_TRUE(tipos->isVisible());
-  for (const char* boton : {"picAceptar", "picCerrar"})
-    EXPECT_FALSE(tipos->geometry().intersects(panel(boton)->geometry())) << boton;
+  // Below its box, over the buttons.
+  EXPECT_EQ(tipos->geometry(), QRect(69, 216, 130, 60));
+  EXPECT_EQ(tipos->y(), panel("txtTipoCAE")->geometry().bottom() + 1);
   tecla(Qt::Key_Return);
   EXPECT_EQ(texto("txtTipoCAE"), "CODIGO CAE - CIE");
   EXPECT_EQ(QApplication::focusWidget(), panel("txtCAE"));

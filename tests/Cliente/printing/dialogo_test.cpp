@@ -12,6 +12,7 @@
 
 #include "Hojas.h"
 #include "LecturaPdf.h"
+#include "PixelesDistintos.h"
 #include "VentanasModales.h"
 #include "Teclas.h"
 #include "Usuario.h"
@@ -66,6 +67,29 @@ TEST(DialogoImpresion, NoCopyChosenLeavesTheDateMaskedAndAceptarDisabledAndToday
     EXPECT_FALSE(u.aceptar()->isEnabled());
     EXPECT_FALSE(u.fecha()->isEnabled());
   }
+}
+
+// The dialog opens on the draft's box, which shows its focus mark at once,
+// ticked or not, as any box does once the focus reaches it.
+TEST(DialogoImpresion, AFocusedCopyBoxShowsItsFocusMarkTickedOrNot) {
+  BasesImpresion bases;
+  Dialogo u(0);
+  u.d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&u.d));
+  QCheckBox* borrador = u.casilla(u"chkBor");
+  EXPECT_TRUE(borrador->hasFocus());
+  for (QCheckBox* casilla : {borrador, u.casilla(u"chkint")})
+    for (const bool marcada : {false, true}) {
+      SCOPED_TRACE(casilla->objectName().toStdString() + (marcada ? " ticked" : ""));
+      casilla->setChecked(marcada);
+      casilla->setFocus(Qt::OtherFocusReason);
+      const QImage conFoco = casilla->grab().toImage();
+      u.fecha()->setEnabled(true);
+      u.fecha()->setFocus(Qt::OtherFocusReason);
+      ASSERT_FALSE(casilla->hasFocus());
+      EXPECT_GT(PixelesDistintos(conFoco, casilla->grab().toImage()), 0.01);
+      casilla->setChecked(false);
+    }
 }
 
 TEST(DialogoImpresion, ADateThatIsNoneOrEarlierThan2003IsRefusedWithItsMessageAndTheDialogStays) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "MarcoPunteado.h"
 #include "VentanasModales.h"
 #include "VentanaProduccion.h"
 #include "ventanas/CajaImagen.h"
@@ -124,8 +125,7 @@ struct AspectoPaginas : VentanaProduccion {
     });
   }
 
-  // Each page's buttons, focused, show a dotted frame along their edge: its
-  // top row changes colour every few pixels.
+  // Each page's buttons, focused, show a dotted frame along their edge.
   void comprobarMarcos(std::span<const Pagina> paginas) {
     cadaPagina(paginas, [](PaginaProduccion* pagina, const Pagina&) {
       int vistos = 0;
@@ -135,10 +135,7 @@ struct AspectoPaginas : VentanaProduccion {
         b->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         ASSERT_TRUE(b->hasFocus()) << b->objectName().toStdString();
-        const QImage imagen = b->grab().toImage();
-        int cambios = 0;
-        for (int x = 3; x < imagen.width() - 3; ++x) cambios += imagen.pixel(x, 0) != imagen.pixel(x - 1, 0);
-        EXPECT_GT(cambios, imagen.width() / 4) << b->objectName().toStdString();
+        EXPECT_TRUE(MarcoPunteado(b->grab().toImage())) << b->objectName().toStdString();
       }
       EXPECT_GE(vistos, 2);
     });

@@ -564,6 +564,49 @@ TEST_F(Ventana560, TheFramesCaptionLabelsAreGreyAndBoldAndTheValueLabelsNot) {
   }
 }
 
+// From 2009 to 2013 each rate shows in a box, drawn along the label's edge,
+// at the box's right end.
+TEST_F(Ventana560, From2009EachRateShowsFramedAtItsBoxsRightEnd) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("560", 2010, "2", "03"));
+  ASSERT_TRUE(w);
+  for (const char* nombre : {"lblTipo560_1", "lblTipo560_2", "lblTipo560_3"}) {
+    SCOPED_TRACE(nombre);
+    auto* l = control<QLabel>(w, QString::fromLatin1(nombre));
+    ASSERT_FALSE(l->text().isEmpty());
+    const QImage imagen = l->grab().toImage();
+    const int medio = imagen.height() / 2;
+    EXPECT_LT(qGray(imagen.pixel(0, medio)), 0x80);
+    EXPECT_LT(qGray(imagen.pixel(imagen.width() - 1, medio)), 0x80);
+    EXPECT_LT(qGray(imagen.pixel(imagen.width() / 2, 0)), 0x80);
+    // The text's ink: its last column near the right edge, its first well past the middle.
+    int primera = imagen.width(), ultima = -1;
+    for (int x = 2; x < imagen.width() - 2; ++x)
+      for (int y = 2; y < imagen.height() - 2; ++y)
+        if (qGray(imagen.pixel(x, y)) < 0x80) {
+          primera = std::min(primera, x);
+          ultima = std::max(ultima, x);
+        }
+    EXPECT_GT(ultima, imagen.width() - 8);
+    EXPECT_GT(primera, imagen.width() / 2);
+  }
+  boton(w, u"picCancelar");
+}
+
+// From 2009 to 2013 the header shows the declarant's picture in the
+// declarant's block and the return's in the return's, each wholly inside.
+TEST_F(Ventana560, From2009TheHeaderShowsItsPicturesInsideTheirBlocks) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("560", 2010, "2", "03"));
+  ASSERT_TRUE(w);
+  for (const auto& [imagen, bloque] : {std::pair{"ImgCabecera", "shpDeclarante"}, {"Image1", "shpDeclaracion"}}) {
+    SCOPED_TRACE(imagen);
+    auto* l = control<QLabel>(w, QLatin1String(imagen));
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_FALSE(l->pixmap().isNull());
+    EXPECT_TRUE(control(w, QLatin1String(bloque))->geometry().adjusted(1, 1, -1, -1).contains(l->geometry()));
+  }
+  boton(w, u"picCancelar");
+}
+
 // The windows of 2014 and from 2015 caption in the window's language what
 // the string table holds in both; the captions the design gives, those of
 // the 2015 frame's first row among them, stay as designed in both languages.

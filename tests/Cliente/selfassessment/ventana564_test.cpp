@@ -204,6 +204,33 @@ TEST_F(Ventana564, TheFirstLayoutIsPickedTypedSavedAndOpenedAgainAsTyped) {
 
 // The return's period chooses the layout; a return from 10/2005 stored in
 // the first layout opens in it, to be seen and not saved.
+// The first layout's deductions box stands out from the window as a box,
+// focused with an amount being typed and once left.
+TEST_F(Ventana564, TheFirstLayoutsDeductionsBoxShowsItsEdgeOnTheWindow) {
+  VentanaAutoliquidacion* w = abrir(bases.cabecera("564", 2005, "1", "09"));
+  ASSERT_TRUE(w);
+  epigrafe(w, 1, "1A");
+  teclear(w, "cnuBL564_1", "1234,56");
+  auto* caja = control<QLineEdit>(w, "cnuCuota564_17");
+  const auto bordes = [&](const char* cuando) {
+    const QImage imagen = caja->parentWidget()->grab(caja->geometry().adjusted(-2, -2, 2, 2)).toImage();
+    const int x = imagen.width() / 2, y = imagen.height() / 2;
+    const auto distintos = [&](QPoint fuera, QPoint borde) {
+      return std::abs(qGray(imagen.pixel(fuera)) - qGray(imagen.pixel(borde))) > 80;
+    };
+    EXPECT_TRUE(distintos({0, y}, {2, y})) << cuando << ": left";
+    EXPECT_TRUE(distintos({x, 0}, {x, 2})) << cuando << ": top";
+  };
+  caja->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(caja, "50");
+  bordes("focused");
+  QTest::keyClick(caja, Qt::Key_Tab);
+  ASSERT_EQ(caja->text(), "50,00");
+  bordes("left");
+  g564().setModificado(false);
+  boton(w, u"picCancelar");
+}
+
 TEST_F(Ventana564, ThePeriodChoosesTheLayoutAndAReturnStoredInTheFirstOneOpensInIt) {
   struct Caso {
     int ejercicio;

@@ -107,7 +107,7 @@ TEST_F(Ventana581, AStoredReturnShowsItsLinesTakesBasesAndDeductionsAndDeleteEmp
   VentanaAutoliquidacion* w = abrir(secdec);
   ASSERT_TRUE(w);
   const std::pair<const char*, const char*> mostrado[] = {
-      {"txtEpigrafe581_1", "1.1"}, {"lblCon581_1", "Epígrafe 1.1"}, {"lblTipo581_1", "431,920000"},
+      {"txtEpigrafe581_1", "1.1"}, {"txtCon581_1", "Epígrafe 1.1"}, {"lblTipo581_1", "431,920000"},
       {"cnuBL581_1", "1.000,00"}, {"cnuCuota581_1", "431.920,00"}, {"txtEpigrafe581_2", "2.1"},
       {"cnuCuota581_2", "3.300,00"}, {"lblTipo581_3", ""}, {"txtDedEpi581_1", "1.1"},
       {"txtDedCon581_1", "1 - PROYECTOS PILOTOS (BIOCARBURANTES)"}, {"cnuDC581_1", "50,00"},
@@ -136,7 +136,7 @@ TEST_F(Ventana581, AStoredReturnShowsItsLinesTakesBasesAndDeductionsAndDeleteEmp
   EXPECT_EQ(texto(w, "cnuDC581_1"), "");
   EXPECT_EQ(texto(w, "lblCuota581Ing"), "438.520,00");
   suprimir(w, "txtEpigrafe581_2");
-  for (const char* caja : {"txtEpigrafe581_2", "lblCon581_2", "cnuBL581_2", "cnuCuota581_2", "lblTipo581_2"})
+  for (const char* caja : {"txtEpigrafe581_2", "txtCon581_2", "cnuBL581_2", "cnuCuota581_2", "lblTipo581_2"})
     EXPECT_EQ(texto(w, caja), "") << caja;
   EXPECT_FALSE(control(w, "cnuBL581_2")->isEnabled());
   EXPECT_EQ(texto(w, "lblCuota581Ing"), "431.920,00");
@@ -198,7 +198,7 @@ TEST_F(Ventana581, InBasqueTheCaptionsHeadingsAndDescriptionsAreTheBasqueOnes) {
   EXPECT_EQ(texto(w, "lblAdmComValue"), "20 - Lorvenako Foru Aldundia");
   EXPECT_EQ(texto(w, "lblAdmCom"), "Adm. Eskuduna");
   EXPECT_EQ(texto(w, "lblDedCon"), "Kontzeptua");
-  EXPECT_EQ(texto(w, "lblCon581_1"), "1.1 epigrafea");
+  EXPECT_EQ(texto(w, "txtCon581_1"), "1.1 epigrafea");
   EXPECT_EQ(texto(w, "lblTitDeducciones"), "KUOTAKO KENKARIAK");
   EXPECT_EQ(texto(w, "txtDedCon581_1"), "1 - PROIEKTU AITZINDARIAK (BIOKARBURANTEAK)");
 }
@@ -212,7 +212,7 @@ TEST_F(Ventana581, AUserPicksEpigraphsTypesBasesAddsDeductionsUnderThemAndSaves)
   ASSERT_TRUE(escoger(w, "picEpi1", "lsvEpigrafes", "1.1"));
   EXPECT_FALSE(control(w, "lsvEpigrafes")->isVisible());
   EXPECT_EQ(texto(w, "txtEpigrafe581_1"), "1.1");
-  EXPECT_EQ(texto(w, "lblCon581_1"), "Epígrafe 1.1");
+  EXPECT_EQ(texto(w, "txtCon581_1"), "Epígrafe 1.1");
   EXPECT_EQ(texto(w, "lblTipo581_1"), "455,920000") << "the rate of administration 01";
   EXPECT_EQ(QApplication::focusWidget(), control(w, "cnuBL581_1"));
   EXPECT_FALSE(control(w, "txtDedEpi581_1")->isEnabled()) << "no quota yet";
@@ -242,7 +242,7 @@ TEST_F(Ventana581, AUserPicksEpigraphsTypesBasesAddsDeductionsUnderThemAndSaves)
   // Delete empties line 2 and the deduction under its epigraph.
   pulsar(control(w, "txtEpigrafe581_2"));
   QTest::keyClick(control(w, "txtEpigrafe581_2"), Qt::Key_Delete);
-  for (const char* caja : {"txtEpigrafe581_2", "lblCon581_2", "cnuBL581_2", "cnuCuota581_2", "txtDedEpi581_2",
+  for (const char* caja : {"txtEpigrafe581_2", "txtCon581_2", "cnuBL581_2", "cnuCuota581_2", "txtDedEpi581_2",
                            "txtDedCon581_2", "cnuDC581_2"})
     EXPECT_EQ(texto(w, caja), "") << caja;
   EXPECT_EQ(texto(w, "txtDedEpi581_1"), "1.1");
@@ -461,6 +461,25 @@ TEST_F(Ventana581, InBasqueTheListsAndTheMessageAreBasque) {
 
 }  // namespace
 
+// A deduction stored without its heading keeps its amount in a closed box,
+// grey, out of the tab order, its amount dark enough to read.
+TEST_F(Ventana581, AClosedDeductionShowsItsAmountReadableOnGrey) {
+  const Long secdec = guardada();
+  bases.ejecutar({QStringLiteral("update T17_TIPOLOGIA15 set T17_DEDCON1 = '' where T17_SECDEC = %1").arg(secdec)});
+  VentanaAutoliquidacion* w = abrir(secdec);
+  ASSERT_TRUE(w);
+  auto* caja = control<QLineEdit>(w, "cnuDC581_1");
+  ASSERT_EQ(caja->text(), "50,00");
+  EXPECT_FALSE(caja->isEnabled());
+  EXPECT_EQ(caja->focusPolicy(), Qt::NoFocus);
+  const QImage imagen = caja->grab().toImage();
+  EXPECT_EQ(imagen.pixelColor(3, imagen.height() / 2), QColor(0xE0, 0xE0, 0xE0));
+  int masOscuro = 255;
+  for (int y = 2; y < imagen.height() - 2; ++y)
+    for (int x = 2; x < imagen.width() - 2; ++x) masOscuro = std::min(masOscuro, qGray(imagen.pixel(x, y)));
+  EXPECT_LT(masOscuro, 0x60);
+}
+
 // Headings stored as "A" and "B" show their captions, as "1" to "4" do.
 TEST_F(Ventana581, HeadingsStoredAsAOrBShowTheirCaptions) {
   const Long secdec = guardada();
@@ -505,6 +524,7 @@ TEST_F(Ventana581, EachControlHasTheColourWeightAndPlaceOfItsDesign) {
   VentanaAutoliquidacion* w = abrir(guardada());
   ASSERT_TRUE(w);
   const QColor azul(0x00, 0x00, 0xC0), gris(0x80, 0x80, 0x80), negro = w->palette().color(QPalette::WindowText);
+  const QColor inactivo(0x40, 0x40, 0x40);  // a disabled value's text
   struct Fila {
     QString nombre;
     QColor color;
@@ -517,12 +537,12 @@ TEST_F(Ventana581, EachControlHasTheColourWeightAndPlaceOfItsDesign) {
       {"lblNIF", azul, {}, 660, 120},         {"lblDeclarante", azul, {}, 660, 435},
       {"lblTitCAE", azul, {}, 5445, 150},     {"lblEjercicio", azul, {}, 5445, 420},
       {"lblAdmCom", azul, {}, 7590, 150},     {"lblPeriodo", azul, {}, 7590, 420},
-      {"lblDNI", negro, {}, 2025, 120, 3255}, {"lblDec", negro, {}, 2025, 435, 3255},
+      {"lblDNI", negro, {}, 1695, 120, 3585}, {"lblDec", negro, {}, 1695, 435, 3585},
       {"lblCAE", negro, {}, 5835, 150, 1590}, {"lblEjer", negro, {}, 6390, 420, 555},
       {"lblAdmComValue", negro, {}, 8970, 180, 3075},
       {"lblPer", negro, {}, 8610, 405, 1425},
       {"lblEpigrafe", gris, true, X + 210, -1},
-      {"lblBaseLiq", gris, true, X + 6990, -1},  // clear of the rate's title in Basque
+      {"lblBaseLiq", gris, true, X + 6825, -1},  // apart from the rate's title in Basque
       {"lblTipo", gris, true, X + 8535, -1},
       {"lblCuota", gris, true, X + 10680, -1},
       {"lblTitDeducciones", gris, true, X + 2865, Y + 2220},
@@ -531,20 +551,24 @@ TEST_F(Ventana581, EachControlHasTheColourWeightAndPlaceOfItsDesign) {
       {"lblDedCon1", gris, true, X + 7860, -1}, {"lblDedCuo1", gris, true, X + 10830, -1},
       {"lblCuotaInt", gris, true, -1, Y + 4995}, {"lblDeducciones", gris, true, -1, Y + 5235},
       {"lblCuotaIng", gris, true, -1, Y + 5490},
-      {"lblCuota581", negro, true, -1, -1},     {"lblCuotaDed581", negro, true, -1, -1},
-      {"lblCuota581Ing", negro, true, -1, -1},
+      {"lblCuota581", inactivo, true, -1, -1},     {"lblCuotaDed581", inactivo, true, -1, -1},
+      {"lblCuota581Ing", inactivo, true, -1, -1},
       {"picGuardar", {}, {}, X + 4590, Y + 6570, 1575, 285},
       {"picCancelar", {}, {}, X + 6195, Y + 6570, 1575, 285},
   };
   for (int k = 1; k <= cZuno581::Lineas; ++k) {
     filas.push_back({n("lblLinea", k), azul, true, X + 195, -1, 285});
-    filas.push_back({n("lblTipo581_", k), negro, true, X + 8910, -1, 1110});
-    filas.push_back({n("txtEpigrafe581_", k), {}, true, X + 480, -1});
-    filas.push_back({n("lblCon581_", k), negro, true, X + 1455, -1, -1, -1, 9});
+    filas.push_back({n("lblTipo581_", k), inactivo, true, X + 8910, -1, 1110});
+    filas.push_back({n("txtEpigrafe581_", k), {}, true, X + 480, -1, 990});
+    filas.push_back({n("picEpi", k), {}, {}, X + 1155, -1, 255, 210});
+    filas.push_back({n("txtCon581_", k), negro, true, X + 1455, -1, 5655, -1, 9});
   }
   // The deductions' epigraphs bold; their headings bold at 6.75 pt.
   for (int j = 1; j <= cZuno581::Deducciones; ++j) {
-    filas.push_back({n("txtDedEpi581_", j), {}, true, -1, -1});
+    const int bloque = j <= 12 ? 0 : 5940;  // the right block's offset
+    filas.push_back({n("txtDedEpi581_", j), {}, true, X + 165 + bloque, -1, 960});
+    filas.push_back({n("picDedEpi", j), {}, {}, X + 810 + bloque + (j > 12 ? 30 : 0), -1, 255, 210});
+    filas.push_back({n("picDedCon", j), {}, {}, X + 3975 + bloque + (j > 12 ? 30 : 0), -1, 255, 210});
     filas.push_back({n("txtDedCon581_", j), {}, true, -1, -1, -1, -1, 9});
   }
   // A screen narrower than the window closes it up sideways: places and widths scale alike.
@@ -561,6 +585,12 @@ TEST_F(Ventana581, EachControlHasTheColourWeightAndPlaceOfItsDesign) {
     if (f.width >= 0) { EXPECT_NEAR(g.width(), Pixeles(f.width) * escala, 1); }
     if (f.height >= 0) { EXPECT_EQ(g.height(), Pixeles(f.height)); }
   }
+  // The rates and totals disabled, as shown values.
+  for (int k = 1; k <= cZuno581::Lineas; ++k) EXPECT_FALSE(control(w, n("lblTipo581_", k))->isEnabled()) << k;
+  for (const char* total : {"lblCuota581", "lblCuotaDed581", "lblCuota581Ing"})
+    EXPECT_FALSE(control(w, total)->isEnabled()) << total;
+  // The descriptions locked.
+  EXPECT_TRUE(control<QLineEdit>(w, "txtCon581_1")->isReadOnly());
   // The header's grey band over the window's top, and its two pictures.
   QWidget* banda = control(w, "Shape3");
   EXPECT_EQ(banda->geometry().topLeft(), QPoint(0, 0));
@@ -580,12 +610,14 @@ TEST_F(Ventana581, EachControlHasTheColourWeightAndPlaceOfItsDesign) {
 }
 
 // Tab goes through a deduction's epigraph, its button, its heading's button
-// and its amount; the headings' boxes come after the buttons.
+// and its amount; the headings' boxes, then the descriptions, come after the buttons.
 TEST_F(Ventana581, TabTakesEachDeductionsButtonsInTurnAndTheHeadingsAfterTheButtons) {
   VentanaAutoliquidacion* w = abrir(guardada());
   ASSERT_TRUE(w);
   cadenaTab(w, "txtDedEpi581_1", {"picDedEpi1", "picDedCon1", "cnuDC581_1", "picDedEpi2", "picDedCon2", "picDedEpi3"});
   cadenaTab(w, "picGuardar", {"picCancelar", "txtDedCon581_1", "txtDedCon581_2", "txtDedCon581_3"});
+  cadenaTab(w, "txtDedCon581_20", {"txtDedCon581_21", "txtCon581_1", "txtCon581_2", "txtCon581_3", "txtCon581_4",
+                                   "txtCon581_5", "txtCon581_6", "txtCon581_7"});
   boton(w, u"picCancelar");
 }
 

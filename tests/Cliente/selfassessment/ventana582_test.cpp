@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "MarcoPunteado.h"
 #include "VentanasModales.h"
 #include "VentanaDePrueba.h"
 #include "selfassessment/582/CZuno582.h"
@@ -349,6 +350,22 @@ TEST_F(Ventana582, TabGoesFromABaseToItsQuotaTheFirstTimeAsEveryTimeAfter) {
   }
   g582().setModificado(false);
   boton(w, u"picCancelar");
+}
+
+// Aceptar and Cancelar, focused by Tab, show the dotted focus frame; left, they do not.
+TEST_F(Ventana582, AceptarAndCancelarShowTheDottedFocusFrameWhileFocused) {
+  VentanaAutoliquidacion* w = abrir(cabecera582());
+  ASSERT_TRUE(w);
+  for (const char* nombre : {"picGuardar", "picCancelar"}) {
+    QWidget* b = control(w, QLatin1String(nombre));
+    b->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(b->hasFocus()) << nombre;
+    EXPECT_TRUE(MarcoPunteado(b->grab().toImage())) << nombre;
+    control(w, "picEpi1")->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(MarcoPunteado(b->grab().toImage())) << nombre;
+  }
 }
 
 }  // namespace

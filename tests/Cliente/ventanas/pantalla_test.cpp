@@ -35,6 +35,9 @@
 #include "ventanas/Imagenes.h"
 #include "ventanas/Selector.h"
 #include "ventanas/Ventanas.h"
+#include "servicios/Contexto.h"
+
+#include <QScopeGuard>
 
 // On a screen of 800 x 600 pixels, every return window opens inside the main
 // window's area, on its first row, and each of its controls shows there or
@@ -371,6 +374,43 @@ TEST_F(PantallaPequena, The581ShowsItsAmountsWholeAndItsButtonsInReachScrollingO
     EXPECT_TRUE(seVe(w, boton)) << boton->objectName().toStdString();
   }
   EXPECT_EQ(s->horizontalScrollBar()->value(), 0);
+}
+
+// The first and last columns of a control's dark ink, on its window.
+std::pair<int, int> Tinta(QWidget* control, const QWidget* ventana) {
+  const QImage imagen = control->grab().toImage();
+  int primera = imagen.width(), ultima = -1;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x)
+      if (qGray(imagen.pixel(x, y)) < 150) {
+        primera = std::min(primera, x);
+        ultima = std::max(ultima, x);
+      }
+  const int izquierda = control->mapTo(ventana, QPoint(0, 0)).x();
+  return {izquierda + primera, izquierda + ultima};
+}
+
+// The 581 closed up, in Basque: the base's and the rate's titles, and a long
+// declarant name and the pencil beside it, stand clearly apart, more than a
+// word's space.
+TEST_F(PantallaPequena, InTheClosedUp581InBasqueTitlesAndTheNameStandApartFromTheirNeighbours) {
+  bases.declaranteActual(bases.declarante("12345678Z", "PEÑA NÚÑEZ DESTILERÍAS SOCIEDAD LIMITADA"));
+  contexto().BaseIdioma = 1000;
+  const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
+  VentanaZuno* w = abrir({"581", 2016, "1", "01", "20"});
+  ASSERT_TRUE(w);
+  const Formulario& f = w->formulario();
+  ASSERT_LT(f.control(u"fra581")->width(), Pixeles(12045)) << "closed up";
+  const std::pair<const char16_t*, const char16_t*> vecinos[] = {{u"lblBaseLiq", u"lblTipo"}, {u"lblDec", u"Image1"}};
+  for (const auto& [izquierda, derecha] : vecinos) {
+    SCOPED_TRACE(QString::fromUtf16(izquierda).toStdString());
+    const int fin = Tinta(f.control(QStringView(izquierda)), w).second;
+    const int inicio = Tinta(f.control(QStringView(derecha)), w).first;
+    ASSERT_GE(fin, 0);
+    EXPECT_GE(inicio - fin - 1, 8) << fin << " " << inicio;
+  }
+  w->Descargar();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A heading that its box cuts once the 581 has closed up to the area shows
