@@ -22,6 +22,10 @@ inline constexpr auto Encabezados = PorLinea<1, 6>([]<int C> {
                                   Primera + C - 1}});
 });
 
+// The width of the letters' labels: the bracket at a label's right end
+// stands two clear pixels from the letter centred in it.
+inline constexpr int AnchoLetra = 330;
+
 // The captions and letters in small bold grey type, centred; the column headings dark blue.
 inline constexpr LetraRotulos Letra557{{}, 2, "lblPro", true};
 

@@ -6,15 +6,19 @@ namespace {
 
 using namespace pagina557;
 
-constexpr Rejilla rejilla{.izquierdas = {2610, 4065, 5490, 6915, 8340, 9765},
-                          .anchos = {1470, 1440, 1440, 1440, 1440, 1470},
-                          .topEncabezados = 150,
+// The first column is two pixels narrower at its left end and the letters
+// stand at the frame's left: the widest caption, the peninsula's pure alcohol
+// in Basque, then shows clear of the letters' brackets and of the boxes.
+constexpr Rejilla rejilla{.izquierdas = {2640, 4065, 5490, 6915, 8340, 9765},
+                          .anchos = {1440, 1440, 1440, 1440, 1440, 1470},
+                          .topEncabezados = 135,
                           .topClaves = 345,
                           .altoClave = 360,
                           .altoCaja = 360,
                           .izquierdaRotulo = 345,
                           .anchoRotulo = 2250,
-                          .izquierdaLetra = 30,
+                          .izquierdaLetra = 0,
+                          .anchoLetra = AnchoLetra,
                           .clavesAlFinal = true,
                           .dentroBoton = {AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton}};
 
@@ -38,13 +42,15 @@ constexpr Fila Exini{"MB_EXINI", TopFila(1)}, Elab{"MB_ELAB", TopFila(2)}, Einte
 
 // The rules of the caption area: a group's bounds cross the letter column,
 // the bounds between rows of one group only the captions'; none under the
-// pure alcohol of the peninsula's exits, whose caption needs the room.
+// pure alcohol of the peninsula's exits, whose caption needs the room; the
+// one under the Canaries' pure alcohol a pixel below the boxes' bound, so
+// that its caption's two lines stand clear of the rules over and under them.
 constexpr int IzquierdaRotulos = rejilla.izquierdaRotulo, FinRotulos = rejilla.izquierdas[0] - 15;
 constexpr Raya Grupo(int y) { return {0, y, FinRotulos}; }
 constexpr Raya EnGrupo(int y) { return {IzquierdaRotulos, y, FinRotulos - IzquierdaRotulos}; }
 constexpr Raya rayas[] = {Grupo(rejilla.topClaves), Grupo(Exini.top),    Grupo(Elab.top),      Grupo(Einter.top),
                           EnGrupo(Eresto.top),      EnGrupo(Eimpor.top), Grupo(Pbv.top),       EnGrupo(Pba.top),
-                          EnGrupo(Ca.top),          EnGrupo(Sinter.top), EnGrupo(Sresto.top),  EnGrupo(Sexpor.top),
+                          EnGrupo(Ca.top),          EnGrupo(Sinter.top + 15), EnGrupo(Sresto.top), EnGrupo(Sexpor.top),
                           EnGrupo(Sexent.top),      Grupo(Propio.top),   Grupo(Exfin.top)};
 
 // The page with the production row's caption of string `Elaborado`.

@@ -15,6 +15,7 @@ constexpr Rejilla rejilla{.izquierdas = {2805, 4260, 5685, 7110, 8535, 9960},
                           .izquierdaRotulo = 540,
                           .anchoRotulo = 2250,
                           .izquierdaLetra = 210,
+                          .anchoLetra = AnchoLetra,
                           .clavesAlFinal = true,
                           .dentroBoton = {AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton, AnchoBoton}};
 

@@ -23,6 +23,9 @@ constexpr int Ninguna = -1;
 // The page is named by its title, "Cerveza elaborada en hectolitros"; the
 // raw materials' button that shows it reads "Movimiento de alcohol".
 constexpr int Titulo = 319;
+// The letters two clear pixels right of the frame's line, their brackets
+// two clear pixels left of the captions.
+constexpr int IzquierdaLetra = 45, AnchoLetra = 300;
 
 // A row of the beer account in each layout: the stem of its fields, its
 // caption label and string, the top of its boxes and its group letter
@@ -70,9 +73,10 @@ struct Diferencia {
   const char* letra;
   int topLetra, topRotulo, topFormula, altoGrid, topRaya;
 };
-// Before 2009 the band stands clear of the final stock's and the receptions' boxes.
+// Before 2009 the band stands clear of the final stock's and the receptions'
+// boxes; from 2009 the caption a pixel under the rule at the band's top.
 constexpr Diferencia Diferencias[] = {{5250, 5175, 420, "(F)", 5280, 5190, 5385, 6045, 5145},
-                                      {5610, 5520, 360, "(G)", 5595, 5520, 5670, 6270, 5520}};
+                                      {5610, 5520, 360, "(G)", 5595, 5535, 5670, 6270, 5520}};
 // From 2009 a rule under the own operations too.
 constexpr int TopRayaPropias = 5145;
 
@@ -141,7 +145,8 @@ constexpr auto Letras = [] {
   std::size_t k = 0;
   for (const Fila& f : Filas)
     if (const int top = D ? f.topLetra2009 : f.topLetra; top != Ninguna)
-      r[k++] = {tipo::Etiqueta, f.nombreLetra, "", 15, top, 315, 195, D || !f.letraAntes ? f.letra : f.letraAntes};
+      r[k++] = {tipo::Etiqueta, f.nombreLetra, "", IzquierdaLetra, top, AnchoLetra, 195,
+                D || !f.letraAntes ? f.letra : f.letraAntes};
   return r;
 }();
 
@@ -175,7 +180,7 @@ constexpr auto Propios = [] {
       {tipo::Etiqueta, "lblCLAVE", "", 75, 615, 2505, 195, 19},
       {tipo::Etiqueta, "lblDIFER", "", IzquierdaRotulo, d.topRotulo, AnchoRotulo, 195, 257},
       {tipo::Etiqueta, "Label18", "", 330, d.topFormula, AnchoRotulo, 195},
-      {tipo::Etiqueta, "Label15", "", 15, d.topLetra, 315, 195, d.letra},
+      {tipo::Etiqueta, "Label15", "", IzquierdaLetra, d.topLetra, AnchoLetra, 195, d.letra},
       {tipo::Selector, "lsvCE_EPIG", "", 0, 0, 0, 3855},
   });
 }();

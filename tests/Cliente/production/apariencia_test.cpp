@@ -169,27 +169,31 @@ constexpr Forma formas557PM[] = {{"Shape1", 195, 0, 11295, 3795}, {"shpDIFER", 1
                                  {"linRaya1", 195, 510, 2595, 15},  {"linRaya4", 555, 1590, 2235, 15}};
 // The title at the frame's top, the letters inside the frame's left line.
 // (B) on the middle one of its three rows.
-constexpr Sitio sitios557PM[] = {{"lblPRODUCTOS", 2775, 0, 8670, -1}, {"lblB", 210, 930, 315, -1},
-                                 {"lblC", 210, 1650, 315, -1}};
+constexpr Sitio sitios557PM[] = {{"lblPRODUCTOS", 2775, 0, 8670, -1}, {"lblB", 210, 930, 330, -1},
+                                 {"lblC", 210, 1650, 330, -1}};
 
 // The spirits movement of 557: its captions and column headings, a box of each row, the difference and Save.
 constexpr Aspecto bebidas557[] = {
     Rotulo("lblEXINI"),  Rotulo("lblSCONIMPPBV"), Rotulo("lblSEXENT"), Rotulo("lblDIFER"), Rotulo("lblRECEP"),
     Rotulo("lblB"),      Rotulo("Label15"),       Encabezado("lblPro1"), Encabezado("lblPro6"),
-    Clave("txtMB_CLAVE1", 2610, 345, 1470, 360),
-    Caja("cnuMB_EXINI1", 2610, 690, 1470, 360),    Caja("cnuMB_ELAB2", 4065, 1035, 1440, 360),
+    Clave("txtMB_CLAVE1", 2640, 345, 1440, 360),
+    Caja("cnuMB_EXINI1", 2640, 690, 1440, 360),    Caja("cnuMB_ELAB2", 4065, 1035, 1440, 360),
     Caja("cnuMB_SCONIMPCV3", 5490, 3090, 1440, 360), Caja("cnuMB_SEXENT4", 6915, 4815, 1440, 360),
     Caja("cnuMB_EXFIN6", 9765, 5505, 1470, 360),   Caja("cnuMB_RECEP5", 8340, 6195, 1440, 360),
-    Diferencia("lblMB_DIFER1", 2610, 5910, 1470, 255),
+    Diferencia("lblMB_DIFER1", 2640, 5910, 1440, 255),
     {"picGuardar", std::nullopt, false, false, 11, 990, 6570, 1575, 285},
 };
 constexpr Forma formas557MB[] = {{"Shape1", 0, 0, 11295, 6915}, {"shpDIFER", 0, 5850, 11295, 360, true},
-                                 {"linRaya1", 0, 345, 2595, 15}, {"linRaya9", 345, 3435, 2250, 15}};
-// The headings a clear pixel above the key boxes; the captions 2250 wide, the
-// peninsula's pure alcohol a pixel wider on their centre, the Canaries' a pixel up.
-constexpr Sitio sitios557MB[] = {{"lblPro1", 2685, 150, 1320, 195},      {"lblPro6", 9840, 150, 1320, 195},
+                                 {"linRaya1", 0, 345, 2625, 15}, {"linRaya9", 345, 3435, 2280, 15},
+                                 {"linRaya10", 345, 3795, 2280, 15}};
+// The headings two clear pixels above the key boxes; the first column two
+// pixels narrower at its left; the captions 2250 wide, the peninsula's pure
+// alcohol a pixel wider on their centre, the Canaries' a pixel up and the
+// rule under them a pixel down; the letters at the frame's left, a pixel wider.
+constexpr Sitio sitios557MB[] = {{"lblPro1", 2700, 135, 1320, 195},      {"lblPro6", 9840, 135, 1320, 195},
                                  {"lblEXINI", 345, 690, 2250, 360},      {"lblSCONIMPPBA", 330, 2760, 2280, 360},
-                                 {"lblSCONIMPCA", 345, 3420, 2250, 360}, {"lblPRODUCTOS", 2610, 0, 8205, -1}};
+                                 {"lblSCONIMPCA", 345, 3420, 2250, 360}, {"lblPRODUCTOS", 2640, 0, 8205, -1},
+                                 {"lblB", 0, 742, 330, 255}};
 
 const Pagina paginas557[] = {
     {"557", 11, 2010, "2", "03", 0, "ctrZuno557_PM", materias557, formas557PM, sitios557PM},
@@ -267,11 +271,12 @@ constexpr Aspecto materias558[] = {
 };
 // The beer from 2009: the difference labels, caption, formula and letter on
 // the band, the final stock's caption as high as its text, the receptions and
-// the buttons; the letter a pixel in from the frame's line.
+// the buttons; the letter three pixels in from the frame's line, the
+// caption a pixel under the rule at the band's top.
 constexpr Sitio cerveza558[] = {
     {"lblCE_DIFER1", 2610, 5610, 1470, 240}, {"lblCE_DIFER6", 9765, 5610, 1470, 240},
-    {"Label15", 15, 5595, 315, 195},         {"lblEXFIN", 345, 5265, 2250, 165},
-    {"lblDIFER", 345, 5520, 2250, 195},      {"Label18", 330, 5670, 2250, 195},
+    {"Label15", 45, 5595, 300, 195},         {"lblEXFIN", 345, 5265, 2250, 165},
+    {"lblDIFER", 345, 5535, 2250, 195},      {"Label18", 330, 5670, 2250, 195},
     {"cnuCE_RECEP1", 2610, 5865, 1470, 375}, {"lblRECEP", 345, 5970, 2250, 165},
     {"picGuardar", 600, 6345, 1575, 285},    {"picAtras", 2815, 6345, 2565, 285}};
 // Both beer pages: the headings, the key boxes as wide as their columns and
