@@ -45,7 +45,7 @@ constexpr Control propios[] = {
     {tipo::Etiqueta, "lblTipo2", "", 4365, 2580, 1200, 225, 10, "frm560"},
     {tipo::Etiqueta, "Label8", "", 5595, 2580, 500, 225, "(3.8)", "frm560"},
     {tipo::Etiqueta, "lblCuota2", "", 7665, 2580, 700, 225, 176, "frm560"},
-    {tipo::Etiqueta, "Label18", "", 8415, 2580, 500, 225, "(B.2)", "frm560"},
+    {tipo::Etiqueta, "Label18", "", 8415, 2565, 500, 225, "(B.2)", "frm560"},
     {tipo::Numerica<13>, "cnuBL560_3", "BASEIMP2", 810, 2805, 2300, 285, {}, "frm560"},
     {tipo::Etiqueta, "lblTipo560_3", "TIPO2", 4590, 2805, 1300, 285, {}, "frm560"},
     {tipo::Etiqueta, "lblCuota560_3", "CUOTA2", 6885, 2775, 1850, 285, {}, "frm560"},

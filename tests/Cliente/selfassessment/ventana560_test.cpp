@@ -538,7 +538,7 @@ TEST_F(Ventana560, TheFramesCaptionLabelsAreGreyAndBoldAndTheValueLabelsNot) {
       {2010, "lblBaseExe", true},          {2010, "Label4", true, 2265, 225},
       {2010, "lblBaseLiq", true, 2580, 285}, {2010, "lblTipo", true, 5370, 285},
       {2010, "Label16", true, 6720, 300},  {2010, "lblCuota", true, 7920, 300},
-      {2010, "Label17", true, 8670, 285},  {2010, "lblTotalCuotaB", true},
+      {2010, "Label17", true, 8670, 270},  {2010, "lblTotalCuotaB", true},
       {2010, "lblTipo560_1", false, 5610, 525}, {2010, "lblCuota560_2", false},
       {2010, "lblDatosDte", false},        {2016, "Label1", true, 120, 200},
       {2016, "Label5", true, 7240, 200},   {2016, "Label14", true, 120, 1680},
