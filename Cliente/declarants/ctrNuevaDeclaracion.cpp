@@ -39,12 +39,14 @@ const Control diseno[] = {
     {tipo::Etiqueta, "lblPer", "", 120, 1665, 900, 255, 38},
     {tipo::CajaTexto, "txtPeriodo", "", 1035, 1665, 1650, 285},
     {tipo::BotonLista, "picPeriodo", "", 2700, 1665, 285, 285},
-    {tipo::Etiqueta, "lblAdmCom", "", 120, 2085, 2850, 255, 377},
+    // The administration's title 15 above the design's, a clear pixel above its box.
+    {tipo::Etiqueta, "lblAdmCom", "", 120, 2070, 2850, 255, 377},
     {tipo::CajaTexto, "txtAdmCom", "", 120, 2280, 2565, 285},
     {tipo::BotonListaConMarco, "picAdmCom", "", 2700, 2280, 285, 285},
     {tipo::Casilla, "chkTarifa", "", 120, 2625, 2850, 255},
     {tipo::Etiqueta, "lblEstablecimiento", "", 120, 2535, 2850, 255, 243},
-    {tipo::CajaTexto, "txtEstablecimiento", "", 120, 2760, 2850, 285},
+    // The establishment box 15 above the design's, a clear pixel above the address title.
+    {tipo::CajaTexto, "txtEstablecimiento", "", 120, 2745, 2850, 285},
     {tipo::Etiqueta, "lblTipoCAE", "", 120, 2955, 900, 255, 418},
     {tipo::CajaTexto, "txtTipoCAE", "", 1035, 2955, 1650, 285},
     {tipo::BotonLista, "picCAE", "", 2700, 2955, 285, 285},

@@ -95,6 +95,10 @@ const Columna columnas[] = {
 constexpr const char* etiquetasColumnas[] = {"lblEjercicio", "lblPeriodo", "lblPeriodicidad",
                                              "lblModelo",    "lblAIngresar", "lblListaCAE"};
 
+// The first heading's text starts this many pixels further in, its right edge
+// kept, so that its first letter stands clear of shpColumn's left line.
+constexpr int EntradaEjercicio = 2;
+
 // The width of the returns' frame while the new-return panel is open, in twips.
 constexpr int AnchoDeclaracionesConPanel = 11355;
 
@@ -191,6 +195,8 @@ void frmZunoListaDeclaraciones::InicializarLista() {
       etiqueta->setGeometry(left, etiqueta->y(), Pixeles(k == 5 ? anchoColumna - 5 : anchoColumna), etiqueta->height());
       left = etiqueta->x() + etiqueta->width() + (k == 0 ? Pixeles(10) : 0);
     }
+    QWidget* ejercicio = f_.control(u"lblEjercicio");
+    ejercicio->setGeometry(ejercicio->geometry().adjusted(EntradaEjercicio, 0, 0, 0));
     gListaDeclaraciones().NumeroDeDeclaraciones();
     if (gListaDeclaraciones().NumDecla > ListaLlena) ancho += Pixeles(AnchoBarra);
     l->resize(ancho, l->height());

@@ -37,7 +37,8 @@ inline constexpr Control Lineas[] = {
     {tipo::Etiqueta, "lblTipo", "", 5370, 285, 1150, 225, 10, "frm560"},
     {tipo::Etiqueta, "Label16", "", 6720, 300, 500, 225, "(3.1)", "frm560"},
     {tipo::Etiqueta, "lblCuota", "", 7920, 300, 700, 225, 176, "frm560"},
-    {tipo::Etiqueta, "Label17", "", 8670, 285, 400, 225, "(A)", "frm560"},
+    // (A) 15 above the design's, a clear pixel above the quota box.
+    {tipo::Etiqueta, "Label17", "", 8670, 270, 400, 225, "(A)", "frm560"},
     {tipo::Numerica<13>, "cnuBL560_1", "BASEIMP0", 2940, 525, 2300, 285, {}, "frm560"},
     {tipo::Etiqueta, "lblTipo560_1", "TIPO", 5610, 525, 1300, 285, {}, "frm560"},
     {tipo::Numerica<13>, "cnuCuota560_1", "CUOTA", 7140, 480, 1850, 285, {}, "frm560"},

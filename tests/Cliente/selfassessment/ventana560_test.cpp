@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
@@ -538,7 +540,7 @@ TEST_F(Ventana560, TheFramesCaptionLabelsAreGreyAndBoldAndTheValueLabelsNot) {
       {2010, "lblBaseExe", true},          {2010, "Label4", true, 2265, 225},
       {2010, "lblBaseLiq", true, 2580, 285}, {2010, "lblTipo", true, 5370, 285},
       {2010, "Label16", true, 6720, 300},  {2010, "lblCuota", true, 7920, 300},
-      {2010, "Label17", true, 8670, 285},  {2010, "lblTotalCuotaB", true},
+      {2010, "Label17", true, 8670, 270},  {2010, "lblTotalCuotaB", true},
       {2010, "lblTipo560_1", false, 5610, 525}, {2010, "lblCuota560_2", false},
       {2010, "lblDatosDte", false},        {2016, "Label1", true, 120, 200},
       {2016, "Label5", true, 7240, 200},   {2016, "Label14", true, 120, 1680},
@@ -561,6 +563,42 @@ TEST_F(Ventana560, TheFramesCaptionLabelsAreGreyAndBoldAndTheValueLabelsNot) {
       }
     }
     boton(w, u"picCancelar");
+  }
+}
+
+// No caption of the liquidation frame lies, in either language, under one of
+// its values or boxes: the rates of lines B fill their boxes white and hide
+// what a caption wrapped beneath them shows.
+TEST_F(Ventana560, NoCaptionOfTheFrameLiesUnderItsValuesOrBoxes) {
+  const auto restaurar = qScopeGuard([] { contexto().BaseIdioma = 0; });
+  for (const Integer idioma : {0, 1000}) {
+    contexto().BaseIdioma = idioma;
+    for (const Diseno& d : disenos) {
+      VentanaAutoliquidacion* w = abrir(bases.cabecera("560", d.ejercicio, "2", d.trimestre));
+      ASSERT_TRUE(w);
+      QWidget* marco = control(w, "frm560");
+      for (const QLabel* rotulo : marco->findChildren<QLabel*>()) {
+        if (!rotulo->font().bold() || rotulo->text().isEmpty()) continue;
+        // The caption's ink: what it draws on a transparent picture.
+        QImage imagen(rotulo->size(), QImage::Format_ARGB32_Premultiplied);
+        imagen.fill(Qt::transparent);
+        const_cast<QLabel*>(rotulo)->render(&imagen, QPoint(), QRegion(), QWidget::RenderFlags());
+        QRect texto;
+        for (int y = 0; y < imagen.height(); ++y)
+          for (int x = 0; x < imagen.width(); ++x)
+            if (qAlpha(imagen.pixel(x, y))) texto |= QRect(x, y, 1, 1);
+        texto.translate(rotulo->mapTo(marco, QPoint(0, 0)));
+        for (const QWidget* otro : marco->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+          const auto* valor = qobject_cast<const QLabel*>(otro);
+          if (!otro->isVisible() || (valor && valor->font().bold()) || (!valor && !qobject_cast<const QLineEdit*>(otro)))
+            continue;
+          EXPECT_FALSE(texto.intersects(otro->geometry()))
+              << d.ejercicio << " " << idioma << ": " << rotulo->objectName().toStdString() << " \""
+              << rotulo->text().toStdString() << "\" under " << otro->objectName().toStdString();
+        }
+      }
+      boton(w, u"picCancelar");
+    }
   }
 }
 
