@@ -95,4 +95,4 @@ constexpr CodigosPagina codigos = existencias::Codigos("570", 6, 8000, 6000);
 }  // namespace
 
 const DisenoPagina ctrZuno570{"ctrZuno570", diseno, 11610, 6690, {}, mayusculas, {}, &codigos, {}, &existencias::LetraPagina,
-                               nullptr, &formula};
+                               nullptr, &formula, &existencias::Foco};

@@ -383,7 +383,7 @@ TEST_F(AspectoPaginas, The554RawMaterialsPagesPlaceTheirRowsAndFrame) { comproba
 TEST_F(AspectoPaginas, The554AlcoholPageLaysItsListButtonsOverItsKeyBoxes) { comprobar(alcoholes554); }
 
 // The 554 alcohol movement: Tab goes from a key's button to its column's
-// open boxes, from a closed column's button to the next button; the key boxes come last.
+// open boxes, from a closed column's button to the next button; the key boxes take no Tab stop.
 TEST_F(AspectoPaginas, The554AlcoholPageTabsFromEachKeyButtonToItsColumn) {
   Respuestas avisos({1});
   frmZunoProduccion* w = abrir(bases.cabecera("554", 2010, "2", "03"));
@@ -392,7 +392,7 @@ TEST_F(AspectoPaginas, The554AlcoholPageTabsFromEachKeyButtonToItsColumn) {
   ASSERT_EQ(QLatin1String(w->pagina()->diseno().nombre), QLatin1String("ctrZuno554_MA"));
   EXPECT_EQ(recorrerTab(control(w, "picMA_CLAVE1"), 10),
             QStringList({"picMA_CLAVE1", "picMA_CLAVE2", "picMA_CLAVE3", "picMA_CLAVE4", "picMA_CLAVE5", "picMA_CLAVE6",
-                         "picAtras", "picGuardar", "picCancelar", "txtMA_CLAVE6"}));
+                         "picAtras", "picGuardar", "picCancelar", "picMA_CLAVE1"}));
   boton(w, "picCancelar");
 }
 
