@@ -26,9 +26,11 @@ struct Paginado {
 };
 
 // A button of a page that shows another page of its model; the button that
-// names the page shown (EstaPagina) is disabled.
+// names the page shown is disabled (EstaPagina), or takes the focus and does
+// nothing (SoloFoco).
 struct BotonPagina {
   static constexpr int EstaPagina = -1;
+  static constexpr int SoloFoco = -2;
   const char* boton;
   int pagina;
 };
@@ -98,14 +100,29 @@ struct FormulaDiferencia {
   std::span<const LetraDiferencia> letras;
 };
 
+// Where the key boxes of a page's columns stand in its focus order: each just
+// after its column's list button or just before it, all after the page's
+// buttons from the last column back to the first, or nowhere: locked, they
+// then take no focus.
+enum class ClavesFoco { TrasBoton, AntesBoton, AlFinal, Fuera };
+
+// The focus order of a page whose columns take codes: column by column, its
+// list button with its key box where `claves` says, then its amount boxes top
+// to bottom; after the last column the buttons `botones`, in that order.
+struct OrdenFoco {
+  ClavesFoco claves;
+  std::span<const char* const> botones;
+};
+
 // A production page as its model declares it: its name (the name it is
 // registered under, "ctrZuno553"), its controls, its size in twips, its
 // column paging, the controls whose captions show in capitals, the
 // buttons that show the model's other pages, the codes of its columns, the
 // captions composed of two strings, the letter of its captions, a second
-// code list paired with the first one, the formula of its difference and the
-// string that names it to the user when the button that shows it says
-// something else (0: that button's caption names it). The boxes carry the tags of
+// code list paired with the first one, the formula of its difference, its
+// focus order (none: the order of its controls) and the string that names it
+// to the user when the button that shows it says something else (0: that
+// button's caption names it). The boxes carry the tags of
 // the record's fields; the buttons "picGuardar" and "picCancelar" save and
 // cancel the return through the host.
 struct DisenoPagina {
@@ -120,5 +137,6 @@ struct DisenoPagina {
   const LetraRotulos* letra = nullptr;
   const CodigosPagina* pareja = nullptr;
   const FormulaDiferencia* formula = nullptr;
+  const OrdenFoco* foco = nullptr;
   int rotulo = 0;
 };

@@ -121,6 +121,7 @@ PaginaProduccion::PaginaProduccion(const DisenoPagina& diseno, VentanaZuno& vent
   if (diseno.letra) FormatearRotulos(*diseno.letra);
   AnadirCaptions();
   ConectarBotones();
+  if (diseno.foco) OrdenarFoco(*diseno.foco);
   Habilitar();
 }
 
@@ -160,7 +161,7 @@ void PaginaProduccion::ConectarBotones() {
   for (const BotonPagina& p : diseno_.paginas)
     if (CajaImagen* b = boton(p.boton); b && p.pagina == BotonPagina::EstaPagina)
       b->setEnabled(false);
-    else if (b)
+    else if (b && p.pagina != BotonPagina::SoloFoco)
       ventana_.alPulsarPendiente(b, pagina, "PulsarPagina",
                                  [this, tipologia, n = p.pagina] { emit paginaPedida(tipologia, n); });
 }
@@ -200,6 +201,28 @@ void PaginaProduccion::ConectarCodigos(const CodigosPagina& codigos, const Codig
     manejar((lista + "_KeyDown").constData(), [&] { CodigoCambiado(columna, vacia); });
   });
   selector->Rellenar();
+}
+
+// The page's Tab order, whatever the order in which its controls were made.
+void PaginaProduccion::OrdenarFoco(const OrdenFoco& orden) {
+  const CodigosPagina& codigos = *diseno_.codigos;
+  const auto control = [this, &codigos](const char* prefijo, int n) {
+    return f_.control(QLatin1String(prefijo) + QLatin1String(codigos.clave) + QString::number(n));
+  };
+  QList<QWidget*> cadena;
+  for (int n = 1; n <= codigos.columnas; ++n) {
+    if (orden.claves == ClavesFoco::AntesBoton) cadena << control("txt", n);
+    cadena << control("pic", n);
+    if (orden.claves == ClavesFoco::TrasBoton) cadena << control("txt", n);
+    const QChar digito = QString::number(n).back();
+    for (QWidget* w : f_.controles())
+      if (qobject_cast<CajaNum*>(w) && w->objectName().endsWith(digito)) cadena << w;
+  }
+  for (const char* boton : orden.botones) cadena << f_.control(QString::fromLatin1(boton));
+  for (int n = codigos.columnas; n >= 1; --n)
+    if (orden.claves == ClavesFoco::AlFinal) cadena << control("txt", n);
+    else if (orden.claves == ClavesFoco::Fuera) control("txt", n)->setFocusPolicy(Qt::NoFocus);
+  for (qsizetype i = 1; i < cadena.size(); ++i) setTabOrder(cadena[i - 1], cadena[i]);
 }
 
 // The amount boxes show two decimals and a sign, in bold on a flat framed box; the

@@ -67,6 +67,7 @@ class PaginaProduccion : public QWidget {
   void Conectar(cajanum::CajaNum* caja);
   void ConectarBotones();
   void ConectarCodigos(const CodigosPagina& codigos, const CodigosPagina* pareja);
+  void OrdenarFoco(const OrdenFoco& orden);
   void Entrar(cajanum::CajaNum* caja);
   void Salir(cajanum::CajaNum* caja);
   void Cambios();

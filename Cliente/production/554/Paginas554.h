@@ -103,4 +103,13 @@ inline constexpr CodigosPagina Alcohol{"MA_CLAVE", "MA_EXINI", 6, {"554", TiposA
 inline constexpr BotonPagina BotonesMaterias[] = {{"picAtras", BotonPagina::EstaPagina}, {"picAdelante", 1}};
 inline constexpr BotonPagina BotonesAlcohol[] = {{"picAtras", 0}, {"picAdelante", BotonPagina::EstaPagina}};
 
+// Tab goes down each column from its list button; on the raw materials
+// through its key box first. Then the raw materials' buttons: the alcohol
+// movement, save, cancel; the alcohol movement's: the raw materials, save,
+// cancel, its key boxes never.
+inline constexpr const char* BotonesFocoMaterias[] = {"picAdelante", "picGuardar", "picCancelar"};
+inline constexpr const char* BotonesFocoAlcohol[] = {"picAtras", "picGuardar", "picCancelar"};
+inline constexpr OrdenFoco FocoMaterias{ClavesFoco::TrasBoton, BotonesFocoMaterias};
+inline constexpr OrdenFoco FocoAlcohol{ClavesFoco::Fuera, BotonesFocoAlcohol};
+
 }  // namespace pagina554

@@ -67,4 +67,4 @@ constexpr LetraRotulos menudas{std::span(mayusculas).subspan(2)};
 }  // namespace
 
 const DisenoPagina ctrZuno554_MA{"ctrZuno554_MA", diseno, AnchoPagina, AltoAlcohol, {}, mayusculas,
-                                 BotonesAlcohol, &Alcohol, {}, &menudas, nullptr, &formula};
+                                 BotonesAlcohol, &Alcohol, {}, &menudas, nullptr, &formula, &FocoAlcohol};

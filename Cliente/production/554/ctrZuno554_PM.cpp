@@ -56,4 +56,4 @@ constexpr LetraRotulos menudas{std::span(mayusculas).subspan(2)};
 }  // namespace
 
 const DisenoPagina ctrZuno554_PM{"ctrZuno554_PM", diseno, AnchoPagina, AltoPagina, {}, mayusculas,
-                                 BotonesMaterias, &Materias, {}, &menudas, nullptr, &formula};
+                                 BotonesMaterias, &Materias, {}, &menudas, nullptr, &formula, &FocoMaterias};

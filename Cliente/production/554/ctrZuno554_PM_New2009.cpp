@@ -54,4 +54,4 @@ constexpr LetraRotulos menudas{std::span(mayusculas).subspan(2)};
 }  // namespace
 
 const DisenoPagina ctrZuno554_PM_New2009{"ctrZuno554_PM_New2009", diseno, AnchoPagina2009, AltoPagina, {}, mayusculas,
-                                         BotonesMaterias, &Materias, {}, &menudas, nullptr, &formula};
+                                         BotonesMaterias, &Materias, {}, &menudas, nullptr, &formula, &FocoMaterias};

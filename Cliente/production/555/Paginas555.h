@@ -96,7 +96,8 @@ inline constexpr Control Pestanas[] = {
 inline constexpr Control BotonCancelar{tipo::BotonCancelar, "picCancelar", "", 8955, TopBotones, 1575, 285, 29};
 inline constexpr auto Botones = Unir(std::to_array({BotonGuardar}), Pestanas, std::to_array({BotonCancelar}));
 // The raw materials are page 0, the products in process page 1, the finished products page 2.
-inline constexpr BotonPagina BotonesMaterias[] = {{"picPM", BotonPagina::EstaPagina}, {"picPPE", 1}, {"picPE", 2}};
+// The raw materials' own tab takes the focus and does nothing.
+inline constexpr BotonPagina BotonesMaterias[] = {{"picPM", BotonPagina::SoloFoco}, {"picPPE", 1}, {"picPE", 2}};
 inline constexpr BotonPagina BotonesEnProceso[] = {{"picPM", 0}, {"picPPE", BotonPagina::EstaPagina}, {"picPE", 2}};
 inline constexpr BotonPagina BotonesElaborados[] = {{"picPM", 0}, {"picPPE", 1}, {"picPE", BotonPagina::EstaPagina}};
 

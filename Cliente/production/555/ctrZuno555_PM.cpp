@@ -75,7 +75,11 @@ constexpr const char* mayusculas[] = {"lblCLAVE"};
 constexpr const char* tiposMaterias[] = {"PM", "PE"};
 constexpr CodigosPagina codigosMaterias{"PM_MATERIA", "PM_EXINIV", 5, {"555", tiposMaterias, true, 343, 344}};
 
+// After the columns: the tabs, save and cancel, then the key boxes.
+constexpr const char* botonesFoco[] = {"picPM", "picPPE", "picPE", "picGuardar", "picCancelar"};
+constexpr OrdenFoco foco{ClavesFoco::AlFinal, botonesFoco};
+
 }  // namespace
 
-const DisenoPagina ctrZuno555_PM{"ctrZuno555_PM", diseno,           AnchoPagina, AltoPagina, {},
-                                 mayusculas,      BotonesMaterias, &codigosMaterias,   compuestos};
+const DisenoPagina ctrZuno555_PM{"ctrZuno555_PM", diseno, AnchoPagina, AltoPagina, {}, mayusculas, BotonesMaterias,
+                                 &codigosMaterias, compuestos, nullptr, nullptr, nullptr, &foco};

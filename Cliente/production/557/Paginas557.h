@@ -57,4 +57,11 @@ inline constexpr CodigosPagina Bebidas{"MB_CLAVE", "MB_EXINI", 6, {"557", TiposB
 inline constexpr BotonPagina BotonesMaterias[] = {{"picAtras", BotonPagina::EstaPagina}, {"picAdelante", 1}};
 inline constexpr BotonPagina BotonesBebidas[] = {{"picAtras", 0}, {"picAdelante", BotonPagina::EstaPagina}};
 
+// Tab goes down each column from its list button, then over the other
+// page's button, cancel and save, the key boxes last.
+inline constexpr const char* BotonesFocoMaterias[] = {"picAdelante", "picCancelar", "picGuardar", "picAtras"};
+inline constexpr const char* BotonesFocoBebidas[] = {"picAtras", "picCancelar", "picGuardar", "picAdelante"};
+inline constexpr OrdenFoco FocoMaterias{ClavesFoco::AlFinal, BotonesFocoMaterias};
+inline constexpr OrdenFoco FocoBebidas{ClavesFoco::AlFinal, BotonesFocoBebidas};
+
 }  // namespace pagina557

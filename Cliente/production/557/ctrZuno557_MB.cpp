@@ -124,7 +124,7 @@ constexpr FormulaDiferencia formula{"Label18", terminos};
 }  // namespace
 
 const DisenoPagina ctrZuno557_MB{"ctrZuno557_MB", antes2009, AnchoPagina, AltoPagina, {}, mayusculas,
-                                 BotonesBebidas, &Bebidas, compuestos, &Letra557, nullptr, &formula};
+                                 BotonesBebidas, &Bebidas, compuestos, &Letra557, nullptr, &formula, &FocoBebidas};
 const DisenoPagina ctrZuno557_MB_New2009{"ctrZuno557_MB_New2009", desde2009, AnchoPagina, AltoPagina, {},
                                          mayusculas, BotonesBebidas, &Bebidas, compuestos, &Letra557, nullptr,
-                                         &formula};
+                                         &formula, &FocoBebidas};

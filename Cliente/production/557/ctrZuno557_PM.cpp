@@ -80,4 +80,4 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblCLAVE", "lblEXINI", "l
 }  // namespace
 
 const DisenoPagina ctrZuno557_PM{"ctrZuno557_PM", diseno, 11610, 6930, {}, mayusculas,
-                                 BotonesMaterias, &Materias, {}, &Letra557, nullptr, &formula};
+                                 BotonesMaterias, &Materias, {}, &Letra557, nullptr, &formula, &FocoMaterias};

@@ -226,6 +226,9 @@ constexpr FormulaDiferencia FormulaAntes{"Label18", TerminosAntes};
 
 // Page 0 is the raw materials.
 constexpr BotonPagina Botones558[] = {{"picAtras", 0}};
+// Tab goes down each column from its key box and list button, then back, save, cancel.
+constexpr const char* BotonesFoco[] = {"picAtras", "picGuardar", "picCancelar"};
+constexpr OrdenFoco Foco{ClavesFoco::AntesBoton, BotonesFoco};
 
 // The beer epigraphs, listed on light blue; the exits at the mean degree
 // Plato open by the epigraph's flag.
@@ -238,7 +241,7 @@ constexpr CodigosPagina Codigos{"CE_EPIG", "CE_EXINI", 6,
 
 const DisenoPagina ctrZuno558_CE{"ctrZuno558_CE", Diseno<false>, AnchoPagina, AltoPagina, {}, Mayusculas<false>,
                                  Botones558, &Codigos, {}, &LetraMenuda<false>, nullptr,
-                                 &FormulaAntes, Titulo};
+                                 &FormulaAntes, &Foco, Titulo};
 const DisenoPagina ctrZuno558_CE_New2009{"ctrZuno558_CE_New2009", Diseno<true>, AnchoPagina, AltoPagina, {},
                                          Mayusculas<true>, Botones558, &Codigos, {}, &LetraMenuda<true>,
-                                         nullptr, &Formula2009, Titulo};
+                                         nullptr, &Formula2009, &Foco, Titulo};

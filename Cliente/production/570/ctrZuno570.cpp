@@ -41,9 +41,9 @@ constexpr Control marcos[] = {
 };
 // The rules of the caption area: a group's bounds cross the letter column,
 // the bounds between rows of one group only the captions'; none over the
-// exempt exits, where the caption of the exports needs the room. Then the
-// rule under the title and those between the column headings, down to the
-// epigraph boxes.
+// exempt exits, where the caption of the exports needs the room. Then the rule
+// under the title and those between the column headings, down to the
+// epigraph boxes, and the rule between the buttons.
 using existencias::Raya;
 constexpr Raya rayas[] = {{480, 885, 5340, true},  {180, 510, 2595},        {180, 870, 2595},
                           {180, 1230, 2595},       {180, 1575, 2595},       {480, 1935, 2295},
@@ -51,7 +51,8 @@ constexpr Raya rayas[] = {{480, 885, 5340, true},  {180, 510, 2595},        {180
                           {480, 3360, 2295},       {480, 3720, 2295},       {180, 4425, 2595},
                           {480, 4785, 2295},       {180, 5145, 2595},       {2790, 240, 8610},
                           {2790, 240, 255, true},  {4245, 240, 255, true},  {5670, 240, 255, true},
-                          {7095, 240, 255, true},  {8520, 240, 255, true},  {9945, 240, 255, true}};
+                          {7095, 240, 255, true},  {8520, 240, 255, true},  {9945, 240, 255, true},
+                          {5730, 6330, 315, true}};
 
 using existencias::Letra;
 constexpr Control propios[] = {
@@ -95,4 +96,4 @@ constexpr CodigosPagina codigos = existencias::Codigos("570", 6, 8000, 6000);
 }  // namespace
 
 const DisenoPagina ctrZuno570{"ctrZuno570", diseno, 11610, 6690, {}, mayusculas, {}, &codigos, {}, &existencias::LetraPagina,
-                               nullptr, &formula};
+                               nullptr, &formula, &existencias::Foco};

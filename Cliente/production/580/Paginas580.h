@@ -103,11 +103,12 @@ inline constexpr Raya Rayas[] = {
 
 inline constexpr CodigosPagina Codigos = existencias::Codigos("580", 4, 5000);
 
-// The Save and Cancel buttons at `Top`, then the epigraph list.
+// The Save and Cancel buttons at `Top` with the rule between them, then the epigraph list.
 template <int Top>
 inline constexpr Control Botones[] = {
     {tipo::ConMarco<tipo::BotonAceptar>, "picGuardar", "", 4005, Top, 1575, 285, 28},
     {tipo::ConMarco<tipo::BotonCancelar>, "picCancelar", "", 5985, Top, 1575, 285, 29},
+    {tipo::Forma, "linBotones", "", 5775, Top, 15, 315},
     {tipo::Selector, "lsvEPIG", "", 0, 0, 0, 3855},
 };
 

@@ -28,4 +28,4 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",  "lblEXINI",  "
 }  // namespace
 
 const DisenoPagina ctrZuno580{"ctrZuno580", diseno, 11610, 6930, {}, mayusculas, {}, &Codigos, Compuestos, &existencias::LetraPagina,
-                              nullptr, &formula};
+                              nullptr, &formula, &existencias::Foco};

@@ -98,6 +98,11 @@ inline constexpr LetraRotulos LetraPagina{{}, 2, "lblPro", true};
 using columnas::Raya;
 using columnas::Rayas;
 
+// Tab goes down each column from its epigraph's button, then save and
+// cancel, the epigraph boxes last.
+inline constexpr const char* BotonesFoco[] = {"picGuardar", "picCancelar"};
+inline constexpr OrdenFoco Foco{ClavesFoco::AlFinal, BotonesFoco};
+
 // The epigraphs of the read database's list of a model.
 inline constexpr const char* TiposEpigrafe[] = {"EP"};
 

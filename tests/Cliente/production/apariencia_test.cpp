@@ -214,7 +214,7 @@ constexpr Forma formas580[] = {{"Shape1", 1470, 180, 8415, 6405},     {"Shape2",
                                {"linRaya1", 1770, 345, 15, 5850},     {"linRaya2", 1470, 345, 2595, 15},
                                {"linRaya6", 1770, 1725, 2295, 15},    {"linRaya12", 1755, 4125, 2310, 15},
                                {"linRaya15", 1470, 5505, 2595, 15},   {"linRaya17", 4080, 180, 15, 150},
-                               {"linRaya21", 9810, 180, 15, 150}};
+                               {"linRaya21", 9810, 180, 15, 150},     {"linBotones", 5775, 6600, 15, 315}};
 constexpr Aspecto existencias580New[] = {
     Rotulo("lblOPEPRO"), Rotulo("Label2"), Rotulo("lblEXFIN"), Encabezado("lblPro2"), Clave("txtEPIG4"),
     {"Label18", Gris, true, true, 9, 1815, 6360, 2250, 195},
@@ -222,7 +222,7 @@ constexpr Aspecto existencias580New[] = {
 };
 constexpr Forma formas580New[] = {{"Shape1", 1470, 180, 8415, 6750},    {"Shape2", 1470, 6195, 8415, 360, true},
                                   {"linRaya1", 1770, 345, 15, 6195},   {"linRaya15", 1470, 5505, 2595, 15},
-                                  {"Line18", 1455, 5850, 2610, 15}};
+                                  {"Line18", 1455, 5850, 2610, 15},    {"linBotones", 5775, 6975, 15, 315}};
 // Both 580 pages: the epigraph buttons over the right end of their boxes, the epigraph row's caption;
 // (D) at the middle of the eight exit rows, (E) beside the exempt exits, the bound between them.
 constexpr Sitio sitios580[] = {{"picEPIG1", 5265, 420, 225, 195}, {"picEPIG2", 6705, 420, 225, 195},
@@ -245,7 +245,7 @@ constexpr Aspecto existencias570[] = {
 constexpr Forma formas570[] = {{"Shape1", 180, 0, 11295, 6255}, {"Shape2", 180, 5505, 11295, 360, true},
                                {"linRaya1", 480, 885, 15, 5340}, {"linRaya12", 180, 4425, 2595, 15},
                                {"linRaya15", 2790, 240, 8610, 15}, {"linRaya16", 2790, 240, 15, 255},
-                               {"linRaya21", 9945, 240, 15, 255}};
+                               {"linRaya21", 9945, 240, 15, 255}, {"linRaya22", 5730, 6330, 15, 315}};
 // The epigraph buttons over the right end of their boxes.
 constexpr Sitio sitios570[] = {{"picEPIG1", 3975, 600, 225, 195}, {"picEPIG2", 5415, 600, 225, 195},
                                {"picEPIG3", 6840, 600, 225, 195}, {"picEPIG4", 8265, 600, 225, 195},
@@ -335,7 +335,9 @@ TEST_F(AspectoPaginas, The553PagesPlaceTheirRuleAndTitlesByTheirBoxes) { comprob
 constexpr Aspecto boton555[] = {{"picGuardar", std::nullopt, false, false, 11, 780, 6585, 1575, 285},
                                 {"picCancelar", std::nullopt, false, false, 11, 8955, 6585, 1575, 285}};
 // From 2009 the list buttons over the right end of the two key boxes.
-constexpr Sitio listas555[] = {{"picPPE_CLAVE1", 6525, 2325, 225, 195}, {"picPPE_CLAVE2", 7965, 2325, 225, 195}};
+// The list buttons inside the right end of their key boxes, each as wide as its column.
+constexpr Sitio listas555[] = {{"picPPE_CLAVE1", 6525, 2325, 225, 195}, {"picPPE_CLAVE2", 7965, 2325, 225, 195},
+                               {"txtPPE_CLAVE1", 5325, 2250, 1470, 375}, {"txtPPE_CLAVE2", 6780, 2250, 1440, 375}};
 constexpr Sitio materias555[] = {{"txtPM_MATERIA1", 4290, 510, 1470, 375}, {"picPM_MATERIA1", 5445, 555, 225, 195},
                                  {"txtPM_MATERIA5", 10020, 510, 1440, 375}, {"picPM_MATERIA5", 11160, 555, 225, 195}};
 // The finished products: the columns, the rows 360 apart, the difference
@@ -398,7 +400,7 @@ TEST_F(AspectoPaginas, The554RawMaterialsPagesPlaceTheirRowsAndFrame) { comproba
 TEST_F(AspectoPaginas, The554AlcoholPageLaysItsListButtonsOverItsKeyBoxes) { comprobar(alcoholes554); }
 
 // The 554 alcohol movement: Tab goes from a key's button to its column's
-// open boxes, from a closed column's button to the next button; the key boxes come last.
+// open boxes, from a closed column's button to the next button; the key boxes take no Tab stop.
 TEST_F(AspectoPaginas, The554AlcoholPageTabsFromEachKeyButtonToItsColumn) {
   Respuestas avisos({1});
   frmZunoProduccion* w = abrir(bases.cabecera("554", 2010, "2", "03"));
@@ -407,7 +409,7 @@ TEST_F(AspectoPaginas, The554AlcoholPageTabsFromEachKeyButtonToItsColumn) {
   ASSERT_EQ(QLatin1String(w->pagina()->diseno().nombre), QLatin1String("ctrZuno554_MA"));
   EXPECT_EQ(recorrerTab(control(w, "picMA_CLAVE1"), 10),
             QStringList({"picMA_CLAVE1", "picMA_CLAVE2", "picMA_CLAVE3", "picMA_CLAVE4", "picMA_CLAVE5", "picMA_CLAVE6",
-                         "picAtras", "picGuardar", "picCancelar", "txtMA_CLAVE6"}));
+                         "picAtras", "picGuardar", "picCancelar", "picMA_CLAVE1"}));
   boton(w, "picCancelar");
 }
 

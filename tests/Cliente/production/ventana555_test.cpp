@@ -69,7 +69,9 @@ TEST_F(Ventana555, TheThreePagesArePickedTypedSavedAndOpenedAgain) {
     EXPECT_EQ(texto(w, "lblEXINIV"), "EXISTENCIA INICIAL. Volumen real");
     EXPECT_EQ(texto(w, "lblEIMPORL"), "ENTRADAS-IMPORTACION  Litros Absol.");
     EXPECT_EQ(texto(w, "lblPro5"), "5º Producto");
-    EXPECT_FALSE(control(w, "picPM")->isEnabled());
+    pulsar(control(w, "picPM"));  // this page's own tab does nothing
+    QApplication::processEvents();
+    EXPECT_EQ(pagina(w), "ctrZuno555_PM");
     EXPECT_FALSE(abierta(w, "cnuPM_EXINIV1"));
 
     // The raw materials offer the kinds PM and PE of 555 alone.
@@ -328,7 +330,8 @@ TEST_F(Ventana555, BeforeTwoThousandNineTheProductInProcessStockIsCarriedToTheNe
 
 // The Tab key goes over each raw material in turn, its list button and its
 // boxes down to the receptions (a column without a code: its button alone),
-// then the tabs of the other pages, save and cancel, the key boxes last.
+// then the tabs of the three pages (this page's own doing nothing), save and
+// cancel, the key boxes last.
 TEST_F(Ventana555, TheRawMaterialsTabOrderGoesColumnByColumnThenTheButtonsThenTheKeys) {
   const Long secdec = bases.cabecera("555", 2010, "2", "03");
   bases.fila(Tabla, secdec,
@@ -345,8 +348,8 @@ TEST_F(Ventana555, TheRawMaterialsTabOrderGoesColumnByColumnThenTheButtonsThenTh
     if (n < 5)
       for (const char* f : filas) esperado << QStringLiteral("cnuPM_%1%2").arg(QLatin1String(f)).arg(n);
   }
-  esperado << "picPPE" << "picPE" << "picGuardar" << "picCancelar";
-  for (int n = 1; n <= 5; ++n) esperado << QStringLiteral("txtPM_MATERIA%1").arg(n);
+  esperado << "picPM" << "picPPE" << "picPE" << "picGuardar" << "picCancelar";
+  for (int n = 5; n >= 1; --n) esperado << QStringLiteral("txtPM_MATERIA%1").arg(n);
   EXPECT_EQ(recorrerTab(control(w, "picPM_MATERIA1"), esperado.size()), esperado);
   EXPECT_FALSE(g555().Modificado());
   boton(w, "picCancelar");
