@@ -6,8 +6,8 @@ namespace {
 
 using namespace pagina554;
 
-// The receptions' caption a pixel clear of the formula above it.
-constexpr int TopDiferencia = TopFila(7, AltoFilaCorta) + 45, TopRecepciones = TopFila(8, AltoFilaCorta) + 15;
+// The receptions a pixel under the design's, their caption clear of the formula above it.
+constexpr int TopDiferencia = TopFila(7, AltoFilaCorta) + 45, TopRecepciones = 3375;
 
 // The page and its frame, narrower than the page before 2009.
 constexpr int AnchoPagina2009 = AnchoPagina - 75;

@@ -36,9 +36,7 @@ constexpr Control propios[] = {
     Rotulo(Elaborados, "lblPROPIO", TopFila(12), 285, AltoFila),
     Rotulo(Elaborados, "lblEXFIN", TopFila(13), 256, AltoFila),
     Rotulo(Elaborados, "lblDIFER", TopDiferencia - 45, 257, 180),
-    // The formula beside the caption: the row has no room for a second line.
-    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo + Elaborados.anchoRotulo / 2, TopDiferencia - 45,
-     Elaborados.anchoRotulo / 2, 180},
+    {tipo::Etiqueta, "lblFormula", "", IzquierdaRotulo, TopDiferencia + 135, Elaborados.anchoRotulo, 180},
     Rotulo(Elaborados, "lblRECEP", TopRecepciones, 258, AltoFila),
     Letra("lblB", TopFila(1), "(A)"),
     Letra("lblD", TopFila(2), "(B)"),

@@ -383,7 +383,7 @@ constexpr Sitio materias554[] = {
 constexpr Sitio materias554New[] = {
     {"cnuPM_EXINI1", 2790, 870, 1470, 375},  {"cnuPM_ERESTO1", 2790, 1590, 1470, 375},
     {"cnuPM_EXFIN6", 9945, 2670, 1470, 375}, {"lblPM_DIFER1", 2790, 3075, 1470, 255},
-    {"cnuPM_RECEP1", 2790, 3405, 1470, 375}, {"Shape1", 0, 0, 11535, 3840},
+    {"cnuPM_RECEP1", 2790, 3375, 1470, 375}, {"Shape1", 0, 0, 11535, 3810},
     {"txtPM_MATERIA6", 9945, 510, 1470, 375}, {"picPM_MATERIA6", 11100, 600, 225, 195},
 };
 // The alcohol movement: the list buttons over the right end of key boxes as wide as their columns.
