@@ -28,7 +28,8 @@ const Control cabecera[] = {
     {tipo::Etiqueta, "lblDeclarante", "", 660, 435, 1300, 225, 60},
     {tipo::Etiqueta, "lblDec", "", 1695, 435, 3585, 225},
     {tipo::Etiqueta, "lblTitCAE", "", 5445, 150, 375, 225, 215},
-    {tipo::Etiqueta, "lblCAE", "", 5835, 150, 1590, 225},
+    // The CAE a pixel right of the design's, clear of its title in a window closed up.
+    {tipo::Etiqueta, "lblCAE", "", 5850, 150, 1575, 225},
     {tipo::Etiqueta, "lblEjercicio", "", 5445, 420, 900, 225, 37},
     {tipo::Etiqueta, "lblEjer", "", 6390, 420, 555, 225},
     {tipo::Etiqueta, "lblAdmCom", "", 7590, 150, 1350, 225, 378},

@@ -538,7 +538,7 @@ TEST_F(Ventana581, EachControlHasTheColourWeightAndPlaceOfItsDesign) {
       {"lblTitCAE", azul, {}, 5445, 150},     {"lblEjercicio", azul, {}, 5445, 420},
       {"lblAdmCom", azul, {}, 7590, 150},     {"lblPeriodo", azul, {}, 7590, 420},
       {"lblDNI", negro, {}, 1695, 120, 3585}, {"lblDec", negro, {}, 1695, 435, 3585},
-      {"lblCAE", negro, {}, 5835, 150, 1590}, {"lblEjer", negro, {}, 6390, 420, 555},
+      {"lblCAE", negro, {}, 5850, 150, 1575}, {"lblEjer", negro, {}, 6390, 420, 555},
       {"lblAdmComValue", negro, {}, 8970, 180, 3075},
       {"lblPer", negro, {}, 8610, 405, 1425},
       {"lblEpigrafe", gris, true, X + 210, -1},
