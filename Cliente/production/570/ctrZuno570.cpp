@@ -12,7 +12,7 @@ constexpr existencias::Geometria geometria{.izquierdas = {2790, 4245, 5670, 7095
                                            .altoCaja = 375,
                                            .izquierdaRotulo = 525,
                                            .anchoRotulo = 2250,
-                                           .izquierdaLetra = 195,
+                                           .izquierdaLetra = 150,
                                            .topTitulo = 285,
                                            .topEpigrafe = 510,
                                            .altoEpigrafe = 375,
@@ -27,10 +27,13 @@ constexpr auto columnas =
                           Fila{"SRESTO", 3360}, Fila{"SEXPOR", 3720}, Fila{"SEXENT", 4065}, Fila{"AUTCIMP", 4425},
                           Fila{"AUTSIMP", 4785}, Fila{"EXFIN", 5145}, Fila{"RECEP", 5850}>;
 
+// The exits under suspension inside and to the rest of the Union a pixel
+// narrower at each end: their captions wrap so as to stand clear of the
+// boxes and of the letters' column.
 constexpr auto rotulos =
     existencias::Rotulos<geometria, Rotulo{"EXINI", 870, 245}, Rotulo{"ELAB", 1215, 299}, Rotulo{"EINTER", 1575, 248},
                          Rotulo{"ERESTO", 1935, 249}, Rotulo{"EIMPOR", 2295, 300}, Rotulo{"SCONIMP", 2640, 342},
-                         Rotulo{"SINTER", 3000, 252}, Rotulo{"SRESTO", 3360, 253}, Rotulo{"SEXPOR", 3720, 254},
+                         Rotulo{"SINTER", 3000, 252, 0, 15}, Rotulo{"SRESTO", 3360, 253, 0, 15}, Rotulo{"SEXPOR", 3720, 254},
                          Rotulo{"SEXENT", 4065, 255}, Rotulo{"AUTCIMP", 4425, 334}, Rotulo{"AUTSIMP", 4785, 335},
                          Rotulo{"EXFIN", 5145, 256}, Rotulo{"DIFER", 5505, 257, 195}, Rotulo{"RECEP", 5850, 258}>;
 
@@ -40,23 +43,22 @@ constexpr Control marcos[] = {
     {tipo::Forma, "Shape1", "", 180, 0, 11295, 6255},
 };
 // The rules of the caption area: a group's bounds cross the letter column,
-// the bounds between rows of one group only the captions'; none over the
-// exempt exits, where the caption of the exports needs the room. Then the rule
+// the bounds between rows of one group only the captions'. Then the rule
 // under the title and those between the column headings, down to the
 // epigraph boxes, and the rule between the buttons.
 using existencias::Raya;
 constexpr Raya rayas[] = {{480, 885, 5340, true},  {180, 510, 2595},        {180, 870, 2595},
                           {180, 1230, 2595},       {180, 1575, 2595},       {480, 1935, 2295},
                           {480, 2295, 2295},       {180, 2655, 2595},       {180, 3000, 2595},
-                          {480, 3360, 2295},       {480, 3720, 2295},       {180, 4425, 2595},
-                          {480, 4785, 2295},       {180, 5145, 2595},       {2790, 240, 8610},
+                          {480, 3360, 2295},       {480, 3720, 2295},       {465, 4080, 2310},
+                          {180, 4425, 2595},       {480, 4785, 2295},       {180, 5145, 2595},       {2790, 240, 8610},
                           {2790, 240, 255, true},  {4245, 240, 255, true},  {5670, 240, 255, true},
                           {7095, 240, 255, true},  {8520, 240, 255, true},  {9945, 240, 255, true},
                           {5730, 6330, 315, true}};
 
 using existencias::Letra;
 constexpr Control propios[] = {
-    {tipo::Etiqueta, "lblPRODUCTOS", "", 2760, 45, 8670, 195, 333},
+    {tipo::Etiqueta, "lblPRODUCTOS", "", 2760, 0, 8670, 150, 333},
     {tipo::Etiqueta, "lblEPIG", "", 255, 615, 2505, 195, 19},
     Letra<geometria>("lblB", 870, "(A)"),
     Letra<geometria>("lblC", 1215, "(B)"),

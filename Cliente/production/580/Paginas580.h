@@ -10,13 +10,16 @@ namespace pagina580 {
 using existencias::Fila;
 using existencias::Rotulo;
 
+// The column headings a pixel over the design's, so that a heading's
+// descenders stand clear of the epigraph boxes; no rule under the title,
+// where the headings' ink stands.
 inline constexpr existencias::Geometria Geometria{.izquierdas = {4080, 5535, 6960, 8385},
                                                   .anchos = {1470, 1440, 1440, 1440},
                                                   .altoCaja = 360,
                                                   .izquierdaRotulo = 1815,
                                                   .anchoRotulo = 2250,
-                                                  .izquierdaLetra = 1485,
-                                                  .topTitulo = 195,
+                                                  .izquierdaLetra = 1440,
+                                                  .topTitulo = 150,
                                                   .topEpigrafe = 345,
                                                   .altoEpigrafe = 360,
                                                   .izquierdasBoton = {5265, 6705, 8130, 9555},
@@ -75,9 +78,9 @@ inline constexpr LetraDiferencia TerminoEntradas{"lblD", {"EINTER", "ERESTO", "E
 inline constexpr LetraDiferencia TerminoSalidas{"lblE", {"SCONIMPC", "SINTERC", "SRESTOC", "SEXPORC"}};
 inline constexpr LetraDiferencia TerminoExentas{"lblF", {"SEXENT"}};
 
-// The frame around the grid from under the title, four pixels clear of
-// the boxes, and the grey band behind the difference row at `TopBanda`.
-inline constexpr int IzquierdaMarco = 1470, TopMarco = 180, AnchoMarco = 8415;
+// The frame around the grid, four pixels clear of the boxes, and the grey
+// band behind the difference row at `TopBanda`.
+inline constexpr int IzquierdaMarco = 1470, TopMarco = 0, AnchoMarco = 8415;
 template <int Abajo, int TopBanda>
 inline constexpr Control Marcos[] = {
     {tipo::Panel, "Shape2", "", IzquierdaMarco, TopBanda, AnchoMarco, 360},

@@ -65,16 +65,19 @@ template <const Geometria& G, int N>
 inline constexpr auto Epigrafes = PorLinea<1, N>([]<int C> { return Epigrafe<G, N + 1 - C>; });
 
 // The caption of a row: its label "lbl" + stem, string `Id`, at `Top`, as
-// high as the row's boxes unless `alto` says otherwise.
+// high as the row's boxes unless `alto` says otherwise, `recorte` narrower
+// at each end.
 struct Rotulo {
   Patron raiz;
   int top;
   int id;
   int alto = 0;
+  int recorte = 0;
 };
 template <const Geometria& G, Rotulo... R>
 inline constexpr auto Rotulos = std::to_array<Control>({{tipo::Etiqueta, ConNumero<"lbl" + R.raiz, 0>, "",
-                                                         G.izquierdaRotulo, R.top, G.anchoRotulo,
+                                                         G.izquierdaRotulo + R.recorte, R.top,
+                                                         G.anchoRotulo - 2 * R.recorte,
                                                          R.alto ? R.alto : G.altoCaja, R.id}...});
 
 // The difference row at `Top`: the labels of columns 1 to N.
@@ -84,11 +87,16 @@ inline constexpr auto Diferencias = PorLinea<1, N>([]<int C> {
                                   G.izquierdas[C - 1], Top, G.anchos[C - 1], G.altoDiferencia}});
 });
 
+// The width of the letters' labels, which start 45 left of the design's: the
+// bracket at a label's right end keeps its place and stands two clear pixels
+// from the letter centred in the label.
+inline constexpr int AnchoLetra = 345;
+
 // A letter that names a term of the difference beside the row at `top`, as
 // high as the row's boxes unless `alto` says otherwise: the same in both languages.
 template <const Geometria& G>
 constexpr Control Letra(const char* nombre, int top, const char* letra, int alto = 0) {
-  return {tipo::Etiqueta, nombre, "", G.izquierdaLetra, top, 300, alto ? alto : G.altoCaja, letra};
+  return {tipo::Etiqueta, nombre, "", G.izquierdaLetra, top, AnchoLetra, alto ? alto : G.altoCaja, letra};
 }
 
 // The captions in small bold type, grey, each centred in its label; the

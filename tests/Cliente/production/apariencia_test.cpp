@@ -210,7 +210,7 @@ constexpr Aspecto existencias580[] = {
     Encabezado("lblPro4"), Clave("txtEPIG1"),
     Diferencia("lblDIFER1", 4080, 5910, 1470, 255),
 };
-constexpr Forma formas580[] = {{"Shape1", 1470, 180, 8415, 6405},     {"Shape2", 1470, 5850, 8415, 360, true},
+constexpr Forma formas580[] = {{"Shape1", 1470, 0, 8415, 6585},     {"Shape2", 1470, 5850, 8415, 360, true},
                                {"linRaya1", 1770, 345, 15, 5850},     {"linRaya2", 1470, 345, 2595, 15},
                                {"linRaya6", 1770, 1725, 2295, 15},    {"linRaya12", 1755, 4125, 2310, 15},
                                {"linRaya15", 1470, 5505, 2595, 15},   {"linRaya17", 4080, 180, 15, 150},
@@ -220,16 +220,16 @@ constexpr Aspecto existencias580New[] = {
     {"Label18", Gris, true, true, 9, 1815, 6360, 2250, 195},
     Diferencia("lblDIFER2", 5535, 6255, 1440, 255),
 };
-constexpr Forma formas580New[] = {{"Shape1", 1470, 180, 8415, 6750},    {"Shape2", 1470, 6195, 8415, 360, true},
+constexpr Forma formas580New[] = {{"Shape1", 1470, 0, 8415, 6930},    {"Shape2", 1470, 6195, 8415, 360, true},
                                   {"linRaya1", 1770, 345, 15, 6195},   {"linRaya15", 1470, 5505, 2595, 15},
                                   {"Line18", 1455, 5850, 2610, 15},    {"linBotones", 5775, 6975, 15, 315}};
 // Both 580 pages: the epigraph buttons over the right end of their boxes, the epigraph row's caption;
 // (D) at the middle of the eight exit rows, (E) beside the exempt exits, the bound between them.
 constexpr Sitio sitios580[] = {{"picEPIG1", 5265, 420, 225, 195}, {"picEPIG2", 6705, 420, 225, 195},
                                {"picEPIG3", 8130, 420, 225, 195}, {"picEPIG4", 9555, 420, 225, 195},
-                               {"lblEPIG", 1545, 420, 2505, 195},  {"lblE", 1485, 3675, 300, 195},
-                               {"lblF", 1485, 5160, 300, 360},     {"linRaya16", 1470, 5145, 300, 15},
-                               {"lblPro2", 5610, 195, 1320, -1},  {"lblPro3", 7050, 195, 1320, -1}};
+                               {"lblEPIG", 1545, 420, 2505, 195},  {"lblE", 1440, 3675, 345, 195},
+                               {"lblF", 1440, 5160, 345, 360},     {"linRaya16", 1470, 5145, 300, 15},
+                               {"lblPro2", 5610, 150, 1320, -1},  {"lblPro3", 7050, 150, 1320, -1}};
 const Pagina paginas580[] = {
     {"580", 14, 2008, "1", "05", 0, "ctrZuno580", existencias580, formas580, sitios580},
     {"580", 14, 2010, "1", "05", 0, "ctrZuno580_New2009", existencias580New, formas580New, sitios580},
@@ -243,9 +243,10 @@ constexpr Aspecto existencias570[] = {
     Rotulo("Label18"),  Encabezado("lblPro3"), Clave("txtEPIG6"),    Diferencia("lblDIFER6", 9945, 5565, 1470, 240),
 };
 constexpr Forma formas570[] = {{"Shape1", 180, 0, 11295, 6255}, {"Shape2", 180, 5505, 11295, 360, true},
-                               {"linRaya1", 480, 885, 15, 5340}, {"linRaya12", 180, 4425, 2595, 15},
-                               {"linRaya15", 2790, 240, 8610, 15}, {"linRaya16", 2790, 240, 15, 255},
-                               {"linRaya21", 9945, 240, 15, 255}, {"linRaya22", 5730, 6330, 15, 315}};
+                               {"linRaya1", 480, 885, 15, 5340}, {"linRaya12", 465, 4080, 2310, 15},
+                               {"linRaya13", 180, 4425, 2595, 15}, {"linRaya16", 2790, 240, 8610, 15},
+                               {"linRaya17", 2790, 240, 15, 255}, {"linRaya22", 9945, 240, 15, 255},
+                               {"linRaya23", 5730, 6330, 15, 315}};
 // The epigraph buttons over the right end of their boxes.
 constexpr Sitio sitios570[] = {{"picEPIG1", 3975, 600, 225, 195}, {"picEPIG2", 5415, 600, 225, 195},
                                {"picEPIG3", 6840, 600, 225, 195}, {"picEPIG4", 8265, 600, 225, 195},

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 
 #include "ImpresionDesdeLista.h"
+#include "Revision.h"
 #include "VentanasModales.h"
 #include "VentanaProduccion.h"
 #include "production/580/cZuno580.h"
@@ -195,8 +196,8 @@ TEST_F(Ventana580, WithoutTheEpigraphListThePageOpensWithAnEmptyList) {
   boton(w, "picCancelar");
 }
 
-// On the three stock-account pages, in both languages, no caption, letter
-// or title runs into another, however long its text.
+// On the three stock-account pages, in both languages, every caption, letter
+// and title shows whole, its ink clear of the others, of the rules and of the boxes.
 TEST_F(Ventana580, NoCaptionOfTheStockAccountPagesRunsIntoAnotherInEitherLanguage) {
   const std::pair<const char*, int> paginas[] = {{"570", 2010}, {"580", 2008}, {"580", 2010}};
   const auto castellano = qScopeGuard([] { contexto().BaseIdioma = 0; });
@@ -208,19 +209,8 @@ TEST_F(Ventana580, NoCaptionOfTheStockAccountPagesRunsIntoAnotherInEitherLanguag
       SCOPED_TRACE(std::string(modelo) + " " + std::to_string(ejercicio) + " " + std::to_string(idioma));
       frmZunoProduccion* w = abrir(bases.cabecera(modelo, ejercicio, "1", "05"));
       ASSERT_TRUE(w);
-      // Where each label's text stands on the page, as it wraps and aligns in its label.
-      QList<std::pair<QString, QRect>> textos;
-      for (QLabel* l : w->pagina()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (l->text().isEmpty()) continue;
-        const int forma = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
-        const QRect zona = l->contentsRect();
-        EXPECT_TRUE(zona.contains(l->fontMetrics().boundingRect(zona, forma, l->text()))) << l->objectName().toStdString();
-        textos.append({l->objectName(), l->fontMetrics().boundingRect(zona, forma, l->text()).translated(l->pos())});
-      }
-      for (qsizetype i = 0; i < textos.size(); ++i)
-        for (qsizetype j = i + 1; j < textos.size(); ++j)
-          EXPECT_FALSE(textos[i].second.intersects(textos[j].second))
-              << textos[i].first.toStdString() << " " << textos[j].first.toStdString();
+      const QStringList solapes = Solapes(w->pagina());
+      EXPECT_TRUE(solapes.isEmpty()) << solapes.join(u'\n').toStdString();
       boton(w, "picCancelar");
     }
   }
