@@ -80,6 +80,9 @@ struct LetraRotulos {
   int menos = 1;
   const char* encabezados = nullptr;
   bool centrados = false;
+  // Captions a pixel smaller again in Basque, whose two lines would
+  // otherwise reach the rules above and below their row.
+  std::span<const char* const> menoresEnEuskera = {};
 };
 
 // A letter that names a term of a page's difference: its label, which shows

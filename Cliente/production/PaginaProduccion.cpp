@@ -13,6 +13,7 @@
 #include "production/cZunoProduccion.h"
 #include "production/ColumnasPagina.h"
 #include "servicios/Cadenas.h"
+#include "servicios/Contexto.h"
 #include "servicios/Filtros.h"
 #include "ventanas/CajaImagen.h"
 #include "ventanas/Selector.h"
@@ -251,9 +252,14 @@ void PaginaProduccion::FormatearRotulos(const LetraRotulos& letra) {
   if (letra.etiquetas.empty())
     for (QWidget* w : f_.controles())
       if (auto* l = qobject_cast<QLabel*>(w); l && l->parentWidget() == this && tag(l).isEmpty()) etiquetas << l;
+  const bool euskera = contexto().BaseIdioma != 0;
+  const auto menorEnEuskera = [&letra](const QLabel* etiqueta) {
+    return std::ranges::any_of(letra.menoresEnEuskera,
+                               [etiqueta](const char* nombre) { return etiqueta->objectName() == QLatin1String(nombre); });
+  };
   for (QLabel* etiqueta : std::as_const(etiquetas)) {
     QFont fuente = etiqueta->font();
-    fuente.setPixelSize(fuente.pixelSize() - letra.menos);
+    fuente.setPixelSize(fuente.pixelSize() - letra.menos - (euskera && menorEnEuskera(etiqueta) ? 1 : 0));
     if (!letra.encabezados) {
       etiqueta->setFont(fuente);
       continue;

@@ -41,9 +41,9 @@ template <int Elaborado, Rotulo... Resto>
 inline constexpr auto Rotulos = existencias::Rotulos<
     Geometria, Rotulo{"EXINI", 690, 245}, Rotulo{"ELAB", 1035, Elaborado}, Rotulo{"EINTER", 1380, 248},
     Rotulo{"ERESTO", 1725, 249}, Rotulo{"EIMPOR", 2070, 300}, Rotulo{"SCONIMPV", 2415, 342},
-    Rotulo{"SCONIMPC", 2760, 342}, Rotulo{"SINTERV", 3090, 252}, Rotulo{"SINTERC", 3435, 252},
-    Rotulo{"SRESTOV", 3780, 253}, Rotulo{"SRESTOC", 4125, 253}, Rotulo{"SEXPORV", 4470, 254},
-    Rotulo{"SEXPORC", 4815, 254}, Rotulo{"SEXENT", 5160, 255}, Resto...>;
+    Rotulo{"SCONIMPC", 2760, 342}, Rotulo{"SINTERV", 3090, 252, 345}, Rotulo{"SINTERC", 3435, 252, 345},
+    Rotulo{"SRESTOV", 3780, 253, 345}, Rotulo{"SRESTOC", 4125, 253, 345}, Rotulo{"SEXPORV", 4470, 254, 345},
+    Rotulo{"SEXPORC", 4815, 254, 345}, Rotulo{"SEXENT", 5160, 255}, Resto...>;
 
 // The value and quantity captions: the exit's caption and "Valor" (336) or
 // "Cantidad" (337); those of the exits with duty in capitals.
@@ -53,6 +53,14 @@ inline constexpr RotuloCompuesto Compuestos[] = {
     {"lblSRESTOV", 253, 336, " ", false},  {"lblSRESTOC", 253, 337, " ", false},
     {"lblSEXPORV", 254, 336, " ", false},  {"lblSEXPORC", 254, 337, " ", false},
 };
+
+// The suspended exits' captions, as high as their rows (not their boxes) and in
+// Basque a pixel smaller again, so that their two lines stand clear of the rules.
+inline constexpr const char* MenoresEnEuskera[] = {"lblSINTERV", "lblSINTERC", "lblSRESTOV",
+                                                   "lblSRESTOC", "lblSEXPORV", "lblSEXPORC"};
+inline constexpr LetraRotulos Letra580{existencias::LetraPagina.etiquetas, existencias::LetraPagina.menos,
+                                       existencias::LetraPagina.encabezados, existencias::LetraPagina.centrados,
+                                       MenoresEnEuskera};
 
 using existencias::Letra;
 // The title, the epigraph caption and the letters of the rows down to the

@@ -27,5 +27,5 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",  "lblEXINI",  "
 
 }  // namespace
 
-const DisenoPagina ctrZuno580{"ctrZuno580", diseno, 11610, 6930, {}, mayusculas, {}, &Codigos, Compuestos, &existencias::LetraPagina,
+const DisenoPagina ctrZuno580{"ctrZuno580", diseno, 11610, 6930, {}, mayusculas, {}, &Codigos, Compuestos, &Letra580,
                               nullptr, &formula, &existencias::Foco};

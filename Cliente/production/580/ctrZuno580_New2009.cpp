@@ -32,4 +32,4 @@ constexpr const char* mayusculas[] = {"lblPRODUCTOS", "lblEPIG",   "lblEXINI",  
 }  // namespace
 
 const DisenoPagina ctrZuno580_New2009{"ctrZuno580_New2009", diseno, 11610, 7395, {}, mayusculas, {}, &Codigos, Compuestos,
-                                        &existencias::LetraPagina, nullptr, &formula, &existencias::Foco};
+                                        &Letra580, nullptr, &formula, &existencias::Foco};
